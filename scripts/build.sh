@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TUMBRA_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${TUMBRA_JOBS:-$(nproc)}"

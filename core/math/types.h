@@ -1,0 +1,22 @@
+#pragma once
+
+// The math value types of the library: double precision throughout, stored
+// column by column. No other file names the underlying math library's types.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Tumbra::Math {
+
+using Vector2d = glm::dvec2;
+using Vector3d = glm::dvec3;
+using Vector4d = glm::dvec4;
+using Vector2f = glm::vec2;
+using Vector3f = glm::vec3;
+using Vector4f = glm::vec4;
+using Vector2i = glm::ivec2;
+using Matrix3d = glm::dmat3;
+using Matrix4d = glm::dmat4;
+/// Stored (x, y, z, w); note that the constructor takes w first.
+using Quaterniond = glm::dquat;
+
+}  // namespace Tumbra::Math
