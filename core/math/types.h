@@ -19,4 +19,14 @@ using Matrix4d = glm::dmat4;
 /// Stored (x, y, z, w); note that the constructor takes w first.
 using Quaterniond = glm::dquat;
 
+// Elementary vector and matrix operations, for use as Math::dot and so on.
+using glm::cross;
+using glm::determinant;
+using glm::distance;
+using glm::dot;
+using glm::inverse;
+using glm::length;
+using glm::normalize;
+using glm::transpose;
+
 }  // namespace Tumbra::Math
