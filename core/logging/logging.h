@@ -2,6 +2,7 @@
 
 #include <spdlog/logger.h>
 
+#include "core/logging/enum_printers.h"
 #include "core/logging/logging_stream.h"
 #include "core/shared/enums.h"
 

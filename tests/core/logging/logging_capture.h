@@ -9,7 +9,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/logging/enum_printers.h"
 #include "core/logging/logging.h"
 #include "core/logging/output_streams.h"
 

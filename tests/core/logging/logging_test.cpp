@@ -37,8 +37,10 @@ TEST_F(LoggingRecords, EveryFlushSendsOneRecordWithoutOneTrailingNewline) {
     stream << "a " << 1 << std::endl;
     stream << "b\n" << std::flush;
     stream << "c\n\n" << std::flush;
+    stream << TmStatus::kFailure << ' ' << 0.12345 << std::endl;
     stream << "never flushed";
-    EXPECT_EQ(records(), "[Solver] [info] a 1\n[Solver] [info] b\n[Solver] [info] c\n\n");
+    EXPECT_EQ(records(),
+        "[Solver] [info] a 1\n[Solver] [info] b\n[Solver] [info] c\n\n[Solver] [info] kFailure 0.123\n");
 }
 
 TEST_F(LoggingRecords, DefaultNameHasNoNameInItsRecords) {
