@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/resources/resource_log.h"
+#include "core/logging/logging.h"
 
 namespace Tumbra {
 
@@ -20,8 +20,8 @@ const Embedded::File* ResourceGroup::find(std::string_view name) const {
 
 std::string ResourceGroup::getString(std::string_view name) const {
     if (const Embedded::File* file = find(name)) return std::string(file->bytes());
-    Resources::log(TmLoggingLevel::kError,
-        "Resource \"" + std::string(name) + "\" is not in the group \"" + std::string(kName) + "\"");
+    Logging::log(TmLoggingLevel::kError, TmLoggingName::kDefault)
+        << "Resource \"" << name << "\" is not in the group \"" << kName << "\"" << std::endl;
     return {};
 }
 

@@ -1,13 +1,13 @@
 #include "scene/resources/archetype_template.h"
 
-#include <sstream>
+#include <ostream>
 #include <unordered_map>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "core/resources/resource_log.h"
+#include "core/logging/output_streams.h"
 
 namespace Tumbra::Resources {
 
@@ -29,15 +29,14 @@ TemplateCache& templateCache() {
     return gKeyToResource;
 }
 
-void warn(const std::string& text) {
-    log(TmLoggingLevel::kWarning, text);
+// Template warnings go straight to the warning stream.
+std::ostream& warning() {
+    return getLoggingErrorStream();
 }
 
 void warnParseError(const rapidjson::Document& document) {
-    std::ostringstream text;
-    text << "Parse Error at offset " << document.GetErrorOffset() << ". "
-         << rapidjson::GetParseError_En(document.GetParseError());
-    warn(text.str());
+    warning() << "Parse Error at offset " << document.GetErrorOffset() << ". "
+              << rapidjson::GetParseError_En(document.GetParseError()) << '\n';
 }
 
 // A schema text is read up to its first NUL byte.
@@ -83,7 +82,7 @@ std::string serialise(const rapidjson::Document& document) {
 rapidjson::Document getBaseTemplate(const ResourceGroup& group) {
     rapidjson::Document base = parseSchema(group, kBaseFile);
     if (!hasObject(base, "properties"))
-        warn(std::string(kBaseFile) + " doesn't contain a 'properties' key");
+        warning() << kBaseFile << " doesn't contain a 'properties' key\n";
     if (base.HasParseError()) warnParseError(base);
     return base;
 }
@@ -115,8 +114,8 @@ const std::string& getArchetypeTemplate(const std::string& fileName) {
     const ResourceGroup group;
     if (!group.hasFile(fileName)) {
         static const std::string kNoTemplate;
-        warn("No archetype template: \"" + fileName + "\" is not in the resource group \"" +
-             std::string(ResourceGroup::kName) + "\"");
+        warning() << "No archetype template: \"" << fileName << "\" is not in the resource group \""
+                  << ResourceGroup::kName << "\"\n";
         return kNoTemplate;
     }
     return cache.emplace(fileName, buildTemplate(group, fileName)).first->second;

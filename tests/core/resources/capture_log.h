@@ -1,25 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <iostream>
 #include <sstream>
 #include <string>
 
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
+#include "core/logging/logging.h"
+#include "core/logging/output_streams.h"
 
-// Sends the default logger's records to a string for the life of the object.
+// Captures, for the life of the object, the warning stream and the records
+// of every logger made meanwhile; leaves logging as it was at load.
 class CaptureLog {
 public:
-    CaptureLog() : previous_(spdlog::default_logger()) {
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_st>(stream_);
-        sink->set_pattern("%l: %v");
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
+    CaptureLog() {
+        Tumbra::setLoggingOutStream(&records_);
+        Tumbra::setLoggingErrorStream(&warnings_);
     }
-    ~CaptureLog() { spdlog::set_default_logger(previous_); }
+    ~CaptureLog() {
+        Tumbra::Logging::destroy();
+        Tumbra::setLoggingOutStream(&std::cout);
+        Tumbra::setLoggingErrorStream(&std::cerr);
+    }
 
-    std::string text() const { return stream_.str(); }
+    std::string warnings() const { return warnings_.str(); }
+    std::string records() const { return records_.str(); }
 
 private:
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> previous_;
+    std::ostringstream records_;
+    std::ostringstream warnings_;
 };

@@ -50,8 +50,8 @@ TEST(ResourceGroup, StringHoldsExactBytes) {
 TEST(ResourceGroup, MissingNameGivesEmptyStringAndLogsError) {
     const CaptureLog log;
     EXPECT_EQ(fixtureGroup().getString("sub/main.py"), "");
-    EXPECT_NE(log.text().find("error: Resource \"sub/main.py\" is not in the group \"data\""), std::string::npos)
-        << log.text();
+    EXPECT_NE(log.records().find("[error] Resource \"sub/main.py\" is not in the group \"data\"\n"), std::string::npos)
+        << log.records();
 }
 
 TEST(ResourceGroup, RegisteredOnceAtLoadAndAgainWithoutEffect) {

@@ -74,7 +74,7 @@ TEST(ArchetypeTemplateMerge, UnparsableSchemaGivesBasePropertiesAndWarning) {
     const rapidjson::Document document = parse(mergeOnto(kBase, R"({"panels": {"General": [)"));
     EXPECT_TRUE(document["panels"].IsNull());
     EXPECT_EQ(propertyNames(document), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(log.text(), "warning: Parse Error at offset 24. Invalid value.\n");
+    EXPECT_EQ(log.warnings(), "Parse Error at offset 24. Invalid value.\n");
 }
 
 TEST(ArchetypeTemplateMerge, BaseWarningsComeInOrder) {
@@ -82,25 +82,26 @@ TEST(ArchetypeTemplateMerge, BaseWarningsComeInOrder) {
         const char* base;
         std::string expected;
     };
-    const std::string noProperties = "warning: tmArchetype.json doesn't contain a 'properties' key\n";
+    const std::string noProperties = "tmArchetype.json doesn't contain a 'properties' key\n";
     const std::vector<Case> cases{
         {R"({"schema":"s","properties":[]})", noProperties},
         {R"({"schema":"s"})", noProperties},
-        {"", noProperties + "warning: Parse Error at offset 0. The document is empty.\n"},
+        {"", noProperties + "Parse Error at offset 0. The document is empty.\n"},
         {R"({"properties":{}} x)",
-         noProperties + "warning: Parse Error at offset 18. The document root must not be followed by other values.\n"},
+         noProperties + "Parse Error at offset 18. The document root must not be followed by other values.\n"},
     };
     for (const Case& c : cases) {
         const CaptureLog log;
         const rapidjson::Document document =
             parse(mergeOnto(c.base, R"({"panels":{},"properties":{"z":{"type":"Mesh"}}})"));
-        EXPECT_EQ(log.text(), c.expected) << c.base;
+        EXPECT_EQ(log.warnings(), c.expected) << c.base;
         // What the schema declares still arrives.
         EXPECT_EQ(propertyNames(document), std::vector<std::string>{"z"}) << c.base;
     }
 }
 
 TEST(ArchetypeTemplateCache, SecondRequestReturnsTheSameString) {
+    const CaptureLog log;
     const std::string& first = Resources::getArchetypeTemplate("tmMarker.json");
     const std::string copy = first;
     const std::string& again = Resources::getArchetypeTemplate("tmMarker.json");
@@ -109,6 +110,7 @@ TEST(ArchetypeTemplateCache, SecondRequestReturnsTheSameString) {
     EXPECT_EQ(&Resources::getArchetypeTemplate(TmArchetype::kMarker), &first);
     EXPECT_EQ(TmResourceGetArchetypeTemplate(TmArchetype::kMarker), first);
     EXPECT_EQ(TmResourceGetArchetypeTemplate("tmMarker.json"), first);
+    EXPECT_EQ(log.warnings(), "");
 }
 
 TEST(ArchetypeTemplateCache, MissingFileGivesEmptyTemplateAndWarning) {
@@ -116,9 +118,10 @@ TEST(ArchetypeTemplateCache, MissingFileGivesEmptyTemplateAndWarning) {
     EXPECT_EQ(Resources::getArchetypeTemplate(TmArchetype::kMarker | TmArchetype::kPiece), "");
     EXPECT_EQ(TmResourceGetArchetypeTemplate("tmmarker.json"), "");
     EXPECT_EQ(TmResourceGetArchetypeTemplate(""), "");
-    EXPECT_NE(log.text().find("warning: No archetype template: \"tmUnknown.json\" is not in the resource group \"data\""),
-              std::string::npos) << log.text();
-    EXPECT_NE(log.text().find("\"tmmarker.json\""), std::string::npos);
+    EXPECT_EQ(log.warnings(),
+              "No archetype template: \"tmUnknown.json\" is not in the resource group \"data\"\n"
+              "No archetype template: \"tmmarker.json\" is not in the resource group \"data\"\n"
+              "No archetype template: \"\" is not in the resource group \"data\"\n");
 }
 
 TEST(ArchetypeTemplateNames, NodeTypeNamePerArchetypeBit) {
