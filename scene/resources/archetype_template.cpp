@@ -98,10 +98,13 @@ std::string buildTemplate(const ResourceGroup& group, const std::string& fileNam
     if (!hasObject(base, "properties"))
         setMember(base, rapidjson::Value("properties"), rapidjson::Value(rapidjson::kObjectType), allocator);
 
-    const auto panels = schema.IsObject() ? schema.FindMember("panels") : schema.MemberEnd();
-    rapidjson::Value mergedPanels;
-    if (schema.IsObject() && panels != schema.MemberEnd()) mergedPanels.CopyFrom(panels->value, allocator);
-    setMember(base, rapidjson::Value("panels"), std::move(mergedPanels), allocator);
+    // The schema's panels replace the base's; a schema without panels leaves null.
+    rapidjson::Value panels;
+    if (schema.IsObject()) {
+        if (const auto found = schema.FindMember("panels"); found != schema.MemberEnd())
+            panels.CopyFrom(found->value, allocator);
+    }
+    setMember(base, rapidjson::Value("panels"), std::move(panels), allocator);
 
     if (hasObject(schema, "properties")) mergeProperties(base, schema);
     return serialise(base);

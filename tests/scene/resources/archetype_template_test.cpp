@@ -57,9 +57,11 @@ TEST(ArchetypeTemplateMerge, RedefinitionKeepsPlaceAndNewPropertiesAppend) {
 }
 
 TEST(ArchetypeTemplateMerge, SchemaWithoutPanelsOrPropertiesLeavesBaseProperties) {
-    EXPECT_EQ(mergeOnto(kBase, R"({"schema":"x"})"),
+    const std::string expected =
         R"({"schema":"base-1.0","panels":null,"properties":{"a":{"type":"Integer","default":1},)"
-        R"("b":{"type":"Boolean","default":true,"affects":["a"]},"c":{"type":"Scalar"}}})");
+        R"("b":{"type":"Boolean","default":true,"affects":["a"]},"c":{"type":"Scalar"}}})";
+    for (const char* schema : {R"({"schema":"x"})", R"({"properties":[1]})", "[1,2]", R"("text")"})
+        EXPECT_EQ(mergeOnto(kBase, schema), expected) << schema;
 }
 
 TEST(ArchetypeTemplateMerge, SchemaReadUpToFirstNul) {
