@@ -15,10 +15,14 @@ namespace {
 
 constexpr const char* kBaseFile = "tmArchetype.json";
 
-// A hash of this file's own keeps the map's code out of the library's exports.
+// Types of this file's own keep the map's code out of the library's exports.
 struct FileNameHash : std::hash<std::string> {};
 
-using TemplateCache = std::unordered_map<std::string, std::string, FileNameHash>;
+struct Template {
+    std::string text;
+};
+
+using TemplateCache = std::unordered_map<std::string, Template, FileNameHash>;
 
 TemplateCache& templateCache() {
     static TemplateCache gKeyToResource = [] {
@@ -112,7 +116,7 @@ std::string buildTemplate(const ResourceGroup& group, const std::string& fileNam
 
 const std::string& getArchetypeTemplate(const std::string& fileName) {
     auto& cache = templateCache();
-    if (const auto cached = cache.find(fileName); cached != cache.end()) return cached->second;
+    if (const auto cached = cache.find(fileName); cached != cache.end()) return cached->second.text;
 
     const ResourceGroup group;
     if (!group.hasFile(fileName)) {
@@ -121,7 +125,7 @@ const std::string& getArchetypeTemplate(const std::string& fileName) {
                   << ResourceGroup::kName << "\"\n";
         return kNoTemplate;
     }
-    return cache.emplace(fileName, buildTemplate(group, fileName)).first->second;
+    return cache.emplace(fileName, Template{buildTemplate(group, fileName)}).first->second.text;
 }
 
 const std::string& getArchetypeTemplate(TmArchetype archetype) {
