@@ -3,14 +3,10 @@
 # points: Tm functions and types, and the exported classes of the namespaces
 # Tumbra, UI, Yoga and ImGuiExt (with their type information and tables), and
 # the printers of the library's types on a standard output stream.
-# The type information of the standard library's and spdlog's own classes
-# (shared pointer control blocks, sinks) is emitted with the default visibility
-# their headers declare; it is theirs, not an entry point, and is let pass.
 set -euo pipefail
 lib=$1
 allowed='^(Tm|Tumbra::|UI::|Yoga::|ImGuiExt::|(typeinfo|typeinfo name|vtable|VTT|construction vtable) for (Tm|Tumbra::|UI::|Yoga::))'
 allowed+='|^operator<<\(std::basic_ostream<char, std::char_traits<char> >&, '
-allowed+='|^(typeinfo|typeinfo name|vtable) for (std|spdlog)::|^std::_Sp_make_shared_tag::_S_ti\(\)::__tag$'
 linker='^(_init|_fini|_edata|_end|__bss_start)$'
 bad=$(nm -D --defined-only --format=posix "$lib" | awk '{print $1}' | c++filt | grep -vE "$linker" | grep -vE "$allowed" || true)
 if [ -n "$bad" ]; then
