@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/math/angle.h"
+
 namespace Tumbra::Math {
 
 using Vector2d = glm::dvec2;
