@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
+#include <numbers>
 
 #include "core/math/rotation.h"
 #include "core/math/transform.h"
@@ -15,7 +15,7 @@ namespace {
 /// doubles (6.123233995736766e-17, not 0).
 const Quaterniond& flip() {
     static const Quaterniond f = [] {
-        const double c = std::cos(glm::half_pi<double>());
+        const double c = std::cos(std::numbers::pi / 2);
         return quaternion(1, 0, 0, c) * quaternion(0, 0, 1, c);
     }();
     return f;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
+#include <numbers>
 
 #include "core/math/vector.h"
 
@@ -54,16 +54,16 @@ Matrix4d toMatrix(const TmEulerRotation& e) {
 }
 
 TmEulerRotation toEulerRotation(const Quaterniond& q) {
-    // R = Rz · Ry · Rx: m[0][2] = -sin y, m[1][2] / m[2][2] = tan x, m[0][1] / m[0][0] = tan z.
+    // R = Rz · Ry · Rx: m[0][2] = -sin y, m[1][2] / m[2][2] = tan x. z is read
+    // from R · Rx(-x), whose second column is (-sin z, cos z, 0), so it stays
+    // consistent with x near the poles, where x and z alone are ill-defined.
     const Matrix3d m = toMatrix3(q);
-    const double halfPi = glm::half_pi<double>();
-    if (m[0][2] >= 1.0) {
-        return {0.0, -halfPi, std::atan2(-m[1][0], m[1][1])};
-    }
-    if (m[0][2] <= -1.0) {
-        return {0.0, halfPi, std::atan2(-m[1][0], m[1][1])};
-    }
-    return {std::atan2(m[1][2], m[2][2]), -std::asin(m[0][2]), std::atan2(m[0][1], m[0][0])};
+    const double x = std::atan2(m[1][2], m[2][2]);
+    const double y = std::atan2(-m[0][2], std::hypot(m[0][0], m[0][1]));
+    const double sx = std::sin(x);
+    const double cx = std::cos(x);
+    const double z = std::atan2(sx * m[2][0] - cx * m[1][0], cx * m[1][1] - sx * m[2][1]);
+    return {x, y, z};
 }
 
 Quaterniond quaternionFromMatrix(const Matrix3d& m) {
@@ -122,7 +122,7 @@ Quaterniond rotation(const Vector3d& from, const Vector3d& to) {
     }
     const Vector3d axis = normalise(glm::cross(a, normalise(to)));
     if (!std::isfinite(axis.x) || !std::isfinite(axis.y) || !std::isfinite(axis.z)) {
-        return axisRotation(anyPerpendicular(a), glm::pi<double>());
+        return axisRotation(anyPerpendicular(a), std::numbers::pi);
     }
     return axisRotation(axis, std::acos(std::max(c, -1.0)));
 }

@@ -22,7 +22,8 @@ Matrix4d toMatrix(const TmEulerRotation& e);
 Matrix3d toMatrix3(const Quaterniond& q);
 
 /// The inverse of toQuaternion: x and z in [-pi, pi], y in [-pi/2, pi/2];
-/// finite for any finite q, at the poles (y = ±pi/2) x is 0.
+/// other angles come back as the equivalent triple in those ranges. Finite
+/// for any finite q, and near the poles (y = ±pi/2) x and z stay consistent.
 TmEulerRotation toEulerRotation(const Quaterniond& q);
 
 /// The quaternion of a rotation matrix (Shoemake's branches: by the trace when

@@ -55,6 +55,10 @@ Quaterniond rotation(const Matrix4d& m) {
     return quaternionFromMatrix(gramSchmidtOrthonormalize(axes(descaleMatrix(m))));
 }
 
+TmEulerRotation toEulerRotation(const Matrix4d& m) {
+    return toEulerRotation(rotation(m));
+}
+
 Quaterniond rotationFast(const Matrix4d& m) {
     return quaternionFromMatrix(Matrix3d(xAxis(m), yAxis(m), zAxis(m)));
 }

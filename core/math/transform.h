@@ -21,6 +21,8 @@ Matrix4d descaleMatrix(const Matrix4d& m);
 /// The quaternion of descaleMatrix(m), orthonormalised again (finite for a
 /// zero scale too).
 Quaterniond rotation(const Matrix4d& m);
+/// toEulerRotation(rotation(m)).
+TmEulerRotation toEulerRotation(const Matrix4d& m);
 /// The quaternion of the three first columns, each only normalised.
 Quaterniond rotationFast(const Matrix4d& m);
 

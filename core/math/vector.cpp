@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
+#include <numbers>
 
 namespace Tumbra::Math {
 
@@ -88,11 +88,11 @@ Vector3d anyPerpendicular(const Vector3d& v) {
 }
 
 double degreesToRadians(double degrees) {
-    return glm::pi<double>() / 180.0 * degrees;
+    return std::numbers::pi / 180.0 * degrees;
 }
 
 float degreesToRadians(float degrees) {
-    return glm::pi<float>() / 180.0f * degrees;
+    return std::numbers::pi_v<float> / 180.0f * degrees;
 }
 
 float degreesToRadians(int degrees) {
@@ -100,11 +100,11 @@ float degreesToRadians(int degrees) {
 }
 
 double radiansToDegrees(double radians) {
-    return 180.0 / glm::pi<double>() * radians;
+    return 180.0 / std::numbers::pi * radians;
 }
 
 float radiansToDegrees(float radians) {
-    return 180.0f / glm::pi<float>() * radians;
+    return 180.0f / std::numbers::pi_v<float> * radians;
 }
 
 double computeMedian(double* values, std::size_t count) {
