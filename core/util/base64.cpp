@@ -90,7 +90,8 @@ std::vector<std::uint8_t> decode(const char* text, std::size_t length, bool* val
         const std::uint32_t second = sextet(text[whole + 1]);
         bytes.push_back(static_cast<std::uint8_t>(first << 2 | second >> 4));
         if (rest >= 3 && text[whole + 2] != '=') {
-            bytes.push_back(static_cast<std::uint8_t>((second & 15) << 4 | sextet(text[whole + 2]) >> 2));
+            bytes.push_back(
+                static_cast<std::uint8_t>((second & 15) << 4 | sextet(text[whole + 2]) >> 2));
         }
     }
     return bytes;

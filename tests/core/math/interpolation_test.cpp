@@ -1,8 +1,9 @@
+#include "core/math/interpolation.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
 
-#include "core/math/interpolation.h"
 #include "core/math/rotation.h"
 #include "core/math/transform.h"
 #include "core/math/vector.h"
@@ -61,7 +62,8 @@ TEST(MathInterpolation, MirroredAndDegenerateInputGiveARotation) {
 TEST(MathInterpolation, SlerpTakesTheShorterArc) {
     const Quaterniond a = toQuaternion(TmEulerRotation{0, 0, 0.2});
     const Quaterniond b = -toQuaternion(TmEulerRotation{0, 0, 0.6});
-    EXPECT_TRUE(sameRotation(slerpShortestPath(a, b, 0.5), toQuaternion(TmEulerRotation{0, 0, 0.4})));
+    EXPECT_TRUE(
+        sameRotation(slerpShortestPath(a, b, 0.5), toQuaternion(TmEulerRotation{0, 0, 0.4})));
     EXPECT_TRUE(sameRotation(slerpShortestPath(a, a, 0.3), a));
 }
 

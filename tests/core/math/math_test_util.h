@@ -10,7 +10,8 @@
 // Comparisons of math values within a tolerance, for the math tests.
 namespace Tumbra::Math::Testing {
 
-inline ::testing::AssertionResult near(const Vector3d& a, const Vector3d& b, double tolerance = 1e-12) {
+inline ::testing::AssertionResult near(const Vector3d& a, const Vector3d& b,
+                                       double tolerance = 1e-12) {
     for (int i = 0; i != 3; ++i) {
         if (!(std::abs(a[i] - b[i]) <= tolerance)) {
             return ::testing::AssertionFailure()
@@ -26,7 +27,8 @@ inline ::testing::AssertionResult near(const TmEulerRotation& a, const TmEulerRo
     return near(Vector3d(a.x, a.y, a.z), Vector3d(b.x, b.y, b.z), tolerance);
 }
 
-inline ::testing::AssertionResult near(const Matrix4d& a, const Matrix4d& b, double tolerance = 1e-12) {
+inline ::testing::AssertionResult near(const Matrix4d& a, const Matrix4d& b,
+                                       double tolerance = 1e-12) {
     for (int c = 0; c != 4; ++c) {
         for (int r = 0; r != 4; ++r) {
             if (!(std::abs(a[c][r] - b[c][r]) <= tolerance)) {
@@ -38,7 +40,8 @@ inline ::testing::AssertionResult near(const Matrix4d& a, const Matrix4d& b, dou
     return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult near(const Matrix3d& a, const Matrix3d& b, double tolerance = 1e-12) {
+inline ::testing::AssertionResult near(const Matrix3d& a, const Matrix3d& b,
+                                       double tolerance = 1e-12) {
     return near(Matrix4d(a), Matrix4d(b), tolerance);
 }
 
@@ -49,9 +52,9 @@ inline ::testing::AssertionResult sameRotation(const Quaterniond& a, const Quate
     if (std::abs(d - 1.0) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "|a . b| = " << d << " for (" << a.x << ", " << a.y
-                                         << ", " << a.z << ", " << a.w << ") and (" << b.x << ", "
-                                         << b.y << ", " << b.z << ", " << b.w << ")";
+    return ::testing::AssertionFailure()
+           << "|a . b| = " << d << " for (" << a.x << ", " << a.y << ", " << a.z << ", " << a.w
+           << ") and (" << b.x << ", " << b.y << ", " << b.z << ", " << b.w << ")";
 }
 
 inline bool finite(const Matrix4d& m) {

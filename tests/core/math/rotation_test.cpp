@@ -1,10 +1,10 @@
+#include "core/math/rotation.h"
+
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <random>
 
-#include <numbers>
-
-#include "core/math/rotation.h"
 #include "core/math/transform.h"
 #include "tests/core/math/math_test_util.h"
 
@@ -80,17 +80,17 @@ TEST(MathRotation, EulerAtThePolesIsFiniteAndEquivalent) {
 TEST(MathRotation, MatrixToQuaternionRoundTripsInEveryBranch) {
     std::vector<Quaterniond> rotations = {
         quaternion(0, 0, 0, 1),
-        quaternion(1, 0, 0, 0),                                     // half turn about X
-        quaternion(0, 1, 0, 0),                                     // about Y
-        quaternion(0, 0, 1, 0),                                     // about Z
-        Tumbra::Math::normalize(quaternion(1, 1, 0, 0)),                     // half turn, two axes
-        Tumbra::Math::normalize(quaternion(0.1, 0.2, 0.9, 0.05)),            // near a half turn
+        quaternion(1, 0, 0, 0),                                    // half turn about X
+        quaternion(0, 1, 0, 0),                                    // about Y
+        quaternion(0, 0, 1, 0),                                    // about Z
+        Tumbra::Math::normalize(quaternion(1, 1, 0, 0)),           // half turn, two axes
+        Tumbra::Math::normalize(quaternion(0.1, 0.2, 0.9, 0.05)),  // near a half turn
     };
     std::mt19937 random(7);
     std::uniform_real_distribution<double> component(-1, 1);
     for (int i = 0; i != 200; ++i) {
-        rotations.push_back(Tumbra::Math::normalize(
-            quaternion(component(random), component(random), component(random), component(random))));
+        rotations.push_back(Tumbra::Math::normalize(quaternion(
+            component(random), component(random), component(random), component(random))));
     }
     for (const Quaterniond& q : rotations) {
         const Matrix3d m = toMatrix3(q);
@@ -139,7 +139,8 @@ TEST(MathRotation, TransformVectorByANonUnitQuaternionOnlyRotates) {
     const Quaterniond unit = toQuaternion(TmEulerRotation{0.3, -0.2, 1.1});
     const Vector3d v(1, 2, 3);
     EXPECT_TRUE(near(transformVector(unit * 3.0, v), transformVector(unit, v)));
-    EXPECT_NEAR(Tumbra::Math::length(transformVector(unit * 3.0, v)), Tumbra::Math::length(v), 1e-12);
+    EXPECT_NEAR(Tumbra::Math::length(transformVector(unit * 3.0, v)), Tumbra::Math::length(v),
+                1e-12);
 }
 
 }  // namespace

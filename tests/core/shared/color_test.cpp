@@ -1,9 +1,9 @@
+#include "core/shared/color.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "core/shared/color.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ namespace {
         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a
-                                         << ") vs (" << b.r << ", " << b.g << ", " << b.b << ", "
-                                         << b.a << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << ") vs (" << b.r << ", "
+           << b.g << ", " << b.b << ", " << b.a << ")";
 }
 
 TEST(SharedColor, BrightnessScalingKeepsHueAndSaturation) {
@@ -30,7 +30,7 @@ TEST(SharedColor, BrightnessScalingKeepsHueAndSaturation) {
         {{0.5f, 0.25f, 0.0f, 1.0f}, 4.0f, {1.0f, 0.5f, 0.0f, 1.0f}},  // capped, hue kept
         {{0.0f, 0.0f, 0.0f, 0.0f}, 3.0f, {0.0f, 0.0f, 0.0f, 1.0f}},   // black stays black
         {{0.2f, 0.4f, 0.8f, 0.5f}, 1.0f, {0.2f, 0.4f, 0.8f, 1.0f}},
-        {{0.8f, 0.2f, 0.6f, 0.5f}, 0.5f, {0.4f, 0.1f, 0.3f, 1.0f}},   // magenta sector
+        {{0.8f, 0.2f, 0.6f, 0.5f}, 0.5f, {0.4f, 0.1f, 0.3f, 1.0f}},  // magenta sector
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(near(c.in._multHelper(c.factor), c.out));
@@ -47,8 +47,10 @@ TEST(SharedColor, HsvConversions) {
     EXPECT_FLOAT_EQ(hsv.value, 0.5f);
     EXPECT_FLOAT_EQ(TmColor(1.0f, 0.0f, 0.5f).toHsv().hue, 330.0f);  // b > g wraps
     EXPECT_EQ(TmColor(0.3f, 0.3f, 0.3f).toHsv().hue, 0.0f);
-    EXPECT_TRUE(near(TmColor::fromHsv({400.0f, 0.7f, 0.7f}), TmColor::fromHsv({40.0f, 0.7f, 0.7f})));
-    EXPECT_TRUE(near(TmColor::fromHsv({-320.0f, 0.7f, 0.7f}), TmColor::fromHsv({40.0f, 0.7f, 0.7f})));
+    EXPECT_TRUE(
+        near(TmColor::fromHsv({400.0f, 0.7f, 0.7f}), TmColor::fromHsv({40.0f, 0.7f, 0.7f})));
+    EXPECT_TRUE(
+        near(TmColor::fromHsv({-320.0f, 0.7f, 0.7f}), TmColor::fromHsv({40.0f, 0.7f, 0.7f})));
     EXPECT_EQ(TmColor::fromHsv({0.0f, 0.0f, 0.0f}).a, 1.0f);
 }
 
