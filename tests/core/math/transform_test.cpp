@@ -4,6 +4,7 @@
 
 #include "core/math/rotation.h"
 #include "core/math/transform.h"
+#include "core/math/vector.h"
 #include "tests/core/math/math_test_util.h"
 
 namespace {
@@ -65,6 +66,15 @@ TEST(MathTransform, RotationOfAZeroScaleIsFinite) {
     EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
                 std::isfinite(q.w));
     EXPECT_NEAR(Tumbra::Math::length(q), 1.0, 1e-12);
+}
+
+TEST(MathTransform, ZeroColumnsGiveNonNumbersWhereDefinedSo) {
+    // descaleMatrix and the axis queries divide by the column lengths.
+    const Matrix4d m = trs({1, 2, 3}, kTilt, {0, 1, 1});
+    EXPECT_TRUE(std::isnan(descaleMatrix(m)[0][0]));
+    EXPECT_TRUE(std::isnan(xAxis(m).x));
+    EXPECT_TRUE(std::isnan(normalise(Vector3d(0.0)).x));
+    EXPECT_TRUE(near(yAxis(m), Vector3d(toMatrix(kTilt)[1])));
 }
 
 TEST(MathTransform, AxesAreNormalisedColumns) {
