@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -135,29 +136,29 @@ public:
     /// every component, newest first. Removing the visited entity is safe.
     template <typename Func>
     void each(Func func) {
-        for (std::size_t pos = size(); pos; --pos) {
-            if (pos > size()) {
-                pos = size();
-                if (!pos) break;
+        if constexpr (is_tag_v<T>) {
+            for (std::size_t pos = size(); pos; pos = std::min(pos - 1, size()))
+                call(func, at(pos - 1));
+        } else {
+            // One contiguous segment at a time, from the back.
+            for (std::size_t pos = size(); pos;) {
+                const auto segment = values_.segment_of(pos - 1);
+                while (pos > segment.first) {
+                    --pos;
+                    call(func, at(pos), segment.data[pos - segment.first]);
+                    pos = std::min(pos, size());
+                }
             }
-            call(func, pos - 1);
         }
     }
 
 private:
-    template <typename Func>
-    void call(Func& func, std::size_t pos) {
-        const entity e = at(pos);
-        if constexpr (is_tag_v<T>) {
-            if constexpr (std::is_invocable_v<Func&, entity>)
-                func(e);
-            else
-                func();
-        } else if constexpr (std::is_invocable_v<Func&, entity, T&>) {
-            func(e, values_[pos]);
-        } else {
-            func(values_[pos]);
-        }
+    template <typename Func, typename... Value>
+    static void call(Func& func, entity e, Value&... value) {
+        if constexpr (std::is_invocable_v<Func&, entity, Value&...>)
+            func(e, value...);
+        else
+            func(value...);
     }
 
     struct no_values {};

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Tumbra::ecs {
 
-/// A growable array of values kept in fixed pages, so that adding a value
-/// never moves the others: a reference to a component stays valid until that
-/// component, or the storage's last one, is removed.
+/// A growable array of values kept in segments that double in size (64, 128,
+/// 256, ... values), so that adding a value never moves the others: a
+/// reference to a component stays valid until that component, or the
+/// storage's last one, is removed. Long runs of neighbours stay contiguous for
+/// fast iteration.
 template <typename T>
 class value_pages {
+    static constexpr std::size_t kFirstShift = 6;
+    static constexpr std::size_t kFirst = std::size_t{1} << kFirstShift;
+
 public:
-    static constexpr std::size_t kPageSize = 1024;
+    /// A segment: the index of its first value and its values.
+    struct segment {
+        std::size_t first;
+        T* data;
+    };
 
     value_pages() = default;
     value_pages(const value_pages&) = delete;
@@ -21,18 +32,28 @@ public:
 
     ~value_pages() {
         clear();
-        for (T* page : pages_)
-            std::allocator<T>{}.deallocate(page, kPageSize);
+        for (std::size_t k = 0; k < segments_.size(); ++k)
+            std::allocator<T>{}.deallocate(segments_[k], kFirst << k);
     }
 
-    T& operator[](std::size_t pos) { return pages_[pos / kPageSize][pos % kPageSize]; }
-    const T& operator[](std::size_t pos) const { return pages_[pos / kPageSize][pos % kPageSize]; }
+    T& operator[](std::size_t pos) {
+        const segment s = segment_of(pos);
+        return s.data[pos - s.first];
+    }
+    const T& operator[](std::size_t pos) const { return const_cast<value_pages&>(*this)[pos]; }
+
+    /// The segment that holds pos.
+    segment segment_of(std::size_t pos) const {
+        const std::size_t k = std::bit_width((pos >> kFirstShift) + 1) - 1;
+        return {kFirst * ((std::size_t{1} << k) - 1), segments_[k]};
+    }
+
     std::size_t size() const { return size_; }
 
     template <typename... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ == pages_.size() * kPageSize) add_page();
-        T* slot = pages_[size_ / kPageSize] + size_ % kPageSize;
+        if (size_ == capacity()) add_segment();
+        T* slot = &(*this)[size_];
         if constexpr (std::is_aggregate_v<T>)
             std::construct_at(slot, T{std::forward<Args>(args)...});
         else
@@ -43,7 +64,7 @@ public:
 
     void pop_back() {
         --size_;
-        std::destroy_at(pages_[size_ / kPageSize] + size_ % kPageSize);
+        std::destroy_at(&(*this)[size_]);
     }
 
     void clear() {
@@ -51,17 +72,20 @@ public:
     }
 
 private:
-    void add_page() {
-        T* page = std::allocator<T>{}.allocate(kPageSize);
+    std::size_t capacity() const { return kFirst * ((std::size_t{1} << segments_.size()) - 1); }
+
+    void add_segment() {
+        const std::size_t count = kFirst << segments_.size();
+        T* data = std::allocator<T>{}.allocate(count);
         try {
-            pages_.push_back(page);
+            segments_.push_back(data);
         } catch (...) {
-            std::allocator<T>{}.deallocate(page, kPageSize);
+            std::allocator<T>{}.deallocate(data, count);
             throw;
         }
     }
 
-    std::vector<T*> pages_;
+    std::vector<T*> segments_;
     std::size_t size_ = 0;
 };
 

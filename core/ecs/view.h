@@ -133,11 +133,16 @@ private:
                 if (!pos) break;
             }
             const entity e = lead->at(pos - 1);
-            if (!(((positions[I] = std::get<I>(get_)->find(e)) != sparse_set::npos) && ...)) continue;
+            if (!(((positions[I] = position(std::get<I>(get_), e, pos - 1)) != sparse_set::npos) && ...)) continue;
             if (!std::apply([e](auto*... s) { return (!s->contains(e) && ...); }, exclude_)) continue;
             auto args = std::tuple_cat(arg<Get>(std::get<I>(get_), positions[I])...);
             invoke(func, e, args);
         }
+    }
+
+    // The leading storage's position is known already.
+    std::size_t position(const sparse_set* s, entity e, std::size_t lead_pos) const {
+        return s == lead_ ? lead_pos : s->find(e);
     }
 
     template <typename T, typename S>
