@@ -51,5 +51,6 @@ void BM_EcsDispatcherEnqueueUpdate(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EcsDispatcherTrigger)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsDispatcherEnqueueUpdate)->Unit(benchmark::kMillisecond);
+// The machine is shared: five runs each, reported as mean, median and spread.
+BENCHMARK(BM_EcsDispatcherTrigger)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsDispatcherEnqueueUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -68,6 +68,23 @@ void BM_EcsCreateEmplace(benchmark::State& state) {
     perEntity(state, kEntities);
 }
 
+// The same into a registry that held as many entities before and was
+// cleared: its memory is in place, so this times the registry alone, without
+// the system's first touch of fresh memory.
+void BM_EcsCreateEmplaceCleared(benchmark::State& state) {
+    registry reg;
+    fill(reg, 0);
+    reg.clear();
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < kEntities; ++i)
+            benchmark::DoNotOptimize(reg.emplace<Position>(reg.create()));
+        state.PauseTiming();
+        reg.clear();
+        state.ResumeTiming();
+    }
+    perEntity(state, kEntities);
+}
+
 void BM_EcsViewOne(benchmark::State& state) {
     registry reg;
     fill(reg, 0);
@@ -125,10 +142,12 @@ void BM_EcsContextGet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EcsCreate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsCreateEmplace)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsViewOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsViewTwo)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsRandomGet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsDestroy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcsContextGet);
+// The machine is shared: five runs each, reported as mean, median and spread.
+BENCHMARK(BM_EcsCreate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsCreateEmplace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsCreateEmplaceCleared)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsViewOne)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsViewTwo)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsRandomGet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsDestroy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsContextGet)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -150,6 +150,15 @@ public:
             return std::forward_as_tuple(storage<T>().get(e)...);
     }
 
+    template <typename... T>
+    decltype(auto) get(entity e) const {
+        static_assert(sizeof...(T) > 0);
+        if constexpr (sizeof...(T) == 1)
+            return (get_const<T>(e), ...);
+        else
+            return std::forward_as_tuple(get_const<T>(e)...);
+    }
+
     /// e's T, or null.
     template <typename T>
     T* try_get(entity e) {
@@ -224,6 +233,13 @@ private:
     bool has(entity e) const {
         const ecs::storage<T>* pool = find_storage<T>();
         return pool && pool->contains(e);
+    }
+
+    template <typename T>
+    const T& get_const(entity e) const {
+        const ecs::storage<T>* pool = find_storage<T>();
+        if (!pool) fail("get of a component the entity does not have", type_name<T>(), e);
+        return pool->get(e);
     }
 
     void check_valid(entity e, std::string_view what) const {

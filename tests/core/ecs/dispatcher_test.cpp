@@ -127,6 +127,33 @@ TEST(EcsDispatcher, HandlerExceptionStopsThatDelivery) {
     EXPECT_EQ(seen, (std::vector<int>{1, 3}));
 }
 
+TEST(EcsDispatcher, HandlersDisconnectingAndConnectingDuringADelivery) {
+    dispatcher d;
+    std::vector<std::string> log;
+    struct Juggler {
+        dispatcher* d;
+        std::vector<std::string>* log;
+        void once(const Ping&) {
+            log->push_back("once");
+            d->sink<Ping>().disconnect<&Juggler::once>(*this);
+            d->sink<Ping>().disconnect<&Juggler::victim>(*this);
+            d->sink<Ping>().connect<&Juggler::late>(*this);
+        }
+        void victim(const Ping&) { log->push_back("victim"); }
+        void stays(const Ping&) { log->push_back("stays"); }
+        void late(const Ping&) { log->push_back("late"); }
+    } j{&d, &log};
+    d.sink<Ping>().connect<&Juggler::once>(j);
+    d.sink<Ping>().connect<&Juggler::victim>(j);
+    d.sink<Ping>().connect<&Juggler::stays>(j);
+    d.trigger(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"once", "stays", "late"}));
+    EXPECT_EQ(d.sink<Ping>().size(), 2u);
+    log.clear();
+    d.trigger(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"stays", "late"}));
+}
+
 TEST(EcsDispatcher, UnheardEventsAndClear) {
     dispatcher d;
     d.trigger(Unheard{});

@@ -156,6 +156,10 @@ TEST(EcsRegistry, ComponentOperations) {
     reg.emplace_or_replace<Name>(e, "b");
     EXPECT_EQ(reg.get<Name>(e).value, "b");
 
+    const registry& readOnly = reg;
+    EXPECT_EQ(readOnly.get<Name>(e).value, "b");
+    EXPECT_THROW(readOnly.get<std::uint64_t>(e), std::logic_error);
+
     auto [pos, name] = reg.get<Position, Name>(e);
     pos.x = 7.0;
     name.value = "c";
