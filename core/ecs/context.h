@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ecs/error.h"
+#include "core/ecs/make_value.h"
 #include "core/ecs/type_info.h"
 
 namespace Tumbra::ecs {
@@ -79,15 +80,7 @@ private:
     template <typename T>
     struct holder final : holder_base {
         template <typename... Args>
-        explicit holder(Args&&... args) : value(make(std::forward<Args>(args)...)) {}
-
-        template <typename... Args>
-        static T make(Args&&... args) {
-            if constexpr (std::is_aggregate_v<T>)
-                return T{std::forward<Args>(args)...};
-            else
-                return T(std::forward<Args>(args)...);
-        }
+        explicit holder(Args&&... args) : value(make_value<T>(std::forward<Args>(args)...)) {}
 
         T value;
     };

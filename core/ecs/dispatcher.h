@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ecs/make_value.h"
 #include "core/ecs/signal.h"
 #include "core/ecs/type_info.h"
 
@@ -39,7 +40,7 @@ public:
     /// Builds a T from args and delivers it to every handler of T now.
     template <typename T, typename... Args>
     void trigger(Args&&... args) {
-        T event = make<T>(std::forward<Args>(args)...);
+        T event = make_value<T>(std::forward<Args>(args)...);
         assure<T>().signal.publish(event);
     }
 
@@ -52,7 +53,7 @@ public:
     /// Builds a T from args and queues it for the next update of T.
     template <typename T, typename... Args>
     void enqueue(Args&&... args) {
-        assure<T>().events.push_back(make<T>(std::forward<Args>(args)...));
+        assure<T>().events.push_back(make_value<T>(std::forward<Args>(args)...));
     }
 
     /// Delivers the events of T queued before the call, in queue order, then
@@ -97,14 +98,6 @@ private:
         sigh<void(T&)> signal;
         std::deque<T> events;
     };
-
-    template <typename T, typename... Args>
-    static T make(Args&&... args) {
-        if constexpr (std::is_aggregate_v<T>)
-            return T{std::forward<Args>(args)...};
-        else
-            return T(std::forward<Args>(args)...);
-    }
 
     template <typename T>
     handler<T>& assure() {

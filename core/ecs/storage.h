@@ -7,6 +7,7 @@
 
 #include "core/ecs/entity.h"
 #include "core/ecs/error.h"
+#include "core/ecs/make_value.h"
 #include "core/ecs/signal.h"
 #include "core/ecs/sparse_set.h"
 #include "core/ecs/type_info.h"
@@ -97,10 +98,8 @@ public:
     decltype(auto) replace(entity e, Args&&... args) {
         if constexpr (is_tag_v<T>)
             return patch(e);
-        else if constexpr (std::is_aggregate_v<T>)
-            return patch(e, [&](T& value) { value = T{std::forward<Args>(args)...}; });
         else
-            return patch(e, [&](T& value) { value = T(std::forward<Args>(args)...); });
+            return patch(e, [&](T& value) { value = make_value<T>(std::forward<Args>(args)...); });
     }
 
     /// Removes the component of e; throws if e has none.

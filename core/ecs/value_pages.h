@@ -3,9 +3,12 @@
 #include <bit>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "core/ecs/make_value.h"
 
 namespace Tumbra::ecs {
 
@@ -54,10 +57,7 @@ public:
     T& emplace_back(Args&&... args) {
         if (size_ == capacity()) add_segment();
         T* slot = &(*this)[size_];
-        if constexpr (std::is_aggregate_v<T>)
-            std::construct_at(slot, T{std::forward<Args>(args)...});
-        else
-            std::construct_at(slot, std::forward<Args>(args)...);
+        ::new (static_cast<void*>(slot)) T(make_value<T>(std::forward<Args>(args)...));
         ++size_;
         return *slot;
     }

@@ -170,6 +170,9 @@ TEST(EcsRegistry, ComponentOperations) {
     EXPECT_EQ(reg.remove<Position>(e), 0u);
     reg.erase<Name, Tag>(e);
     EXPECT_FALSE((reg.any_of<Position, Name, Tag>(e)));
+    reg.emplace_or_replace<Tag>(e);
+    reg.emplace_or_replace<Tag>(e);
+    EXPECT_TRUE(reg.all_of<Tag>(e));
 }
 
 TEST(EcsRegistry, PlainIntegersAndVectorsAsComponents) {
