@@ -123,47 +123,43 @@ private:
         return std::get<storage_for<T>*>(get_)->get(e);
     }
 
+    template <std::size_t I>
+    using get_type = std::tuple_element_t<I, std::tuple<Get...>>;
+
+    // The leading storage walks itself (segment by segment); the others are
+    // looked up per entity.
     template <typename Func, std::size_t... I>
-    void each_of(Func& func, std::index_sequence<I...>) const {
-        const sparse_set* lead = lead_;
-        std::array<std::size_t, kGet> positions{};
-        for (std::size_t pos = lead->size(); pos; --pos) {
-            if (pos > lead->size()) {
-                pos = lead->size();
-                if (!pos) break;
-            }
-            const entity e = lead->at(pos - 1);
-            if (!(((positions[I] = position(std::get<I>(get_), e, pos - 1)) != sparse_set::npos) && ...)) continue;
-            if (!std::apply([e](auto*... s) { return (!s->contains(e) && ...); }, exclude_)) continue;
-            auto args = std::tuple_cat(arg<Get>(std::get<I>(get_), positions[I])...);
-            invoke(func, e, args);
-        }
+    void each_of(Func& func, std::index_sequence<I...> seq) const {
+        ((lead_ == std::get<I>(get_) && (each_led<I>(func, seq), true)) || ...);
     }
 
-    // The leading storage's position is known already.
-    std::size_t position(const sparse_set* s, entity e, std::size_t lead_pos) const {
-        return s == lead_ ? lead_pos : s->find(e);
+    template <std::size_t L, typename Func, std::size_t... I>
+    void each_led(Func& func, std::index_sequence<I...>) const {
+        std::get<L>(get_)->each([&](entity e, auto&... lead_value) {
+            std::array<std::size_t, kGet> positions{};
+            if (!((I == L || (positions[I] = std::get<I>(get_)->find(e)) != sparse_set::npos) && ...)) return;
+            if (!std::apply([e](auto*... s) { return (!s->contains(e) && ...); }, exclude_)) return;
+            auto args = std::tuple_cat(arg<I, L>(positions[I], lead_value...)...);
+            std::apply(
+                [&](auto&... refs) {
+                    if constexpr (std::is_invocable_v<Func&, entity, decltype(refs)...>)
+                        func(e, refs...);
+                    else
+                        func(refs...);
+                },
+                args);
+        });
     }
 
-    template <typename T, typename S>
-    static auto arg(S* s, std::size_t pos) {
+    template <std::size_t I, std::size_t L, typename... Lead>
+    auto arg([[maybe_unused]] std::size_t pos, [[maybe_unused]] Lead&... lead_value) const {
+        using T = get_type<I>;
         if constexpr (is_tag_v<std::remove_const_t<T>>)
             return std::tuple<>{};
+        else if constexpr (I == L)
+            return std::tuple<T&>{lead_value...};
         else
-            return std::tuple<std::conditional_t<std::is_const_v<T>, const std::remove_const_t<T>&,
-                                                 std::remove_const_t<T>&>>{s->value_at(pos)};
-    }
-
-    template <typename Func, typename Args>
-    static void invoke(Func& func, entity e, Args& args) {
-        std::apply(
-            [&](auto&... refs) {
-                if constexpr (std::is_invocable_v<Func&, entity, decltype(refs)...>)
-                    func(e, refs...);
-                else
-                    func(refs...);
-            },
-            args);
+            return std::tuple<T&>{std::get<I>(get_)->value_at(pos)};
     }
 
     std::tuple<storage_for<Get>*...> get_;
