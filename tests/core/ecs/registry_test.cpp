@@ -96,6 +96,16 @@ TEST(EcsRegistry, VersionWrapsWithinTwelveBits) {
     EXPECT_EQ(e, make_entity(0, 0));
 }
 
+TEST(EcsRegistry, IndexOfAllOnesIsNeverHandedOut) {
+    registry reg;
+    for (std::uint32_t i = 0; i < kIndexMask; ++i) reg.create();
+    EXPECT_EQ(reg.size(), std::size_t{kIndexMask});
+    EXPECT_THROW(reg.create(), std::logic_error);
+    const entity last = make_entity(kIndexMask - 1, 0);
+    reg.destroy(last);
+    EXPECT_EQ(reg.create(), make_entity(kIndexMask - 1, 1));
+}
+
 TEST(EcsRegistry, MisuseThrowsInEveryBuild) {
     registry reg;
     const entity e = reg.create();
