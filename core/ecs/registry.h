@@ -145,9 +145,9 @@ public:
     decltype(auto) get(entity e) {
         static_assert(sizeof...(T) > 0);
         if constexpr (sizeof...(T) == 1)
-            return (storage<T>().get(e), ...);
+            return (get_ref<T>(e), ...);
         else
-            return std::forward_as_tuple(storage<T>().get(e)...);
+            return std::forward_as_tuple(get_ref<T>(e)...);
     }
 
     template <typename... T>
@@ -162,13 +162,13 @@ public:
     /// e's T, or null.
     template <typename T>
     T* try_get(entity e) {
-        return storage<T>().try_get(e);
+        return storage<std::remove_const_t<T>>().try_get(e);
     }
 
     template <typename T>
     const T* try_get(entity e) const {
-        const ecs::storage<T>* pool = find_storage<T>();
-        return pool ? const_cast<ecs::storage<T>*>(pool)->try_get(e) : nullptr;
+        const ecs::storage<std::remove_const_t<T>>* pool = find_storage<std::remove_const_t<T>>();
+        return pool ? const_cast<ecs::storage<std::remove_const_t<T>>*>(pool)->try_get(e) : nullptr;
     }
 
     /// True when e (this version) has every one of T.
@@ -235,9 +235,15 @@ private:
         return pool && pool->contains(e);
     }
 
+    // A const T reads the storage of T.
+    template <typename T>
+    T& get_ref(entity e) {
+        return storage<std::remove_const_t<T>>().get(e);
+    }
+
     template <typename T>
     const T& get_const(entity e) const {
-        const ecs::storage<T>* pool = find_storage<T>();
+        const ecs::storage<std::remove_const_t<T>>* pool = find_storage<std::remove_const_t<T>>();
         if (!pool) fail("get of a component the entity does not have", type_name<T>(), e);
         return pool->get(e);
     }

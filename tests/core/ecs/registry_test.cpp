@@ -170,6 +170,9 @@ TEST(EcsRegistry, ComponentOperations) {
     EXPECT_EQ(readOnly.get<Name>(e).value, "b");
     EXPECT_THROW(readOnly.get<std::uint64_t>(e), std::logic_error);
 
+    const Name& constName = reg.get<const Name>(e);
+    EXPECT_EQ(&constName, reg.try_get<const Name>(e));
+
     auto [pos, name] = reg.get<Position, Name>(e);
     pos.x = 7.0;
     name.value = "c";
