@@ -1,0 +1,7 @@
+#include "core/api/geometry.h"
+
+#include "geometry/convex_collapse.h"
+
+TmConvexMeshComponent TmCollapseConvexMeshComponent(TmConvexMeshComponent mesh) {
+    return Tumbra::Geometry::collapseConvexMeshComponent(mesh);
+}
