@@ -2,7 +2,6 @@
 
 #include <map>
 #include <stdexcept>
-#include <utility>
 
 #include <fmt/format.h>
 #include <tiny_obj_loader.h>
@@ -14,6 +13,16 @@ namespace {
 [[noreturn]] void fail(const std::string& why) {
     throw std::runtime_error("OBJ mesh: " + why);
 }
+
+/// A face corner's position and normal numbers; a type of this file, so that
+/// the map over it stays inside the library.
+struct Corner {
+    int position;
+    int normal;
+    bool operator<(const Corner& other) const {
+        return position != other.position ? position < other.position : normal < other.normal;
+    }
+};
 
 /// The 3-vector at position `index` of a flat list of floats.
 Math::Vector3d at(const std::vector<tinyobj::real_t>& values, int index) {
@@ -34,7 +43,7 @@ TmMeshComponent meshFromObj(const std::string& text) {
     const int normals = static_cast<int>(attrib.normals.size() / 3);
 
     TmMeshComponent mesh;
-    std::map<std::pair<int, int>, std::uint32_t> vertexOf;
+    std::map<Corner, std::uint32_t> vertexOf;
     bool allNormals = true;
     for (const tinyobj::shape_t& shape : reader.GetShapes()) {
         for (const tinyobj::index_t& corner : shape.mesh.indices) {
