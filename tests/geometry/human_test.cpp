@@ -92,6 +92,10 @@ TEST(GeometryObjMesh, PolygonsAreTriangulatedAndCornersWithDifferentNormalsSplit
     EXPECT_EQ(mesh.vertices.size(), 7u);
     EXPECT_EQ(mesh.indices.size(), 9u);
     EXPECT_EQ(mesh.normals[6], Vector3d(0, 0, -1));
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6}));
+    // Negative numbers count back from the last one read.
+    const TmMeshComponent relative = meshFromObj("v 0 0 0\nv 1 0 0\nv 0 1 0\nf -3 -2 -1\n");
+    EXPECT_EQ(relative.vertices, (std::vector<Vector3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
     const TmMeshComponent bare = meshFromObj("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
     EXPECT_EQ(bare.vertices.size(), 3u);
     EXPECT_TRUE(bare.normals.empty());
@@ -102,6 +106,7 @@ TEST(GeometryObjMesh, MalformedTextFailsClearly) {
         "",
         "v 0 0 0\nv 1 0 0\n",
         "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -9\n",
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2\n",
         "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//4\n",
         "garbage \x01\x02 line\nf\n",
     };
