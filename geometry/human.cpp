@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/resources/embedded_files.h"
+#include "core/resources/resource_group.h"
 #include "geometry/obj_mesh.h"
 #include "geometry/zip_archive.h"
 
@@ -20,8 +20,8 @@ TmMeshComponent humanFromZip(std::string_view archive) {
 }
 
 TmMeshComponent Human() {
-    const Embedded::File* file = Embedded::find("human.zip");
-    if (file == nullptr) throw std::runtime_error("Human: the library holds no \"human.zip\"");
+    const Embedded::File* file = ResourceGroup().find("human.zip");
+    if (file == nullptr) throw std::runtime_error("Human: the resource group \"data\" holds no \"human.zip\"");
     return humanFromZip(file->bytes());
 }
 

@@ -24,7 +24,7 @@ double ellipseAngle(double a, double b, double phi) {
 
 }  // namespace
 
-TmMeshComponent SwingWireframe2(double swing1, double swing2, Color color) {
+TmMeshComponent SwingWireframe2(double swing1, double swing2, TmColor color) {
     checkFinite("SwingWireframe2", "swing1", swing1);
     checkFinite("SwingWireframe2", "swing2", swing2);
     TmMeshComponent mesh;
@@ -40,7 +40,7 @@ TmMeshComponent SwingWireframe2(double swing1, double swing2, Color color) {
     return mesh;
 }
 
-TmMeshComponent TwistWireframe2(double minimum, double maximum, Color color) {
+TmMeshComponent TwistWireframe2(double minimum, double maximum, TmColor color) {
     checkFinite("TwistWireframe2", "minimum", minimum);
     checkFinite("TwistWireframe2", "maximum", maximum);
     TmMeshComponent mesh;

@@ -16,7 +16,7 @@ inline constexpr unsigned kLimitShapePoints = 32;
 /// towards +Y, +Z, -Y and -Z. Every vertex carries `color`. The magnitudes of
 /// the angles are used; throws std::invalid_argument for an angle that is not
 /// finite.
-TM_API TmMeshComponent SwingWireframe2(double swing1, double swing2, Color color);
+TM_API TmMeshComponent SwingWireframe2(double swing1, double swing2, TmColor color);
 
 /// The wire twist fan about X: the centre at the origin (vertex 0) and
 /// kLimitShapePoints + 1 points of the unit arc in the YZ plane from
@@ -24,6 +24,6 @@ TM_API TmMeshComponent SwingWireframe2(double swing1, double swing2, Color color
 /// Lines: centre to the first point, along the arc, the last point back to
 /// the centre. Every vertex carries `color`. Throws std::invalid_argument for
 /// an angle that is not finite.
-TM_API TmMeshComponent TwistWireframe2(double minimum, double maximum, Color color);
+TM_API TmMeshComponent TwistWireframe2(double minimum, double maximum, TmColor color);
 
 }  // namespace Tumbra::Geometry

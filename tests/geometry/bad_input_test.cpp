@@ -16,7 +16,7 @@ TEST(GeometryBadInput, GeneratorsRefuseCountsAndAnglesOutOfRange) {
     const double inf = std::numeric_limits<double>::infinity();
     // A negative count from a script arrives as a huge unsigned value.
     const auto fromScript = [](int count) { return static_cast<unsigned>(count); };
-    const Color red(1, 0, 0, 1);
+    const TmColor red(1, 0, 0, 1);
     const struct {
         const char* name;
         std::function<void()> call;

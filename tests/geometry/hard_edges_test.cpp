@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/api/geometry.h"
 #include "geometry/cube.h"
 #include "geometry/hard_edges.h"
 #include "geometry/sphere.h"
@@ -12,13 +13,13 @@ using GeometryTest::Vector3d;
 
 namespace {
 
-/// A cube of 8 shared corners, each face two counter-clockwise triangles.
+/// The cube of 8 shared corners of TmGeometryCube, with a colour and a tag
+/// per corner.
 TmMeshComponent sharedCornerCube() {
+    const TmMesh cube = TmGeometryCube();
     TmMeshComponent mesh;
-    mesh.vertices = {{-0.5, -0.5, 0.5},  {0.5, -0.5, 0.5},  {0.5, 0.5, 0.5},  {-0.5, 0.5, 0.5},
-                     {-0.5, -0.5, -0.5}, {0.5, -0.5, -0.5}, {0.5, 0.5, -0.5}, {-0.5, 0.5, -0.5}};
-    mesh.indices = {0, 1, 2, 2, 3, 0, 1, 5, 6, 6, 2, 1, 5, 4, 7, 7, 6, 5,
-                    4, 0, 3, 3, 7, 4, 3, 2, 6, 6, 7, 3, 4, 5, 1, 1, 0, 4};
+    mesh.vertices = cube.vertices;
+    mesh.indices = cube.indices;
     for (int v = 0; v < 8; ++v) {
         mesh.colors.emplace_back(0.1f * static_cast<float>(v), 0, 0, 1);
         mesh.vertexTags.push_back(100 + v);

@@ -17,13 +17,13 @@ void expectNear(const Vector3d& a, const Vector3d& b) {
 }  // namespace
 
 TEST(GeometryLimitShapes, TwistFanSpansItsAnglesAboutX) {
-    const Color green(0, 1, 0, 1);
+    const TmColor green(0, 1, 0, 1);
     const TmMeshComponent fan = TwistWireframe2(-0.5, 1.25, green);
     ASSERT_EQ(fan.vertices.size(), kLimitShapePoints + 2);
     EXPECT_EQ(fan.vertices[0], Vector3d(0.0));
     expectNear(fan.vertices[1], {0, std::cos(-0.5), std::sin(-0.5)});
     expectNear(fan.vertices.back(), {0, std::cos(1.25), std::sin(1.25)});
-    EXPECT_EQ(fan.colors, std::vector<Color>(fan.vertices.size(), green));
+    EXPECT_EQ(fan.colors, std::vector<TmColor>(fan.vertices.size(), green));
     EXPECT_EQ(GeometryTest::indicesInRange(fan, 2), "");
     // Centre to arc start, along the arc, arc end back to the centre.
     EXPECT_EQ(fan.indices.size(), 2 * (kLimitShapePoints + 2));
@@ -32,7 +32,7 @@ TEST(GeometryLimitShapes, TwistFanSpansItsAnglesAboutX) {
 }
 
 TEST(GeometryLimitShapes, SwingConeRimFollowsTheEllipseOfBothAngles) {
-    const Color red(1, 0, 0, 1);
+    const TmColor red(1, 0, 0, 1);
     const double swing1 = 0.4, swing2 = 1.1;
     const TmMeshComponent cone = SwingWireframe2(swing1, swing2, red);
     ASSERT_EQ(cone.vertices.size(), kLimitShapePoints + 1);
@@ -47,13 +47,13 @@ TEST(GeometryLimitShapes, SwingConeRimFollowsTheEllipseOfBothAngles) {
         EXPECT_LE(angle, swing2 + 1e-12);
         EXPECT_NEAR(Tumbra::Math::length(cone.vertices[v]), 1.0, 1e-12);
     }
-    EXPECT_EQ(cone.colors, std::vector<Color>(cone.vertices.size(), red));
+    EXPECT_EQ(cone.colors, std::vector<TmColor>(cone.vertices.size(), red));
     EXPECT_EQ(cone.indices.size(), 2 * (kLimitShapePoints + 4));
     EXPECT_EQ(GeometryTest::indicesInRange(cone, 2), "");
 }
 
 TEST(GeometryLimitShapes, SwingConeOfOneZeroAngleIsFlat) {
-    const TmMeshComponent cone = SwingWireframe2(0.0, 0.8, Color(1, 0, 0, 1));
+    const TmMeshComponent cone = SwingWireframe2(0.0, 0.8, TmColor(1, 0, 0, 1));
     for (const Vector3d& v : cone.vertices) {
         EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
         EXPECT_NEAR(v.z, 0.0, 1e-12);
