@@ -11,14 +11,16 @@ namespace Tumbra::Geometry {
 
 namespace {
 
-std::vector<ProfileRing> checkedProfile(const char* function, unsigned hemisphereRings, unsigned cylinderRings,
-                                        unsigned segments, double halfLength) {
+std::vector<ProfileRing> checkedProfile(const char* function, unsigned hemisphereRings,
+                                        unsigned cylinderRings, unsigned segments,
+                                        double halfLength) {
     checkCount(function, "hemisphereRings", hemisphereRings, 1);
     checkCount(function, "cylinderRings", cylinderRings, 1);
     checkCount(function, "segments", segments, 3);
     checkFinite(function, "halfLength", halfLength);
     if (halfLength < 0.0)
-        throw std::invalid_argument(fmt::format("{}: halfLength is {}, expected 0 or more", function, halfLength));
+        throw std::invalid_argument(
+            fmt::format("{}: halfLength is {}, expected 0 or more", function, halfLength));
     return capsuleProfile(hemisphereRings, cylinderRings, halfLength);
 }
 
@@ -27,15 +29,17 @@ std::vector<ProfileRing> checkedProfile(const char* function, unsigned hemispher
 TmMeshComponent Capsule3DSolid(unsigned hemisphereRings, unsigned cylinderRings, unsigned segments,
                                double halfLength) {
     if (hemisphereRings == 0 && cylinderRings == 0 && segments <= 2) return {};
-    return revolveSolid(checkedProfile("Capsule3DSolid", hemisphereRings, cylinderRings, segments, halfLength),
-                        segments);
+    return revolveSolid(
+        checkedProfile("Capsule3DSolid", hemisphereRings, cylinderRings, segments, halfLength),
+        segments);
 }
 
-TmMeshComponent Capsule3DWireframe(unsigned hemisphereRings, unsigned cylinderRings, unsigned segments,
-                                   double halfLength) {
+TmMeshComponent Capsule3DWireframe(unsigned hemisphereRings, unsigned cylinderRings,
+                                   unsigned segments, double halfLength) {
     if (hemisphereRings == 0 && cylinderRings == 0) return {};
-    return revolveWireframe(checkedProfile("Capsule3DWireframe", hemisphereRings, cylinderRings, segments, halfLength),
-                            segments);
+    return revolveWireframe(
+        checkedProfile("Capsule3DWireframe", hemisphereRings, cylinderRings, segments, halfLength),
+        segments);
 }
 
 }  // namespace Tumbra::Geometry

@@ -14,13 +14,13 @@ namespace Tumbra::Geometry {
 /// segments are at most 2. Otherwise throws std::invalid_argument unless both
 /// ring counts are 1 to kMaxCount, segments 3 to kMaxCount, and the half
 /// length is finite and not negative.
-TM_API TmMeshComponent Capsule3DSolid(unsigned hemisphereRings, unsigned cylinderRings, unsigned segments,
-                                      double halfLength);
+TM_API TmMeshComponent Capsule3DSolid(unsigned hemisphereRings, unsigned cylinderRings,
+                                      unsigned segments, double halfLength);
 
 /// The wire capsule of the same vertices (no normals): rings and meridians as
 /// line indices. An empty mesh when both ring counts are 0; otherwise the
 /// same failures as Capsule3DSolid.
-TM_API TmMeshComponent Capsule3DWireframe(unsigned hemisphereRings, unsigned cylinderRings, unsigned segments,
-                                          double halfLength);
+TM_API TmMeshComponent Capsule3DWireframe(unsigned hemisphereRings, unsigned cylinderRings,
+                                          unsigned segments, double halfLength);
 
 }  // namespace Tumbra::Geometry

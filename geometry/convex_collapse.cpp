@@ -20,11 +20,13 @@ struct PositionLess {
     }
 };
 
-void renumber(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& newIndex, const char* list) {
+void renumber(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& newIndex,
+              const char* list) {
     for (std::uint32_t& index : indices) {
         if (index >= newIndex.size())
-            throw std::invalid_argument(fmt::format("collapseConvexMeshComponent: {} holds index {} of {} vertices",
-                                                    list, index, newIndex.size()));
+            throw std::invalid_argument(
+                fmt::format("collapseConvexMeshComponent: {} holds index {} of {} vertices", list,
+                            index, newIndex.size()));
         index = newIndex[index];
     }
 }
@@ -43,7 +45,8 @@ TmConvexMeshComponent collapseConvexMeshComponent(const TmConvexMeshComponent& m
         // A position holding NaN equals no other and is kept as it is.
         const Vector3d& p = mesh.vertices[i];
         const bool comparable = !(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
-        const std::uint32_t index = comparable ? kept.try_emplace(mesh.vertices[i], next).first->second : next;
+        const std::uint32_t index =
+            comparable ? kept.try_emplace(mesh.vertices[i], next).first->second : next;
         if (index == next) {
             result.vertices.push_back(mesh.vertices[i]);
             if (perVertexNormals) result.normals.push_back(mesh.normals[i]);

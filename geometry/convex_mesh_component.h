@@ -7,12 +7,20 @@
 
 /// One cooked convex mesh as plain lists.
 struct TmConvexMeshComponent {
-    std::vector<Tumbra::Math::Vector3d> vertices;      ///< hull vertices
-    std::vector<Tumbra::Math::Vector3d> normals;       ///< per vertex: normalised sum of its polygons' plane normals
-    std::vector<std::uint32_t> lines;                  ///< edges of the fan triangles, two indices each
-    std::vector<std::uint32_t> indices;                ///< fan triangles, three indices each
-    bool hard{false};                                  ///< clear for the primary shape, set for extra pieces
-    std::vector<std::uint32_t> convexIndices;          ///< polygon vertex indices, polygon after polygon
-    std::vector<std::uint32_t> convexPolyVerts;        ///< vertex count of each polygon
-    std::vector<Tumbra::Math::Vector4d> convexPlanes;  ///< plane of each polygon: normal x, y, z and distance
+    /// The hull's vertices.
+    std::vector<Tumbra::Math::Vector3d> vertices;
+    /// Per vertex: the normalised sum of the plane normals of its polygons.
+    std::vector<Tumbra::Math::Vector3d> normals;
+    /// Edges of the fan triangles, two indices each, three edges per triangle.
+    std::vector<std::uint32_t> lines;
+    /// Fan triangles, three indices each.
+    std::vector<std::uint32_t> indices;
+    /// The piece flag: clear for the primary shape, set for extra pieces.
+    bool hard{false};
+    /// The polygons' vertex indices, polygon after polygon.
+    std::vector<std::uint32_t> convexIndices;
+    /// The vertex count of each polygon.
+    std::vector<std::uint32_t> convexPolyVerts;
+    /// The plane of each polygon: normal x, y, z and distance.
+    std::vector<Tumbra::Math::Vector4d> convexPlanes;
 };

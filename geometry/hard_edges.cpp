@@ -26,7 +26,8 @@ std::vector<Vector3d> faceNormals(const TmMeshComponent& mesh) {
     std::vector<Vector3d> normals(mesh.indices.size() / 3);
     for (std::size_t t = 0; t < normals.size(); ++t) {
         const Vector3d& a = mesh.vertices[mesh.indices[3 * t]];
-        const Vector3d n = Math::cross(mesh.vertices[mesh.indices[3 * t + 1]] - a, mesh.vertices[mesh.indices[3 * t + 2]] - a);
+        const Vector3d n = Math::cross(mesh.vertices[mesh.indices[3 * t + 1]] - a,
+                                       mesh.vertices[mesh.indices[3 * t + 2]] - a);
         const double length = Math::length(n);
         normals[t] = length > 0.0 ? n / length : Vector3d(0.0);
     }
@@ -55,17 +56,20 @@ Incidence incidence(const std::vector<std::uint32_t>& indices, std::size_t verte
 }
 
 /// The two other vertices of the triangle of a corner.
-std::pair<std::uint32_t, std::uint32_t> others(const std::vector<std::uint32_t>& indices, std::size_t corner) {
+std::pair<std::uint32_t, std::uint32_t> others(const std::vector<std::uint32_t>& indices,
+                                               std::size_t corner) {
     const std::size_t t = corner - corner % 3;
     return {indices[t + (corner + 1) % 3], indices[t + (corner + 2) % 3]};
 }
 
-bool shareEdge(std::pair<std::uint32_t, std::uint32_t> a, std::pair<std::uint32_t, std::uint32_t> b) {
+bool shareEdge(std::pair<std::uint32_t, std::uint32_t> a,
+               std::pair<std::uint32_t, std::uint32_t> b) {
     return a.first == b.first || a.first == b.second || a.second == b.first || a.second == b.second;
 }
 
 /// The interior angle of the triangle at a corner.
-double cornerAngle(const TmMeshComponent& mesh, const std::vector<std::uint32_t>& indices, std::size_t corner) {
+double cornerAngle(const TmMeshComponent& mesh, const std::vector<std::uint32_t>& indices,
+                   std::size_t corner) {
     const auto [b, c] = others(indices, corner);
     const Vector3d& a = mesh.vertices[indices[corner]];
     const Vector3d u = mesh.vertices[b] - a;
@@ -91,7 +95,8 @@ std::uint32_t copyVertex(TmMeshComponent& mesh, std::uint32_t v, std::size_t ori
 
 void HardenEdgesInPlace(TmMeshComponent& mesh, double angleDegrees) {
     if (std::isnan(angleDegrees) || !indicesValid(mesh)) return;
-    const double cosLimit = std::cos(std::clamp(angleDegrees, 0.0, 180.0) * std::numbers::pi / 180.0);
+    const double cosLimit =
+        std::cos(std::clamp(angleDegrees, 0.0, 180.0) * std::numbers::pi / 180.0);
     const std::vector<std::uint32_t> original = mesh.indices;
     const std::vector<Vector3d> normals = faceNormals(mesh);
     const std::size_t originalCount = mesh.vertices.size();
@@ -112,7 +117,8 @@ void HardenEdgesInPlace(TmMeshComponent& mesh, double angleDegrees) {
         std::iota(parent.begin(), parent.end(), 0);
         for (std::size_t i = 0; i < count; ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (shareEdge(others(original, corners[i]), others(original, corners[j])) && smooth(corners[i], corners[j]))
+                if (shareEdge(others(original, corners[i]), others(original, corners[j])) &&
+                    smooth(corners[i], corners[j]))
                     parent[findRoot(parent, i)] = findRoot(parent, j);
         vertexOfRoot.assign(count, -1);
         for (std::size_t i = 0; i < count; ++i) {

@@ -21,7 +21,8 @@ TmMeshComponent humanFromZip(std::string_view archive) {
 
 TmMeshComponent Human() {
     const Embedded::File* file = ResourceGroup().find("human.zip");
-    if (file == nullptr) throw std::runtime_error("Human: the resource group \"data\" holds no \"human.zip\"");
+    if (file == nullptr)
+        throw std::runtime_error("Human: the resource group \"data\" holds no \"human.zip\"");
     return humanFromZip(file->bytes());
 }
 

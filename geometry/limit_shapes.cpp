@@ -32,10 +32,12 @@ TmMeshComponent SwingWireframe2(double swing1, double swing2, TmColor color) {
     for (unsigned k = 0; k < kLimitShapePoints; ++k) {
         const double phi = 2.0 * std::numbers::pi * k / kLimitShapePoints;
         const double theta = ellipseAngle(std::abs(swing2), std::abs(swing1), phi);
-        mesh.vertices.emplace_back(std::cos(theta), std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi));
+        mesh.vertices.emplace_back(std::cos(theta), std::sin(theta) * std::cos(phi),
+                                   std::sin(theta) * std::sin(phi));
         addLine(mesh, 1 + k, 1 + (k + 1) % kLimitShapePoints);
     }
-    for (unsigned spoke = 0; spoke < 4; ++spoke) addLine(mesh, 0, 1 + spoke * kLimitShapePoints / 4);
+    for (unsigned spoke = 0; spoke < 4; ++spoke)
+        addLine(mesh, 0, 1 + spoke * kLimitShapePoints / 4);
     mesh.colors.assign(mesh.vertices.size(), color);
     return mesh;
 }

@@ -11,14 +11,24 @@
 /// a cluster piece or an environment's collision mesh. Lists that a mesh does
 /// not use stay empty; the per-vertex lists hold one entry per vertex when used.
 struct TmMeshComponent {
-    std::vector<Tumbra::Math::Vector3d> vertices;  ///< positions
-    std::vector<std::uint32_t> indices;            ///< triangles (three per triangle) or lines (two per line)
-    std::vector<Tumbra::Math::Vector3d> normals;   ///< per-vertex unit normals, when present
-    std::vector<TmColor> colors;                   ///< per-vertex colours, when present
-    TmBoundingBox bounds;                          ///< box of the mesh, where a caller fills it in
-    bool hard{false};                              ///< the piece comes from the marker's hard geometry
-    std::vector<std::int32_t> vertexTags;          ///< one integer per vertex, when present
-    std::vector<std::uint32_t> convexIndices;      ///< stored hull: vertex indices, polygon after polygon
-    std::vector<std::uint32_t> convexPolyVerts;    ///< stored hull: vertex count of each polygon
-    std::vector<Tumbra::Math::Vector4d> convexPlanes;  ///< stored hull: plane (normal, distance) per polygon
+    /// Positions.
+    std::vector<Tumbra::Math::Vector3d> vertices;
+    /// Triangles, three indices each; the wire meshes hold lines, two each.
+    std::vector<std::uint32_t> indices;
+    /// Per-vertex unit normals, when present.
+    std::vector<Tumbra::Math::Vector3d> normals;
+    /// Per-vertex colours, when present.
+    std::vector<TmColor> colors;
+    /// Box of the mesh, where a caller fills it in; the generators leave it.
+    TmBoundingBox bounds;
+    /// The piece comes from the marker's hard geometry.
+    bool hard{false};
+    /// One integer per vertex, when present.
+    std::vector<std::int32_t> vertexTags;
+    /// Stored hull: the vertex indices of every polygon, polygon after polygon.
+    std::vector<std::uint32_t> convexIndices;
+    /// Stored hull: the vertex count of each polygon.
+    std::vector<std::uint32_t> convexPolyVerts;
+    /// Stored hull: one plane per polygon (normal x, y, z and distance).
+    std::vector<Tumbra::Math::Vector4d> convexPlanes;
 };

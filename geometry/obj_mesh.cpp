@@ -39,7 +39,8 @@ int resolve(int number, std::size_t count) {
     return number != 0 && index >= 0 && index < size ? static_cast<int>(index) : -1;
 }
 
-void onVertex(void* data, tinyobj::real_t x, tinyobj::real_t y, tinyobj::real_t z, tinyobj::real_t) {
+void onVertex(void* data, tinyobj::real_t x, tinyobj::real_t y, tinyobj::real_t z,
+              tinyobj::real_t) {
     static_cast<Reading*>(data)->positions.emplace_back(x, y, z);
 }
 
@@ -59,11 +60,13 @@ void onFace(void* data, tinyobj::index_t* corners, int count) {
         const Corner corner{resolve(corners[i].vertex_index, reading.positions.size()),
                             resolve(corners[i].normal_index, reading.normals.size())};
         if (corner.position < 0) {
-            reading.error = fmt::format("a face names position {} of {}", corners[i].vertex_index, reading.positions.size());
+            reading.error = fmt::format("a face names position {} of {}", corners[i].vertex_index,
+                                        reading.positions.size());
             return;
         }
         if (corners[i].normal_index != 0 && corner.normal < 0) {
-            reading.error = fmt::format("a face names normal {} of {}", corners[i].normal_index, reading.normals.size());
+            reading.error = fmt::format("a face names normal {} of {}", corners[i].normal_index,
+                                        reading.normals.size());
             return;
         }
         face.push_back(corner);
@@ -71,9 +74,7 @@ void onFace(void* data, tinyobj::index_t* corners, int count) {
     reading.faces.push_back(std::move(face));
 }
 
-[[noreturn]] void fail(const std::string& why) {
-    throw std::runtime_error("OBJ mesh: " + why);
-}
+[[noreturn]] void fail(const std::string& why) { throw std::runtime_error("OBJ mesh: " + why); }
 
 }  // namespace
 
@@ -94,10 +95,12 @@ TmMeshComponent meshFromObj(const std::string& text) {
     std::map<Corner, std::uint32_t> vertexOf;
     bool allNormals = true;
     const auto vertex = [&](const Corner& corner) {
-        const auto [found, inserted] = vertexOf.try_emplace(corner, static_cast<std::uint32_t>(mesh.vertices.size()));
+        const auto [found, inserted] =
+            vertexOf.try_emplace(corner, static_cast<std::uint32_t>(mesh.vertices.size()));
         if (inserted) {
             mesh.vertices.push_back(reading.positions[corner.position]);
-            mesh.normals.push_back(corner.normal >= 0 ? reading.normals[corner.normal] : Vector3d(0.0));
+            mesh.normals.push_back(corner.normal >= 0 ? reading.normals[corner.normal]
+                                                      : Vector3d(0.0));
             allNormals = allNormals && corner.normal >= 0;
         }
         return found->second;
@@ -105,7 +108,8 @@ TmMeshComponent meshFromObj(const std::string& text) {
     // Polygons become fans about their first corner.
     for (const std::vector<Corner>& face : reading.faces)
         for (std::size_t i = 1; i + 1 < face.size(); ++i)
-            mesh.indices.insert(mesh.indices.end(), {vertex(face[0]), vertex(face[i]), vertex(face[i + 1])});
+            mesh.indices.insert(mesh.indices.end(),
+                                {vertex(face[0]), vertex(face[i]), vertex(face[i + 1])});
     if (!allNormals) mesh.normals.clear();
     return mesh;
 }

@@ -25,12 +25,13 @@ RingLayout layout(const std::vector<ProfileRing>& profile, unsigned segments) {
 }
 
 /// Index of vertex k (taken modulo the segments) of a ring; a pole has one.
-std::uint32_t at(const RingLayout& rings, const std::vector<ProfileRing>& profile, std::size_t ring, unsigned k,
-                 unsigned segments) {
+std::uint32_t at(const RingLayout& rings, const std::vector<ProfileRing>& profile, std::size_t ring,
+                 unsigned k, unsigned segments) {
     return profile[ring].radius == 0.0 ? rings.first[ring] : rings.first[ring] + k % segments;
 }
 
-void addVertices(TmMeshComponent& mesh, const std::vector<ProfileRing>& profile, unsigned segments, bool withNormals) {
+void addVertices(TmMeshComponent& mesh, const std::vector<ProfileRing>& profile, unsigned segments,
+                 bool withNormals) {
     for (const ProfileRing& ring : profile) {
         const unsigned count = ring.radius == 0.0 ? 1u : segments;
         for (unsigned k = 0; k < count; ++k) {
@@ -38,7 +39,9 @@ void addVertices(TmMeshComponent& mesh, const std::vector<ProfileRing>& profile,
             const double c = std::cos(phi);
             const double s = std::sin(phi);
             mesh.vertices.emplace_back(ring.x, ring.radius * c, ring.radius * s);
-            if (withNormals) mesh.normals.emplace_back(ring.normalX, ring.normalRadial * c, ring.normalRadial * s);
+            if (withNormals)
+                mesh.normals.emplace_back(ring.normalX, ring.normalRadial * c,
+                                          ring.normalRadial * s);
         }
     }
 }
@@ -53,14 +56,18 @@ void addLine(TmMeshComponent& mesh, std::uint32_t a, std::uint32_t b) {
 
 }  // namespace
 
-std::vector<ProfileRing> capsuleProfile(unsigned hemisphereRings, unsigned cylinderRings, double halfLength) {
+std::vector<ProfileRing> capsuleProfile(unsigned hemisphereRings, unsigned cylinderRings,
+                                        double halfLength) {
     std::vector<ProfileRing> profile;
     const auto add = [&profile](ProfileRing ring) {
-        if (!profile.empty() && profile.back().x == ring.x && profile.back().radius == ring.radius) return;
+        if (!profile.empty() && profile.back().x == ring.x && profile.back().radius == ring.radius)
+            return;
         profile.push_back(ring);
     };
     // theta: the angle from the cap's pole, pi/2 at the equator.
-    const auto theta = [hemisphereRings](unsigned i) { return 0.5 * std::numbers::pi * i / hemisphereRings; };
+    const auto theta = [hemisphereRings](unsigned i) {
+        return 0.5 * std::numbers::pi * i / hemisphereRings;
+    };
     add({-halfLength - 1.0, 0.0, -1.0, 0.0});
     for (unsigned i = 1; i <= hemisphereRings; ++i) {
         const double c = i == hemisphereRings ? 0.0 : std::cos(theta(i));
@@ -68,9 +75,13 @@ std::vector<ProfileRing> capsuleProfile(unsigned hemisphereRings, unsigned cylin
         add({-halfLength - c, s, -c, s});
     }
     for (unsigned j = 1; j <= cylinderRings; ++j)
-        add({j == cylinderRings ? halfLength : -halfLength + 2.0 * halfLength * j / cylinderRings, 1.0, 0.0, 1.0});
-    for (unsigned i = hemisphereRings - 1; i >= 1; --i)
-        add({halfLength + std::cos(theta(i)), std::sin(theta(i)), std::cos(theta(i)), std::sin(theta(i))});
+        add({j == cylinderRings ? halfLength : -halfLength + 2.0 * halfLength * j / cylinderRings,
+             1.0, 0.0, 1.0});
+    for (unsigned i = hemisphereRings - 1; i >= 1; --i) {
+        const double c = std::cos(theta(i));
+        const double s = std::sin(theta(i));
+        add({halfLength + c, s, c, s});
+    }
     add({halfLength + 1.0, 0.0, 1.0, 0.0});
     return profile;
 }
@@ -109,11 +120,13 @@ TmMeshComponent revolveWireframe(const std::vector<ProfileRing>& profile, unsign
     for (std::size_t r = 0; r < profile.size(); ++r) {
         if (profile[r].radius == 0.0) continue;
         for (unsigned k = 0; k < segments; ++k)
-            addLine(mesh, at(rings, profile, r, k, segments), at(rings, profile, r, k + 1, segments));
+            addLine(mesh, at(rings, profile, r, k, segments),
+                    at(rings, profile, r, k + 1, segments));
     }
     for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
         for (unsigned k = 0; k < segments; ++k)
-            addLine(mesh, at(rings, profile, r, k, segments), at(rings, profile, r + 1, k, segments));
+            addLine(mesh, at(rings, profile, r, k, segments),
+                    at(rings, profile, r + 1, k, segments));
     }
     return mesh;
 }

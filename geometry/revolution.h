@@ -19,7 +19,8 @@ struct ProfileRing {
 /// The rings of a capsule of radius 1 along X, pole to pole: hemisphere rings
 /// on each cap, cylinder rings from -halfLength to +halfLength. Coincident
 /// rings (a half length of 0) appear once.
-std::vector<ProfileRing> capsuleProfile(unsigned hemisphereRings, unsigned cylinderRings, double halfLength);
+std::vector<ProfileRing> capsuleProfile(unsigned hemisphereRings, unsigned cylinderRings,
+                                        double halfLength);
 
 /// The rings of the unit sphere, pole (-1, 0, 0) to pole (1, 0, 0), with
 /// rings - 1 rings between the poles.

@@ -15,7 +15,8 @@ void checkSphereCounts(const char* function, unsigned rings, unsigned segments) 
 /// Appends the sphere, scaled by radius and centred at (x, 0, 0), to the mesh.
 void appendSphere(TmMeshComponent& mesh, const TmMeshComponent& sphere, double radius, double x) {
     const auto offset = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Math::Vector3d& v : sphere.vertices) mesh.vertices.push_back(v * radius + Math::Vector3d(x, 0.0, 0.0));
+    for (const Math::Vector3d& v : sphere.vertices)
+        mesh.vertices.push_back(v * radius + Math::Vector3d(x, 0.0, 0.0));
     mesh.normals.insert(mesh.normals.end(), sphere.normals.begin(), sphere.normals.end());
     for (std::uint32_t index : sphere.indices) mesh.indices.push_back(index + offset);
 }

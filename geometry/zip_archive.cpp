@@ -24,7 +24,8 @@ voidpf openMemory(voidpf opaque, const void*, int mode) {
 
 uLong readMemory(voidpf, voidpf stream, void* buffer, uLong size) {
     auto* file = static_cast<MemoryFile*>(stream);
-    const ZPOS64_T available = file->bytes.size() - std::min<ZPOS64_T>(file->position, file->bytes.size());
+    const ZPOS64_T available =
+        file->bytes.size() - std::min<ZPOS64_T>(file->position, file->bytes.size());
     const auto count = static_cast<uLong>(std::min<ZPOS64_T>(size, available));
     if (count > 0) std::memcpy(buffer, file->bytes.data() + file->position, count);
     file->position += count;
@@ -38,9 +39,12 @@ ZPOS64_T tellMemory(voidpf, voidpf stream) { return static_cast<MemoryFile*>(str
 long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* file = static_cast<MemoryFile*>(stream);
     ZPOS64_T base = 0;
-    if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = file->position;
-    else if (origin == ZLIB_FILEFUNC_SEEK_END) base = file->bytes.size();
-    else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+        base = file->position;
+    else if (origin == ZLIB_FILEFUNC_SEEK_END)
+        base = file->bytes.size();
+    else if (origin != ZLIB_FILEFUNC_SEEK_SET)
+        return -1;
     if (offset > file->bytes.size() || base > file->bytes.size() - offset) return -1;
     file->position = base + offset;
     return 0;
@@ -62,8 +66,8 @@ struct ZipCloser {
 
 std::string readZipEntry(std::string_view archive, const char* name, std::size_t maxSize) {
     MemoryFile file{archive};
-    zlib_filefunc64_def functions{openMemory, readMemory, writeMemory, tellMemory, seekMemory,
-                                  closeMemory, errorMemory, &file};
+    zlib_filefunc64_def functions{openMemory, readMemory,  writeMemory, tellMemory,
+                                  seekMemory, closeMemory, errorMemory, &file};
     const std::unique_ptr<void, ZipCloser> zip(unzOpen2_64("memory", &functions));
     if (!zip) fail(name, "not a readable zip archive");
     if (unzLocateFile(zip.get(), name, 1) != UNZ_OK) fail(name, "no such file in the archive");

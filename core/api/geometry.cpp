@@ -11,7 +11,8 @@ TmMesh TmGeometryArcLineStrip(double angle, int count) {
 }
 
 TmMesh TmGeometrySphere(int rings, int segments) {
-    TmMeshComponent sphere = Tumbra::Geometry::Sphere3DSolid(static_cast<unsigned>(rings), static_cast<unsigned>(segments));
+    TmMeshComponent sphere = Tumbra::Geometry::Sphere3DSolid(static_cast<unsigned>(rings),
+                                                             static_cast<unsigned>(segments));
     TmMesh mesh;
     mesh.vertices = std::move(sphere.vertices);
     mesh.indices = std::move(sphere.indices);

@@ -17,9 +17,12 @@ TmConvexMeshComponent faceCornerCube() {
     mesh.normals = cube.normals;
     mesh.indices = cube.indices;
     for (std::size_t t = 0; t < cube.indices.size(); t += 3)
-        for (std::size_t c = 0; c < 3; ++c) mesh.lines.insert(mesh.lines.end(), {cube.indices[t + c], cube.indices[t + (c + 1) % 3]});
+        for (std::size_t c = 0; c < 3; ++c)
+            mesh.lines.insert(mesh.lines.end(),
+                              {cube.indices[t + c], cube.indices[t + (c + 1) % 3]});
     for (std::uint32_t face = 0; face < 6; ++face) {
-        mesh.convexIndices.insert(mesh.convexIndices.end(), {4 * face, 4 * face + 1, 4 * face + 2, 4 * face + 3});
+        mesh.convexIndices.insert(mesh.convexIndices.end(),
+                                  {4 * face, 4 * face + 1, 4 * face + 2, 4 * face + 3});
         mesh.convexPolyVerts.push_back(4);
         mesh.convexPlanes.emplace_back(cube.normals[4 * face], -1.0);
     }
@@ -36,8 +39,9 @@ TEST(GeometryConvexCollapse, DuplicateVerticesMergeAndIndicesFollow) {
     EXPECT_EQ(merged.vertices[0], source.vertices[0]);
     EXPECT_EQ(merged.normals.size(), 8u);
     EXPECT_EQ(merged.normals[0], source.normals[0]);
-    for (const auto& [list, original] : {std::pair{&merged.indices, &source.indices}, std::pair{&merged.lines, &source.lines},
-                                         std::pair{&merged.convexIndices, &source.convexIndices}}) {
+    for (const auto& [list, original] :
+         {std::pair{&merged.indices, &source.indices}, std::pair{&merged.lines, &source.lines},
+          std::pair{&merged.convexIndices, &source.convexIndices}}) {
         ASSERT_EQ(list->size(), original->size());
         for (std::size_t i = 0; i < list->size(); ++i)
             EXPECT_EQ(merged.vertices[(*list)[i]], source.vertices[(*original)[i]]);

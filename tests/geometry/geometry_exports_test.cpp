@@ -10,7 +10,8 @@ using GeometryTest::Vector3d;
 namespace {
 
 /// The mesh holding only these vertices and indices.
-TmMesh onlyVerticesAndIndices(std::vector<Vector3d> vertices, std::vector<std::uint32_t> indices = {}) {
+TmMesh onlyVerticesAndIndices(std::vector<Vector3d> vertices,
+                              std::vector<std::uint32_t> indices = {}) {
     TmMesh mesh;
     mesh.vertices = std::move(vertices);
     mesh.indices = std::move(indices);
@@ -31,7 +32,8 @@ TEST(GeometryExports, CubeIsTheConstantTableOfEightCornersAndTwelveTriangles) {
     component.indices = cube.indices;
     EXPECT_EQ(GeometryTest::closedAndConsistent(component), "");
     component.normals.assign(8, Vector3d(0.0));
-    for (std::size_t v = 0; v < 8; ++v) component.normals[v] = Tumbra::Math::normalize(cube.vertices[v]);
+    for (std::size_t v = 0; v < 8; ++v)
+        component.normals[v] = Tumbra::Math::normalize(cube.vertices[v]);
     EXPECT_EQ(GeometryTest::outward(component, [](const Vector3d&) { return Vector3d(0.0); }), "");
 }
 
@@ -43,7 +45,8 @@ TEST(GeometryExports, SphereKeepsOnlyTheGeneratorsVerticesAndIndices) {
 }
 
 TEST(GeometryExports, ArcLineStripKeepsOnlyThePoints) {
-    EXPECT_EQ(TmGeometryArcLineStrip(0.5, 7), onlyVerticesAndIndices(Tumbra::Geometry::ArcLineStrip(0.5, 7)));
+    EXPECT_EQ(TmGeometryArcLineStrip(0.5, 7),
+              onlyVerticesAndIndices(Tumbra::Geometry::ArcLineStrip(0.5, 7)));
     EXPECT_THROW(TmGeometryArcLineStrip(0.5, -1), std::invalid_argument);
     EXPECT_THROW(TmGeometryArcLineStrip(std::nan(""), 7), std::invalid_argument);
 }

@@ -41,8 +41,8 @@ TEST(GeometryHardEdges, CubeSplitsIntoFlatFacesBelowItsRightAngles) {
     for (std::size_t t = 0; t < cube.indices.size(); t += 3) {
         // Same positions as before, and every corner carries its face's normal.
         const Vector3d& a = cube.vertices[cube.indices[t]];
-        const Vector3d face = Tumbra::Math::normalize(
-            Tumbra::Math::cross(cube.vertices[cube.indices[t + 1]] - a, cube.vertices[cube.indices[t + 2]] - a));
+        const Vector3d face = Tumbra::Math::normalize(Tumbra::Math::cross(
+            cube.vertices[cube.indices[t + 1]] - a, cube.vertices[cube.indices[t + 2]] - a));
         for (std::size_t c = t; c < t + 3; ++c) {
             EXPECT_EQ(cube.vertices[cube.indices[c]], before.vertices[before.indices[c]]);
             EXPECT_NEAR(Tumbra::Math::distance(cube.normals[cube.indices[c]], face), 0.0, 1e-12);
@@ -62,7 +62,9 @@ TEST(GeometryHardEdges, CubeStaysSmoothAboveItsRightAngles) {
     EXPECT_EQ(cube.indices, sharedCornerCube().indices);
     ASSERT_EQ(cube.normals.size(), 8u);
     for (std::size_t v = 0; v < 8; ++v)
-        EXPECT_NEAR(Tumbra::Math::distance(cube.normals[v], Tumbra::Math::normalize(cube.vertices[v])), 0.0, 1e-12);
+        EXPECT_NEAR(
+            Tumbra::Math::distance(cube.normals[v], Tumbra::Math::normalize(cube.vertices[v])), 0.0,
+            1e-12);
 }
 
 TEST(GeometryHardEdges, MeshesWithoutHardEdgesKeepTheirVertices) {
@@ -79,7 +81,8 @@ TEST(GeometryHardEdges, InvalidMeshOrAngleIsLeftUnchanged) {
     const auto unchanged = [](TmMeshComponent mesh, double angle) {
         const TmMeshComponent before = mesh;
         HardenEdgesInPlace(mesh, angle);
-        return mesh.vertices == before.vertices && mesh.indices == before.indices && mesh.normals == before.normals;
+        return mesh.vertices == before.vertices && mesh.indices == before.indices &&
+               mesh.normals == before.normals;
     };
     TmMeshComponent outOfRange = sharedCornerCube();
     outOfRange.indices[4] = 8;

@@ -23,7 +23,8 @@ namespace {
 
 std::string_view fixture(std::string_view name) {
     for (std::size_t i = 0; i < tumbra_fixture_geometry_file_count; ++i)
-        if (name == tumbra_fixture_geometry_files[i].nameView()) return tumbra_fixture_geometry_files[i].bytes();
+        if (name == tumbra_fixture_geometry_files[i].nameView())
+            return tumbra_fixture_geometry_files[i].bytes();
     throw std::runtime_error("no fixture " + std::string(name));
 }
 
@@ -60,8 +61,10 @@ TEST(GeometryHuman, UnreadableArchivesFailClearly) {
         std::string bytes;
         const char* message;
     } cases[] = {
-        {"no human.obj (names are case-sensitive)", std::string(fixture("no_obj.zip")), "no such file"},
-        {"malformed OBJ", std::string(fixture("bad_obj.zip")), "OBJ mesh: a face names position 9 of 3"},
+        {"no human.obj (names are case-sensitive)", std::string(fixture("no_obj.zip")),
+         "no such file"},
+        {"malformed OBJ", std::string(fixture("bad_obj.zip")),
+         "OBJ mesh: a face names position 9 of 3"},
         {"checksum mismatch", std::string(fixture("corrupt_crc.zip")), "corrupt"},
         {"not a zip", "plain text, not an archive", "not a readable zip archive"},
         {"empty", "", "not a readable zip archive"},

@@ -37,7 +37,8 @@ TEST(GeometrySolids, RoundSolidsHaveTheirCountsBoundsNormalsAndClosedSurface) {
         {"capsule 1,1,3 h0.5", [] { return Capsule3DSolid(1, 1, 3, 0.5); }, 0.5, 8, 12},
         {"capsule 4,3,8 h2", [] { return Capsule3DSolid(4, 3, 8, 2.0); }, 2.0, 82, 160},
         {"capsule 16,1,16 h1", [] { return Capsule3DSolid(16, 1, 16, 1.0); }, 1.0, 514, 1024},
-        {"capsule 8,1,16 h0 is the sphere of 16 rings", [] { return Capsule3DSolid(8, 1, 16, 0.0); }, 0.0, 242, 480},
+        {"capsule 8,1,16 h0 is the sphere of 16 rings",
+         [] { return Capsule3DSolid(8, 1, 16, 0.0); }, 0.0, 242, 480},
     };
     for (const RoundCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +47,9 @@ TEST(GeometrySolids, RoundSolidsHaveTheirCountsBoundsNormalsAndClosedSurface) {
         EXPECT_EQ(mesh.indices.size(), 3 * c.triangles);
         EXPECT_EQ(GeometryTest::indicesInRange(mesh, 3), "");
         EXPECT_EQ(GeometryTest::closedAndConsistent(mesh), "");
-        EXPECT_EQ(GeometryTest::outward(mesh, [&c](const Vector3d& p) { return axisPoint(p, c.halfLength); }), "");
+        EXPECT_EQ(GeometryTest::outward(
+                      mesh, [&c](const Vector3d& p) { return axisPoint(p, c.halfLength); }),
+                  "");
         // Radius 1 about the axis segment, poles on X at +-(half length + 1).
         double minX = 0.0, maxX = 0.0;
         for (const Vector3d& v : mesh.vertices) {
@@ -66,7 +69,8 @@ TEST(GeometrySolids, CapsuleOfHalfLengthZeroIsTheSphere) {
     ASSERT_EQ(capsule.vertices.size(), sphere.vertices.size());
     EXPECT_EQ(capsule.indices, sphere.indices);
     for (std::size_t i = 0; i < sphere.vertices.size(); ++i)
-        EXPECT_NEAR(Tumbra::Math::distance(capsule.vertices[i], sphere.vertices[i]), 0.0, 1e-12) << i;
+        EXPECT_NEAR(Tumbra::Math::distance(capsule.vertices[i], sphere.vertices[i]), 0.0, 1e-12)
+            << i;
 }
 
 TEST(GeometrySolids, CubeHasFlatFacesAtPlusMinusOne) {

@@ -15,9 +15,11 @@ TEST(GeometryWireframes, CubeCornersEdgesAndColoursInTheirOrder) {
     const TmMeshComponent cube = Cube3DWireframe();
     const std::vector<Vector3d> corners{{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
                                         {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
-    const std::vector<std::uint32_t> lines{0, 1, 1, 2, 2, 3, 3, 0, 4, 5, 5, 6, 6, 7, 7, 4, 0, 4, 1, 5, 2, 6, 3, 7};
-    const std::vector<TmColor> colours{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1},
-                                     {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}};
+    const std::vector<std::uint32_t> lines{0, 1, 1, 2, 2, 3, 3, 0, 4, 5, 5, 6,
+                                           6, 7, 7, 4, 0, 4, 1, 5, 2, 6, 3, 7};
+    const std::vector<TmColor> colours{{1, 0, 0, 1}, {0, 1, 0, 1},         {0, 0, 1, 1},
+                                       {1, 1, 0, 1}, {1, 0, 1, 1},         {0, 1, 1, 1},
+                                       {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}};
     EXPECT_EQ(cube.vertices, corners);
     EXPECT_EQ(cube.indices, lines);
     EXPECT_EQ(cube.colors, colours);
@@ -35,8 +37,10 @@ TEST(GeometryWireframes, RoundWireframesShareTheSolidVerticesAndDrawRingsAndMeri
     const Case cases[] = {
         {"sphere 32x32", Sphere3DWireframe(32, 32), Sphere3DSolid(32, 32), 31, 32},
         {"sphere 3x4", Sphere3DWireframe(3, 4), Sphere3DSolid(3, 4), 2, 4},
-        {"capsule 8,1,16 h2", Capsule3DWireframe(8, 1, 16, 2.0), Capsule3DSolid(8, 1, 16, 2.0), 16, 16},
-        {"capsule 8,1,16 h0", Capsule3DWireframe(8, 1, 16, 0.0), Capsule3DSolid(8, 1, 16, 0.0), 15, 16},
+        {"capsule 8,1,16 h2", Capsule3DWireframe(8, 1, 16, 2.0), Capsule3DSolid(8, 1, 16, 2.0), 16,
+         16},
+        {"capsule 8,1,16 h0", Capsule3DWireframe(8, 1, 16, 0.0), Capsule3DSolid(8, 1, 16, 0.0), 15,
+         16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,8 +20,8 @@ using Tumbra::Math::Vector3d;
 
 /// Appends the mesh with every vertex p placed at centre + rotation * (scale * p)
 /// and every normal turned by the rotation and the inverse scale.
-void append(TmMeshComponent& body, const TmMeshComponent& part, const Vector3d& centre, const Matrix3d& rotation,
-            const Vector3d& scale) {
+void append(TmMeshComponent& body, const TmMeshComponent& part, const Vector3d& centre,
+            const Matrix3d& rotation, const Vector3d& scale) {
     const auto first = static_cast<std::uint32_t>(body.vertices.size());
     for (std::size_t v = 0; v < part.vertices.size(); ++v) {
         body.vertices.push_back(centre + rotation * (scale * part.vertices[v]));
@@ -41,7 +41,8 @@ Matrix3d rotationFromX(const Vector3d& d) {
 void limb(TmMeshComponent& body, const Vector3d& a, const Vector3d& b, double radius) {
     const double halfLength = Tumbra::Math::distance(a, b) / 2.0 / radius;
     const TmMeshComponent capsule = Tumbra::Geometry::Capsule3DSolid(3, 1, 10, halfLength);
-    append(body, capsule, (a + b) / 2.0, rotationFromX(Tumbra::Math::normalize(b - a)), Vector3d(radius));
+    append(body, capsule, (a + b) / 2.0, rotationFromX(Tumbra::Math::normalize(b - a)),
+           Vector3d(radius));
 }
 
 /// Both sides: the limb and its mirror image across x = 0.
@@ -54,7 +55,8 @@ TmMeshComponent makeHuman() {
     TmMeshComponent body;
     const Matrix3d upright = rotationFromX(Vector3d(0, 1, 0));
     // Head, 24 cm across, its crown at 180 cm.
-    append(body, Tumbra::Geometry::Sphere3DSolid(8, 12), Vector3d(0, 168, 0.5), upright, Vector3d(12, 10.5, 10.5));
+    append(body, Tumbra::Geometry::Sphere3DSolid(8, 12), Vector3d(0, 168, 0.5), upright,
+           Vector3d(12, 10.5, 10.5));
     limb(body, {0, 146, 0}, {0, 156, 0}, 5.5);       // neck
     limb(body, {-17, 140, 0}, {17, 140, 0}, 7.0);    // shoulders
     limb(body, {0, 104, 0}, {0, 134, 0}, 14.0);      // torso
@@ -66,7 +68,8 @@ TmMeshComponent makeHuman() {
     limbs(body, {10, 52, 0.5}, {10, 11, -1}, 6.0);   // shins
     // Feet: boxes 9 cm wide and 8 cm high from the heel at z = -7 to the toes at z = 17.
     const TmMeshComponent cube = Tumbra::Geometry::Cube3DSolid();
-    for (const double x : {10.0, -10.0}) append(body, cube, Vector3d(x, 4, 5), Matrix3d(1.0), Vector3d(4.5, 4, 12));
+    for (const double x : {10.0, -10.0})
+        append(body, cube, Vector3d(x, 4, 5), Matrix3d(1.0), Vector3d(4.5, 4, 12));
     return body;
 }
 
@@ -75,10 +78,13 @@ std::string objText(const TmMeshComponent& mesh) {
         "# Stock human: centimetres, Y up, feet at 0, facing +Z.\n"
         "# Made by tools/human/make_human.cpp; rebuild with it rather than editing.\n"
         "o human\n";
-    for (const Vector3d& v : mesh.vertices) text += fmt::format("v {:.4f} {:.4f} {:.4f}\n", v.x, v.y, v.z);
-    for (const Vector3d& n : mesh.normals) text += fmt::format("vn {:.4f} {:.4f} {:.4f}\n", n.x, n.y, n.z);
+    for (const Vector3d& v : mesh.vertices)
+        text += fmt::format("v {:.4f} {:.4f} {:.4f}\n", v.x, v.y, v.z);
+    for (const Vector3d& n : mesh.normals)
+        text += fmt::format("vn {:.4f} {:.4f} {:.4f}\n", n.x, n.y, n.z);
     for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-        const std::uint32_t a = mesh.indices[t] + 1, b = mesh.indices[t + 1] + 1, c = mesh.indices[t + 2] + 1;
+        const std::uint32_t a = mesh.indices[t] + 1, b = mesh.indices[t + 1] + 1,
+                            c = mesh.indices[t + 2] + 1;
         text += fmt::format("f {0}//{0} {1}//{1} {2}//{2}\n", a, b, c);
     }
     return text;
@@ -92,7 +98,8 @@ bool writeZip(const char* path, const std::string& text) {
     zip_fileinfo info{};
     info.tmz_date = {0, 0, 0, 1, 0, 2026};
     const bool written =
-        zipOpenNewFileInZip64(zip, "human.obj", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 0) == ZIP_OK &&
+        zipOpenNewFileInZip64(zip, "human.obj", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              9, 0) == ZIP_OK &&
         zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size())) == ZIP_OK &&
         zipCloseFileInZip(zip) == ZIP_OK;
     return zipClose(zip, nullptr) == ZIP_OK && written;
@@ -110,6 +117,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }
-    std::printf("%s: %zu vertices, %zu triangles\n", argv[1], human.vertices.size(), human.indices.size() / 3);
+    std::printf("%s: %zu vertices, %zu triangles\n", argv[1], human.vertices.size(),
+                human.indices.size() / 3);
     return 0;
 }
