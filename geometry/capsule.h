@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export.h"
+#include "geometry/checks.h"
 #include "geometry/mesh_component.h"
 
 namespace Tumbra::Geometry {

@@ -4,6 +4,7 @@
 
 #include "core/export.h"
 #include "core/math/types.h"
+#include "geometry/checks.h"
 #include "geometry/mesh_component.h"
 
 namespace Tumbra::Geometry {

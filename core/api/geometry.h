@@ -2,6 +2,7 @@
 
 #include "core/export.h"
 #include "core/shared/mesh.h"
+#include "geometry/checks.h"
 #include "geometry/convex_mesh_component.h"
 
 // The exported geometry functions. Counts arrive as int: a negative count
