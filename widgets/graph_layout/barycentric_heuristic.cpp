@@ -122,9 +122,10 @@ void barycentric_heuristic::reorder_layer(hierarchy& h, vertex_map<float>& weigh
             sum += static_cast<std::uint32_t>(h.pos[w]);
         weights[v] = static_cast<float>(sum) / static_cast<float>(neighbours.size());
     }
-    // Stable, so that equal weights keep their order on every platform.
-    std::stable_sort(layer.begin(), layer.end(),
-                     [&](int a, int b) { return weights[a] < weights[b]; });
+    // Equal weights keep their order, the same on every platform.
+    std::sort(layer.begin(), layer.end(), [&](int a, int b) {
+        return weights[a] < weights[b] || (weights[a] == weights[b] && h.pos[a] < h.pos[b]);
+    });
     for (int i = 0; i < static_cast<int>(layer.size()); ++i)
         h.pos[layer[i]] = i;
 }
@@ -154,10 +155,8 @@ void barycentric_heuristic::transpose(hierarchy& h) {
 void barycentric_heuristic::shuffle(hierarchy& h) {
     for (auto& layer : h.layers)
         if (layer.size() > 1)
-            for (std::size_t i = 0; i + 1 < layer.size(); ++i) {
-                std::uniform_int_distribution<std::size_t> pick(i, layer.size() - 1);
-                std::swap(layer[i], layer[pick(engine)]);
-            }
+            for (std::size_t i = 0; i + 1 < layer.size(); ++i)
+                std::swap(layer[i], layer[i + engine.below(static_cast<std::uint32_t>(layer.size() - i))]);
     h.renumber();
 }
 

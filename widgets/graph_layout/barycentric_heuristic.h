@@ -1,9 +1,9 @@
 #pragma once
 
-#include <random>
 #include <vector>
 
 #include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/mersenne_twister.h"
 
 namespace drag::detail {
 
@@ -27,7 +27,7 @@ public:
     int iterations = 1;   ///< reduction runs; layers are shuffled between runs
     int forgiveness = 7;  ///< sweeps in a row without improvement that end a run
     bool transpose_pass = true;  ///< transposition pass after every sweep
-    std::mt19937 engine{5489u};
+    mersenne_twister engine{5489u};
 
     void run(hierarchy& h) override;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <tuple>
 
 #include "widgets/graph_layout/list_util.h"
 
@@ -57,10 +59,13 @@ network_simplex_layering::network_simplex_layering(std::optional<int> iteration_
     : iteration_limit_(iteration_limit) {}
 
 int network_simplex_layering::default_iteration_limit(int vertices, int edges) {
-    // Far above the exchanges a layering needs in practice (about one per
-    // vertex); it only stops degenerate exchange cycles.
-    const long long limit = 16LL * (vertices + edges) + 1024;
-    return static_cast<int>(std::min<long long>(limit, INT_MAX));
+    // Random graphs of average out-degree 2 need about 0.2, 1.2 and 4.2
+    // exchanges per vertex and edge at 100, 1000 and 5000 vertices; a limit of
+    // (V + E) * sqrt(V + E) leaves a wide margin at every size and only stops
+    // degenerate exchange cycles.
+    const long long size = static_cast<long long>(vertices) + edges;
+    const auto root = static_cast<long long>(std::ceil(std::sqrt(static_cast<double>(size))));
+    return static_cast<int>(std::min<long long>(size * root + 1024, INT_MAX));
 }
 
 hierarchy network_simplex_layering::run(subgraph& part) {
@@ -69,6 +74,9 @@ hierarchy network_simplex_layering::run(subgraph& part) {
         h.g = &part;
         return h;
     }
+    order_.cover(part, 0);
+    for (int i = 0; i < static_cast<int>(part.vertices.size()); ++i)
+        order_[part.vertices[i]] = i;
     hierarchy h = init_hierarchy(part);
     const vertex_map<int> longest_path = h.ranking;
     init_tree(h);
@@ -240,28 +248,67 @@ std::optional<tree_edge> network_simplex_layering::find_leaving_edge(const hiera
     return std::nullopt;
 }
 
+// The non-tree edge of least slack that crosses the cut of the leaving edge
+// the other way; ties go to the edge met first scanning the part's vertices in
+// order and each one's out-edges in order. When c's subtree is the smaller
+// side only its edges are looked at, ranked by that same scan position.
 std::optional<tree_edge> network_simplex_layering::find_entering_edge(const subgraph& part,
                                                                       const hierarchy& h,
                                                                       tree_edge leaving) const {
     const int c = leaving.e.to;
     // For dir +1 the edge runs from c's subtree out of it, for dir -1 into it.
     const bool from_inside = leaving.dir == 1;
-    int best = INT_MAX;
-    std::optional<tree_edge> entering;
-    for (const int v : part.vertices) {
-        if (tree_.in_subtree(c, v) != from_inside)
-            continue;
-        for (const int w : part.out_edges(v)) {
-            if (tree_.in_subtree(c, w) == from_inside)
-                continue;
-            const int slack = h.ranking[w] - h.ranking[v];
-            if (slack < best) {
-                best = slack;
-                entering = from_inside ? tree_edge{{w, v}, -1} : tree_edge{{v, w}, 1};
+    struct candidate {
+        int slack;
+        int source_index;
+        int edge_index;
+        int v;
+        int w;
+    };
+    std::optional<candidate> best;
+    const auto consider = [&](int v, int j, int w) {
+        const candidate e{h.ranking[w] - h.ranking[v], order_[v], j, v, w};
+        if (!best || std::tie(e.slack, e.source_index, e.edge_index) <
+                         std::tie(best->slack, best->source_index, best->edge_index))
+            best = e;
+    };
+
+    const tree_node& top = tree_.nodes[c];
+    const int subtree_size = top.lim - top.low + 1;
+    if (2 * subtree_size <= static_cast<int>(part.vertices.size())) {
+        std::vector<int> stack{c};
+        while (!stack.empty()) {
+            const int x = stack.back();
+            stack.pop_back();
+            for (const int child : tree_.nodes[x].children)
+                stack.push_back(child);
+            if (from_inside) {
+                const auto& out = part.out_edges(x);
+                for (int j = 0; j < static_cast<int>(out.size()); ++j)
+                    if (!tree_.in_subtree(c, out[j]))
+                        consider(x, j, out[j]);
+            } else {
+                for (const int v : part.in_edges(x)) {
+                    if (tree_.in_subtree(c, v))
+                        continue;
+                    const auto& out = part.out_edges(v);
+                    consider(v, static_cast<int>(std::find(out.begin(), out.end(), x) - out.begin()), x);
+                }
             }
         }
+    } else {
+        for (const int v : part.vertices) {
+            if (tree_.in_subtree(c, v) != from_inside)
+                continue;
+            const auto& out = part.out_edges(v);
+            for (int j = 0; j < static_cast<int>(out.size()); ++j)
+                if (tree_.in_subtree(c, out[j]) != from_inside)
+                    consider(v, j, out[j]);
+        }
     }
-    return entering;
+    if (!best)
+        return std::nullopt;
+    return from_inside ? tree_edge{{best->w, best->v}, -1} : tree_edge{{best->v, best->w}, 1};
 }
 
 void network_simplex_layering::switch_tree_edges(const hierarchy& h, tree_edge leaving,

@@ -73,6 +73,7 @@ private:
     bool optimize_edge_length(const subgraph& part, hierarchy& h);
 
     std::optional<int> iteration_limit_;
+    vertex_map<int> order_;  ///< index of each vertex in the part's list
     tight_tree tree_;
     int root_ = 0;
 };

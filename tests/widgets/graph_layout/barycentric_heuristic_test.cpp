@@ -91,4 +91,35 @@ TEST(GraphLayoutCrossings, LayerMembershipNeverChanges) {
     }
 }
 
+TEST(GraphLayoutCrossings, ExtraRunsFromShuffledLayersNeverEndWorse) {
+    std::mt19937 rng(3);
+    for (int trial = 0; trial < 30; ++trial) {
+        drag::graph g = make_graph(15, {});
+        for (int i = 0; i < 25; ++i) {
+            const int layer = static_cast<int>(rng() % 2);
+            g.add_edge(layer * 5 + static_cast<int>(rng() % 5), (layer + 1) * 5 + static_cast<int>(rng() % 5));
+        }
+        const layer_list start = {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}};
+        auto part = whole(g);
+        auto once = make_hierarchy(part, start);
+        barycentric_heuristic().run(once);
+        auto thrice = make_hierarchy(part, start);
+        barycentric_heuristic three_runs;
+        three_runs.iterations = 3;
+        three_runs.run(thrice);
+        EXPECT_LE(count_crossings(thrice), count_crossings(once));
+        for (int v = 0; v < 15; ++v)
+            EXPECT_EQ(thrice.layers[thrice.ranking[v]][thrice.pos[v]], v);
+    }
+}
+
+TEST(GraphLayoutCrossings, ShuffleEngineIsTheStandardMersenneTwister) {
+    drag::detail::mersenne_twister ours(5489u);
+    std::mt19937 standard(5489u);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(ours(), standard()) << i;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_LT(ours.below(7), 7u);
+}
+
 }  // namespace
