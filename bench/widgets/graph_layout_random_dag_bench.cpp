@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/widgets/graph_layout/graph_layout_fixture.h"
 #include "widgets/graph_layout/barycentric_heuristic.h"
 #include "widgets/graph_layout/cycle_removal.h"
 #include "widgets/graph_layout/network_simplex_layering.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-using edge_list = std::vector<std::pair<int, int>>;
+using graph_layout_test::edge_list;
+using graph_layout_test::make_graph;
 
 edge_list random_dag(int n) {
     std::mt19937 rng(static_cast<unsigned>(n));
@@ -46,15 +48,6 @@ edge_list random_dag(int n) {
             edges.push_back(e);
     }
     return edges;
-}
-
-drag::graph make_graph(int n, const edge_list& edges) {
-    drag::graph g;
-    g.out_edges.resize(n);
-    g.in_edges.resize(n);
-    for (const auto& [u, v] : edges)
-        g.add_edge(u, v);
-    return g;
 }
 
 void write_dot(int n, const edge_list& edges) {

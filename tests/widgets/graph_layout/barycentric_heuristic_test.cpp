@@ -72,28 +72,10 @@ TEST(GraphLayoutCrossings, CountMatchesPairwiseDefinition) {
     }
 }
 
-TEST(GraphLayoutCrossings, LayerMembershipNeverChanges) {
-    std::mt19937 rng(5);
-    for (int trial = 0; trial < 50; ++trial) {
-        // Three layers of four with random edges between neighbouring layers.
-        drag::graph g = make_graph(12, {});
-        for (int i = 0; i < 14; ++i) {
-            const int layer = static_cast<int>(rng() % 2);
-            g.add_edge(layer * 4 + static_cast<int>(rng() % 4), (layer + 1) * 4 + static_cast<int>(rng() % 4));
-        }
-        auto part = whole(g);
-        auto h = make_hierarchy(part, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}});
-        barycentric_heuristic().run(h);
-        for (int v = 0; v < 12; ++v) {
-            EXPECT_EQ(h.ranking[v], v / 4);
-            EXPECT_EQ(h.layers[h.ranking[v]][h.pos[v]], v);
-        }
-    }
-}
-
-TEST(GraphLayoutCrossings, ExtraRunsFromShuffledLayersNeverEndWorse) {
+TEST(GraphLayoutCrossings, KeepsLayersAndExtraShuffledRunsNeverEndWorse) {
     std::mt19937 rng(3);
-    for (int trial = 0; trial < 30; ++trial) {
+    for (int trial = 0; trial < 40; ++trial) {
+        // Three layers of five with random edges between neighbouring layers.
         drag::graph g = make_graph(15, {});
         for (int i = 0; i < 25; ++i) {
             const int layer = static_cast<int>(rng() % 2);
@@ -108,8 +90,11 @@ TEST(GraphLayoutCrossings, ExtraRunsFromShuffledLayersNeverEndWorse) {
         three_runs.iterations = 3;
         three_runs.run(thrice);
         EXPECT_LE(count_crossings(thrice), count_crossings(once));
-        for (int v = 0; v < 15; ++v)
-            EXPECT_EQ(thrice.layers[thrice.ranking[v]][thrice.pos[v]], v);
+        for (const auto* h : {&once, &thrice})
+            for (int v = 0; v < 15; ++v) {
+                EXPECT_EQ(h->ranking[v], v / 5);
+                EXPECT_EQ(h->layers[h->ranking[v]][h->pos[v]], v);
+            }
     }
 }
 
