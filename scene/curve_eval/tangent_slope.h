@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scene/curve_eval/keyframe.h"
+
+namespace Tumbra::CurveEval {
+
+/// A key with its neighbours in the curve; before and after are null at the
+/// first and last key.
+struct KeyNeighbours {
+    const Keyframe* before;
+    const Keyframe& key;
+    const Keyframe* after;
+};
+
+/// The slope (value per time unit) of the key's in-tangent, arriving from the
+/// key before.
+double inSlope(const KeyNeighbours& keys);
+/// The slope of the key's out-tangent, leaving towards the key after.
+double outSlope(const KeyNeighbours& keys);
+/// True when the slope of a tangent of this type depends on both neighbours.
+bool slopeReadsNeighbours(TangentType type);
+
+}  // namespace Tumbra::CurveEval
