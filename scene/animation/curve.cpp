@@ -30,15 +30,15 @@ std::size_t lowerBound(const std::vector<double>& times, double t) {
         if (times[upper - 1] < t && t <= times[upper])
             return upper;
     }
-    std::size_t first = 0;
+    const double* base = times.data();
     std::size_t count = size;
     while (count > 1) {
         const std::size_t half = count / 2;
-        // A product, not a choice: compilers keep it free of jumps.
-        first += static_cast<std::size_t>(times[first + half - 1] < t) * half;
+        const double* middle = base + half;
+        base = middle[-1] < t ? middle : base;
         count -= half;
     }
-    return first + static_cast<std::size_t>(times[first] < t);
+    return static_cast<std::size_t>(base - times.data()) + static_cast<std::size_t>(*base < t);
 }
 
 bool withRoundedTime(bool found, Keyframe& out) {

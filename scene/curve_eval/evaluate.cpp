@@ -62,6 +62,9 @@ double endSlope(const ICurve& curve, const Keyframe& end, bool before) {
 
 bool isOdd(double cycle) { return std::fmod(std::abs(cycle), 2.0) == 1.0; }
 
+// The keyed range repeated: t is mapped into it (exactly, by fmod, however
+// far away t is), mirrored on odd repetitions for kOscillate, and offset by
+// the range's rise per repetition for kCycleRelative.
 double repeat(double t, const ICurve& curve, const Keyframe& first, const Keyframe& last, InfinityType type) {
     const double range = last.time - first.time;
     const double offset = t - first.time;
