@@ -2,8 +2,17 @@
 
 // The math value types of the library: double precision throughout, stored
 // column by column. No other file names the underlying math library's types.
+//
+// Conversions between the types are explicit: otherwise a 3-vector would turn
+// silently into a quaternion (read as Euler angles in another order) and a
+// matrix into a quaternion.
+#ifndef GLM_FORCE_EXPLICIT_CTOR
+#define GLM_FORCE_EXPLICIT_CTOR
+#endif
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "core/math/angle.h"
 
 namespace Tumbra::Math {
 

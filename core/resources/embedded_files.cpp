@@ -13,10 +13,13 @@ std::span<const File> files() {
 }
 
 const File* find(std::string_view name) {
-    const auto all = files();
-    const auto it = std::lower_bound(all.begin(), all.end(), name,
+    return find(files(), name);
+}
+
+const File* find(std::span<const File> table, std::string_view name) {
+    const auto it = std::lower_bound(table.begin(), table.end(), name,
         [](const File& file, std::string_view key) { return file.nameView() < key; });
-    return it != all.end() && it->nameView() == name ? &*it : nullptr;
+    return it != table.end() && it->nameView() == name ? &*it : nullptr;
 }
 
 }  // namespace Tumbra::Embedded

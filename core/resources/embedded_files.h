@@ -23,4 +23,7 @@ std::span<const File> files();
 /// The file of exactly this name, or null.
 const File* find(std::string_view name);
 
+/// The file of exactly this name in a table sorted by name, or null.
+const File* find(std::span<const File> table, std::string_view name);
+
 }  // namespace Tumbra::Embedded

@@ -41,6 +41,18 @@ enum class TmArchetype : std::uint32_t {
     kGlobalTime = 0x400000,
     kCamera = 0x800000,
     kViewport = 0x1000000,
+
+    // Masks: unions of the bits above.
+    kNone = 0,
+    kAnyClip = kAnimationClip | kSimulationClip,     ///< 0x6000
+    kAnyTrack = kAnimationTrack | kSimulationTrack,  ///< 0x18000
+    kRigidBody = kMarker | kPiece,                   ///< 0x804
+    /// The archetypes that keep per-frame samples (not collision groups).
+    kBuffered = kMarker | kCharacter | kPinConstraint | kDistanceConstraint | kFixedConstraint |
+                kEndEffector | kPiece,  ///< 0xbd4
+    /// The archetypes that hold members.
+    kSet = kSolver | kGroup | kCharacter | kAnyClip | kAnyTrack,  ///< 0x1e013
+    kAny = 0x7fffffff,                                            ///< every archetype
 };
 
 /// Bit flags of what the library is doing.
@@ -119,6 +131,13 @@ enum class TmLoggingLevel : std::uint16_t {
     kError = 4,
     kCritical = 5,
     kOff = 6,
+};
+
+/// A coordinate axis.
+enum class TmAxis : std::int32_t {
+    kX = 0,
+    kY = 1,
+    kZ = 2,
 };
 
 enum class TmRenderLayer : std::uint32_t {

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "core/ecs/delegate.h"
+
+namespace Tumbra::ecs {
+
+template <typename>
+class sink;
+
+template <typename>
+class sigh;
+
+/// A list of delegates called in connection order. Handlers may connect and
+/// disconnect while the signal publishes: a handler disconnected meanwhile is
+/// not called any more (its slot is emptied and dropped afterwards), one
+/// connected meanwhile is called in the same publication.
+template <typename... Args>
+class sigh<void(Args...)> {
+public:
+    using delegate_type = delegate<void(Args...)>;
+
+    void publish(Args... args) {
+        if (calls_.empty()) return;
+        const publishing guard{*this};
+        for (std::size_t pos = 0; pos < calls_.size(); ++pos)
+            if (calls_[pos]) calls_[pos](args...);
+    }
+
+    std::size_t size() const {
+        return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(),
+                                                      [](const delegate_type& d) { return bool(d); }));
+    }
+    bool empty() const { return size() == 0; }
+
+private:
+    friend class sink<void(Args...)>;
+
+    struct publishing {
+        sigh& signal;
+        explicit publishing(sigh& s) : signal(s) { ++signal.depth_; }
+        ~publishing() {
+            if (--signal.depth_ == 0 && signal.holes_) {
+                std::erase_if(signal.calls_, [](const delegate_type& d) { return !d; });
+                signal.holes_ = false;
+            }
+        }
+    };
+
+    /// Removes the delegates that match, or empties their slots while publishing.
+    template <typename Match>
+    void remove_if(Match match) {
+        if (depth_ == 0) {
+            std::erase_if(calls_, match);
+            return;
+        }
+        for (delegate_type& d : calls_)
+            if (d && match(d)) {
+                d.reset();
+                holes_ = true;
+            }
+    }
+
+    std::vector<delegate_type> calls_;
+    int depth_ = 0;
+    bool holes_ = false;
+};
+
+/// Connects to and disconnects from one signal. Connecting first removes an
+/// identical connection, so a handler is never connected twice; new
+/// connections go to the end.
+template <typename... Args>
+class sink<void(Args...)> {
+    using signal_type = sigh<void(Args...)>;
+    using delegate_type = typename signal_type::delegate_type;
+
+public:
+    explicit sink(signal_type& signal) : signal_(&signal) {}
+
+    template <auto Candidate>
+    void connect() {
+        add(delegate_type{connect_arg<Candidate>});
+    }
+
+    template <auto Candidate, typename Type>
+    void connect(Type& instance) {
+        add(delegate_type{connect_arg<Candidate>, instance});
+    }
+
+    template <auto Candidate>
+    void disconnect() {
+        remove(delegate_type{connect_arg<Candidate>});
+    }
+
+    template <auto Candidate, typename Type>
+    void disconnect(Type& instance) {
+        remove(delegate_type{connect_arg<Candidate>, instance});
+    }
+
+    /// Removes every connection bound to instance.
+    template <typename Type>
+    void disconnect(Type& instance) {
+        const void* payload = &instance;
+        signal_->remove_if([payload](const delegate_type& d) { return d.instance() == payload; });
+    }
+
+    void disconnect() {
+        signal_->remove_if([](const delegate_type&) { return true; });
+    }
+
+    std::size_t size() const { return signal_->size(); }
+    bool empty() const { return signal_->empty(); }
+
+private:
+    void add(const delegate_type& d) {
+        remove(d);
+        signal_->calls_.push_back(d);
+    }
+
+    void remove(const delegate_type& d) {
+        signal_->remove_if([&d](const delegate_type& other) { return other == d; });
+    }
+
+    signal_type* signal_;
+};
+
+}  // namespace Tumbra::ecs

@@ -1,0 +1,10 @@
+#include "core/ecs/type_info.h"
+
+namespace Tumbra::ecs::detail {
+
+std::size_t next_type_index() {
+    static std::size_t counter = 0;
+    return counter++;
+}
+
+}  // namespace Tumbra::ecs::detail
