@@ -23,6 +23,15 @@ public:
     /// Elements 0 to 2 from the curves of those indices at t; elements
     /// without a curve are 0, curves of other indices are not read.
     Tumbra::Math::Vector3d evaluateVector(double t) const;
+    /// The transform at t, element i from the curve of index i. The element
+    /// curves of a matrix channel share their keys' times and tangents, so the
+    /// blend between the matrices of the keys around t is decided once, by the
+    /// earlier key's out-tangent, with key times rounded to whole frames:
+    /// linear, stepped at the later key, or eased through a 0-to-1 curve over
+    /// the two keys' tangents. Before the first key, the first key's matrix.
+    /// Elements without a curve or keys are those of the identity; curves of
+    /// indices above 15 are not read.
+    Tumbra::Math::Matrix4d evaluateMatrix(double t) const;
     /// kSuccess when the curve of that index was removed, kFailure when there was none.
     TmStatus removeCurve(unsigned long index);
 
