@@ -29,7 +29,7 @@ double evaluateSegment(double t, const ICurve& curve, const Keyframe& a, const K
     const Keyframe* after = slopeReadsNeighbours(b.tanIn.type) ? keyAt(curve, b.index + 1, storage[1]) : nullptr;
     const double m0 = outSlope({before, a, &b});
     const double m1 = inSlope({&a, b, after});
-    if (curve.isWeighted() && (a.tanOut.type == TangentType::kFixed || b.tanIn.type == TangentType::kFixed)) {
+    if ((a.tanOut.type == TangentType::kFixed || b.tanIn.type == TangentType::kFixed) && curve.isWeighted()) {
         const double span = b.time - a.time;
         return bezierSegment(t, a, bezierHandle(a.tanOut, m0, span), b, bezierHandle(b.tanIn, m1, span));
     }

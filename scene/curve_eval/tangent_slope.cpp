@@ -98,17 +98,4 @@ double inSlope(const KeyNeighbours& keys) { return slope(keys.key.tanIn, keys, f
 
 double outSlope(const KeyNeighbours& keys) { return slope(keys.key.tanOut, keys, true); }
 
-bool slopeReadsNeighbours(TangentType type) {
-    switch (type) {
-    case TangentType::kFixed:
-    case TangentType::kLinear:
-    case TangentType::kFlat:
-    case TangentType::kStep:
-    case TangentType::kStepNext:
-        return false;
-    default:
-        return true;
-    }
-}
-
 }  // namespace Tumbra::CurveEval

@@ -17,7 +17,20 @@ struct KeyNeighbours {
 double inSlope(const KeyNeighbours& keys);
 /// The slope of the key's out-tangent, leaving towards the key after.
 double outSlope(const KeyNeighbours& keys);
-/// True when the slope of a tangent of this type depends on both neighbours.
-bool slopeReadsNeighbours(TangentType type);
+/// True when the slope of a tangent of this type may read both neighbours
+/// (fixed, linear, flat and step tangents need at most the other key of
+/// their segment).
+inline bool slopeReadsNeighbours(TangentType type) {
+    switch (type) {
+    case TangentType::kFixed:
+    case TangentType::kLinear:
+    case TangentType::kFlat:
+    case TangentType::kStep:
+    case TangentType::kStepNext:
+        return false;
+    default:
+        return true;
+    }
+}
 
 }  // namespace Tumbra::CurveEval
