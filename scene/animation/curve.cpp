@@ -27,7 +27,8 @@ std::size_t lowerBound(const std::vector<double>& times, double t) {
     const double guess = (t - times.front()) / span * static_cast<double>(size - 1);
     if (guess > 0.0 && guess < static_cast<double>(size - 1)) {
         const auto upper = static_cast<std::size_t>(guess) + 1;
-        if (times[upper - 1] < t && t <= times[upper])
+        // Both tests at once: one branch, taken nearly always or nearly never.
+        if ((times[upper - 1] < t) & (t <= times[upper]))
             return upper;
     }
     const double* base = times.data();

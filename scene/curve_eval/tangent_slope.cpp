@@ -53,13 +53,15 @@ enum class EndRule { kSecant, kFlat };
 
 // Shared by the tangent types that never overshoot their keys: flat at a
 // local extremum or next to a key of equal value.
-double shapePreservingSlope(const KeyNeighbours& keys, EndRule atEnd, double (*interior)(Gap, Gap)) {
+template <double (*interior)(Gap, Gap)>
+double shapePreservingSlope(const KeyNeighbours& keys, EndRule atEnd) {
     if (!keys.before || !keys.after)
         return atEnd == EndRule::kSecant ? endSecant(keys) : 0.0;
     const Gap g0{keys.key.time - keys.before->time, keys.key.value - keys.before->value};
     const Gap g1{keys.after->time - keys.key.time, keys.after->value - keys.key.value};
-    const bool sameDirection = (g0.rise > 0.0 && g1.rise > 0.0) || (g0.rise < 0.0 && g1.rise < 0.0);
-    if (!(g0.run > 0.0 && g1.run > 0.0 && sameDirection))
+    // One test of the product's sign: rising and falling keys alternate
+    // unpredictably, so separate tests of each rise would be mispredicted.
+    if (!(g0.run > 0.0 && g1.run > 0.0 && g0.rise * g1.rise > 0.0))
         return 0.0;
     return interior(g0, g1);
 }
@@ -80,11 +82,11 @@ double slope(const Tangent& tangent, const KeyNeighbours& keys, bool outSide) {
     case TangentType::kStepNext:
         return 0.0;
     case TangentType::kClamped:
-        return shapePreservingSlope(keys, EndRule::kSecant, limitedSplineSlope);
+        return shapePreservingSlope<limitedSplineSlope>(keys, EndRule::kSecant);
     case TangentType::kPlateau:
-        return shapePreservingSlope(keys, EndRule::kFlat, limitedSplineSlope);
+        return shapePreservingSlope<limitedSplineSlope>(keys, EndRule::kFlat);
     case TangentType::kAuto:
-        return shapePreservingSlope(keys, EndRule::kFlat, harmonicSlope);
+        return shapePreservingSlope<harmonicSlope>(keys, EndRule::kFlat);
     case TangentType::kSmooth:
     default:
         // Types this evaluator does not know are evaluated as splines.
