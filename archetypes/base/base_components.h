@@ -7,17 +7,6 @@
 // The components that the base create puts on every entity made by an
 // archetype, after its TmArchetypeComponent and TmNameComponent.
 
-/// Aspects of an entity that are out of date, as a 32-bit mask.
-enum class TmDirty : std::uint32_t {
-    kNone = 0,
-    kStartState = 1,
-    kCurrentState = 2,
-    kAnyState = 3,  ///< both state bits
-    kMembersChanged = 4,
-    kBufferResized = 8,
-    kAny = 0x7fffffff,
-};
-
 /// Whether the entity takes part in the simulation.
 struct TmEnabledComponent {
     bool value = true;
