@@ -15,6 +15,13 @@ const Value& pick(const EdgeValues& values, Edge first, Edge second, Edge third)
     return values[static_cast<std::size_t>(Edge::kAll)];
 }
 
+bool anySet(const EdgeValues& values) {
+    for (const Value& value : values)
+        if (isSet(value))
+            return true;
+    return false;
+}
+
 float nonNegative(float value) { return isDefined(value) ? std::max(value, 0.0f) : 0.0f; }
 
 } // namespace
@@ -32,14 +39,21 @@ const Value& edgeValue(const EdgeValues& values, std::size_t physicalEdge, Direc
 Box resolve(const Node& node, Direction direction, float ownerWidth) {
     const Style& style = node.style();
     Box box;
-    for (std::size_t edge = 0; edge < 4; ++edge) {
-        const Value& margin = edgeValue(style.margin, edge, direction);
-        box.autoMargin[edge] = margin.isAuto();
-        const float resolved = margin.resolve(ownerWidth);
-        box.margin[edge] = isDefined(resolved) ? resolved : 0.0f;
-        box.padding[edge] = nonNegative(edgeValue(style.padding, edge, direction).resolve(ownerWidth));
-        box.border[edge] = nonNegative(edgeValue(style.border, edge, direction).resolve(ownerWidth));
+    // Most nodes set few of these; unset kinds stay zero without resolving.
+    if (anySet(style.margin)) {
+        for (std::size_t edge = 0; edge < 4; ++edge) {
+            const Value& margin = edgeValue(style.margin, edge, direction);
+            box.autoMargin[edge] = margin.isAuto();
+            const float resolved = margin.resolve(ownerWidth);
+            box.margin[edge] = isDefined(resolved) ? resolved : 0.0f;
+        }
     }
+    if (anySet(style.padding))
+        for (std::size_t edge = 0; edge < 4; ++edge)
+            box.padding[edge] = nonNegative(edgeValue(style.padding, edge, direction).resolve(ownerWidth));
+    if (anySet(style.border))
+        for (std::size_t edge = 0; edge < 4; ++edge)
+            box.border[edge] = nonNegative(edgeValue(style.border, edge, direction).resolve(ownerWidth));
     return box;
 }
 

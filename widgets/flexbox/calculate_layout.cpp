@@ -40,27 +40,47 @@ bool sameRequest(const CachedMeasurement& entry, const Pass::Request& request) {
            sameFloat(entry.ownerWidth, request.ownerWidth) && sameFloat(entry.ownerHeight, request.ownerHeight);
 }
 
-bool fits(const Node& node, const CachedMeasurement& entry, const Pass::Request& request) {
+/// Margins of a measured leaf, resolved once per lookup and only when an
+/// entry needs the loose comparison.
+class LeafMargins {
+public:
+    LeafMargins(const Node& node, float ownerWidth) : node_(node), ownerWidth_(ownerWidth) {}
+    float operator[](std::size_t dimension) {
+        if (!resolved_) {
+            box_ = BoxModel::resolve(node_, node_.layout().direction, ownerWidth_);
+            resolved_ = true;
+        }
+        return box_.marginFor(dimension);
+    }
+
+private:
+    const Node& node_;
+    float ownerWidth_;
+    BoxModel::Box box_;
+    bool resolved_ = false;
+};
+
+bool fits(const Node& node, const CachedMeasurement& entry, const Pass::Request& request, LeafMargins& margins) {
     if (sameRequest(entry, request))
         return true;
     if (!entry.valid || !node.hasMeasureFunc() || !sameFloat(entry.ownerWidth, request.ownerWidth) ||
         !sameFloat(entry.ownerHeight, request.ownerHeight))
         return false;
-    const BoxModel::Box box = BoxModel::resolve(node, node.layout().direction, request.ownerWidth);
     return fitsAxis(request.widthMode, request.availableWidth, entry.widthMode, entry.availableWidth,
-                    entry.computedWidth, box.marginFor(0)) &&
+                    entry.computedWidth, margins[0]) &&
            fitsAxis(request.heightMode, request.availableHeight, entry.heightMode, entry.availableHeight,
-                    entry.computedHeight, box.marginFor(1));
+                    entry.computedHeight, margins[1]);
 }
 
 const CachedMeasurement* findCached(const Node& node, const Pass::Request& request) {
     const LayoutResults& layout = node.layout();
-    if (fits(node, layout.cachedLayout, request))
+    LeafMargins margins(node, request.ownerWidth);
+    if (fits(node, layout.cachedLayout, request, margins))
         return &layout.cachedLayout;
-    if (request.performLayout)
+    if (request.performLayout && !node.hasMeasureFunc())
         return nullptr;
     for (const CachedMeasurement& entry : layout.cachedMeasurements)
-        if (fits(node, entry, request))
+        if (fits(node, entry, request, margins))
             return &entry;
     return nullptr;
 }

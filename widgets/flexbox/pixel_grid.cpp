@@ -17,9 +17,7 @@ bool nearly(double a, double b) { return std::fabs(a - b) < 0.0001; }
 /// value on the grid of 1 / scale: nearest (halves up), or up or down.
 float snap(float value, float scale, bool ceil, bool floor) {
     const double scaled = static_cast<double>(value) * scale;
-    double fraction = std::fmod(scaled, 1.0);
-    if (fraction < 0.0)
-        fraction += 1.0;
+    const double fraction = scaled - std::floor(scaled);
     double result;
     if (nearly(fraction, 0.0))
         result = scaled - fraction;
@@ -35,7 +33,8 @@ float snap(float value, float scale, bool ceil, bool floor) {
 }
 
 bool hasFraction(float value, float scale) {
-    const double fraction = std::fmod(static_cast<double>(value) * scale, 1.0);
+    const double scaled = static_cast<double>(value) * scale;
+    const double fraction = scaled - std::floor(scaled);
     return !nearly(fraction, 0.0) && !nearly(fraction, 1.0);
 }
 
