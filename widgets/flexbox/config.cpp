@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <string>
+
+#include "widgets/flexbox/message.h"
 
 namespace Tumbra::Flex {
 
@@ -13,7 +14,7 @@ Config& Config::defaults() {
 
 void Config::setPointScaleFactor(float factor) {
     if (!std::isfinite(factor) || factor < 0.0f)
-        throw std::invalid_argument("point scale factor must be finite and not negative, got " + std::to_string(factor));
+        throw std::invalid_argument(formatMessage("point scale factor must be finite and not negative, got %g", factor));
     pointScaleFactor_ = factor;
 }
 

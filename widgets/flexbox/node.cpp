@@ -5,6 +5,7 @@
 #include <string>
 
 #include "widgets/flexbox/layout_error.h"
+#include "widgets/flexbox/message.h"
 
 namespace Tumbra::Flex {
 
@@ -52,8 +53,8 @@ void Node::insertChild(Node* child, std::size_t index) {
         if (n == child)
             throw LayoutError("Cannot insert a node into its own subtree.");
     if (index > children_.size())
-        throw std::out_of_range("child index " + std::to_string(index) + " is past the end of " +
-                                std::to_string(children_.size()) + " children");
+        throw std::out_of_range(
+            formatMessage("child index %zu is past the end of %zu children", index, children_.size()));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->owner_ = this;
     markDirtyAndPropagate();
@@ -92,7 +93,7 @@ void Node::copyStyle(const Node& other) { update(style_, other.style_); }
 
 void Node::updateNumber(Number& field, float value, const char* what) {
     if (value < 0.0f)
-        throw std::invalid_argument(std::string(what) + " cannot be negative, got " + std::to_string(value));
+        throw std::invalid_argument(formatMessage("%s cannot be negative, got %g", what, value));
     update(field, Number{std::isfinite(value) ? value : kUndefined});
 }
 
