@@ -15,13 +15,6 @@ const Value& pick(const EdgeValues& values, Edge first, Edge second, Edge third)
     return values[static_cast<std::size_t>(Edge::kAll)];
 }
 
-bool anySet(const EdgeValues& values) {
-    for (const Value& value : values)
-        if (isSet(value))
-            return true;
-    return false;
-}
-
 float nonNegative(float value) { return isDefined(value) ? std::max(value, 0.0f) : 0.0f; }
 
 } // namespace
@@ -40,7 +33,7 @@ Box resolve(const Node& node, Direction direction, float ownerWidth) {
     const Style& style = node.style();
     Box box;
     // Most nodes set few of these; unset kinds stay zero without resolving.
-    if (anySet(style.margin)) {
+    if (node.hasMargins()) {
         for (std::size_t edge = 0; edge < 4; ++edge) {
             const Value& margin = edgeValue(style.margin, edge, direction);
             box.autoMargin[edge] = margin.isAuto();
@@ -48,10 +41,10 @@ Box resolve(const Node& node, Direction direction, float ownerWidth) {
             box.margin[edge] = isDefined(resolved) ? resolved : 0.0f;
         }
     }
-    if (anySet(style.padding))
+    if (node.hasPaddings())
         for (std::size_t edge = 0; edge < 4; ++edge)
             box.padding[edge] = nonNegative(edgeValue(style.padding, edge, direction).resolve(ownerWidth));
-    if (anySet(style.border))
+    if (node.hasBorders())
         for (std::size_t edge = 0; edge < 4; ++edge)
             box.border[edge] = nonNegative(edgeValue(style.border, edge, direction).resolve(ownerWidth));
     return box;

@@ -57,7 +57,6 @@ struct LayoutResults {
 
     // Scratch of the running pass.
     std::array<float, 2> measuredDimensions{0.0f, 0.0f};
-    float computedFlexBasis = kUndefined;
     std::uint32_t lineIndex = 0;
 
     // Caches.

@@ -29,6 +29,10 @@ Value requireLength(Value value, const char* what) {
     return value;
 }
 
+bool anySet(const EdgeValues& values) {
+    return std::any_of(values.begin(), values.end(), [](const Value& v) { return v.unit != Unit::kUndefined; });
+}
+
 } // namespace
 
 Node::Node(const Config* config) : config_(config ? config : &Config::defaults()) {
@@ -82,6 +86,7 @@ void Node::reset() {
     if (owner_)
         throw LayoutError("Cannot reset a node still attached to a owner");
     style_ = defaultStyle(*config_);
+    noteEdges();
     layout_ = LayoutResults{};
     measure_ = nullptr;
     dirtied_ = nullptr;
@@ -89,7 +94,21 @@ void Node::reset() {
     hasNewLayout_ = true;
 }
 
-void Node::copyStyle(const Node& other) { update(style_, other.style_); }
+void Node::copyStyle(const Node& other) {
+    update(style_, other.style_);
+    noteEdges();
+}
+
+void Node::updateEdge(EdgeValues& values, Edge edge, Value value) {
+    update(values[edgeIndex(edge)], value);
+    noteEdges();
+}
+
+void Node::noteEdges() {
+    margins_ = anySet(style_.margin);
+    paddings_ = anySet(style_.padding);
+    borders_ = anySet(style_.border);
+}
 
 void Node::updateNumber(Number& field, float value, const char* what) {
     if (value < 0.0f)
@@ -106,14 +125,14 @@ void Node::setAspectRatio(float value) {
     updateNumber(style_.aspectRatio, value == 0.0f ? kUndefined : value, "aspect ratio");
 }
 void Node::setFlexBasis(Value value) { update(style_.flexBasis, value); }
-void Node::setMargin(Edge edge, Value value) { update(style_.margin[edgeIndex(edge)], value); }
+void Node::setMargin(Edge edge, Value value) { updateEdge(style_.margin, edge, value); }
 void Node::setPosition(Edge edge, Value value) {
     update(style_.position[edgeIndex(edge)], requireLength(value, "position"));
 }
 void Node::setPadding(Edge edge, Value value) {
-    update(style_.padding[edgeIndex(edge)], requireLength(value, "padding"));
+    updateEdge(style_.padding, edge, requireLength(value, "padding"));
 }
-void Node::setBorder(Edge edge, float points) { update(style_.border[edgeIndex(edge)], Value::points(points)); }
+void Node::setBorder(Edge edge, float points) { updateEdge(style_.border, edge, Value::points(points)); }
 void Node::setGap(Gutter gutter, Value value) {
     update(style_.gap[static_cast<std::size_t>(gutter)], requireLength(value, "gap"));
 }
@@ -143,7 +162,6 @@ void Node::markDirtyAndPropagate() {
     // Walks up until an ancestor that is dirty already: its own ancestors are.
     for (Node* node = this; node && !node->dirty_; node = node->owner_) {
         node->dirty_ = true;
-        node->layout_.computedFlexBasis = kUndefined;
         if (node->dirtied_)
             node->dirtied_(*node);
     }

@@ -139,6 +139,10 @@ public:
     ///@}
 
     ///@name Layout pass internals
+    /// Which edge lists hold any value, so that the pass skips empty ones.
+    bool hasMargins() const { return margins_; }
+    bool hasPaddings() const { return paddings_; }
+    bool hasBorders() const { return borders_; }
     LayoutResults& layout() { return layout_; }
     const LayoutResults& layout() const { return layout_; }
     void markDirtyAndPropagate();
@@ -154,6 +158,8 @@ private:
         markDirtyAndPropagate();
     }
     void updateNumber(Number& field, float value, const char* what);
+    void updateEdge(EdgeValues& values, Edge edge, Value value);
+    void noteEdges();
     float computedEdge(const PhysicalEdges& edges, Edge edge) const;
 
     Style style_;
@@ -166,6 +172,9 @@ private:
     DirtiedFunc dirtied_ = nullptr;
     bool dirty_ = true;
     bool hasNewLayout_ = true;
+    bool margins_ = false;
+    bool paddings_ = false;
+    bool borders_ = false;
 };
 
 } // namespace Tumbra::Flex

@@ -161,6 +161,20 @@ TEST(FlexNodeTree, ComputedEdgesFollowDirection) {
     EXPECT_FLOAT_EQ(child.computedBorder(Edge::kTop), 2);
 }
 
+TEST(FlexNodeTree, ReportsOverflowUpTheTree) {
+    TreeBuilder tree;
+    Node& root = tree.add(nullptr, WH(100, 10));
+    Node& row = tree.add(&root, Row());
+    tree.add(&row, W(60));
+    Node& last = tree.add(&row, W(60));
+    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+    EXPECT_TRUE(row.hadOverflow());
+    EXPECT_TRUE(root.hadOverflow());
+    last.setWidth(pt(40));
+    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+    EXPECT_FALSE(root.hadOverflow());
+}
+
 TEST(FlexNodeTree, WebDefaultsLayOutRowsThatShrink) {
     Config web;
     web.setUseWebDefaults(true);
