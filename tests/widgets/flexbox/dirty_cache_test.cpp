@@ -45,20 +45,27 @@ TEST(FlexDirty, DirtiedCallbackFiresOnTurningDirty) {
     EXPECT_EQ(gDirtied, 2) << "already dirty";
 }
 
-TEST(FlexDirty, HasNewLayoutMarksNodesThePassReached) {
+/// A laid-out column of two items.
+struct TwoItems {
     TreeBuilder tree;
     Node& root = tree.add(nullptr, WH(100, 100));
     Node& first = tree.add(&root, H(10));
     Node& second = tree.add(&root, H(10));
-    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    EXPECT_TRUE(first.hasNewLayout());
-    for (const auto& node : tree.nodes())
+
+    TwoItems() { layout(); }
+    void layout() { calculateLayout(root, kNaN, kNaN, Direction::kLTR); }
+};
+
+TEST(FlexDirty, HasNewLayoutMarksNodesThePassReached) {
+    TwoItems t;
+    EXPECT_TRUE(t.first.hasNewLayout());
+    for (const auto& node : t.tree.nodes())
         node->markLayoutSeen();
-    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    EXPECT_FALSE(first.hasNewLayout()) << "unchanged tree";
-    second.setHeight(pt(30));
-    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    EXPECT_TRUE(second.hasNewLayout());
+    t.layout();
+    EXPECT_FALSE(t.first.hasNewLayout()) << "unchanged tree";
+    t.second.setHeight(pt(30));
+    t.layout();
+    EXPECT_TRUE(t.second.hasNewLayout());
 }
 
 TEST(FlexCache, RelayoutMeasuresOnlyChangedLeaves) {
@@ -96,15 +103,11 @@ TEST(FlexCache, NewOwnerSizeRelaysOut) {
 }
 
 TEST(FlexCache, RemovedChildReflowsSiblings) {
-    TreeBuilder tree;
-    Node& root = tree.add(nullptr, WH(100, 100));
-    Node& first = tree.add(&root, H(10));
-    Node& second = tree.add(&root, H(10));
-    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    root.removeChild(&first);
-    EXPECT_EQ(first.owner(), nullptr);
-    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    expectFrame(second, {0, 0, 100, 10}, "second");
+    TwoItems t;
+    t.root.removeChild(&t.first);
+    EXPECT_EQ(t.first.owner(), nullptr);
+    t.layout();
+    expectFrame(t.second, {0, 0, 100, 10}, "second");
 }
 
 /// A panel of rows of columns of texts whose styles depend on variant.

@@ -39,6 +39,7 @@ inline Styler Items(Align a) { return [a](Node& n) { n.setAlignItems(a); }; }
 inline Styler Self(Align a) { return [a](Node& n) { n.setAlignSelf(a); }; }
 inline Styler Content(Align a) { return [a](Node& n) { n.setAlignContent(a); }; }
 inline Styler Wrapping(Wrap w) { return [w](Node& n) { n.setFlexWrap(w); }; }
+inline Styler FlexOf(float f) { return [f](Node& n) { n.setFlex(f); }; }
 inline Styler Grow(float g) { return [g](Node& n) { n.setFlexGrow(g); }; }
 inline Styler Shrink(float s) { return [s](Node& n) { n.setFlexShrink(s); }; }
 inline Styler Basis(Value v) { return [v](Node& n) { n.setFlexBasis(v); }; }

@@ -8,13 +8,11 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-Styler Thirds() { return [](Node& n) { n.setFlex(1); }; }
-
 TEST(FlexRounding, NeighboursShareSnappedEdges) {
     TreeBuilder tree;
     Node& root = tree.add(nullptr, WH(100, 10) + Row());
     for (int i = 0; i < 3; ++i)
-        tree.add(&root, Thirds());
+        tree.add(&root, FlexOf(1));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
     expectFrame(*tree.nodes()[1], {0, 0, 33, 10}, "first");
     expectFrame(*tree.nodes()[2], {33, 0, 34, 10}, "second");
@@ -39,9 +37,9 @@ TEST(FlexRounding, ZeroScaleKeepsExactValues) {
     exact.setPointScaleFactor(0);
     TreeBuilder tree(&exact);
     Node& root = tree.add(nullptr, WH(100, 10) + Row());
-    tree.add(&root, Thirds());
-    tree.add(&root, Thirds());
-    tree.add(&root, Thirds());
+    tree.add(&root, FlexOf(1));
+    tree.add(&root, FlexOf(1));
+    tree.add(&root, FlexOf(1));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
     EXPECT_NEAR(tree.nodes()[2]->computedLeft(), 100.0f / 3.0f, 1e-4);
     EXPECT_NEAR(tree.nodes()[2]->computedWidth(), 100.0f / 3.0f, 1e-4);
