@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "widgets/flexbox/calculate_layout.h"
-#include "widgets/flexbox/node.h"
+#include "widgets/flexbox/flexbox.h"
 
 // A panel-like tree of 10,001 nodes: a column of 100 rows, each of 9 growing
 // columns holding 10 text-like leaves that wrap to the width they get.
@@ -78,7 +77,7 @@ void BM_FlexboxColdLayout(benchmark::State& state) {
         panel.reset();
         state.ResumeTiming();
     }
-    state.counters["nodes"] = static_cast<double>(Panel().nodes.size());
+    state.counters["nodes"] = 1 + kRows * (1 + kColumns * (1 + kLeaves));
 }
 BENCHMARK(BM_FlexboxColdLayout)->Unit(benchmark::kMillisecond);
 

@@ -51,6 +51,8 @@ Box resolve(const Node& node, Direction direction, float ownerWidth) {
 }
 
 float inset(const Node& node, std::size_t physicalEdge, Direction direction, float reference) {
+    if (!node.hasPositions())
+        return kUndefined;
     return edgeValue(node.style().position, physicalEdge, direction).resolve(reference);
 }
 

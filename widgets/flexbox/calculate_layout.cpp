@@ -1,5 +1,6 @@
 #include "widgets/flexbox/calculate_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/flexbox/axis.h"
@@ -40,48 +41,72 @@ bool sameRequest(const CachedMeasurement& entry, const Pass::Request& request) {
            sameFloat(entry.ownerWidth, request.ownerWidth) && sameFloat(entry.ownerHeight, request.ownerHeight);
 }
 
-/// Margins of a measured leaf, resolved once per lookup and only when an
-/// entry needs the loose comparison.
-class LeafMargins {
+bool isPercent(const Value& value) { return value.unit == Unit::kPercent; }
+
+/// What the loose comparison needs of a measured leaf, worked out once per
+/// lookup and only when an entry needs it: its margins, and whether its
+/// style depends on the owner's width or height.
+class LeafTraits {
 public:
-    LeafMargins(const Node& node, float ownerWidth) : node_(node), ownerWidth_(ownerWidth) {}
-    float operator[](std::size_t dimension) {
-        if (!resolved_) {
-            box_ = BoxModel::resolve(node_, node_.layout().direction, ownerWidth_);
-            resolved_ = true;
-        }
+    LeafTraits(const Node& node, float ownerWidth) : node_(node), ownerWidth_(ownerWidth) {}
+
+    float margin(std::size_t dimension) {
+        resolve();
         return box_.marginFor(dimension);
+    }
+    bool usesOwnerSize(std::size_t dimension) {
+        resolve();
+        return usesOwner_[dimension];
     }
 
 private:
+    void resolve() {
+        if (resolved_)
+            return;
+        resolved_ = true;
+        const Style& style = node_.style();
+        if (node_.hasMargins())
+            box_ = BoxModel::resolve(node_, node_.layout().direction, ownerWidth_);
+        for (std::size_t d = 0; d < 2; ++d)
+            usesOwner_[d] = isPercent(style.dimensions[d]) || isPercent(style.minDimensions[d]) ||
+                            isPercent(style.maxDimensions[d]);
+        // Margins and padding resolve against the owner's width.
+        const auto anyPercent = [](const EdgeValues& edges) { return std::any_of(edges.begin(), edges.end(), isPercent); };
+        usesOwner_[0] = usesOwner_[0] || (node_.hasMargins() && anyPercent(style.margin)) ||
+                        (node_.hasPaddings() && anyPercent(style.padding));
+    }
+
     const Node& node_;
     float ownerWidth_;
     BoxModel::Box box_;
+    std::array<bool, 2> usesOwner_{};
     bool resolved_ = false;
 };
 
-bool fits(const Node& node, const CachedMeasurement& entry, const Pass::Request& request, LeafMargins& margins) {
+bool fits(const Node& node, const CachedMeasurement& entry, const Pass::Request& request, LeafTraits& leaf) {
     if (sameRequest(entry, request))
         return true;
-    if (!entry.valid || !node.hasMeasureFunc() || !sameFloat(entry.ownerWidth, request.ownerWidth) ||
-        !sameFloat(entry.ownerHeight, request.ownerHeight))
+    if (!entry.valid || !node.hasMeasureFunc())
+        return false;
+    if ((leaf.usesOwnerSize(0) && !sameFloat(entry.ownerWidth, request.ownerWidth)) ||
+        (leaf.usesOwnerSize(1) && !sameFloat(entry.ownerHeight, request.ownerHeight)))
         return false;
     return fitsAxis(request.widthMode, request.availableWidth, entry.widthMode, entry.availableWidth,
-                    entry.computedWidth, margins[0]) &&
+                    entry.computedWidth, leaf.margin(0)) &&
            fitsAxis(request.heightMode, request.availableHeight, entry.heightMode, entry.availableHeight,
-                    entry.computedHeight, margins[1]);
+                    entry.computedHeight, leaf.margin(1));
 }
 
 const CachedMeasurement* findCached(const Node& node, const Pass::Request& request) {
     const LayoutResults& layout = node.layout();
-    LeafMargins margins(node, request.ownerWidth);
-    if (fits(node, layout.cachedLayout, request, margins))
+    LeafTraits leaf(node, request.ownerWidth);
+    if (fits(node, layout.cachedLayout, request, leaf))
         return &layout.cachedLayout;
     if (request.performLayout && !node.hasMeasureFunc())
         return nullptr;
-    for (const CachedMeasurement& entry : layout.cachedMeasurements)
-        if (fits(node, entry, request, margins))
-            return &entry;
+    for (std::size_t i = 0; i < layout.cachedMeasurementCount; ++i)
+        if (fits(node, layout.cachedMeasurements[i], request, leaf))
+            return &layout.cachedMeasurements[i];
     return nullptr;
 }
 
@@ -90,6 +115,8 @@ void remember(LayoutResults& layout, const Pass::Request& request) {
     if (!request.performLayout) {
         entry = &layout.cachedMeasurements[layout.nextCachedMeasurement];
         layout.nextCachedMeasurement = (layout.nextCachedMeasurement + 1) % LayoutResults::kMaxCachedMeasurements;
+        if (layout.cachedMeasurementCount < LayoutResults::kMaxCachedMeasurements)
+            ++layout.cachedMeasurementCount;
     }
     *entry = CachedMeasurement{request.availableWidth, request.availableHeight, request.ownerWidth,
                                request.ownerHeight,    request.widthMode,      request.heightMode,
@@ -98,8 +125,7 @@ void remember(LayoutResults& layout, const Pass::Request& request) {
 
 void forgetCaches(LayoutResults& layout) {
     layout.cachedLayout.valid = false;
-    for (CachedMeasurement& entry : layout.cachedMeasurements)
-        entry.valid = false;
+    layout.cachedMeasurementCount = 0;
     layout.nextCachedMeasurement = 0;
 }
 

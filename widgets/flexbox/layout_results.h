@@ -17,7 +17,7 @@ struct CachedMeasurement {
     float ownerHeight = kUndefined;
     MeasureMode widthMode = MeasureMode::kUndefined;
     MeasureMode heightMode = MeasureMode::kUndefined;
-    bool valid = false;
+    bool valid = false; ///< of the last layout; measurements count by cachedMeasurementCount
     float computedWidth = 0.0f;
     float computedHeight = 0.0f;
 };
@@ -44,30 +44,30 @@ using PhysicalEdges = std::array<float, 4>;
 /// unchanged subtree skip work. Lengths are points; positions are relative to
 /// the owner's border box.
 struct LayoutResults {
-    PhysicalEdges position{};                 ///< unrounded left, top, right, bottom
+    // Read by every pass and by the pixel grid, kept together.
+    PhysicalEdges position{};                    ///< unrounded left, top, right, bottom
     std::array<float, 2> dimensions{0.0f, 0.0f}; ///< unrounded width, height
+    std::array<float, 2> measuredDimensions{0.0f, 0.0f}; ///< scratch of the running pass
+    std::uint32_t generation = 0;         ///< pass that last asked this node anything
+    std::uint32_t computedGeneration = 0; ///< pass that last laid its subtree out afresh
+    Direction direction = Direction::kLTR; ///< resolved direction
+    Direction lastOwnerDirection = Direction::kInherit; ///< kInherit: never laid out
+    bool hadOverflow = false;
+    std::uint8_t cachedMeasurementCount = 0;
+    std::uint32_t lineIndex = 0; ///< line of the owner the node was placed on
+    PhysicalEdges roundedPosition{};                    ///< as reported
+    std::array<float, 2> roundedDimensions{0.0f, 0.0f}; ///< as reported
+    RoundingMemo rounding;
+
     PhysicalEdges margin{};
     PhysicalEdges border{};
     PhysicalEdges padding{};
-    Direction direction = Direction::kLTR; ///< resolved direction
-    bool hadOverflow = false;
 
-    PhysicalEdges roundedPosition{};               ///< as reported
-    std::array<float, 2> roundedDimensions{0.0f, 0.0f}; ///< as reported
-
-    // Scratch of the running pass.
-    std::array<float, 2> measuredDimensions{0.0f, 0.0f};
-    std::uint32_t lineIndex = 0;
-
-    // Caches.
+    // Earlier answers: the last full layout, and recent measurements.
     static constexpr std::size_t kMaxCachedMeasurements = 8;
-    std::uint32_t generation = 0;         ///< pass that last asked this node anything
-    std::uint32_t computedGeneration = 0; ///< pass that last laid its subtree out afresh
-    Direction lastOwnerDirection = Direction::kInherit; ///< kInherit: never laid out
     CachedMeasurement cachedLayout;
     std::array<CachedMeasurement, kMaxCachedMeasurements> cachedMeasurements{};
-    std::uint32_t nextCachedMeasurement = 0;
-    RoundingMemo rounding;
+    std::uint8_t nextCachedMeasurement = 0;
 };
 
 } // namespace Tumbra::Flex

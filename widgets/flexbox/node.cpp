@@ -108,6 +108,7 @@ void Node::noteEdges() {
     margins_ = anySet(style_.margin);
     paddings_ = anySet(style_.padding);
     borders_ = anySet(style_.border);
+    positions_ = anySet(style_.position);
 }
 
 void Node::updateNumber(Number& field, float value, const char* what) {
@@ -127,7 +128,7 @@ void Node::setAspectRatio(float value) {
 void Node::setFlexBasis(Value value) { update(style_.flexBasis, value); }
 void Node::setMargin(Edge edge, Value value) { updateEdge(style_.margin, edge, value); }
 void Node::setPosition(Edge edge, Value value) {
-    update(style_.position[edgeIndex(edge)], requireLength(value, "position"));
+    updateEdge(style_.position, edge, requireLength(value, "position"));
 }
 void Node::setPadding(Edge edge, Value value) {
     updateEdge(style_.padding, edge, requireLength(value, "padding"));

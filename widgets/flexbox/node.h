@@ -143,6 +143,7 @@ public:
     bool hasMargins() const { return margins_; }
     bool hasPaddings() const { return paddings_; }
     bool hasBorders() const { return borders_; }
+    bool hasPositions() const { return positions_; }
     LayoutResults& layout() { return layout_; }
     const LayoutResults& layout() const { return layout_; }
     void markDirtyAndPropagate();
@@ -162,8 +163,8 @@ private:
     void noteEdges();
     float computedEdge(const PhysicalEdges& edges, Edge edge) const;
 
-    Style style_;
-    LayoutResults layout_;
+    // Tree and flags first, then results, then style: the order the pass
+    // reads them in.
     std::vector<Node*> children_;
     Node* owner_ = nullptr;
     const Config* config_;
@@ -175,6 +176,9 @@ private:
     bool margins_ = false;
     bool paddings_ = false;
     bool borders_ = false;
+    bool positions_ = false;
+    LayoutResults layout_;
+    Style style_;
 };
 
 } // namespace Tumbra::Flex

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/flexbox/calculate_layout.h"
-#include "widgets/flexbox/node.h"
+#include "widgets/flexbox/flexbox.h"
 
 // Small trees for layout tests: nodes are styled by composable functions and
 // kept in creation order, the first being the root.

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "tests/widgets/flexbox/flex_tree.h"
-#include "widgets/flexbox/layout_error.h"
 
 namespace FlexTest {
 namespace {
