@@ -102,6 +102,19 @@ TEST(FlexCache, NewOwnerSizeRelaysOut) {
     EXPECT_EQ(child.computedDirection(), Direction::kRTL);
 }
 
+TEST(FlexCache, PercentPaddingRemeasuresForNewOwnerWidth) {
+    TreeBuilder tree;
+    Node& root = tree.add(nullptr, H(100) + Row() + Items(Align::kFlexStart));
+    TextLeaf text;
+    text.textWidth = 35;
+    Node& leaf = tree.add(&root, W(50) + Padding(Edge::kLeft, pc(10)));
+    text.attach(leaf);
+    calculateLayout(root, 100, kNaN, Direction::kLTR);
+    EXPECT_FLOAT_EQ(leaf.computedHeight(), 10) << "35 wide text in 40";
+    calculateLayout(root, 200, kNaN, Direction::kLTR);
+    EXPECT_FLOAT_EQ(leaf.computedHeight(), 20) << "35 wide text in 30";
+}
+
 TEST(FlexCache, RemovedChildReflowsSiblings) {
     TwoItems t;
     t.root.removeChild(&t.first);
