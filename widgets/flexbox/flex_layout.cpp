@@ -65,28 +65,29 @@ Frame makeFrame(Node& node, const Request& request) {
     const Direction direction = Axis::resolveDirection(style.direction, request.ownerDirection);
     const FlexDirection mainAxis = Axis::resolve(style.flexDirection, direction);
     const FlexDirection crossAxis = Axis::cross(mainAxis, direction);
-    Frame frame{node,
-                style,
-                direction,
-                mainAxis,
-                crossAxis,
-                style.flexWrap == Wrap::kWrapReverse ? Axis::reversed(crossAxis) : crossAxis,
-                Axis::dimension(mainAxis),
-                Axis::dimension(crossAxis),
-                Axis::isRow(mainAxis),
-                style.flexWrap != Wrap::kNoWrap,
-                BoxModel::resolve(node, direction, request.ownerWidth),
-                {request.availableWidth, request.availableHeight},
-                {request.widthMode, request.heightMode},
-                {request.ownerWidth, request.ownerHeight},
-                {},
-                {},
-                {},
-                0.0f,
-                0.0f,
-                request.performLayout,
-                false,
-                request.generation};
+    Frame frame{.node = node,
+                .style = style,
+                .direction = direction,
+                .mainAxis = mainAxis,
+                .crossAxis = crossAxis,
+                .effectiveCrossAxis =
+                    style.flexWrap == Wrap::kWrapReverse ? Axis::reversed(crossAxis) : crossAxis,
+                .mainDim = Axis::dimension(mainAxis),
+                .crossDim = Axis::dimension(crossAxis),
+                .mainIsRow = Axis::isRow(mainAxis),
+                .wrap = style.flexWrap != Wrap::kNoWrap,
+                .box = BoxModel::resolve(node, direction, request.ownerWidth),
+                .available = {request.availableWidth, request.availableHeight},
+                .mode = {request.widthMode, request.heightMode},
+                .ownerSize = {request.ownerWidth, request.ownerHeight},
+                .inner = {},
+                .minInner = {},
+                .maxInner = {},
+                .mainGap = 0.0f,
+                .crossGap = 0.0f,
+                .performLayout = request.performLayout,
+                .baselineLayout = false,
+                .generation = request.generation};
     applyAspectRatio(node, frame.box, frame.available, frame.mode);
     for (std::size_t d = 0; d < 2; ++d) {
         const float paddingAndBorder = frame.box.paddingAndBorderFor(d);

@@ -40,8 +40,10 @@ Node::Node(const Config* config) : config_(config ? config : &Config::defaults()
 }
 
 Node::~Node() {
+    // The dying node itself is not told (no dirtied call into its owner's
+    // wrapper while that is being destroyed); its owner is.
     if (owner_)
-        owner_->removeChild(this);
+        owner_->forgetChild(this);
     for (Node* child : children_)
         child->owner_ = nullptr;
 }
@@ -64,15 +66,21 @@ void Node::insertChild(Node* child, std::size_t index) {
     markDirtyAndPropagate();
 }
 
-void Node::removeChild(Node* child) {
+bool Node::forgetChild(Node* child) {
     const auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end())
-        return;
+        return false;
     children_.erase(it);
     child->owner_ = nullptr;
+    markDirtyAndPropagate();
+    return true;
+}
+
+void Node::removeChild(Node* child) {
+    if (!forgetChild(child))
+        return;
     child->layout_ = LayoutResults{};
     child->markDirtyAndPropagate();
-    markDirtyAndPropagate();
 }
 
 void Node::removeAllChildren() {

@@ -160,6 +160,8 @@ private:
     }
     void updateNumber(Number& field, float value, const char* what);
     void updateEdge(EdgeValues& values, Edge edge, Value value);
+    /// Unlinks a child and dirties this node; false when it is not a child.
+    bool forgetChild(Node* child);
     void noteEdges();
     float computedEdge(const PhysicalEdges& edges, Edge edge) const;
 

@@ -29,13 +29,21 @@ TEST(FlexNodeTree, InsertsAtIndexAndRemoves) {
     EXPECT_EQ(a.owner(), nullptr);
 }
 
-TEST(FlexNodeTree, DestroyingDetaches) {
+int gDirtiedCalls = 0;
+void countDirtied(Node&) { ++gDirtiedCalls; }
+
+TEST(FlexNodeTree, DestroyingDetachesAndDirtiesOnlyTheOwner) {
     Node root;
     auto middle = std::make_unique<Node>();
     Node leaf;
     root.appendChild(middle.get());
     middle->appendChild(&leaf);
+    calculateLayout(root, 10, 10, Direction::kLTR);
+    root.setDirtiedFunc(countDirtied);
+    middle->setDirtiedFunc(countDirtied);
     middle.reset();
+    EXPECT_EQ(gDirtiedCalls, 1);
+    EXPECT_TRUE(root.isDirty());
     EXPECT_EQ(root.childCount(), 0u);
     EXPECT_EQ(leaf.owner(), nullptr);
     calculateLayout(leaf, 10, 10, Direction::kLTR);
