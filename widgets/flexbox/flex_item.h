@@ -59,6 +59,9 @@ struct Item {
     bool needsStretch = false; ///< measured loosely; stretched once its line is known
 
     float marginFor(std::size_t dimension) const { return box.marginFor(dimension); }
+    bool hasAutoMarginOn(std::size_t dimension) const {
+        return box.autoMargin[dimension] || box.autoMargin[dimension + 2];
+    }
     float paddingAndBorderFor(std::size_t dimension) const { return box.paddingAndBorderFor(dimension); }
 };
 
@@ -76,7 +79,18 @@ struct Line {
 /// lays each out once; records the line's used main and cross sizes.
 void resolveLine(const Frame& frame, std::vector<Item>& items, Line& line);
 
+/// Main-axis positions of a line's items in a container innerMain long.
+void justifyLine(const Frame& frame, std::vector<Item>& items, const Line& line, float innerMain);
+
+/// Cross sizes of the lines in a container innerCross wide, and the items'
+/// cross positions in them (stretching items laid out again).
+void alignLines(const Frame& frame, std::vector<Item>& items, std::vector<Line>& lines, float innerCross);
+
 /// A percentage against a container without a definite size counts as auto.
 bool hasDefiniteCross(const Frame& frame, const Node& child);
+
+/// A stretching item of a single line whose cross size is the container's:
+/// it can be laid out at that size at once.
+bool stretchesToContainer(const Frame& frame, const Item& item);
 
 } // namespace Tumbra::Flex::Pass

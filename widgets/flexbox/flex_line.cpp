@@ -104,22 +104,19 @@ void crossRequest(const Frame& frame, Item& item, float& size, MeasureMode& mode
     const Node& child = *item.node;
     const float margin = item.marginFor(cross);
     const Number& ratio = child.style().aspectRatio;
-    const bool autoMargins = item.box.autoMargin[cross] || item.box.autoMargin[cross + 2];
     if (ratio.isDefined()) {
         size = (frame.mainIsRow ? item.target / ratio.value : item.target * ratio.value) + margin;
         mode = MeasureMode::kExactly;
     } else if (hasDefiniteCross(frame, child)) {
         size = child.style().dimensions[cross].resolve(frame.inner[cross]) + margin;
         mode = MeasureMode::kExactly;
-    } else if (item.align == Align::kStretch && !autoMargins && !frame.wrap &&
-               frame.mode[cross] == MeasureMode::kExactly) {
-        // A single line as wide as the container: stretch at once.
+    } else if (stretchesToContainer(frame, item)) {
         size = frame.inner[cross];
         mode = MeasureMode::kExactly;
     } else {
         size = frame.inner[cross];
         mode = isDefined(size) ? MeasureMode::kAtMost : MeasureMode::kUndefined;
-        item.needsStretch = item.align == Align::kStretch && !autoMargins;
+        item.needsStretch = item.align == Align::kStretch && !item.hasAutoMarginOn(cross);
     }
 }
 
@@ -147,6 +144,11 @@ bool hasDefiniteCross(const Frame& frame, const Node& child) {
     if (child.style().dimensions[cross].unit == Unit::kPercent && frame.mode[cross] != MeasureMode::kExactly)
         return false;
     return BoxModel::hasDefiniteDimension(child, cross, frame.inner[cross]);
+}
+
+bool stretchesToContainer(const Frame& frame, const Item& item) {
+    return item.align == Align::kStretch && !item.hasAutoMarginOn(frame.crossDim) && !frame.wrap &&
+           frame.mode[frame.crossDim] == MeasureMode::kExactly;
 }
 
 void resolveLine(const Frame& frame, std::vector<Item>& items, Line& line) {
