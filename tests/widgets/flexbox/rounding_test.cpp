@@ -8,12 +8,17 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-TEST(FlexRounding, NeighboursShareSnappedEdges) {
-    TreeBuilder tree;
+/// A row 100 wide shared by three equal items, laid out.
+void layOutThirds(TreeBuilder& tree) {
     Node& root = tree.add(nullptr, WH(100, 10) + Row());
     for (int i = 0; i < 3; ++i)
         tree.add(&root, FlexOf(1));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+}
+
+TEST(FlexRounding, NeighboursShareSnappedEdges) {
+    TreeBuilder tree;
+    layOutThirds(tree);
     expectFrame(*tree.nodes()[1], {0, 0, 33, 10}, "first");
     expectFrame(*tree.nodes()[2], {33, 0, 34, 10}, "second");
     expectFrame(*tree.nodes()[3], {67, 0, 33, 10}, "third");
@@ -36,11 +41,7 @@ TEST(FlexRounding, ZeroScaleKeepsExactValues) {
     Config exact;
     exact.setPointScaleFactor(0);
     TreeBuilder tree(&exact);
-    Node& root = tree.add(nullptr, WH(100, 10) + Row());
-    tree.add(&root, FlexOf(1));
-    tree.add(&root, FlexOf(1));
-    tree.add(&root, FlexOf(1));
-    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+    layOutThirds(tree);
     EXPECT_NEAR(tree.nodes()[2]->computedLeft(), 100.0f / 3.0f, 1e-4);
     EXPECT_NEAR(tree.nodes()[2]->computedWidth(), 100.0f / 3.0f, 1e-4);
 }
