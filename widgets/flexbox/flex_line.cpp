@@ -104,11 +104,12 @@ void crossRequest(const Frame& frame, Item& item, float& size, MeasureMode& mode
     const Node& child = *item.node;
     const float margin = item.marginFor(cross);
     const Number& ratio = child.style().aspectRatio;
-    if (ratio.isDefined()) {
-        size = (frame.mainIsRow ? item.target / ratio.value : item.target * ratio.value) + margin;
-        mode = MeasureMode::kExactly;
-    } else if (hasDefiniteCross(frame, child)) {
+    if (hasDefiniteCross(frame, child)) {
         size = child.style().dimensions[cross].resolve(frame.inner[cross]) + margin;
+        mode = MeasureMode::kExactly;
+    } else if (ratio.isDefined()) {
+        // The ratio fills in a size the style leaves open.
+        size = (frame.mainIsRow ? item.target / ratio.value : item.target * ratio.value) + margin;
         mode = MeasureMode::kExactly;
     } else if (stretchesToContainer(frame, item)) {
         size = frame.inner[cross];

@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Justify, FlexLayoutCase, ::testing::Values(
     LayoutCase{"RowReversePaddingAtStart",
                flat(WH(100, 10) + Dir(FlexDirection::kRowReverse) + Padding(Edge::kRight, pt(10)), {W(20)}),
                {{0, 0, 100, 10}, {70, 0, 20, 10}}},
+    LayoutCase{"ColumnAutoMarginsCentreVertically",
+               flat(WH(100, 100), {H(20) + Margin(Edge::kVertical, Value::automatic())}),
+               {{0, 0, 100, 100}, {0, 40, 100, 20}}},
+    LayoutCase{"SpaceBetweenAddsToGap",
+               flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween) + Gap(Gutter::kColumn, pt(10)), {W(20), W(20), W(20)}),
+               {{0, 0, 100, 10}, {0, 0, 20, 10}, {40, 0, 20, 10}, {80, 0, 20, 10}}},
+    LayoutCase{"RtlFlexEndIsLeft", flat(WH(100, 10) + Row() + Justify(Justify::kFlexEnd), {W(20), W(20)}),
+               {{0, 0, 100, 10}, {20, 0, 20, 10}, {0, 0, 20, 10}}, kNaN, kNaN, Direction::kRTL},
     LayoutCase{"ColumnCenter", flat(WH(10, 100) + Justify(Justify::kCenter), {H(20)}),
                {{0, 0, 10, 100}, {0, 40, 10, 20}}},
     LayoutCase{"FlexEndInRowReverseIsLeft",
@@ -213,6 +221,16 @@ INSTANTIATE_TEST_SUITE_P(Flex, FlexLayoutCase, ::testing::Values(
     LayoutCase{"ShrinkIntoMaxOfContentSizedContainer",
                flat(Row() + [](Node& n) { n.setMaxWidth(pt(50)); }, {WH(40, 10) + Shrink(1), WH(40, 10) + Shrink(1)}),
                {{0, 0, 50, 10}, {0, 0, 25, 10}, {25, 0, 25, 10}}},
+    LayoutCase{"NestedRowShrinksIntoOwner",
+               [](TreeBuilder& t) {
+                   Node& root = t.add(nullptr, WH(100, 50));
+                   Node& row = t.add(&root, H(20) + Row());
+                   t.add(&row, W(80) + Shrink(1));
+                   t.add(&row, W(80) + Shrink(1));
+               },
+               {{0, 0, 100, 50}, {0, 0, 100, 20}, {0, 0, 50, 20}, {50, 0, 50, 20}}},
+    LayoutCase{"PercentBasisOfIndefiniteFallsBackToSize", flat(W(100), {Basis(pc(50)) + H(10)}),
+               {{0, 0, 100, 10}, {0, 0, 100, 10}}},
     LayoutCase{"GrowWithGap", flat(WH(100, 10) + Row() + Gap(Gutter::kColumn, pt(10)), {Grow(1), Grow(1)}),
                {{0, 0, 100, 10}, {0, 0, 45, 10}, {55, 0, 45, 10}}}),
     caseName);
@@ -257,6 +275,13 @@ INSTANTIATE_TEST_SUITE_P(Wrap, FlexLayoutCase, ::testing::Values(
                flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Items(Align::kFlexEnd),
                     {WH(40, 20), WH(40, 10), WH(40, 10)}),
                {{0, 0, 100, 100}, {0, 0, 40, 20}, {40, 10, 40, 10}, {0, 20, 40, 10}}},
+    LayoutCase{"LinesGrowSeparately",
+               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap), {WH(40, 10) + Grow(1), WH(40, 10) + Grow(1), WH(40, 10) + Grow(1)}),
+               {{0, 0, 100, 100}, {0, 0, 50, 10}, {50, 0, 50, 10}, {0, 10, 100, 10}}},
+    LayoutCase{"MinWidthDecidesWrapping",
+               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap),
+                    {WH(30, 10), WH(30, 10) + [](Node& n) { n.setMinWidth(pt(60)); }, WH(30, 10)}),
+               {{0, 0, 100, 100}, {0, 0, 30, 10}, {30, 0, 60, 10}, {0, 10, 30, 10}}},
     LayoutCase{"ColumnWraps", flat(WH(100, 100) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
                {{0, 0, 100, 100}, {0, 0, 20, 40}, {0, 40, 20, 40}, {20, 0, 20, 40}}},
     LayoutCase{"ColumnWrapInRtlStartsRight", flat(WH(100, 100) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
@@ -292,6 +317,13 @@ INSTANTIATE_TEST_SUITE_P(BoxModel, FlexLayoutCase, ::testing::Values(
     LayoutCase{"DisplayNoneTakesNoSpace",
                flat(WH(100, 10) + Row(), {W(20) + [](Node& n) { n.setDisplay(Display::kNone); }, W(20)}),
                {{0, 0, 100, 10}, {0, 0, 0, 0}, {0, 0, 20, 10}}},
+    LayoutCase{"HiddenSubtreeIsZeroed",
+               [](TreeBuilder& t) {
+                   Node& root = t.add(nullptr, WH(100, 10) + Row());
+                   Node& hidden = t.add(&root, W(20) + [](Node& n) { n.setDisplay(Display::kNone); });
+                   t.add(&hidden, WH(5, 5));
+               },
+               {{0, 0, 100, 10}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
     LayoutCase{"RootMargin", flat(WH(100, 100) + Margin(Edge::kAll, pt(10)), {}), {{10, 10, 100, 100}}},
     LayoutCase{"PaddingFloorsSize", flat(WH(100, 100) + Items(Align::kFlexStart), {W(5) + Padding(Edge::kAll, pt(10))}),
                {{0, 0, 100, 100}, {0, 0, 20, 20}}}),
@@ -330,6 +362,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FlexLayoutCase, ::testing::Values(
                    t.add(&half, H(10) + [](Node& n) { n.setWidth(pc(50)); });
                },
                {{0, 0, 200, 200}, {0, 0, 100, 100}, {0, 0, 50, 10}}},
+    LayoutCase{"MaxHeightCapsContentSizedColumn", flat(W(100) + [](Node& n) { n.setMaxHeight(pt(30)); }, {H(20), H(20)}),
+               {{0, 0, 100, 30}, {0, 0, 100, 20}, {0, 20, 100, 20}}},
+    LayoutCase{"AspectRatioHeightWithinMax",
+               flat(WH(100, 100) + Items(Align::kFlexStart), {W(80) + [](Node& n) { n.setAspectRatio(1); n.setMaxHeight(pt(40)); }}),
+               {{0, 0, 100, 100}, {0, 0, 80, 40}}},
     LayoutCase{"RootSizedByContent", flat(Row(), {WH(10, 10), WH(20, 5)}),
                {{0, 0, 30, 10}, {0, 0, 10, 10}, {10, 0, 20, 5}}},
     LayoutCase{"RootTakesOwnerSize", flat(kNone, {H(10)}), {{0, 0, 300, 200}, {0, 0, 300, 10}}, 300, 200},
