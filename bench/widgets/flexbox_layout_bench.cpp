@@ -84,7 +84,10 @@ BENCHMARK(BM_FlexboxColdLayout)->Unit(benchmark::kMillisecond);
 void BM_FlexboxOneLeafChanged(benchmark::State& state) {
     Panel panel;
     panel.layout();
-    Node* leaf = panel.nodes.back().get();
+    // A leaf half way down: the rows below it move when it changes height.
+    Node* leaf = panel.nodes[panel.nodes.size() / 2].get();
+    while (!leaf->hasMeasureFunc())
+        leaf = leaf->child(0);
     int& length = *static_cast<int*>(leaf->context());
     for (auto _ : state) {
         length = length == 40 ? 8 : 40;

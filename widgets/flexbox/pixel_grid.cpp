@@ -6,7 +6,9 @@
 // neighbours share edges exactly: a node's rounded left is its rounded
 // absolute left minus its owner's, its rounded width the difference of its
 // rounded absolute edges. Text-like leaves (with a measure function) never
-// round their width down, so their content is not clipped.
+// round their width down, so their content is not clipped. A pass only
+// visits nodes that were laid out afresh or moved; a subtree that moved by
+// whole grid steps keeps its relative frames.
 
 namespace Tumbra::Flex::Pass {
 
@@ -56,12 +58,25 @@ bool unchanged(const RoundingMemo& memo, float left, float top, const LayoutResu
            memo.ownerHeight == owner.roundedHeight && memo.scale == scale;
 }
 
+/// The node moved by whole grid steps without changing size: its subtree
+/// snaps exactly as before, relative to it.
+bool movedOnGrid(const RoundingMemo& memo, float left, float top, const LayoutResults& layout, float scale) {
+    if (scale <= 0.0f || memo.scale != scale || memo.width != layout.dimensions[0] ||
+        memo.height != layout.dimensions[1])
+        return false;
+    const double steps[2] = {(static_cast<double>(left) - memo.absoluteLeft) * scale,
+                             (static_cast<double>(top) - memo.absoluteTop) * scale};
+    return std::floor(steps[0]) == steps[0] && std::floor(steps[1]) == steps[1];
+}
+
 void roundNode(Node& node, const OwnerFrame& owner, bool root, float scale, std::uint32_t generation) {
     LayoutResults& layout = node.layout();
     const float left = owner.left + layout.position[0];
     const float top = owner.top + layout.position[1];
-    if (!root && layout.computedGeneration != generation && unchanged(layout.rounding, left, top, layout, owner, scale))
+    const bool fresh = root || layout.computedGeneration == generation;
+    if (!fresh && unchanged(layout.rounding, left, top, layout, owner, scale))
         return;
+    const bool keepSubtree = !fresh && movedOnGrid(layout.rounding, left, top, layout, scale);
     layout.rounding = RoundingMemo{left,
                                    top,
                                    layout.dimensions[0],
@@ -96,6 +111,8 @@ void roundNode(Node& node, const OwnerFrame& owner, bool root, float scale, std:
         layout.roundedPosition[3] = owner.roundedHeight - layout.roundedPosition[1] - layout.roundedDimensions[1];
     }
 
+    if (keepSubtree)
+        return;
     const OwnerFrame frame{left,         top, roundedLeft, roundedTop, layout.roundedDimensions[0],
                            layout.roundedDimensions[1]};
     for (Node* child : node.children())

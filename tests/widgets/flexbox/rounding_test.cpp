@@ -70,6 +70,35 @@ TEST(FlexRounding, MovedSubtreeIsSnappedAgain) {
     EXPECT_FLOAT_EQ(box.computedWidth(), 10);
 }
 
+/// A column whose second child holds fractionally placed boxes; the first
+/// child's height moves it.
+struct Shifted {
+    TreeBuilder tree;
+    Node& root = tree.add(nullptr, W(100));
+    Node& spacer = tree.add(&root, H(10));
+    Node& row = tree.add(&root, H(10) + Row() + Padding(Edge::kLeft, pt(0.4f)) + Padding(Edge::kTop, pt(0.3f)));
+    Node& first = tree.add(&row, WH(10.3f, 4.6f));
+    Node& second = tree.add(&row, WH(10.3f, 4.6f));
+
+    explicit Shifted(float spacerHeight) {
+        spacer.setHeight(pt(spacerHeight));
+        layout();
+    }
+    void layout() { calculateLayout(root, kNaN, kNaN, Direction::kLTR); }
+};
+
+TEST(FlexRounding, MovedSubtreeMatchesFreshLayout) {
+    Shifted moved(10);
+    for (float height : {12.0f, 12.5f, 13.2f, 10.0f}) {
+        moved.spacer.setHeight(pt(height));
+        moved.layout();
+        Shifted fresh(height);
+        for (std::size_t i = 0; i < fresh.tree.nodes().size(); ++i)
+            expectFrame(*moved.tree.nodes()[i], frameOf(*fresh.tree.nodes()[i]),
+                        "node " + std::to_string(i) + " at spacer height " + std::to_string(height));
+    }
+}
+
 TEST(FlexRounding, NegativeScaleIsRefused) {
     Config config;
     EXPECT_THROW(config.setPointScaleFactor(-1), std::invalid_argument);
