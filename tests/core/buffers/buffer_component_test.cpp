@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/buffers/buffer_component.h"
+#include "core/ecs/registry.h"
 #include "core/math/transform.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST(BuffersBufferComponent, AnIndexNoBufferCanReachThrowsAndChangesNothing) {
     buffer.insert(1, &sample);
     EXPECT_THROW(buffer.insert(~0ul, &sample), std::length_error);
     EXPECT_EQ(buffer.size(), 2u);
+}
+
+TEST(BuffersBufferComponent, BuffersAreRegistryComponentsOwningTheirSamples) {
+    ecs::registry registry;
+    const ecs::entity solver = registry.create();
+    auto& simulation = registry.emplace<TmSimulationBufferComponent>(solver);
+    registry.emplace<TmAnimationBufferComponent>(solver);
+    registry.emplace<TmOutputBufferComponent>(solver);
+    const TmSimulationSample sample = at(3.0);
+    simulation.insert(1, &sample);
+    simulation.currentIndex = 1;
+
+    const auto& stored = registry.get<TmSimulationBufferComponent>(solver);
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.currentIndex, 1u);
+    EXPECT_TRUE(registry.get<TmAnimationBufferComponent>(solver).empty());
+    EXPECT_TRUE(registry.get<TmOutputBufferComponent>(solver).empty());
 }
 
 }  // namespace
