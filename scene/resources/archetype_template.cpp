@@ -155,8 +155,8 @@ std::string archToString(TmArchetype archetype) {
     case TmArchetype::kGlobalTime: return "tmGlobalTime";
     case TmArchetype::kCamera: return "tmCamera";
     case TmArchetype::kViewport: return "tmViewport";
+    default: return "tmUnknown";  // masks and unknown bits
     }
-    return "tmUnknown";
 }
 
 }  // namespace Tumbra::Resources

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/export.h"
+#include "core/shared/mesh.h"
+#include "geometry/checks.h"
+#include "geometry/convex_mesh_component.h"
+
+// The exported geometry functions. Counts arrive as int: a negative count
+// becomes a huge unsigned one, which the generators refuse
+// (std::invalid_argument) like any count above Tumbra::Geometry::kMaxCount.
+
+/// A mesh whose vertices are the `count` points of
+/// Tumbra::Geometry::ArcLineStrip(angle, count); every other list is empty.
+TM_API TmMesh TmGeometryArcLineStrip(double angle, int count);
+
+/// A mesh of the vertices and triangle indices of
+/// Tumbra::Geometry::Sphere3DSolid(rings, segments); every other list is empty.
+TM_API TmMesh TmGeometrySphere(int rings, int segments);
+
+/// The cube with corners at -0.5 and +0.5: 8 vertices and 36 triangle
+/// indices, counter-clockwise from outside; every other list is empty.
+TM_API TmMesh TmGeometryCube();
+
+/// A copy of the convex mesh with coincident vertices merged
+/// (Tumbra::Geometry::collapseConvexMeshComponent).
+TM_API TmConvexMeshComponent TmCollapseConvexMeshComponent(TmConvexMeshComponent mesh);

@@ -1,0 +1,4 @@
+#include "core/context/registry.h"
+
+Tumbra::ecs::registry TmRegistry;
+Tumbra::ecs::context* TmGlobals = &TmRegistry.ctx();
