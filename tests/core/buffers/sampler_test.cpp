@@ -183,7 +183,8 @@ TYPED_TEST(BuffersSamplerBetween, ClusterPiecesInterpolateUpToTheSmallerCount) {
     const auto& pieces = sample.clusterTransforms.at(kCluster);
     ASSERT_EQ(pieces.transforms.size(), 5u);
     for (std::size_t p = 0; p != 4; ++p) {
-        const Math::Matrix4d expected = Math::interpolateMatrix(pose(1 + double(p), 0.1), pose(2 + double(p), 0.2), 0.25);
+        const double x = double(p);
+        const Math::Matrix4d expected = Math::interpolateMatrix(pose(1 + x, 0.1), pose(2 + x, 0.2), 0.25);
         EXPECT_TRUE(near(pieces.transforms[p].matrix, expected)) << p;
     }
     EXPECT_EQ(pieces.transforms[4].matrix, pose(6, 0.2));
