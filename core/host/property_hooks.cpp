@@ -7,168 +7,135 @@
 namespace Tumbra::Host {
 
 TmPropertyType Interface::getType(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getType");
+    unavailablePropertyAccess(entity, "getType");
 }
 
 bool Interface::getBoolean(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getBoolean");
+    unavailablePropertyAccess(entity, "getBoolean");
 }
 
 int Interface::getInteger(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getInteger");
+    unavailablePropertyAccess(entity, "getInteger");
 }
 
 short Interface::getEnum(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getEnum");
+    unavailablePropertyAccess(entity, "getEnum");
 }
 
 TmColor Interface::getColor(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getColor");
+    unavailablePropertyAccess(entity, "getColor");
 }
 
 Interface::Matrix4d Interface::getMatrix(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getMatrix");
+    unavailablePropertyAccess(entity, "getMatrix");
 }
 
 TmMesh Interface::getMesh(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getMesh");
+    unavailablePropertyAccess(entity, "getMesh");
 }
 
 double Interface::getScalar(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getScalar");
+    unavailablePropertyAccess(entity, "getScalar");
 }
 
 Interface::Vector3d Interface::getScalar3(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getScalar3");
+    unavailablePropertyAccess(entity, "getScalar3");
 }
 
 double Interface::getLinear(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getLinear");
+    unavailablePropertyAccess(entity, "getLinear");
 }
 
 Interface::Vector3d Interface::getLinear3(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getLinear3");
+    unavailablePropertyAccess(entity, "getLinear3");
 }
 
 TmEulerRotation Interface::getAngular3(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getAngular3");
+    unavailablePropertyAccess(entity, "getAngular3");
 }
 
 Math::Radd Interface::getAngular(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getAngular");
+    unavailablePropertyAccess(entity, "getAngular");
 }
 
 std::string Interface::getString(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getString");
+    unavailablePropertyAccess(entity, "getString");
 }
 
 double Interface::getTime(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getTime");
+    unavailablePropertyAccess(entity, "getTime");
 }
 
 ecs::entity Interface::getEntity(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getEntity");
+    unavailablePropertyAccess(entity, "getEntity");
 }
 
 std::string Interface::getField(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getField");
+    unavailablePropertyAccess(entity, "getField");
 }
 
 TmStatus Interface::setBoolean(ecs::entity entity, const std::string&, bool, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setBoolean");
+    unavailablePropertyAccess(entity, "setBoolean");
 }
 
 TmStatus Interface::setMatrix(ecs::entity entity, const std::string&, Matrix4d, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setMatrix");
+    unavailablePropertyAccess(entity, "setMatrix");
 }
 
 TmStatus Interface::setMesh(ecs::entity entity, const std::string&, TmMesh, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setMesh");
+    unavailablePropertyAccess(entity, "setMesh");
 }
 
 TmStatus Interface::setInteger(ecs::entity entity, const std::string&, int, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setInteger");
+    unavailablePropertyAccess(entity, "setInteger");
 }
 
 TmStatus Interface::setEnum(ecs::entity entity, const std::string&, short, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setEnum");
+    unavailablePropertyAccess(entity, "setEnum");
 }
 
 TmStatus Interface::setColor(ecs::entity entity, const std::string&, TmColor, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setColor");
+    unavailablePropertyAccess(entity, "setColor");
 }
 
 TmStatus Interface::setScalar(ecs::entity entity, const std::string&, double, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setScalar");
+    unavailablePropertyAccess(entity, "setScalar");
 }
 
 TmStatus Interface::setScalar3(ecs::entity entity, const std::string&, Vector3d, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setScalar3");
+    unavailablePropertyAccess(entity, "setScalar3");
 }
 
 TmStatus Interface::setLinear(ecs::entity entity, const std::string&, double, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setLinear");
+    unavailablePropertyAccess(entity, "setLinear");
 }
 
 TmStatus Interface::setLinear3(ecs::entity entity, const std::string&, Vector3d, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setLinear3");
+    unavailablePropertyAccess(entity, "setLinear3");
 }
 
 TmStatus Interface::setAngular(ecs::entity entity, const std::string&, Math::Radd, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setAngular");
+    unavailablePropertyAccess(entity, "setAngular");
 }
 
 TmStatus Interface::setAngular3(ecs::entity entity, const std::string&, TmEulerRotation, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setAngular3");
+    unavailablePropertyAccess(entity, "setAngular3");
 }
 
 TmStatus Interface::setString(ecs::entity entity, const std::string&, std::string, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setString");
+    unavailablePropertyAccess(entity, "setString");
 }
 
 TmStatus Interface::setTime(ecs::entity entity, const std::string&, double, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setTime");
+    unavailablePropertyAccess(entity, "setTime");
 }
 
 TmStatus Interface::setEntity(ecs::entity entity, const std::string&, ecs::entity, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setEntity");
+    unavailablePropertyAccess(entity, "setEntity");
 }
 
 TmStatus Interface::setField(ecs::entity entity, const std::string&, const std::string&, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setField");
+    unavailablePropertyAccess(entity, "setField");
 }
 
 }  // namespace Tumbra::Host

@@ -7,13 +7,14 @@
 
 namespace Tumbra::Host {
 
-void requireValidEntity(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) throw std::runtime_error("Invalid entity");
-}
-
 void unavailableOperation(std::string_view hook) {
     throw std::logic_error("Tumbra::Host::Interface::" + std::string(hook) +
                            ": the scene operation behind this default is not available");
+}
+
+void unavailablePropertyAccess(ecs::entity entity, std::string_view hook) {
+    if (!TmRegistry.valid(entity)) throw std::runtime_error("Invalid entity");
+    unavailableOperation(hook);
 }
 
 }  // namespace Tumbra::Host
