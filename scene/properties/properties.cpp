@@ -1,0 +1,138 @@
+#include "scene/properties/properties.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/context/registry.h"
+#include "core/events/events.h"
+#include "core/events/property_events.h"
+#include "core/logging/logging.h"
+#include "core/logging/output_streams.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/properties/property_block.h"
+
+namespace Tumbra::Properties {
+
+namespace {
+
+TmDependencyGraph& dependencyGraph() {
+    return TmGlobals->get<TmDependencyGraph>();
+}
+
+TmProperty* find(ecs::entity entity, const std::string& name) {
+    const TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity);
+    return block ? block->findProperty(name) : nullptr;
+}
+
+bool hasFlag(ecs::entity entity, const std::string& name, std::uint16_t flag) {
+    const TmProperty* property = find(entity, name);
+    return property && property->hasFlag(flag);
+}
+
+bool test(bool (*hook)(ecs::entity), ecs::entity entity) {
+    return hook && hook(entity);
+}
+
+}  // namespace
+
+Hooks& hooks() {
+    static Hooks installed;
+    return installed;
+}
+
+TmStatus init() {
+    if (!Logging::get(TmLoggingName::kProperties)) Logging::create(TmLoggingName::kProperties);
+    return TmStatus::kSuccess;
+}
+
+bool hasProperty(ecs::entity entity, const std::string& name) {
+    return find(entity, name) != nullptr;
+}
+
+bool isAnimatable(ecs::entity entity, const std::string& name) {
+    return hasFlag(entity, name, TmPropertyFlags::kAnimatable);
+}
+
+bool isPromoted(ecs::entity entity, const std::string& name) {
+    return hasFlag(entity, name, TmPropertyFlags::kPromoted);
+}
+
+bool isDirty(ecs::entity entity, const std::string& name) {
+    const TmProperty* property = find(entity, name);
+    return property && dependencyGraph().isDirty(property->node);
+}
+
+std::vector<Graph::NodeId> getOutgoing(ecs::entity entity, const std::string& name) {
+    const TmProperty* property = find(entity, name);
+    return property ? dependencyGraph().getValidOutgoing(property->node) : std::vector<Graph::NodeId>();
+}
+
+std::vector<Graph::NodeId> getIncoming(ecs::entity entity, const std::string& name) {
+    const TmProperty* property = find(entity, name);
+    return property ? dependencyGraph().getValidIncoming(property->node) : std::vector<Graph::NodeId>();
+}
+
+TmNodePayload getPayload(Graph::NodeId node) {
+    const _NodePayload* payload = nullptr;
+    if (const auto* vertex = dependencyGraph().find_vertex(node)) payload = &vertex->payload;
+    if (!payload) return {};
+    return {payload->entity, payload->property ? payload->property->getName() : std::string()};
+}
+
+std::vector<std::pair<Graph::NodeId, Graph::NodeId>> getEdges() {
+    const TmDependencyGraph& graph = dependencyGraph();
+    std::vector<std::pair<Graph::NodeId, Graph::NodeId>> result;
+    for (const auto& [from, to] : graph.edges()) {
+        const _NodePayload& source = graph.get_vertex(from);
+        const _NodePayload& target = graph.get_vertex(to);
+        if (source.entity == target.entity) continue;
+        const std::string sourceName = source.property ? source.property->getName() : std::string();
+        const std::string targetName = target.property ? target.property->getName() : std::string();
+        const auto number = [](ecs::entity e) { return ecs::to_integral(e); };
+        if (test(hooks().isDefault, source.entity) || test(hooks().isDefault, target.entity)) {
+            spdlog::trace("Ignoring {}.{} due to being default", number(source.entity), sourceName);
+            continue;
+        }
+        const bool sourceInternal = test(hooks().isInternal, source.entity);
+        if (sourceInternal || test(hooks().isInternal, target.entity)) {
+            spdlog::trace("Ignoring {}.{} -> {}.{} due to {} being internal", number(source.entity), sourceName,
+                          number(target.entity), targetName, number(sourceInternal ? source.entity : target.entity));
+            continue;
+        }
+        result.emplace_back(from, to);
+    }
+    return result;
+}
+
+short toEnum(ecs::entity entity, const std::string& name, const std::string& key) {
+    const TmProperty* property = find(entity, name);
+    if (!property) {
+        getLoggingErrorStream() << "No property with name '" << name << "'" << std::endl;
+        return 0;
+    }
+    if (property->getType() != TmPropertyType::kEnum) return 0;
+    const auto& names = static_cast<const TmEnumProperty*>(property)->names();
+    const auto value = names.find(key);
+    if (value != names.end()) return value->second;
+    getLoggingErrorStream() << "No field with key '" << name << "." << key << "'" << std::endl;
+    return 0;
+}
+
+TmStatus preRead(ecs::entity entity, const std::string& name) {
+    if (false) {  // PENDING-HINT
+        init();
+        Logging::get(TmLoggingName::kProperties)->trace("Evaluation was kOff");
+        return TmStatus::kIgnored;
+    }
+    const Hooks& installed = hooks();
+    if (installed.isDirtyEntity && !installed.isDirtyEntity(entity)) return TmStatus::kClean;
+    const TmProperty* property = find(entity, name);
+    if (!property || !installed.evaluate) return TmStatus::kIgnored;
+    return installed.evaluate(property->node);
+}
+
+void postWrite(ecs::entity entity, TmProperty* property, const std::string& name) {
+    TmEmit<TmPropertyChangedEvent>(entity, name);
+    dependencyGraph().setDirty(property->node);
+}
+
+}  // namespace Tumbra::Properties
