@@ -3,18 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/context/registry.h"
-
 namespace Tumbra::Host {
 
 void unavailableOperation(std::string_view hook) {
     throw std::logic_error("Tumbra::Host::Interface::" + std::string(hook) +
                            ": the scene operation behind this default is not available");
-}
-
-void unavailablePropertyAccess(ecs::entity entity, std::string_view hook) {
-    if (!TmRegistry.valid(entity)) throw std::runtime_error("Invalid entity");
-    unavailableOperation(hook);
 }
 
 }  // namespace Tumbra::Host

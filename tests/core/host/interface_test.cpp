@@ -84,9 +84,6 @@ TEST_F(HostInterfaceDefaults, TypedPropertyHooksRefuseInvalidEntities) {
 }
 
 TEST_F(HostInterfaceDefaults, HooksWithoutTheirSceneOperationFailLoudly) {
-    const entity alive = TmRegistry.create();
-    EXPECT_THROW(host.getBoolean(alive, "p"), std::logic_error);
-    EXPECT_THROW(host.setScalar(alive, "p", 1.0, false), std::logic_error);
     EXPECT_THROW(host.ls(), std::logic_error);
     EXPECT_THROW(host.create(TmArchetype::kMarker, "box", Tumbra::ecs::null), std::logic_error);
 }
