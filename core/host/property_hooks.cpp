@@ -175,7 +175,8 @@ TmStatus Interface::setEntity(ecs::entity entity, const std::string& name, ecs::
     return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setField(ecs::entity entity, const std::string& name, const std::string& value, bool undoable) {
+TmStatus Interface::setField(ecs::entity entity, const std::string& name, const std::string& value,
+                             bool undoable) {
     return setEnum(entity, name, Properties::toEnum(entity, name, value), undoable);
 }
 

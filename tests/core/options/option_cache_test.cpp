@@ -111,8 +111,8 @@ TEST_F(OptionHooks, WritesAreStoredMirroredAndAnnouncedOnce) {
     host.setBooleanOption("drawGrid", true);
     host.setScalarOption("gridColorR", 0.75);
     host.setStringOption("exportPath", "/tmp/x");
-    EXPECT_EQ(gAnnounced,
-              (std::vector<std::string>{"evaluatorHint", "evaluationMode", "drawGrid", "gridColorR", "exportPath"}));
+    EXPECT_EQ(gAnnounced, (std::vector<std::string>{"evaluatorHint", "evaluationMode", "drawGrid", "gridColorR",
+                                                    "exportPath"}));
     EXPECT_TRUE(host.getBooleanOption("drawGrid", false));
     EXPECT_EQ(host.getScalarOption("gridColorR", 0.0), 0.75);
     EXPECT_EQ(host.getStringOption("exportPath", "default"), "/tmp/x");
