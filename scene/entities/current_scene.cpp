@@ -1,6 +1,7 @@
 #include "scene/entities/current_scene.h"
 
 #include "archetypes/base/base_components.h"
+#include "archetypes/components/solver_component.h"
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
@@ -39,6 +40,12 @@ std::vector<ecs::entity> getScenes(ecs::entity entity) {
 ecs::entity getScene(ecs::entity entity) {
     const std::vector<ecs::entity> scenes = getScenes(entity);
     return scenes.empty() ? ecs::entity{ecs::null} : scenes.front();
+}
+
+double getSceneScale(ecs::entity entity) {
+    const TmSolverComponent* solver =
+        entity == TmArchetype::kSolver ? TmRegistry.try_get<TmSolverComponent>(entity) : nullptr;
+    return solver ? static_cast<double>(solver->sceneScale) : 1.0;
 }
 
 }  // namespace Tumbra::Scene

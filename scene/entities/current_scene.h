@@ -18,5 +18,8 @@ TmStatus setCurrentScene(ecs::entity entity);
 std::vector<ecs::entity> getScenes(ecs::entity entity);
 /// The first of getScenes, or null.
 ecs::entity getScene(ecs::entity entity);
+/// The solver's scene scale (physical units per scene unit); 1.0 for an
+/// entity that is not a solver.
+double getSceneScale(ecs::entity entity);
 
 }  // namespace Tumbra::Scene

@@ -10,6 +10,7 @@
 #include "core/shared/color.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
+#include "scene/entities/checked_at.h"
 #include "scene/entities/create.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/entity_flags.h"
@@ -59,7 +60,7 @@ void installPropertyHooks() {
 }  // namespace
 
 ecs::entity getDefault(TmDefault slot) {
-    return defaults().at(slot);
+    return checkedAt(defaults(), slot);
 }
 
 TmStatus init() {

@@ -1,5 +1,7 @@
 #include "scene/entities/name_cache.h"
 
+#include "scene/entities/checked_at.h"
+
 namespace Tumbra {
 
 TmNameCache::TmNameCache() {
@@ -49,11 +51,11 @@ void TmNameCache::erase(ecs::entity entity) {
 }
 
 const std::string& TmNameCache::at(ecs::entity entity) const {
-    return names_.at(entity);
+    return Scene::checkedAt(names_, entity);
 }
 
 ecs::entity TmNameCache::at(const std::string& name) const {
-    return entities_.at(name);
+    return Scene::checkedAt(entities_, name);
 }
 
 namespace Scene {
