@@ -12,7 +12,7 @@
 
 // A stand-in for the schema builder of the property blocks in these tests:
 // the properties of the schema's scalar, boolean, integer, time, colour,
-// entity, matrix and enum types with their defaults, "affects" and "array".
+// entity, matrix, mesh, string and enum types with their defaults, "affects" and "array".
 // Other types are left out.
 namespace SchemaProperties {
 
@@ -36,6 +36,8 @@ inline std::unique_ptr<TmProperty> make(const std::string& name, const rapidjson
     if (type == "Color") return std::make_unique<TmColorProperty>(name, TmColor{});
     if (type == "Entity") return std::make_unique<TmEntityProperty>(name, Tumbra::ecs::null);
     if (type == "Matrix4") return std::make_unique<TmMatrix4Property>(name);
+    if (type == "Mesh") return std::make_unique<TmMeshProperty>(name);
+    if (type == "String") return std::make_unique<TmStringProperty>(name, "");
     return nullptr;
 }
 
