@@ -38,8 +38,9 @@ TmStatus TmDirectedGraph::removeNode(NodeId id) {
 }
 
 TmStatus TmDirectedGraph::connect(NodeId from, NodeId to, int value) {
-    if (!has_vertex(from) || !has_vertex(to)) add_edge(from, to, value);  // throws std::invalid_argument
-    if (from == to || has_edge(from, to)) return TmStatus::kIgnored;
+    if (from == to) return TmStatus::kIgnored;
+    require_vertices(from, to);
+    if (has_edge(from, to)) return TmStatus::kIgnored;
     if (reaches(to, from)) {
         spdlog::warn("Refused edge {} -> {}: it would close a cycle", from, to);
         return TmStatus::kFailure;
