@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/export.h"
+#include "core/host/interface.h"
+
+/// Makes the host's interface current; it must stay valid until TmDestroy.
+TM_API void TmSetHostInterface(Tumbra::Host::Interface* host);
+/// The current host interface.
+TM_API Tumbra::Host::Interface* TmGetHostInterface();

@@ -1,0 +1,39 @@
+#include "core/context/context_state.h"
+
+#include <ostream>
+
+#include "core/context/context.h"
+#include "core/context/manipulator.h"
+#include "core/context/registry.h"
+#include "core/context/ui_invalidation.h"
+#include "core/logging/logging.h"
+
+namespace Tumbra::Scene {
+
+TmContextState getContextState() {
+    return TmGlobals->get<TmContext>().state;
+}
+
+TmStatus setContextState(TmContextState state) {
+    TmGlobals->get<TmContext>().state |= state;
+    return TmStatus::kSuccess;
+}
+
+TmStatus unsetContextState(TmContextState state) {
+    TmGlobals->get<TmContext>().state &= ~state;
+    return TmStatus::kSuccess;
+}
+
+TmMode getMode() {
+    const TmManipulator& manipulator = TmGlobals->get<TmManipulator>();
+    return manipulator.active ? manipulator.mode : TmMode::kPlaybackMode;
+}
+
+TmStatus setMode(TmMode mode) {
+    TmGlobals->get<TmManipulator>().mode = mode;
+    Logging::log(TmLoggingLevel::kTrace, TmLoggingName::kScene) << "Mode was set to '" << mode << "'" << std::endl;
+    ++TmGlobals->get<TmUiInvalidation>()[TmUiChange::Mode];
+    return TmStatus::kSuccess;
+}
+
+}  // namespace Tumbra::Scene

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/host/interface.h"
+
+namespace Tumbra::Host {
+
+/// The interface `TmInit` installs when the host passes none: every hook
+/// keeps its default.
+class DefaultHostInterface final : public Interface {
+public:
+    ~DefaultHostInterface() override;
+};
+
+}  // namespace Tumbra::Host

@@ -1,0 +1,93 @@
+#include "core/main/main.h"
+
+#include <imgui.h>
+#include <spdlog/spdlog.h>
+
+#include "core/context/application_state.h"
+#include "core/context/context.h"
+#include "core/context/registry.h"
+#include "core/context/singletons.h"
+#include "core/host/default_host_interface.h"
+#include "core/logging/logging.h"
+#include "core/main/environment.h"  // captures the environment at load
+#include "core/resources/resource_group.h"
+
+namespace Tumbra {
+
+namespace {
+
+bool gInitialised = false;
+std::vector<std::string> gPythonArgv;
+/// Made when the host passes no interface; never freed.
+Host::DefaultHostInterface* gDefaultHostInterface = nullptr;
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  ///< s
+
+/// The interface runs without a window: a fixed display, frame time and a built font atlas.
+void setUpHeadlessInterface() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1920.0f, 1080.0f);
+    io.DeltaTime = kHeadlessFrameTime;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+}
+
+}  // namespace
+
+bool Main::isInitialised() {
+    return gInitialised;
+}
+
+TmStatus Main::preInitPythonArgv(const std::vector<std::string>& argv) {
+    if (gInitialised) return TmStatus::kFailure;
+    gPythonArgv = argv;
+    return TmStatus::kSuccess;
+}
+
+TmStatus Main::init(Host::Interface* host, TmContextState state) {
+    if (gInitialised) return TmStatus::kFailure;
+    gInitialised = true;
+
+    spdlog::set_level(spdlog::level::info);
+    Resources::registerGroup();
+
+    if (!host) host = gDefaultHostInterface = new Host::DefaultHostInterface();
+    Host::setInterface(host);
+
+    Context::createSingletons();
+
+    // Entity value 0 never names a live entity.
+    TmRegistry.destroy(TmRegistry.create());
+
+    Logging::init();
+
+    TmContext& context = TmGlobals->get<TmContext>();
+    // Whole-body control and the Python host start while kInitialising is set.
+    context.state |= TmContextState::kInitialising;
+    context.state &= ~TmContextState::kInitialising;
+
+    ImGui::CreateContext();
+
+    if (any(state & TmContextState::kExecutingScript)) setUpHeadlessInterface();
+    if (state != TmContextState::kIdle) context.state |= state;
+    return TmStatus::kSuccess;
+}
+
+TmStatus Main::nextFrame() {
+    Host::getInterface()->flush();
+    ++TmGlobals->get<TmApplicationStateComponent>().tick;
+    return TmStatus::kSuccess;
+}
+
+TmStatus Main::destroy() {
+    spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
+    TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
+    TmRegistry.clear();
+    Logging::destroy();
+    if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+    return TmStatus::kSuccess;
+}
+
+}  // namespace Tumbra

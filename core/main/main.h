@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/host/interface.h"
+#include "core/shared/enums.h"
+
+namespace Tumbra {
+
+/// The library's lifecycle: one start-up per process, the per-frame
+/// housekeeping and the shut-down. Host thread only.
+class Main {
+public:
+    Main() = delete;
+
+    /// True from the first `init` on, even after `destroy`.
+    static bool isInitialised();
+
+    /// Keeps the argument vector for the Python host; kFailure, and nothing
+    /// kept, once the library has started.
+    static TmStatus preInitPythonArgv(const std::vector<std::string>& argv);
+
+    /// Starts the library with the host's interface (the default one when
+    /// null) and applies the requested state; kFailure on any later call.
+    static TmStatus init(Host::Interface* host, TmContextState state);
+
+    /// The housekeeping of one host frame; neither evaluates nor simulates.
+    static TmStatus nextFrame();
+
+    /// Tears the library down; it cannot start again in this process.
+    static TmStatus destroy();
+};
+
+}  // namespace Tumbra

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/api/context.h"
+#include "core/api/host.h"
+#include "core/api/lifecycle.h"
+#include "core/context/application_state.h"
+#include "core/context/registry.h"
+#include "core/host/default_host_interface.h"
+#include "core/logging/logging_capture.h"
+#include "core/main/main.h"
+
+// The library starts once per process, and every test case runs in a process
+// of its own.
+
+namespace {
+
+/// A host that counts its flushes.
+class CountingHost : public Tumbra::Host::Interface {
+public:
+    TmStatus flush() override {
+        ++flushes;
+        return TmStatus::kSuccess;
+    }
+    int flushes = 0;
+};
+
+int tick() {
+    return TmGlobals->get<TmApplicationStateComponent>().tick;
+}
+
+}  // namespace
+
+TEST(TumbraMain, InitWithoutHostInstallsTheDefaultAndLeavesTheStateIdle) {
+    ASSERT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kSuccess);
+    EXPECT_EQ(TmGetContextState(), TmContextState::kIdle);
+    EXPECT_NE(dynamic_cast<Tumbra::Host::DefaultHostInterface*>(TmGetHostInterface()), nullptr);
+    EXPECT_EQ(TmGetEvaluatorHint(), TmEvaluatorHint::kTumbra);
+    EXPECT_EQ(TmGetEvaluationMode(), 1);
+    EXPECT_NE(ImGui::GetCurrentContext(), nullptr);
+    EXPECT_FALSE(ImGui::GetIO().Fonts->IsBuilt());
+    EXPECT_EQ(Tumbra::ecs::to_integral(TmRegistry.create()), 1048576u);
+}
+
+TEST(TumbraMain, InitExecutingScriptRunsTheInterfaceHeadless) {
+    CountingHost host;
+    ASSERT_EQ(TmInit(&host, TmContextState::kExecutingScript), TmStatus::kSuccess);
+    EXPECT_EQ(TmGetContextState(), TmContextState::kExecutingScript);
+    EXPECT_EQ(TmGetHostInterface(), &host);
+    const ImGuiIO& io = ImGui::GetIO();
+    EXPECT_EQ(io.DisplaySize.x, 1920.0f);
+    EXPECT_EQ(io.DisplaySize.y, 1080.0f);
+    EXPECT_EQ(io.DeltaTime, 0.016666668f);
+    EXPECT_TRUE(io.Fonts->IsBuilt());
+}
+
+TEST(TumbraMain, InitWithAnotherStateSetsItWithoutHeadlessSetUp) {
+    CountingHost host;
+    ASSERT_EQ(TmInit(&host, TmContextState::kRendering), TmStatus::kSuccess);
+    EXPECT_EQ(TmGetContextState(), TmContextState::kRendering);
+    EXPECT_FALSE(ImGui::GetIO().Fonts->IsBuilt());
+}
+
+TEST(TumbraMain, StartsOncePerProcess) {
+    EXPECT_FALSE(Tumbra::Main::isInitialised());
+    EXPECT_EQ(TmPreInitPythonArgv({"tumbra", "-v"}), TmStatus::kSuccess);
+    ASSERT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kSuccess);
+    EXPECT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kFailure);
+    EXPECT_EQ(TmPreInitPythonArgv({"again"}), TmStatus::kFailure);
+    EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
+    EXPECT_TRUE(Tumbra::Main::isInitialised());
+    EXPECT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kFailure);
+    EXPECT_EQ(TmVersionString(), "2026.03.11");
+}
+
+TEST(TumbraMain, EachFrameRaisesTheTickAndFlushesTheHostOnce) {
+    CountingHost host;
+    ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
+    EXPECT_EQ(tick(), 0);
+    EXPECT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(tick(), 1);
+    EXPECT_EQ(host.flushes, 1);
+    EXPECT_EQ(TmTick(), TmStatus::kSuccess);
+    EXPECT_EQ(tick(), 2);
+    EXPECT_EQ(host.flushes, 2);
+}
+
+class TumbraMainDestroy : public LoggingCapture {};
+
+TEST_F(TumbraMainDestroy, LogsTheFarewellAndLeavesExitingSet) {
+    ASSERT_EQ(TmInit(nullptr, TmContextState::kRendering), TmStatus::kSuccess);
+    const Tumbra::ecs::entity entity = TmRegistry.create();
+    EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
+    EXPECT_EQ(records(), "[Tumbra] [warning] Tumbra: I'm being destroyed.. good bye then\n");
+    EXPECT_EQ(TmGetContextState(), TmContextState::kRendering | TmContextState::kExiting);
+    EXPECT_FALSE(TmRegistry.valid(entity));
+    EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
+}
