@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "scene/graph/entity_validity.h"
+#include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
 
@@ -17,8 +18,8 @@ using NodeId = TmDirectedGraph::NodeId;
 namespace {
 
 /// Raises the interface's counter of one kind of change.
-void invalidate(int change) {
-    (void)change;  // PENDING-UI
+void invalidate(TmUiChange change) {
+    ++TmGlobals->get<TmUiInvalidation>()[change];
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ TmStatus TmDirectedGraph::enableNode(NodeId id, bool enabled) {
             setDirty(to);
         }
     }
-    invalidate(8);
+    invalidate(TmUiChange::RemovedUnremoved);
     TmEnqueue<TmRemovedUnremovedEvent>(id);
     return TmStatus::kSuccess;
 }
@@ -78,7 +79,7 @@ void TmDirectedGraph::setTopologyChanged() {
     topologyChanged = true;
     validIncomingCache.clear();
     validOutgoingCache.clear();
-    invalidate(7);
+    invalidate(TmUiChange::Topology);
 }
 
 void TmDirectedGraph::setDirty(NodeId id) {

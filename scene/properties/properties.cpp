@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/context/context.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/property_events.h"
@@ -118,7 +119,7 @@ short toEnum(ecs::entity entity, const std::string& name, const std::string& key
 }
 
 TmStatus preRead(ecs::entity entity, const std::string& name) {
-    if (false) {  // PENDING-HINT
+    if (TmGlobals->get<TmContext>().evaluatorHint == TmEvaluatorHint::kOff) {
         init();
         Logging::get(TmLoggingName::kProperties)->trace("Evaluation was kOff");
         return TmStatus::kIgnored;
