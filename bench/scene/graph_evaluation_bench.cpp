@@ -12,12 +12,14 @@ namespace {
 // everything downstream, the read evaluates what lies upstream of the end.
 void writeThenPull(benchmark::State& state, TmPropertyBlock& source, TmPropertyBlock& end) {
     double value = 0.0;
+    std::size_t visited = 0;
     for (auto _ : state) {
         source.setScalar("p0", value += 1.0);
         benchmark::DoNotOptimize(end.getScalar("p0"));
+        visited = SceneBench::gVisited;
     }
     if (end.getScalar("p0") != value) state.SkipWithError("the value did not arrive");
-    SceneBench::perNode(state, SceneBench::gVisited);
+    SceneBench::perNode(state, visited);
 }
 
 // A chain of 100,000 properties, one per entity.
