@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/api/properties.h"
 #include "core/context/context.h"
 #include "core/events/property_events.h"
 #include "core/logging/logging.h"
@@ -410,4 +411,21 @@ TEST_F(PropertyBlockTest, MovingTakesEntityAndProperties) {
     EXPECT_EQ(target.entity, entity);
     EXPECT_EQ(target.findProperty("mass"), &mass);
     EXPECT_TRUE(moved.properties.empty());
+}
+
+TEST_F(PropertyBlockTest, ExportsAnswerAsTheQueries) {
+    TmEnumProperty& shape = add<TmEnumProperty>("shape", short{0});
+    shape.addField("Box", 3);
+    shape.setFlag(TmPropertyFlags::kPromoted | TmPropertyFlags::kAnimatable, true);
+    const TmScalarProperty& mass = add<TmScalarProperty>("mass", 1.0);
+    graph().connect(shape.node, mass.node);
+    EXPECT_TRUE(TmPropertyHas(entity, "shape"));
+    EXPECT_TRUE(TmPropertyIsAnimatable(entity, "shape"));
+    EXPECT_TRUE(TmPropertyIsPromoted(entity, "shape"));
+    EXPECT_TRUE(TmPropertyIsDirty(entity, "mass"));
+    EXPECT_EQ(TmPropertyGetPayload(mass.node).propertyName, "mass");
+    EXPECT_EQ(TmPropertyGetOutgoing(entity, "shape"), std::vector<unsigned long>{mass.node});
+    EXPECT_EQ(TmPropertyGetIncoming(entity, "mass"), std::vector<unsigned long>{shape.node});
+    EXPECT_TRUE(TmPropertyGetEdges().empty());  // inside one entity
+    EXPECT_EQ(TmToEnum(entity, "shape", "Box"), 3);
 }
