@@ -1,17 +1,15 @@
 #include "scene/graph/directed_graph.h"
 
 #include <deque>
-#include <stdexcept>
-#include <string>
 #include <unordered_set>
 #include <utility>
 
 #include <spdlog/spdlog.h>
 
-#include "scene/graph/entity_validity.h"
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
+#include "scene/graph/entity_validity.h"
 
 using NodeId = TmDirectedGraph::NodeId;
 
