@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "scene_bench_context.h"
@@ -22,18 +23,18 @@ void writeThenPull(benchmark::State& state, TmPropertyBlock& source, TmPropertyB
     SceneBench::perNode(state, visited);
 }
 
-// A chain of 100,000 properties, one per entity.
+// A chain of properties, one per entity; two lengths show the cost per node.
 void BM_ChainWriteThenPull(benchmark::State& state) {
     SceneBench::makeContext();
     SceneBench::reset();
     std::vector<TmPropertyBlock*> chain;
-    for (int i = 0; i < 100'000; ++i) {
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
         chain.push_back(&SceneBench::addBlock(1));
         if (i > 0) graph().connect(chain[i - 1]->findProperty("p0")->node, chain[i]->findProperty("p0")->node);
     }
     writeThenPull(state, *chain.front(), *chain.back());
 }
-BENCHMARK(BM_ChainWriteThenPull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainWriteThenPull)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // 100 layers of 1,000 properties; property i of a layer takes properties i,
 // 2i and 2i + 1 (modulo the width) of the layer above. After about ten layers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/context/registry.h"
@@ -50,7 +51,9 @@ inline TmPropertyBlock& addBlock(int properties) {
     const Tumbra::ecs::entity entity = TmRegistry.create();
     TmPropertyBlock& block = TmRegistry.emplace<TmPropertyBlock>(entity, entity);
     for (int i = 0; i < properties; ++i) {
-        auto* property = new TmScalarProperty("p" + std::to_string(i), 0.0);
+        std::string name = "p";
+        name += std::to_string(i);
+        auto* property = new TmScalarProperty(name, 0.0);
         property->entity = entity;
         block.addProperty(property);
     }
