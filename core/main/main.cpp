@@ -80,6 +80,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 }
 
 TmStatus Main::nextFrame() {
+    if (!gInitialised) return TmStatus::kUninitialised;
     Host::getInterface()->flush();
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
@@ -88,6 +89,7 @@ TmStatus Main::nextFrame() {
 }
 
 TmStatus Main::destroy() {
+    if (!gInitialised) return TmStatus::kUninitialised;
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();

@@ -152,11 +152,12 @@ enum class TmBufferType : std::uint32_t {
     kOutput = 2,
 };
 
-enum class TmSampleState : std::uint32_t {
-    kInitialised = 0,
-    kActive = 1,
-    kInactive = 2,
-    kCopied = 3,
+/// Where a frame buffer's sample came from.
+enum class TmSampleState : std::uint16_t {
+    kInitialised = 0,  ///< made, never written
+    kActive = 1,       ///< written for its own frame
+    kInactive = 2,     ///< walked back over
+    kCopied = 3,       ///< a copy of another frame's sample filling a gap
 };
 
 enum class TmGraphType : std::uint32_t {
@@ -164,9 +165,21 @@ enum class TmGraphType : std::uint32_t {
     kDependencyGraph = 1,
 };
 
+/// What of an entity needs computing again: a mask kept per entity.
+enum class TmDirty : std::uint32_t {
+    kNone = 0,
+    kStartState = 1,
+    kCurrentState = 2,
+    kAnyState = 3,
+    kMembersChanged = 4,
+    kBufferResized = 8,
+    kAny = 0x7fffffff,
+};
+
 /// Bitwise operators for the flag enumerations.
 template <typename E>
-concept TmFlagEnum = std::is_same_v<E, TmArchetype> || std::is_same_v<E, TmContextState>;
+concept TmFlagEnum =
+    std::is_same_v<E, TmArchetype> || std::is_same_v<E, TmContextState> || std::is_same_v<E, TmDirty>;
 
 template <TmFlagEnum E>
 constexpr E operator|(E a, E b) {
