@@ -14,6 +14,9 @@
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/graph/scene_graph.h"
+#include "scene/properties/properties.h"
 
 namespace Tumbra {
 
@@ -65,6 +68,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmRegistry.destroy(TmRegistry.create());
 
     Logging::init();
+    Properties::init();
     Event::init();
 
     Archetypes::init();
@@ -85,6 +89,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
     Host::getInterface()->flush();
+    TmGlobals->get<TmDependencyGraph>().pollEvents();
+    TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
     return TmStatus::kSuccess;
 }
