@@ -16,7 +16,6 @@
 #include "scene/entities/defaults.h"
 #include "scene/entities/schema_properties.h"
 #include "scene/graph/dependency_graph.h"
-#include "scene/graph/scene_graph.h"
 #include "scene/properties/property_block.h"
 
 /// The library as start-up leaves it, up to and including the default
@@ -29,8 +28,6 @@ protected:
         Tumbra::setLoggingErrorStream(&warnings);
         Tumbra::Host::setInterface(&host);
         Tumbra::Context::createSingletons();
-        if (!TmGlobals->contains<TmSceneGraph>()) TmGlobals->emplace<TmSceneGraph>();
-        if (!TmGlobals->contains<TmDependencyGraph>()) TmGlobals->emplace<TmDependencyGraph>();
         TmRegistry.destroy(TmRegistry.create());
         Tumbra::Logging::init();
         Tumbra::Archetypes::propertyBuilder() = &SchemaProperties::build;
