@@ -1,0 +1,11 @@
+#include "core/api/interface.h"
+
+#include <imgui.h>
+
+bool TmUIIsAnyItemHovered() {
+    return ImGui::GetIO().WantCaptureMouse;
+}
+
+int TmUIGetMouseCursor() {
+    return ImGui::GetMouseCursor();
+}
