@@ -6,7 +6,7 @@
 set -euo pipefail
 lib=$1
 allowed='^(Tm|Tumbra::|UI::|Yoga::|ImGuiExt::|(typeinfo|typeinfo name|vtable|VTT|construction vtable) for (Tm|Tumbra::|UI::|Yoga::))'
-allowed+='|^operator<<\(std::basic_ostream<char, std::char_traits<char> >&, '
+allowed+='|^(glm::)?operator<<\(std::basic_ostream<char, std::char_traits<char> >&, '
 linker='^(_init|_fini|_edata|_end|__bss_start)$'
 bad=$(nm -D --defined-only --format=posix "$lib" | awk '{print $1}' | c++filt | grep -vE "$linker" | grep -vE "$allowed" || true)
 if [ -n "$bad" ]; then

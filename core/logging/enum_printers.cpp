@@ -29,6 +29,19 @@ std::string_view modeName(TmMode mode) {
     }
 }
 
+std::string_view dirtyName(TmDirty dirty) {
+    switch (dirty) {
+    case TmDirty::kNone: return "kNone";
+    case TmDirty::kStartState: return "kStartState";
+    case TmDirty::kCurrentState: return "kCurrentState";
+    case TmDirty::kAnyState: return "kAnyState";
+    case TmDirty::kMembersChanged: return "kMembersChanged";
+    case TmDirty::kBufferResized: return "kBufferResized";
+    case TmDirty::kAny: return "kAny";
+    default: return "kOther";
+    }
+}
+
 std::string_view statusName(TmStatus status) {
     switch (status) {
     case TmStatus::kSuccess: return "kSuccess";
@@ -64,6 +77,10 @@ std::ostream& operator<<(std::ostream& stream, TmArchetype archetype) {
 
 std::ostream& operator<<(std::ostream& stream, TmMode mode) {
     return withPrecision(stream) << modeName(mode);
+}
+
+std::ostream& operator<<(std::ostream& stream, TmDirty dirty) {
+    return withPrecision(stream) << dirtyName(dirty);
 }
 
 std::ostream& operator<<(std::ostream& stream, TmStatus status) {

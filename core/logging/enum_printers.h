@@ -21,6 +21,8 @@ std::string toString(TmPropertyType type);
 TM_API std::ostream& operator<<(std::ostream& stream, TmArchetype archetype);
 /// The enumerator name ("kLiveMode" for 8); "kAnyMode" for any other value.
 TM_API std::ostream& operator<<(std::ostream& stream, TmMode mode);
+/// The enumerator name; "kOther" for any other value.
+TM_API std::ostream& operator<<(std::ostream& stream, TmDirty dirty);
 /// The enumerator name; "kUnkown" for any other value.
 TM_API std::ostream& operator<<(std::ostream& stream, TmStatus status);
 /// The enumerator name; "kInvalid" for any other value.

@@ -164,9 +164,21 @@ enum class TmGraphType : std::uint32_t {
     kDependencyGraph = 1,
 };
 
+/// What of an entity needs computing again: a mask kept per entity.
+enum class TmDirty : std::uint32_t {
+    kNone = 0,
+    kStartState = 1,
+    kCurrentState = 2,
+    kAnyState = 3,
+    kMembersChanged = 4,
+    kBufferResized = 8,
+    kAny = 0x7fffffff,
+};
+
 /// Bitwise operators for the flag enumerations.
 template <typename E>
-concept TmFlagEnum = std::is_same_v<E, TmArchetype> || std::is_same_v<E, TmContextState>;
+concept TmFlagEnum =
+    std::is_same_v<E, TmArchetype> || std::is_same_v<E, TmContextState> || std::is_same_v<E, TmDirty>;
 
 template <TmFlagEnum E>
 constexpr E operator|(E a, E b) {

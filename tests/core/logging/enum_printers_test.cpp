@@ -38,7 +38,7 @@ TEST(LoggingEnumPrinters, PropertyTypeNames) {
     }
 }
 
-TEST(LoggingEnumPrinters, StatusModeAndArchetype) {
+TEST(LoggingEnumPrinters, StatusModeDirtyAndArchetype) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {printed(TmStatus::kSuccess), "kSuccess"},
         {printed(TmStatus::kFailure), "kFailure"},
@@ -60,6 +60,12 @@ TEST(LoggingEnumPrinters, StatusModeAndArchetype) {
         {printed(TmMode::kPlaybackMode), "kPlaybackMode"},
         {printed(TmMode::kAnyMode), "kAnyMode"},
         {printed(as<TmMode>(3)), "kAnyMode"},
+        {printed(TmDirty::kNone), "kNone"},
+        {printed(TmDirty::kAnyState), "kAnyState"},
+        {printed(TmDirty::kMembersChanged), "kMembersChanged"},
+        {printed(TmDirty::kBufferResized), "kBufferResized"},
+        {printed(TmDirty::kAny), "kAny"},
+        {printed(TmDirty::kStartState | TmDirty::kMembersChanged), "kOther"},
         {printed(TmArchetype::kViewport), "16777216"},
         {printed(TmArchetype::kSolver | TmArchetype::kMarker), "5"},
     };
