@@ -15,7 +15,7 @@ namespace Tumbra::Evaluation {
 
 namespace {
 
-spdlog::logger& log() {
+spdlog::logger& evaluationLog() {
     return logger(TmLoggingName::kEvaluation);
 }
 
@@ -27,9 +27,9 @@ bool isConstant(const TmDependencyGraph::Vertex& vertex) {
 /// Logs what a compute answered other than kSuccess and kIgnored.
 void reportStatus(TmStatus status, ecs::entity entity) {
     if (status == TmStatus::kFailure)
-        log().warn("{} failed to compute", entityText(entity));
+        evaluationLog().warn("{} failed to compute", entityText(entity));
     else
-        log().warn("Unsupported status returned from {}::compute()", entityText(entity));
+        evaluationLog().warn("Unsupported status returned from {}::compute()", entityText(entity));
 }
 
 /// "entity.property" for messages.
@@ -40,7 +40,7 @@ std::string propertyText(ecs::entity entity, const TmProperty& property) {
 }  // namespace
 
 TmStatus init() {
-    log();
+    evaluationLog();
     Properties::hooks().evaluate = &evaluate;
     return TmStatus::kSuccess;
 }
@@ -50,18 +50,17 @@ TmStatus evaluate(Graph::NodeId target) {
     if (graph.dirtyNodes.empty() || !graph.isDirty(target)) return TmStatus::kClean;
     const std::vector<Graph::NodeId> order = graph.computeEvaluationOrder(target);
     if (order.empty()) return TmStatus::kClean;
-    log().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(), order.size());
+    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(), order.size());
 
     bool computed = false;
     for (const Graph::NodeId node : order) {
         // A compute earlier in the order may have removed the node.
         const TmDependencyGraph::Vertex* vertex = graph.find_vertex(node);
-        if (!vertex) continue;
-        const _NodePayload payload = vertex->payload;
-        if (isConstant(*vertex) || !Graph::isValidEntity(payload.entity)) {
+        if (!vertex || isConstant(*vertex) || !Graph::isValidEntity(vertex->payload.entity)) {
             graph.setClean(node);
             continue;
         }
+        const _NodePayload payload = vertex->payload;
         const TmStatus status = Scene::compute(payload.entity, payload.property);
         computed = true;
         graph.setClean(node);
@@ -76,9 +75,9 @@ TmStatus evaluate(Graph::NodeId target) {
 void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source, Graph::NodeId node) {
     const ecs::entity entity = graph.get_vertex(node).entity;
     const std::vector<Graph::NodeId>& outgoing = graph.validOutgoing(node);
-    spdlog::logger& logger = log();
-    const bool tracing = logger.should_log(spdlog::level::trace);
-    if (tracing) logger.trace("Writing to {} outgoing dependencies", outgoing.size());
+    spdlog::logger& log = evaluationLog();
+    const bool tracing = log.should_log(spdlog::level::trace);
+    if (tracing) log.trace("Writing to {} outgoing dependencies", outgoing.size());
 
     for (const Graph::NodeId next : outgoing) {
         const _NodePayload& destination = graph.get_vertex(next);
@@ -86,14 +85,13 @@ void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source, 
         if (destination.entity == entity) continue;
         TmProperty& target = *destination.property;
         if (tracing)
-            logger.trace("{} ({}) -> {} ({})", propertyText(entity, source), source.typeName,
-                         propertyText(destination.entity, target), target.typeName);
+            log.trace("{} ({}) -> {} ({})", propertyText(entity, source), source.typeName,
+                      propertyText(destination.entity, target), target.typeName);
         if (kindOf(source.getType()) == ValueKind::kNone)
-            logger.warn("Ignoring {}, no type defined", propertyText(entity, source));
+            log.warn("Ignoring {}, no type defined", propertyText(entity, source));
         else if (!copyValue(source, target))
-            logger.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property",
-                        propertyText(entity, source), propertyText(destination.entity, target), source.typeName,
-                        target.typeName);
+            log.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property", propertyText(entity, source),
+                     propertyText(destination.entity, target), source.typeName, target.typeName);
     }
 }
 

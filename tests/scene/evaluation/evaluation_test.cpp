@@ -9,7 +9,8 @@ namespace Evaluation = Tumbra::Evaluation;
 
 namespace {
 
-constexpr const char* kScalars4 = R"("w":{"type":"Scalar"},"x":{"type":"Scalar"},"y":{"type":"Scalar"},"z":{"type":"Scalar"})";
+constexpr const char* kScalars4 =
+    R"("w":{"type":"Scalar"},"x":{"type":"Scalar"},"y":{"type":"Scalar"},"z":{"type":"Scalar"})";
 constexpr const char* kInOut = R"("in":{"type":"Scalar"},"out":{"type":"Scalar"})";
 
 /// A feeds B: the diamond w -> x -> z, w -> y -> z inside A (x into z added
