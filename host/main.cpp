@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Tumbra::Host::Interface* host = TmGetHostInterface();
-    std::cout << "host: " << host->getName() << ", state " << static_cast<unsigned>(TmGetContextState()) << '\n';
+    std::cout << "host: " << host->getName() << ", state " << static_cast<unsigned>(TmGetContextState())
+              << '\n';
     for (int i = 0; i < kFrames; ++i) {
         TmMainNextFrame();
         std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";

@@ -31,7 +31,8 @@ TmMode getMode() {
 
 TmStatus setMode(TmMode mode) {
     TmGlobals->get<TmManipulator>().mode = mode;
-    Logging::log(TmLoggingLevel::kTrace, TmLoggingName::kScene) << "Mode was set to '" << mode << "'" << std::endl;
+    Logging::log(TmLoggingLevel::kTrace, TmLoggingName::kScene)
+        << "Mode was set to '" << mode << "'" << std::endl;
     ++TmGlobals->get<TmUiInvalidation>()[TmUiChange::Mode];
     return TmStatus::kSuccess;
 }

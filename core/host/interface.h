@@ -76,14 +76,18 @@ public:
     virtual TmStatus setParent(ecs::entity child, ecs::entity parent);
     /// Makes member a member of `of`: connect(member, "startState", of, "inputStart").
     virtual TmStatus assign(ecs::entity member, ecs::entity of);
-    virtual TmStatus connect(ecs::entity src, const std::string& srcProperty, ecs::entity dst, const std::string& dstProperty);
+    virtual TmStatus connect(ecs::entity src, const std::string& srcProperty, ecs::entity dst,
+                             const std::string& dstProperty);
     virtual TmStatus disconnect(ecs::entity src, const std::string& srcProperty, ecs::entity dst,
                                 const std::string& dstProperty);
+    /// kFailure when the entity has no property block.
     virtual TmStatus addProperty(ecs::entity entity, const std::string& name, TmPropertyType type);
+    /// False when the entity has no property block.
     virtual bool hasProperty(ecs::entity entity, const std::string& name);
 
-    // Typed property access: std::runtime_error "Invalid entity" for an entity
-    // that is not valid.
+    // Typed property access through the entity's property block, whose errors
+    // pass unchanged; std::runtime_error "Invalid entity" for an entity that
+    // is not valid.
     virtual TmPropertyType getType(ecs::entity entity, const std::string& name) const;
     virtual bool getBoolean(ecs::entity entity, const std::string& name) const;
     virtual int getInteger(ecs::entity entity, const std::string& name) const;
@@ -113,13 +117,17 @@ public:
     virtual TmStatus setLinear(ecs::entity entity, const std::string& name, double value, bool undoable);
     virtual TmStatus setLinear3(ecs::entity entity, const std::string& name, Vector3d value, bool undoable);
     virtual TmStatus setAngular(ecs::entity entity, const std::string& name, Math::Radd value, bool undoable);
-    virtual TmStatus setAngular3(ecs::entity entity, const std::string& name, TmEulerRotation value, bool undoable);
+    virtual TmStatus setAngular3(ecs::entity entity, const std::string& name, TmEulerRotation value,
+                                 bool undoable);
     virtual TmStatus setString(ecs::entity entity, const std::string& name, std::string value, bool undoable);
     virtual TmStatus setTime(ecs::entity entity, const std::string& name, double value, bool undoable);
     virtual TmStatus setEntity(ecs::entity entity, const std::string& name, ecs::entity value, bool undoable);
     /// kIgnored; nothing is stored.
-    virtual TmStatus setReference(ecs::entity entity, const std::string& name, std::string value, bool undoable);
-    virtual TmStatus setField(ecs::entity entity, const std::string& name, const std::string& value, bool undoable);
+    virtual TmStatus setReference(ecs::entity entity, const std::string& name, std::string value,
+                                  bool undoable);
+    /// setEnum with the value the enum property gives the label (0 for an unknown label).
+    virtual TmStatus setField(ecs::entity entity, const std::string& name, const std::string& value,
+                              bool undoable);
     virtual std::string getField(ecs::entity entity, const std::string& name) const;
 
     // Options, kept in `TmOptionCache`. Reads of a key the cache does not know

@@ -38,7 +38,8 @@ void setOption(const std::string& key, T value) {
 void onOptionChanged(const std::string& key) {
     TmContext& context = TmGlobals->get<TmContext>();
     if (key == "evaluatorHint")
-        context.evaluatorHint = static_cast<TmEvaluatorHint>(static_cast<std::uint16_t>(cache().evaluatorHint));
+        context.evaluatorHint =
+            static_cast<TmEvaluatorHint>(static_cast<std::uint16_t>(cache().evaluatorHint));
     if (key == "evaluationMode") context.evaluationMode = static_cast<std::uint16_t>(cache().evaluationMode);
     TmEmit<TmOptionSetEvent>(key);
 }

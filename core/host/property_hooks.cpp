@@ -1,174 +1,183 @@
+#include <stdexcept>
+#include <utility>
+
+#include "core/context/registry.h"
 #include "core/host/interface.h"
+#include "scene/properties/properties.h"
+#include "scene/properties/property_block.h"
 
-#include "core/host/unavailable_operation.h"
-
-// The typed property hooks read and write the entity's property block.
+// The property hooks read and write the entity's property block.
 
 namespace Tumbra::Host {
 
-TmPropertyType Interface::getType(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getType");
+namespace {
+
+/// The entity's property block; std::runtime_error "Invalid entity" for an
+/// entity that is not valid in the registry.
+TmPropertyBlock& blockOf(ecs::entity entity) {
+    if (!TmRegistry.valid(entity)) throw std::runtime_error("Invalid entity");
+    return TmRegistry.get<TmPropertyBlock>(entity);
 }
 
-bool Interface::getBoolean(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getBoolean");
+}  // namespace
+
+TmStatus Interface::addProperty(ecs::entity entity, const std::string& name, TmPropertyType type) {
+    TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity);
+    if (!block) return TmStatus::kFailure;
+    block->addProperty(name, type);
+    return TmStatus::kSuccess;
 }
 
-int Interface::getInteger(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getInteger");
+bool Interface::hasProperty(ecs::entity entity, const std::string& name) {
+    return Properties::hasProperty(entity, name);
 }
 
-short Interface::getEnum(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getEnum");
+TmPropertyType Interface::getType(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getType(name);
 }
 
-TmColor Interface::getColor(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getColor");
+bool Interface::getBoolean(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getBoolean(name);
 }
 
-Interface::Matrix4d Interface::getMatrix(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getMatrix");
+int Interface::getInteger(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getInteger(name);
 }
 
-TmMesh Interface::getMesh(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getMesh");
+short Interface::getEnum(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getEnum(name);
 }
 
-double Interface::getScalar(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getScalar");
+TmColor Interface::getColor(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getColor(name);
 }
 
-Interface::Vector3d Interface::getScalar3(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getScalar3");
+Interface::Matrix4d Interface::getMatrix(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getMatrix(name);
 }
 
-double Interface::getLinear(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getLinear");
+TmMesh Interface::getMesh(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getMesh(name);
 }
 
-Interface::Vector3d Interface::getLinear3(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getLinear3");
+double Interface::getScalar(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getScalar(name);
 }
 
-TmEulerRotation Interface::getAngular3(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getAngular3");
+Interface::Vector3d Interface::getScalar3(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getScalar3(name);
 }
 
-Math::Radd Interface::getAngular(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getAngular");
+double Interface::getLinear(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getLinear(name);
 }
 
-std::string Interface::getString(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getString");
+Interface::Vector3d Interface::getLinear3(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getLinear3(name);
 }
 
-double Interface::getTime(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getTime");
+TmEulerRotation Interface::getAngular3(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getAngular3(name);
 }
 
-ecs::entity Interface::getEntity(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getEntity");
+Math::Radd Interface::getAngular(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getAngular(name);
 }
 
-std::string Interface::getField(ecs::entity entity, const std::string&) const {
-    requireValidEntity(entity);
-    unavailableOperation("getField");
+std::string Interface::getString(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getString(name);
 }
 
-TmStatus Interface::setBoolean(ecs::entity entity, const std::string&, bool, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setBoolean");
+double Interface::getTime(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getTime(name);
 }
 
-TmStatus Interface::setMatrix(ecs::entity entity, const std::string&, Matrix4d, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setMatrix");
+ecs::entity Interface::getEntity(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getEntity(name);
 }
 
-TmStatus Interface::setMesh(ecs::entity entity, const std::string&, TmMesh, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setMesh");
+std::string Interface::getField(ecs::entity entity, const std::string& name) const {
+    return blockOf(entity).getField(name);
 }
 
-TmStatus Interface::setInteger(ecs::entity entity, const std::string&, int, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setInteger");
+TmStatus Interface::setBoolean(ecs::entity entity, const std::string& name, bool value, bool) {
+    blockOf(entity).setBoolean(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setEnum(ecs::entity entity, const std::string&, short, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setEnum");
+TmStatus Interface::setMatrix(ecs::entity entity, const std::string& name, Matrix4d value, bool) {
+    blockOf(entity).setMatrix(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setColor(ecs::entity entity, const std::string&, TmColor, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setColor");
+TmStatus Interface::setMesh(ecs::entity entity, const std::string& name, TmMesh value, bool) {
+    blockOf(entity).setMesh(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setScalar(ecs::entity entity, const std::string&, double, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setScalar");
+TmStatus Interface::setInteger(ecs::entity entity, const std::string& name, int value, bool) {
+    blockOf(entity).setInteger(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setScalar3(ecs::entity entity, const std::string&, Vector3d, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setScalar3");
+TmStatus Interface::setEnum(ecs::entity entity, const std::string& name, short value, bool) {
+    blockOf(entity).setEnum(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setLinear(ecs::entity entity, const std::string&, double, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setLinear");
+TmStatus Interface::setColor(ecs::entity entity, const std::string& name, TmColor value, bool) {
+    blockOf(entity).setColor(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setLinear3(ecs::entity entity, const std::string&, Vector3d, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setLinear3");
+TmStatus Interface::setScalar(ecs::entity entity, const std::string& name, double value, bool) {
+    blockOf(entity).setScalar(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setAngular(ecs::entity entity, const std::string&, Math::Radd, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setAngular");
+TmStatus Interface::setScalar3(ecs::entity entity, const std::string& name, Vector3d value, bool) {
+    blockOf(entity).setScalar3(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setAngular3(ecs::entity entity, const std::string&, TmEulerRotation, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setAngular3");
+TmStatus Interface::setLinear(ecs::entity entity, const std::string& name, double value, bool) {
+    blockOf(entity).setLinear(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setString(ecs::entity entity, const std::string&, std::string, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setString");
+TmStatus Interface::setLinear3(ecs::entity entity, const std::string& name, Vector3d value, bool) {
+    blockOf(entity).setLinear3(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setTime(ecs::entity entity, const std::string&, double, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setTime");
+TmStatus Interface::setAngular(ecs::entity entity, const std::string& name, Math::Radd value, bool) {
+    blockOf(entity).setAngular(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setEntity(ecs::entity entity, const std::string&, ecs::entity, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setEntity");
+TmStatus Interface::setAngular3(ecs::entity entity, const std::string& name, TmEulerRotation value, bool) {
+    blockOf(entity).setAngular3(name, value);
+    return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setField(ecs::entity entity, const std::string&, const std::string&, bool) {
-    requireValidEntity(entity);
-    unavailableOperation("setField");
+TmStatus Interface::setString(ecs::entity entity, const std::string& name, std::string value, bool) {
+    blockOf(entity).setString(name, std::move(value));
+    return TmStatus::kSuccess;
+}
+
+TmStatus Interface::setTime(ecs::entity entity, const std::string& name, double value, bool) {
+    blockOf(entity).setTime(name, value);
+    return TmStatus::kSuccess;
+}
+
+TmStatus Interface::setEntity(ecs::entity entity, const std::string& name, ecs::entity value, bool) {
+    blockOf(entity).setEntity(name, value);
+    return TmStatus::kSuccess;
+}
+
+TmStatus Interface::setField(ecs::entity entity, const std::string& name, const std::string& value,
+                             bool undoable) {
+    return setEnum(entity, name, Properties::toEnum(entity, name, value), undoable);
 }
 
 }  // namespace Tumbra::Host

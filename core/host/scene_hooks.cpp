@@ -62,12 +62,4 @@ TmStatus Interface::disconnect(ecs::entity, const std::string&, ecs::entity, con
     unavailableOperation("disconnect");
 }
 
-TmStatus Interface::addProperty(ecs::entity, const std::string&, TmPropertyType) {
-    unavailableOperation("addProperty");
-}
-
-bool Interface::hasProperty(ecs::entity, const std::string&) {
-    unavailableOperation("hasProperty");
-}
-
 }  // namespace Tumbra::Host

@@ -76,12 +76,14 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 }
 
 TmStatus Main::nextFrame() {
+    if (!gInitialised) return TmStatus::kUninitialised;
     Host::getInterface()->flush();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
     return TmStatus::kSuccess;
 }
 
 TmStatus Main::destroy() {
+    if (!gInitialised) return TmStatus::kUninitialised;
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();

@@ -26,9 +26,11 @@ public:
     static TmStatus init(Host::Interface* host, TmContextState state);
 
     /// The housekeeping of one host frame; neither evaluates nor simulates.
+    /// kUninitialised, doing nothing, before `init`.
     static TmStatus nextFrame();
 
     /// Tears the library down; it cannot start again in this process.
+    /// kUninitialised, doing nothing, before `init`.
     static TmStatus destroy();
 };
 

@@ -148,7 +148,8 @@ T TmOptionCache::*require(std::span<const KeyField<T>> fields, const std::string
 }
 
 template <typename T>
-T valueOr(const TmOptionCache& cache, std::span<const KeyField<T>> fields, std::string_view key, T defaultValue) {
+T valueOr(const TmOptionCache& cache, std::span<const KeyField<T>> fields, std::string_view key,
+          T defaultValue) {
     T TmOptionCache::*field = find(fields, key);
     return field ? cache.*field : std::move(defaultValue);
 }

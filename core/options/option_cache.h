@@ -123,6 +123,8 @@ struct TmOptionCache {
     void setValue(const std::string& key, int value);
     void setValue(const std::string& key, double value);
     void setValue(const std::string& key, std::string value);
+    /// Text, which would otherwise be taken for a bool.
+    void setValue(const std::string& key, const char* value) { setValue(key, std::string(value)); }
 
     /// The value under a key of the default's type, or the default when the
     /// type has no such key.
@@ -130,4 +132,7 @@ struct TmOptionCache {
     int getValue(const std::string& key, int defaultValue) const;
     double getValue(const std::string& key, double defaultValue) const;
     std::string getValue(const std::string& key, std::string defaultValue) const;
+    std::string getValue(const std::string& key, const char* defaultValue) const {
+        return getValue(key, std::string(defaultValue));
+    }
 };

@@ -152,11 +152,12 @@ enum class TmBufferType : std::uint32_t {
     kOutput = 2,
 };
 
-enum class TmSampleState : std::uint32_t {
-    kInitialised = 0,
-    kActive = 1,
-    kInactive = 2,
-    kCopied = 3,
+/// Where a frame buffer's sample came from.
+enum class TmSampleState : std::uint16_t {
+    kInitialised = 0,  ///< made, never written
+    kActive = 1,       ///< written for its own frame
+    kInactive = 2,     ///< walked back over
+    kCopied = 3,       ///< a copy of another frame's sample filling a gap
 };
 
 enum class TmGraphType : std::uint32_t {

@@ -83,6 +83,11 @@ TEST_F(HostInterfaceDefaults, TypedPropertyHooksRefuseInvalidEntities) {
     }
 }
 
+TEST_F(HostInterfaceDefaults, HooksWithoutTheirSceneOperationFailLoudly) {
+    EXPECT_THROW(host.ls(), std::logic_error);
+    EXPECT_THROW(host.create(TmArchetype::kMarker, "box", Tumbra::ecs::null), std::logic_error);
+}
+
 TEST_F(HostInterfaceDefaults, AssignConnectsThroughTheHostsOwnConnect) {
     struct Recording : Tumbra::Host::Interface {
         std::vector<std::string> calls;

@@ -2,7 +2,8 @@
 
 #include <imgui.h>
 
-#include <sstream>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/api/context.h"
@@ -12,6 +13,7 @@
 #include "core/context/registry.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
+#include "core/main/environment.h"
 #include "core/main/main.h"
 
 // The library starts once per process, and every test case runs in a process
@@ -67,6 +69,8 @@ TEST(TumbraMain, InitWithAnotherStateSetsItWithoutHeadlessSetUp) {
 
 TEST(TumbraMain, StartsOncePerProcess) {
     EXPECT_FALSE(Tumbra::Main::isInitialised());
+    EXPECT_EQ(TmMainNextFrame(), TmStatus::kUninitialised);
+    EXPECT_EQ(TmDestroy(), TmStatus::kUninitialised);
     EXPECT_EQ(TmPreInitPythonArgv({"tumbra", "-v"}), TmStatus::kSuccess);
     ASSERT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kSuccess);
     EXPECT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kFailure);
@@ -99,4 +103,15 @@ TEST_F(TumbraMainDestroy, LogsTheFarewellAndLeavesExitingSet) {
     EXPECT_EQ(TmGetContextState(), TmContextState::kRendering | TmContextState::kExiting);
     EXPECT_FALSE(TmRegistry.valid(entity));
     EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
+}
+
+TEST(TumbraEnvironment, IsCapturedOnceAtLoad) {
+    const char* atLoad = std::getenv("TUMBRA_SHADER_PATH");
+    EXPECT_EQ(Tumbra::Environment::gShaderPath.has_value(), atLoad != nullptr);
+    if (atLoad) {
+        EXPECT_EQ(*Tumbra::Environment::gShaderPath, atLoad);
+    }
+    ASSERT_EQ(setenv("TUMBRA_SHADER_PATH", "/changed/later", 1), 0);
+    EXPECT_NE(Tumbra::Environment::gShaderPath, std::optional<std::string>("/changed/later"));
+    EXPECT_EQ(Tumbra::Environment::gPythonPath.has_value(), std::getenv("TUMBRA_PYTHON_PATH") != nullptr);
 }

@@ -45,8 +45,8 @@ TEST(OptionCache, ReadsFallBackToTheDefaultForKeysOfOtherTypes) {
     EXPECT_EQ(options.getValue("shaderDepthOffset", 0.0), 0.00001);
     EXPECT_EQ(options.getValue("lightDirectionY", 0.0), -0.6);
     EXPECT_EQ(options.getValue("preferredRenderer", 0), 5);
-    EXPECT_EQ(options.getValue("resourcePath", std::string("none")), "");
-    EXPECT_EQ(options.getValue("scale", std::string("none")), "none");
+    EXPECT_EQ(options.getValue("resourcePath", "none"), "");
+    EXPECT_EQ(options.getValue("scale", "none"), "none");
 }
 
 TEST(OptionCache, FieldsStandInTheByteOrderOfTheirKeys) {
@@ -63,7 +63,7 @@ TEST(OptionCache, WritesOnlyKeysOfTheValuesType) {
     options.setValue("drawGrid", true);
     options.setValue("gridSpacing", 9);
     options.setValue("gridColorR", 0.25);
-    options.setValue("exportPath", std::string("/tmp/out"));
+    options.setValue("exportPath", "/tmp/out");
     EXPECT_TRUE(options.drawGrid);
     EXPECT_EQ(options.gridSpacing, 9);
     EXPECT_EQ(options.gridColorR, 0.25);
@@ -111,8 +111,8 @@ TEST_F(OptionHooks, WritesAreStoredMirroredAndAnnouncedOnce) {
     host.setBooleanOption("drawGrid", true);
     host.setScalarOption("gridColorR", 0.75);
     host.setStringOption("exportPath", "/tmp/x");
-    EXPECT_EQ(gAnnounced,
-              (std::vector<std::string>{"evaluatorHint", "evaluationMode", "drawGrid", "gridColorR", "exportPath"}));
+    EXPECT_EQ(gAnnounced, (std::vector<std::string>{"evaluatorHint", "evaluationMode", "drawGrid", "gridColorR",
+                                                    "exportPath"}));
     EXPECT_TRUE(host.getBooleanOption("drawGrid", false));
     EXPECT_EQ(host.getScalarOption("gridColorR", 0.0), 0.75);
     EXPECT_EQ(host.getStringOption("exportPath", "default"), "/tmp/x");

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/math/types.h"
+
+/// A marker's pivot, its "rotatePivot" and "rotatePivotTranslate" times its
+/// scale, component by component.
+struct TmPivotComponent {
+    Tumbra::Math::Vector3d rotatePivot{0.0};
+    Tumbra::Math::Vector3d rotatePivotTranslate{0.0};
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/math/types.h"
+
+/// A body's material and solver settings.
+struct TmRigidComponent {
+    float mass = 0.0f;  ///< kg; written when the body is built
+    float friction = 0.8f;
+    float restitution = 0.1f;
+    float contactStiffness = 1.0f;
+    float contactDampingRatio = 1.0f;
+    bool contactAccelerationSpring = true;
+    /// 0 Average, 1 Min, 2 Multiply, 3 Max.
+    std::int32_t contactCombineMode = 2;
+    std::int32_t frictionCombineMode = 2;
+    float thickness = 0.02f;  ///< contact offset, scene units
+    std::uint16_t reserved = 0;
+    /// Grey levels 0 to 1 of the display types "Mass", "Friction" and
+    /// "Restitution".
+    float displayMass = 1.0f;
+    float displayFriction = 1.0f;
+    float displayRestitution = 1.0f;
+    bool ignoreGravity = false;
+    bool ignoreFields = false;
+    bool collide = true;
+    bool kinematic = false;
+    float linearDamping = 0.5f;
+    float angularDamping = 1.0f;
+    std::uint32_t positionIterations = 8;  ///< at most 255
+    std::uint32_t velocityIterations = 1;  ///< at most 255
+    float maxContactImpulse = -1.0f;         ///< not above 0: unlimited
+    float maxDepenetrationVelocity = -1.0f;  ///< not above 0: unlimited
+    std::int32_t wakeCounter = 0;            ///< frames
+    float sleepThreshold = 0.000005f;
+    bool enableCCD = false;
+    /// The rotation of the body's mass frame (x, y, z, w) = (0, 0, 0, 1).
+    Tumbra::Math::Quaterniond centerOfMassRotation{1.0, 0.0, 0.0, 0.0};
+    Tumbra::Math::Vector3d angularMass{1.0};
+    Tumbra::Math::Vector3d centerOfMass{0.0};
+    /// 0 Off, 1 Cotton, 2 Wood, 3 Flesh, 4 Uranium, 5 BlackHole, 6 Custom.
+    std::int16_t densityType = 3;
+    float densityCustom = 1.0f;  ///< above 0: the density, else the mass decides
+    std::int32_t collisionGroup = -1;
+    bool useSceneScaleForThickness = true;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/math/types.h"
+
+/// A solver's simulation settings, read from its properties.
+struct TmSolverComponent {
+    /// 0 "Off": every frame is simulated afresh; 1 "Static": frames already
+    /// simulated are looked up and the start state keeps them.
+    std::int16_t cacheMethod = 0;
+    std::int16_t frameskipMethod = 1;  ///< 0 "Pause", 1 "Ignore"
+    /// 0 "Consistent": a step advances one frame duration; 1 "Realistic": the
+    /// host time elapsed since the previous computation.
+    std::int16_t timeMethod = 0;
+    Tumbra::Math::Vector3d gravity{0.0, -9.82, 0.0};  ///< physics units per s²
+    float airDensity = 1.0f;
+    std::int32_t simulateEvery = 1;   ///< never 0
+    std::uint32_t substeps = 4;       ///< never below 1
+    std::uint32_t lod = 0;            ///< level of detail, compared with each marker's
+    bool forcePerSubstep = true;      ///< force fields in every substep, not once per frame
+    bool projectOnBlend = true;       ///< output blending projects joints
+    bool populationParallel = true;
+    std::int32_t populationCount = 0;
+    std::int32_t populationElites = 4;
+    std::int32_t populationHorizon = 1;
+    std::int32_t populationIterations = 10;
+    float populationOffset = 100.0f;
+    float maxLinearDriveForce = -1.0f;   ///< negative: unlimited
+    float maxAngularDriveForce = -1.0f;  ///< negative: unlimited
+    float bounceThresholdVelocity = 1.0f;  ///< never below 0.001
+    std::int32_t numThreads = 0;           ///< physics worker threads, never below 0
+    bool enableGPU = false;
+    bool enableCCD = false;
+    bool enableStabilisation = false;
+    bool enableEnhancedFriction = false;
+    float blend = 1.0f;       ///< the weight of the simulation in the output, 0 to 1
+    float sceneScale = 1.0f;  ///< physics units per scene unit
+    float timeMultiplier = 1.0f;   ///< never below 0.01
+    float spaceMultiplier = 1.0f;  ///< never below 0.01
+    std::uint32_t positionIterations = 1;  ///< never below 1
+    std::uint32_t velocityIterations = 1;  ///< never below 1
+    bool solverEnabled = true;             ///< false leaves the members to their animation
+    /// -1 Off (no simulation), 0 Stable, 1 Strong, 6 whole-body control.
+    std::int16_t type = 1;
+    std::int16_t collisionDetectionType = 1;  ///< 0 "SAT", 1 "PCM"
+    Tumbra::Math::Vector3d origin{0.0};
+    bool frameSkipped = false;  ///< the last step jumped over more than one frame
+    bool unhinged = false;
+    bool useUnhinged = true;
+};

@@ -1,0 +1,26 @@
+#include "core/api/scene_transforms.h"
+
+#include "scene/transforms/matrix_queries.h"
+#include "scene/transforms/scale_mapping.h"
+
+using Tumbra::ecs::entity;
+using Tumbra::Math::Matrix4d;
+using Tumbra::Math::Vector3d;
+
+Vector3d TmSceneGetPivot(entity e) { return Tumbra::Scene::pivot(e); }
+
+Vector3d TmSceneToRenderScale(const Vector3d& v, entity scene) { return Tumbra::Scene::toRenderScale(v, scene); }
+
+Matrix4d TmSceneToRenderScale(const Matrix4d& m, entity scene) { return Tumbra::Scene::toRenderScale(m, scene); }
+
+Vector3d TmSceneToPhysicalScale(const Vector3d& v, entity scene) { return Tumbra::Scene::toPhysicalScale(v, scene); }
+
+Matrix4d TmSceneToPhysicalScale(const Matrix4d& m, entity scene) { return Tumbra::Scene::toPhysicalScale(m, scene); }
+
+Matrix4d TmSceneMapToPhysics(const Matrix4d& m, entity scene) { return Tumbra::Scene::mapToPhysics(m, scene); }
+
+Matrix4d TmSceneMapToRender(const Matrix4d& m, entity scene) { return Tumbra::Scene::mapToRender(m, scene); }
+
+Matrix4d TmSceneGetOriginMatrix(entity e) { return Tumbra::Scene::originMatrix(e, nullptr); }
+
+Matrix4d TmSceneGetScaleMatrix(entity e) { return Tumbra::Scene::scaleMatrix(e, nullptr); }

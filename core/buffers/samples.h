@@ -1,0 +1,69 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "archetypes/components/com_component.h"
+#include "archetypes/components/distance_joint_component.h"
+#include "archetypes/components/drive_component.h"
+#include "archetypes/components/field_component.h"
+#include "archetypes/components/fixed_joint_component.h"
+#include "archetypes/components/joint_animation.h"
+#include "archetypes/components/limit_component.h"
+#include "archetypes/components/rigid_component.h"
+#include "archetypes/components/rigid_state_component.h"
+#include "archetypes/components/transform_component.h"
+#include "core/ecs/entity.h"
+#include "core/shared/enums.h"
+#include "simulation/components/contact_point_info.h"
+
+// The per-frame samples of a solver's buffers. Samples are plain values:
+// copying one copies every map deeply.
+namespace Tumbra {
+
+/// A map from the entity a value belongs to (marker, piece, constraint,
+/// character or cluster) to the value.
+template <typename T>
+using TmEntityMap = std::unordered_map<ecs::entity, T>;
+
+/// The part of a sample that belongs to one cluster.
+struct TmClusterTransformSample {
+    /// One per piece, in the cluster's piece order.
+    std::vector<TmTransformComponent> transforms;
+    /// One per glue constraint of the cluster, in constraint order.
+    std::vector<bool> brokenConstraints;
+};
+
+/// The base of all samples.
+struct TmBufferSample {
+    TmSampleState state = TmSampleState::kInitialised;
+    TmEntityMap<TmTransformComponent> transforms;  ///< of each marker and piece
+};
+
+/// The blended output of one frame.
+struct TmOutputSample : TmBufferSample {
+    TmEntityMap<TmClusterTransformSample> clusterTransforms;
+};
+
+/// What the members should do in one frame according to the animation.
+struct TmAnimationSample : TmBufferSample {
+    TmEntityMap<TmRigidComponent> rigids;
+    TmEntityMap<TmDriveComponent> drives;
+    TmEntityMap<TmLimitComponent> limits;
+    TmEntityMap<TmFixedJointComponent> fixedJoints;
+    TmEntityMap<TmDistanceJointComponent> distanceJoints;
+    TmEntityMap<TmFieldComponent> fields;
+    TmEntityMap<TmJointAnimation> jointAnimations;
+    TmEntityMap<TmClusterTransformSample> clusterTransforms;
+};
+
+/// The simulation result of one frame.
+struct TmSimulationSample : TmBufferSample {
+    TmEntityMap<TmRigidStateComponent> rigidStates;
+    /// The contacts of one marker in that frame.
+    TmEntityMap<std::vector<TmContactPointInfo>> contacts;
+    TmEntityMap<TmComComponent> coms;  ///< centre of mass of each character
+    TmEntityMap<TmClusterTransformSample> clusterTransforms;
+};
+
+}  // namespace Tumbra
