@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/api/properties.h"
 #include "core/logging/logging.h"
 #include "scene/evaluation/evaluation_fixture.h"
 #include "scene/graph/entity_validity.h"
@@ -155,7 +156,7 @@ TEST_F(EvaluationTest, ConstantCleanAndInvalidNodesAreNotComputed) {
 TEST_F(EvaluationTest, ComputeByNameAndEntitiesWithoutArchetypeObject) {
     const entity marker = make(R"("p":{"type":"Scalar"})");
     archetype.on(marker, "p", writes(3.0));
-    EXPECT_EQ(Tumbra::Scene::compute(marker, "p"), TmStatus::kSuccess);
+    EXPECT_EQ(TmCompute(marker, "p"), TmStatus::kSuccess);
     EXPECT_EQ(static_cast<TmScalarProperty&>(property(marker, "p")).value(), 3.0);
     EXPECT_TRUE(graph().isDirty(node(marker, "p")));  // by name: not cleaned
 
