@@ -11,6 +11,10 @@
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
+#include "scene/evaluation/evaluation.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/graph/scene_graph.h"
+#include "scene/properties/properties.h"
 
 namespace Tumbra {
 
@@ -62,6 +66,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmRegistry.destroy(TmRegistry.create());
 
     Logging::init();
+    Properties::init();
+    Evaluation::init();
 
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
@@ -78,6 +84,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
     Host::getInterface()->flush();
+    TmGlobals->get<TmDependencyGraph>().pollEvents();
+    TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
     return TmStatus::kSuccess;
 }

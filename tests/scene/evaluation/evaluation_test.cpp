@@ -112,6 +112,16 @@ TEST_F(EvaluationPull, FailedComputesAreLoggedCleanedAndNotPushed) {
     EXPECT_TRUE(archetype.calls.empty());
 }
 
+TEST_F(EvaluationPull, HintOffReadsStoredValues) {
+    TmGlobals->get<TmContext>().evaluatorHint = TmEvaluatorHint::kOff;
+    EXPECT_EQ(block(b).getScalar("out"), 0.0);
+    EXPECT_TRUE(archetype.calls.empty());
+    EXPECT_TRUE(graph().isDirty(node(b, "out")));
+
+    TmGlobals->get<TmContext>().evaluatorHint = TmEvaluatorHint::kHost;
+    EXPECT_EQ(block(b).getScalar("out"), 8.0);
+}
+
 TEST_F(EvaluationPull, TraceLinesNameEntitiesPropertiesAndTypes) {
     Tumbra::Logging::init();
     Tumbra::Logging::setLevel(TmLoggingLevel::kTrace);
