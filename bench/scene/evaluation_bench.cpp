@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "scene/evaluation/compute.h"
+#include "archetypes/base/archetype_base.h"
+#include "archetypes/base/archetype_registry.h"
+#include "core/shared/archetype_component.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene_bench_context.h"
 
@@ -15,10 +16,16 @@ namespace {
 std::size_t gComputes = 0;
 
 /// An archetype object that computes every property by keeping its value.
-std::optional<TmStatus> keepValue(TmArchetype, Tumbra::ecs::entity, TmProperty*, Tumbra::Host::Interface*) {
-    ++gComputes;
-    return TmStatus::kSuccess;
-}
+class KeepValue final : public Tumbra::TmArchetypeBase {
+public:
+    const char* getTypeName() const override { return "kMarker"; }
+    const char* getDefinition() const override { return "tmMarker.json"; }
+    TmArchetype getArchetype() const override { return TmArchetype::kMarker; }
+    TmStatus compute(Tumbra::ecs::entity, TmProperty*, Tumbra::Host::Interface*) const override {
+        ++gComputes;
+        return TmStatus::kSuccess;
+    }
+};
 
 // One write to the head of a chain of properties, one per entity, then a read
 // of its end through the evaluator: every node is computed, announced and
@@ -27,10 +34,14 @@ void BM_EvaluateChain(benchmark::State& state) {
     SceneBench::makeContext();
     SceneBench::reset();
     Tumbra::Evaluation::init();
-    Tumbra::Scene::setArchetypeCompute(&keepValue);
+    auto& archetypes = TmGlobals->contains<Tumbra::TmArchetypeRegistry>()
+                           ? TmGlobals->get<Tumbra::TmArchetypeRegistry>()
+                           : TmGlobals->emplace<Tumbra::TmArchetypeRegistry>();
+    if (!archetypes.get(TmArchetype::kMarker)) archetypes.add(TmArchetype::kMarker, new KeepValue());
     std::vector<TmPropertyBlock*> chain;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         chain.push_back(&SceneBench::addBlock(1));
+        TmRegistry.emplace<TmArchetypeComponent>(chain.back()->entity, TmArchetype::kMarker);
         if (i > 0) graph().connect(chain[i - 1]->findProperty("p0")->node, chain[i]->findProperty("p0")->node);
     }
     double value = 0.0;

@@ -3,6 +3,9 @@
 #include <imgui.h>
 #include <spdlog/spdlog.h>
 
+#include "archetypes/archetypes.h"
+#include "archetypes/base/event_routing.h"
+#include "archetypes/instrument/instrument_registry.h"
 #include "core/context/application_state.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
@@ -68,6 +71,10 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     Logging::init();
     Properties::init();
     Evaluation::init();
+    Event::init();
+
+    Archetypes::init();
+    TmGlobals->emplace<TmInstrumentRegistry>();
 
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.

@@ -4,11 +4,11 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "archetypes/base/archetype_registry.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
@@ -16,7 +16,6 @@
 #include "core/host/default_host_interface.h"
 #include "core/resources/capture_log.h"
 #include "core/shared/archetype_component.h"
-#include "scene/evaluation/compute.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/graph_context.h"
 #include "scene/properties/parse.h"
@@ -34,37 +33,27 @@ struct ComputeCall {
 /// The archetype object of markers in these tests: records every compute and
 /// answers kIgnored unless a rule for the property says otherwise. Other
 /// archetypes have no object.
-class TestArchetype {
+class TestArchetype final : public Tumbra::TmArchetypeBase {
 public:
     using Rule = std::function<TmStatus(TmProperty&)>;
 
-    TestArchetype() {
-        gCurrent = this;
-        Tumbra::Scene::setArchetypeCompute(&compute);
+    const char* getTypeName() const override { return "kMarker"; }
+    const char* getDefinition() const override { return "tmMarker.json"; }
+    TmArchetype getArchetype() const override { return TmArchetype::kMarker; }
+
+    TmStatus compute(Tumbra::ecs::entity entity, TmProperty* property, Tumbra::Host::Interface* host) const override {
+        calls.push_back({entity, property->getName(), host});
+        const auto rule = rules.find({entity, property->getName()});
+        return rule != rules.end() ? rule->second(*property) : TmStatus::kIgnored;
     }
-    ~TestArchetype() {
-        Tumbra::Scene::setArchetypeCompute(nullptr);
-        gCurrent = nullptr;
-    }
-    TestArchetype(const TestArchetype&) = delete;
-    TestArchetype& operator=(const TestArchetype&) = delete;
 
     void on(Tumbra::ecs::entity entity, const std::string& property, Rule rule) {
         rules[{entity, property}] = std::move(rule);
     }
 
-    std::vector<ComputeCall> calls;
+    mutable std::vector<ComputeCall> calls;
 
 private:
-    static std::optional<TmStatus> compute(TmArchetype archetype, Tumbra::ecs::entity entity, TmProperty* property,
-                                           Tumbra::Host::Interface* host) {
-        if (archetype != TmArchetype::kMarker) return std::nullopt;
-        gCurrent->calls.push_back({entity, property->getName(), host});
-        const auto rule = gCurrent->rules.find({entity, property->getName()});
-        return rule != gCurrent->rules.end() ? rule->second(*property) : TmStatus::kIgnored;
-    }
-
-    static inline TestArchetype* gCurrent = nullptr;
     std::map<std::pair<Tumbra::ecs::entity, std::string>, Rule> rules;
 };
 
@@ -77,6 +66,7 @@ protected:
         if (!TmGlobals->contains<TmContext>()) TmGlobals->emplace<TmContext>();
         Tumbra::Host::setInterface(&host);
         Tumbra::Evaluation::init();
+        TmGlobals->emplace<Tumbra::TmArchetypeRegistry>().add(TmArchetype::kMarker, &archetype);
         TmOn<TmComputeEvent>().connect<&EvaluationTest::onCompute>(*this);
     }
 
@@ -122,6 +112,6 @@ protected:
 
     CaptureLog log;
     Tumbra::Host::DefaultHostInterface host;
-    TestArchetype archetype;
+    TestArchetype& archetype = *new TestArchetype();  ///< owned by the archetype registry
     std::vector<TmComputeEvent> computed;
 };

@@ -2,6 +2,7 @@
 
 #include "core/api/properties.h"
 #include "core/logging/logging.h"
+#include "scene/evaluation/compute.h"
 #include "scene/evaluation/evaluation_fixture.h"
 #include "scene/graph/entity_validity.h"
 
