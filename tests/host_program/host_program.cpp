@@ -41,6 +41,7 @@ void startUp() {
     check(TmGetContextState() == TmContextState::kIdle, "the context state after start-up");
     check(TmPreInitPythonArgv({"host"}) == TmStatus::kFailure, "Python arguments after start-up");
     check(!TmUIIsAnyItemHovered(), "no interface item hovered");
+    check(TmUIGetMouseCursor() == 0, "the arrow cursor");
 }
 
 void frames() {
