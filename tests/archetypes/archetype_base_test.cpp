@@ -166,7 +166,9 @@ class Recorder final : public Tumbra::TmArchetypeOf<TmArchetype::kGlobalTime> {
 public:
     explicit Recorder(std::vector<std::string>* heard) : heard_(heard) {}
     TmArchetype getArchetype() const override { return kBit; }
-    void onPropertyChanged(TmPropertyChangedEvent event) const override { heard_->push_back("changed " + event.property); }
+    void onPropertyChanged(TmPropertyChangedEvent event) const override {
+        heard_->push_back("changed " + event.property);
+    }
     void onPropertyConnected(TmPropertyConnectedEvent event) const override {
         heard_->push_back("connected " + event.property);
     }

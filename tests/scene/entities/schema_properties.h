@@ -53,7 +53,8 @@ inline TmStatus build(const std::string& definition, Tumbra::ecs::entity entity)
         if (!property) continue;
         property->entity = entity;
         if (member.value.HasMember("affects"))
-            for (const auto& affected : member.value["affects"].GetArray()) property->affects.insert(affected.GetString());
+            for (const auto& affected : member.value["affects"].GetArray())
+                property->affects.insert(affected.GetString());
         if (member.value.HasMember("array")) property->setFlag(TmPropertyFlags::kArray, member.value["array"].IsTrue());
         if (member.value.HasMember("writable"))
             property->setFlag(TmPropertyFlags::kWritable, member.value["writable"].IsTrue());
