@@ -12,8 +12,11 @@
 #include "core/api/host.h"
 #include "core/api/interface.h"
 #include "core/api/lifecycle.h"
+#include "core/api/properties.h"
+#include "core/api/scene.h"
 
 using HostProgram::check;
+using Tumbra::ecs::entity;
 
 namespace {
 
@@ -34,6 +37,12 @@ public:
 
 CountingHost gHost;
 
+/// The scene the program builds: a solver with a chain of three markers.
+struct Chain {
+    entity solver{Tumbra::ecs::null};
+    std::vector<entity> markers;
+};
+
 void startUp() {
     check(TmVersionString() == kVersion, "the version before start-up");
     check(TmInit(&gHost, TmContextState::kIdle) == TmStatus::kSuccess, "start-up");
@@ -42,6 +51,62 @@ void startUp() {
     check(TmPreInitPythonArgv({"host"}) == TmStatus::kFailure, "Python arguments after start-up");
     check(!TmUIIsAnyItemHovered(), "no interface item hovered");
     check(TmUIGetMouseCursor() == 0, "the arrow cursor");
+}
+
+void defaultEntities() {
+    const entity scene = TmSceneGetDefault(TmDefault::kScene);
+    check(TmGetCurrentScene() == scene, "the default scene is current");
+    check(TmIsArchetype(scene, TmArchetype::kSolver), "the default scene is a solver");
+    check(TmSceneIsDefault(scene), "the default scene is a default");
+    check(TmSceneGetName(TmSceneGetDefault(TmDefault::kTime)) == "defaultTime", "the default time's name");
+    check(TmSceneLs(TmArchetype::kCamera, true).size() == 4, "four default cameras");
+    check(TmSceneLs(TmArchetype::kCamera, false).empty(), "no cameras but defaults");
+}
+
+Chain createChain() {
+    Chain chain;
+    chain.solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    check(TmGetArchetypeName(chain.solver) == "tmSolver", "the solver's archetype name");
+    for (const char* name : {"hip", "spine", "head"}) {
+        const entity marker = TmSceneCreate(TmArchetype::kMarker, name, chain.solver);
+        check(TmSceneGetName(marker) == name, std::string("the marker's name ") + name);
+        check(TmSceneAssign(marker, chain.solver) == TmStatus::kSuccess, "assigning a marker");
+        chain.markers.push_back(marker);
+    }
+    const entity twin = TmSceneCreate(TmArchetype::kMarker, "hip", Tumbra::ecs::null);
+    check(TmSceneGetName(twin) == "hip0", "a taken name gets a number");
+    check(TmSceneFindByName("spine", TmArchetype::kMarker) == chain.markers[1], "finding a marker by name");
+    check(TmSceneFindMembers(chain.solver, TmArchetype::kMarker, false) == chain.markers, "the solver's markers");
+    check(TmSceneIsMemberOf(chain.markers[2], chain.solver), "membership");
+    check(!TmSceneIsMemberOf(twin, chain.solver), "no membership without assigning");
+    return chain;
+}
+
+void properties(const Chain& chain) {
+    Tumbra::Host::Interface* host = TmGetHostInterface();
+    const entity hip = chain.markers[0];
+    check(TmPropertyHas(hip, "mass"), "a marker has a mass");
+    check(!TmPropertyHas(hip, "no such property"), "no unknown property");
+    check(host->getScalar(hip, "mass") == 1.0, "the default mass");
+    check(host->setScalar(hip, "mass", 2.5, false) == TmStatus::kSuccess, "setting the mass");
+    check(host->getScalar(hip, "mass") == 2.5, "the mass set");
+    check(host->setField(hip, "shapeType", "Capsule", false) == TmStatus::kSuccess, "setting a field");
+    check(host->getEnum(hip, "shapeType") == TmToEnum(hip, "shapeType", "Capsule"), "the field set");
+}
+
+void connections(const Chain& chain) {
+    for (std::size_t i = 1; i < chain.markers.size(); ++i) {
+        check(TmSceneConnect(chain.markers[i - 1], "mass", chain.markers[i], "mass") == TmStatus::kSuccess,
+              "connecting the masses along the chain");
+    }
+    check(TmSceneGetIncoming(chain.markers[1], "mass").size() == 1, "one incoming connection");
+    check(TmPropertyGetIncoming(chain.markers[1], "mass").size() == 1, "one incoming edge");
+    check(TmPropertyIsDirty(chain.markers[2], "mass"), "a connected input is dirty");
+    // A marker computes nothing of its own yet, so no value moves down the chain.
+    check(TmGetHostInterface()->getScalar(chain.markers[2], "mass") == 1.0, "reading evaluates");
+    check(!TmPropertyIsDirty(chain.markers[2], "mass"), "an evaluated input is clean");
+    check(TmSceneConnect(chain.markers[2], "mass", chain.markers[0], "mass") != TmStatus::kSuccess,
+          "a cycle is refused");
 }
 
 void frames() {
@@ -71,11 +136,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(output);
 
     startUp();
+    defaultEntities();
+    const Chain chain = createChain();
+    properties(chain);
+    connections(chain);
     frames();
     commands();
     shutDown();
 
     const int failed = HostProgram::failures();
-    std::cout << (failed == 0 ? "all checks passed" : std::to_string(failed) + " checks failed") << '\n';
+    std::cerr << "failed checks: " << failed << '\n';
     return failed == 0 ? 0 : 1;
 }
