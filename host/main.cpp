@@ -1,15 +1,24 @@
-// The sample host: loads the library and drives it as a host application would.
-// It keeps its own time, advanced by the library's per-frame flush; run with
-// --default-host it passes no interface and the library's defaults serve. The
-// library logs to standard output too. After start-up it lists the default
-// entities with their paths.
-#include <cstring>
+// The sample host: loads the library and drives it as a host application
+// would. It builds a small scene, a solver with a chain of markers, prints its
+// entities and a few evaluated properties, and writes the scene file and both
+// graphs as DOT files into the output folder. It keeps its own time, advanced
+// by the library's per-frame flush; with --default-host it passes no interface
+// and the library's defaults serve. The library logs to standard output too.
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/api/context.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
 #include "core/api/scene.h"
+
+using Tumbra::ecs::entity;
 
 namespace {
 
@@ -32,38 +41,101 @@ private:
     int frame_ = 0;
 };
 
-constexpr int kFrames = 3;
-
-/// The slots of the default entities, in the order start-up makes them.
-constexpr TmDefault kDefaults[] = {
-    TmDefault::kTime,           TmDefault::kSimulationTrack,   TmDefault::kSimulationClip,
-    TmDefault::kInstrument,     TmDefault::kAnimationTrack,    TmDefault::kAnimationClip,
-    TmDefault::kPerspectiveCamera, TmDefault::kLeftCamera,     TmDefault::kTopCamera,
-    TmDefault::kFrontCamera,    TmDefault::kViewport1,         TmDefault::kViewport2,
-    TmDefault::kViewport3,      TmDefault::kViewport4,         TmDefault::kScene,
+/// What the command line asks for.
+struct Options {
+    bool defaultHost = false;
+    std::filesystem::path output = ".";
 };
+
+constexpr int kFrames = 3;
+constexpr double kHipMass = 2.5;  ///< kg, passed down the chain
+const std::vector<std::string> kChain = {"hip", "spine", "head"};
+
+void printUsage(const char* program) {
+    std::cerr << "usage: " << program << " [--default-host] [output folder]\n"
+              << "  Builds a small scene and writes scene.json, dependencies.dot and\n"
+              << "  scenegraph.dot into the output folder (default: the current folder).\n"
+              << "  --default-host  use the library's default host interface\n";
+}
+
+/// The options, or nothing when the arguments are not understood.
+std::optional<Options> parseArguments(int argc, char** argv) {
+    Options options;
+    bool haveOutput = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--default-host" && !options.defaultHost) {
+            options.defaultHost = true;
+        } else if (!argument.empty() && argument[0] != '-' && !haveOutput) {
+            options.output = argument;
+            haveOutput = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+/// The scene the host builds.
+struct Chain {
+    entity solver{Tumbra::ecs::null};
+    std::vector<entity> markers;
+};
+
+/// A solver holding a chain of markers, each the child of the one before,
+/// their masses connected down the chain.
+Chain buildChain() {
+    const entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    std::vector<entity> markers;
+    entity parent = solver;
+    for (const std::string& name : kChain) {
+        const entity marker = TmSceneCreate(TmArchetype::kMarker, name, parent);
+        TmSceneAssign(marker, solver);
+        if (!markers.empty()) TmSceneConnect(markers.back(), "mass", marker, "mass");
+        markers.push_back(marker);
+        parent = marker;
+    }
+    TmGetHostInterface()->setScalar(markers.front(), "mass", kHipMass, false);
+    return {solver, markers};
+}
+
+/// Every entity, the defaults first, in the order they were made; then the
+/// markers' masses as evaluated.
+void printEntities(const Chain& chain) {
+    std::cout << "entities:\n";
+    const std::vector<entity> newestFirst = TmSceneLs(TmArchetype::kAny, true);
+    for (auto e = newestFirst.rbegin(); e != newestFirst.rend(); ++e)
+        std::cout << "  " << TmSceneGetPath(*e) << " (" << TmGetArchetypeName(*e) << ")\n";
+    Tumbra::Host::Interface* host = TmGetHostInterface();
+    std::cout << "evaluated:\n";
+    for (entity marker : chain.markers) {
+        std::cout << "  " << TmSceneGetName(marker) << ".mass = " << host->getScalar(marker, "mass") << '\n';
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool useDefault = argc > 1 && std::strcmp(argv[1], "--default-host") == 0;
+    const std::optional<Options> options = parseArguments(argc, argv);
+    if (!options) {
+        printUsage(argv[0]);
+        return 2;
+    }
     std::cout << TmVersionString() << '\n';
     SampleHost own;
-    if (TmInit(useDefault ? nullptr : &own, TmContextState::kIdle) != TmStatus::kSuccess) {
+    if (TmInit(options->defaultHost ? nullptr : &own, TmContextState::kIdle) != TmStatus::kSuccess) {
         std::cout << "start-up failed\n";
         return 1;
     }
     Tumbra::Host::Interface* host = TmGetHostInterface();
-    std::cout << "host: " << host->getName() << ", state " << static_cast<unsigned>(TmGetContextState())
-              << '\n';
-    for (const TmDefault slot : kDefaults)
-        std::cout << "default " << static_cast<unsigned>(slot) << ": " << TmSceneGetPath(TmSceneGetDefault(slot))
-                  << '\n';
-    for (int i = 0; i < kFrames; ++i) {
-        TmMainNextFrame();
-        std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";
-    }
+    std::cout << "host: " << host->getName() << '\n';
+
+    const Chain chain = buildChain();
+    for (int i = 0; i < kFrames; ++i) TmMainNextFrame();
+    std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";
+    printEntities(chain);
+
     TmDestroy();
-    std::cout << "destroyed, state " << static_cast<unsigned>(TmGetContextState()) << '\n';
+    std::cout << "destroyed\n";
     return 0;
 }
