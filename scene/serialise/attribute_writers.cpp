@@ -7,7 +7,7 @@
 namespace Tumbra::Serialise {
 
 JsonWriter& operator<<(JsonWriter& writer, const TmPinJointUIComponent& value) {
-    openComponent(writer, "PinJointUIComponent");
+    openComponent(writer, componentKey<TmPinJointUIComponent>);
     member(writer, "enabled", true);
     member(writer, "linearStiffness", value.linearStiffness);
     member(writer, "linearDampingRatio", value.linearDampingRatio);
@@ -23,7 +23,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmPinJointUIComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDistanceJointUIComponent& value) {
-    openComponent(writer, "DistanceJointUIComponent");
+    openComponent(writer, componentKey<TmDistanceJointUIComponent>);
     member(writer, "enabled", true);
     member(writer, "stiffness", value.stiffness);
     member(writer, "dampingRatio", value.dampingRatio);
@@ -34,7 +34,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmDistanceJointUIComponent& val
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmSolverUIComponent& value) {
-    openComponent(writer, "SolverUIComponent");
+    openComponent(writer, componentKey<TmSolverUIComponent>);
     member(writer, "enabled", true);
     member(writer, "maxMassRatio", static_cast<int>(value.maxMassRatio));
     member(writer, "linearLimitStiffness", value.linearLimitStiffness);
@@ -54,7 +54,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmSolverUIComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmMarkerUIComponent& value) {
-    openComponent(writer, "MarkerUIComponent");
+    openComponent(writer, componentKey<TmMarkerUIComponent>);
     member(writer, "enabled", true);
     member(writer, "inputType", inputTypeName(value.inputType));
     member(writer, "driveSpace", markerDriveSpaceName(value.driveSpace));
@@ -93,7 +93,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmMarkerUIComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmGroupUIComponent& value) {
-    openComponent(writer, "GroupUIComponent");
+    openComponent(writer, componentKey<TmGroupUIComponent>);
     member(writer, "selfCollide", value.selfCollide);
     member(writer, "inputType", inputTypeName(value.inputType));
     member(writer, "linearMotion", motionName(value.linearMotion));

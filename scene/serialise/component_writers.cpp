@@ -42,7 +42,7 @@ JsonWriter& empty(JsonWriter& writer, const char* key) {
 }  // namespace
 
 JsonWriter& operator<<(JsonWriter& writer, const TmSolverComponent& value) {
-    openComponent(writer, "SolverComponent");
+    openComponent(writer, componentKey<TmSolverComponent>);
     member(writer, "gravity", value.gravity);
     member(writer, "frameskipMethod", frameskipMethodName(value.frameskipMethod));
     member(writer, "airDensity", value.airDensity);
@@ -68,19 +68,19 @@ JsonWriter& operator<<(JsonWriter& writer, const TmSolverComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmRootComponent& value) {
-    return single(writer, "RootComponent", "entity", value.entity);
+    return single(writer, componentKey<TmRootComponent>, "entity", value.entity);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmOrderComponent& value) {
-    return single(writer, "OrderComponent", "value", static_cast<unsigned>(value.value));
+    return single(writer, componentKey<TmOrderComponent>, "value", static_cast<unsigned>(value.value));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDrawableComponent& value) {
-    return single(writer, "DrawableComponent", "displayType", displayTypeName(value.displayType));
+    return single(writer, componentKey<TmDrawableComponent>, "displayType", displayTypeName(value.displayType));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmNameComponent& value) {
-    openComponent(writer, "NameComponent");
+    openComponent(writer, componentKey<TmNameComponent>);
     member(writer, "value", value.value);
     member(writer, "path", value.path);
     member(writer, "shortestPath", value.shortestPath);
@@ -89,23 +89,23 @@ JsonWriter& operator<<(JsonWriter& writer, const TmNameComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmColorComponent& value) {
-    return single(writer, "ColorComponent", "value", value.value);
+    return single(writer, componentKey<TmColorComponent>, "value", value.value);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmCollisionGroupComponent& value) {
-    return single(writer, "CollisionGroupComponent", "value", static_cast<int>(value.value));
+    return single(writer, componentKey<TmCollisionGroupComponent>, "value", static_cast<int>(value.value));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmCollisionGroupUIComponent&) {
-    return single(writer, "CollisionGroupUIComponent", "enabled", true);
+    return single(writer, componentKey<TmCollisionGroupUIComponent>, "enabled", true);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmParentComponent& value) {
-    return single(writer, "ParentComponent", "entity", value.entity);
+    return single(writer, componentKey<TmParentComponent>, "entity", value.entity);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmScaleComponent& value) {
-    openComponent(writer, "ScaleComponent");
+    openComponent(writer, componentKey<TmScaleComponent>);
     member(writer, "value", value.value);
     member(writer, "absolute", value.absolute);
     closeComponent(writer);
@@ -113,11 +113,11 @@ JsonWriter& operator<<(JsonWriter& writer, const TmScaleComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmOriginComponent& value) {
-    return single(writer, "OriginComponent", "matrix", value.matrix);
+    return single(writer, componentKey<TmOriginComponent>, "matrix", value.matrix);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmRigidComponent& value) {
-    openComponent(writer, "RigidComponent");
+    openComponent(writer, componentKey<TmRigidComponent>);
     member(writer, "densityType", densityTypeName(value.densityType));
     member(writer, "densityCustom", value.densityCustom);
     member(writer, "mass", value.mass);
@@ -148,7 +148,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmRigidComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmGeometryDescriptionComponent& value) {
-    openComponent(writer, "GeometryDescriptionComponent");
+    openComponent(writer, componentKey<TmGeometryDescriptionComponent>);
     member(writer, "type", shapeTypeName(value.type));
     member(writer, "length", value.length);
     member(writer, "radius", value.radius);
@@ -162,7 +162,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmGeometryDescriptionComponent&
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmConvexDecompositionComponent& value) {
-    openComponent(writer, "ConvexDecompositionComponent");
+    openComponent(writer, componentKey<TmConvexDecompositionComponent>);
     member(writer, "fillMode", fillModeName(value.fillMode));
     member(writer, "resolution", static_cast<int>(value.resolution));
     member(writer, "concavity", value.concavity);
@@ -181,7 +181,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmConvexDecompositionComponent&
 
 JsonWriter& operator<<(JsonWriter& writer, const std::vector<TmConvexMeshComponent>& value) {
     const MergedConvexMesh merged = mergeConvexMeshes(value);
-    openComponent(writer, "ConvexMeshComponents");
+    openComponent(writer, componentKey<std::vector<TmConvexMeshComponent>>);
     member(writer, "vertices", merged.vertices);
     member(writer, "indices", merged.indices);
     closeComponent(writer);
@@ -189,7 +189,7 @@ JsonWriter& operator<<(JsonWriter& writer, const std::vector<TmConvexMeshCompone
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmJointComponent& value) {
-    openComponent(writer, "JointComponent");
+    openComponent(writer, componentKey<TmJointComponent>);
     member(writer, "enabled", true);
     member(writer, "parent", value.parent);
     member(writer, "child", value.child);
@@ -202,7 +202,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmJointComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDriveComponent& value) {
-    openComponent(writer, "DriveComponent");
+    openComponent(writer, componentKey<TmDriveComponent>);
     member(writer, "enabled", true);
     member(writer, "slerp", value.slerp);
     member(writer, "linearStiffness", value.linearStiffness);
@@ -220,7 +220,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmDriveComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmLimitComponent& value) {
-    openComponent(writer, "LimitComponent");
+    openComponent(writer, componentKey<TmLimitComponent>);
     member(writer, "enabled", value.enabled);
     member(writer, "x", value.x);
     member(writer, "y", value.y);
@@ -237,15 +237,15 @@ JsonWriter& operator<<(JsonWriter& writer, const TmLimitComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmFixedJointComponent&) {
-    return empty(writer, "FixedJointComponent");
+    return empty(writer, componentKey<TmFixedJointComponent>);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmFixedJointUIComponent&) {
-    return single(writer, "FixedJointUIComponent", "enabled", true);
+    return single(writer, componentKey<TmFixedJointUIComponent>, "enabled", true);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDistanceJointComponent& value) {
-    openComponent(writer, "DistanceJointComponent");
+    openComponent(writer, componentKey<TmDistanceJointComponent>);
     member(writer, "method", distanceMethodName(value.method));
     member(writer, "minimum", value.minimum);
     member(writer, "maximum", value.maximum);
@@ -257,11 +257,11 @@ JsonWriter& operator<<(JsonWriter& writer, const TmDistanceJointComponent& value
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmPinJointComponent&) {
-    return empty(writer, "PinJointComponent");
+    return empty(writer, componentKey<TmPinJointComponent>);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmLodComponent& value) {
-    openComponent(writer, "LodComponent");
+    openComponent(writer, componentKey<TmLodComponent>);
     member(writer, "preset", lodPresetName(value.preset));
     member(writer, "op", lodOpName(value.op));
     member(writer, "level", value.level);
@@ -270,7 +270,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmLodComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmTrackComponent& value) {
-    openComponent(writer, "TrackComponent");
+    openComponent(writer, componentKey<TmTrackComponent>);
     member(writer, "monitor", value.monitor);
     member(writer, "muted", value.muted);
     member(writer, "soloed", value.soloed);
@@ -280,11 +280,11 @@ JsonWriter& operator<<(JsonWriter& writer, const TmTrackComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmRestComponent& value) {
-    return single(writer, "RestComponent", "matrix", value.matrix);
+    return single(writer, componentKey<TmRestComponent>, "matrix", value.matrix);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmLinearUnit& value) {
-    openComponent(writer, "LinearUnit");
+    openComponent(writer, componentKey<TmLinearUnit>);
     member(writer, "label", value.label);
     member(writer, "centimetersPerUnit", value.centimetersPerUnit);
     closeComponent(writer);

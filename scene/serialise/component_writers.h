@@ -37,6 +37,72 @@
 // {"type": key, "members": {...}} and no key of its own.
 namespace Tumbra::Serialise {
 
+/// The key of a component in "components" and its "type".
+template <typename T>
+inline constexpr const char* componentKey = nullptr;
+template <>
+inline constexpr const char* componentKey<TmSolverComponent> = "SolverComponent";
+template <>
+inline constexpr const char* componentKey<TmRootComponent> = "RootComponent";
+template <>
+inline constexpr const char* componentKey<TmOrderComponent> = "OrderComponent";
+template <>
+inline constexpr const char* componentKey<TmDrawableComponent> = "DrawableComponent";
+template <>
+inline constexpr const char* componentKey<TmNameComponent> = "NameComponent";
+template <>
+inline constexpr const char* componentKey<TmColorComponent> = "ColorComponent";
+template <>
+inline constexpr const char* componentKey<TmCollisionGroupComponent> = "CollisionGroupComponent";
+template <>
+inline constexpr const char* componentKey<TmCollisionGroupUIComponent> = "CollisionGroupUIComponent";
+template <>
+inline constexpr const char* componentKey<TmParentComponent> = "ParentComponent";
+template <>
+inline constexpr const char* componentKey<TmScaleComponent> = "ScaleComponent";
+template <>
+inline constexpr const char* componentKey<TmOriginComponent> = "OriginComponent";
+template <>
+inline constexpr const char* componentKey<TmRigidComponent> = "RigidComponent";
+template <>
+inline constexpr const char* componentKey<TmGeometryDescriptionComponent> = "GeometryDescriptionComponent";
+template <>
+inline constexpr const char* componentKey<TmConvexDecompositionComponent> = "ConvexDecompositionComponent";
+template <>
+inline constexpr const char* componentKey<std::vector<TmConvexMeshComponent>> = "ConvexMeshComponents";
+template <>
+inline constexpr const char* componentKey<TmJointComponent> = "JointComponent";
+template <>
+inline constexpr const char* componentKey<TmDriveComponent> = "DriveComponent";
+template <>
+inline constexpr const char* componentKey<TmLimitComponent> = "LimitComponent";
+template <>
+inline constexpr const char* componentKey<TmFixedJointComponent> = "FixedJointComponent";
+template <>
+inline constexpr const char* componentKey<TmFixedJointUIComponent> = "FixedJointUIComponent";
+template <>
+inline constexpr const char* componentKey<TmDistanceJointComponent> = "DistanceJointComponent";
+template <>
+inline constexpr const char* componentKey<TmPinJointComponent> = "PinJointComponent";
+template <>
+inline constexpr const char* componentKey<TmLodComponent> = "LodComponent";
+template <>
+inline constexpr const char* componentKey<TmPinJointUIComponent> = "PinJointUIComponent";
+template <>
+inline constexpr const char* componentKey<TmDistanceJointUIComponent> = "DistanceJointUIComponent";
+template <>
+inline constexpr const char* componentKey<TmSolverUIComponent> = "SolverUIComponent";
+template <>
+inline constexpr const char* componentKey<TmMarkerUIComponent> = "MarkerUIComponent";
+template <>
+inline constexpr const char* componentKey<TmGroupUIComponent> = "GroupUIComponent";
+template <>
+inline constexpr const char* componentKey<TmTrackComponent> = "TrackComponent";
+template <>
+inline constexpr const char* componentKey<TmRestComponent> = "RestComponent";
+template <>
+inline constexpr const char* componentKey<TmLinearUnit> = "LinearUnit";
+
 JsonWriter& operator<<(JsonWriter& writer, const TmSolverComponent& value);
 JsonWriter& operator<<(JsonWriter& writer, const TmRootComponent& value);
 JsonWriter& operator<<(JsonWriter& writer, const TmOrderComponent& value);
@@ -78,9 +144,9 @@ void closeComponent(JsonWriter& writer);
 
 /// Writes the component under its key when `value` is not null.
 template <typename T>
-void writeComponent(JsonWriter& writer, const char* key, const T* value) {
+void writeComponent(JsonWriter& writer, const T* value) {
     if (!value) return;
-    writer.Key(key);
+    writer.Key(componentKey<T>);
     writer << *value;
 }
 

@@ -6,11 +6,11 @@
 
 namespace Tumbra::Serialise {
 
-namespace {
-
-std::uint32_t entityValue(ecs::entity entity) {
+unsigned entityValue(ecs::entity entity) {
     return entity == ecs::null ? 0u : ecs::to_integral(entity);
 }
+
+namespace {
 
 /// Opens {"type": type, "values": [ and leaves the array open.
 void openValues(JsonWriter& writer, const char* type) {
@@ -72,7 +72,7 @@ JsonWriter& operator<<(JsonWriter& writer, const char* value) {
 JsonWriter& operator<<(JsonWriter& writer, ecs::entity value) {
     writer.StartObject();
     member(writer, "type", "Entity");
-    member(writer, "value", static_cast<unsigned>(entityValue(value)));
+    member(writer, "value", entityValue(value));
     writer.EndObject();
     return writer;
 }

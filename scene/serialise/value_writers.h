@@ -51,6 +51,9 @@ JsonWriter& member(JsonWriter& writer, const char* name, const T& value) {
     return writer << value;
 }
 
+/// The entity's 32-bit value, 0 for the null entity.
+unsigned entityValue(ecs::entity entity);
+
 /// The decimal text of the entity's 32-bit value, "0" for the null entity.
 std::string entityToString(ecs::entity entity);
 
