@@ -60,7 +60,8 @@ void writeSubEntities(JsonWriter& writer, ecs::entity entity) {
 }
 
 /// The marker's pose recorded for the scene's first frame; the identity
-/// when the scene has recorded none for it.
+/// when the scene has recorded none for it. Stands in for the scene model's
+/// rest matrix query, which does not exist yet.
 Math::Matrix4d restMatrix(ecs::entity marker, ecs::entity scene) {
     const auto* buffer = find<TmAnimationBufferComponent>(scene);
     if (!buffer || buffer->samples.empty()) return Math::Matrix4d{1.0};
