@@ -149,7 +149,8 @@ TEST(SerialiseComponents, GeometryRotationAsTheQuaternionOfItsEulerAngles) {
               std::string::npos);
     // qz · qy · qx: a quarter turn about X then about Z.
     geometry.rotation = {1.5707963267948966, 0.0, 1.5707963267948966};
-    const rapidjson::Value& values = parsed(componentText(geometry))["members"]["rotation"]["values"];
+    const rapidjson::Document document = parsed(componentText(geometry));
+    const rapidjson::Value& values = document["members"]["rotation"]["values"];
     EXPECT_NEAR(values[0].GetDouble(), 0.5, 1e-12);
     EXPECT_NEAR(values[1].GetDouble(), 0.5, 1e-12);
     EXPECT_NEAR(values[2].GetDouble(), 0.5, 1e-12);
