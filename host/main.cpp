@@ -17,6 +17,7 @@
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
 #include "core/api/scene.h"
+#include "core/api/serialise.h"
 
 using Tumbra::ecs::entity;
 
@@ -113,6 +114,28 @@ void printEntities(const Chain& chain) {
     }
 }
 
+/// Writes the text to the file; false, with a message, when it cannot.
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file) std::cerr << "cannot write " << path.string() << '\n';
+    return static_cast<bool>(file);
+}
+
+/// Writes the scene file; false when it could not be written.
+bool writeOutputs(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "cannot make the folder " << folder.string() << ": " << error.message() << '\n';
+        return false;
+    }
+    const bool written = writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false));
+    if (written) std::cout << "wrote scene.json\n";
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,8 +157,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kFrames; ++i) TmMainNextFrame();
     std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";
     printEntities(chain);
+    const bool written = writeOutputs(options->output);
 
     TmDestroy();
     std::cout << "destroyed\n";
-    return 0;
+    return written ? 0 : 1;
 }

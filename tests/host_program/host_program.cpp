@@ -2,6 +2,7 @@
 // start-up to shutdown in one process, and checks what it answers. The one
 // argument is a folder for the files it writes.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/api/lifecycle.h"
 #include "core/api/properties.h"
 #include "core/api/scene.h"
+#include "core/api/serialise.h"
 
 using HostProgram::check;
 using Tumbra::ecs::entity;
@@ -114,6 +116,14 @@ void frames() {
     check(TmTick() == TmStatus::kSuccess && gHost.flushes == 2, "a tick is a frame");
 }
 
+void sceneFile(const Chain& chain, const std::filesystem::path& output) {
+    check(TmSerialiseIsAlive(chain.markers[0]), "a marker is written");
+    const std::string document = TmSerialiseToJson(false, false, false);
+    check(document.find("\"schema\": \"tumbra-1.0\"") != std::string::npos, "the scene file's schema");
+    check(document.find("\"value\": \"spine\"") != std::string::npos, "the scene file names the markers");
+    std::ofstream(output / "scene.json") << document;
+}
+
 void commands() {
     check(TmExecuteCommand("nobody listens") == TmStatus::kSuccess, "a command without handler");
     check(TmEnqueueCommand("nobody listens") == TmStatus::kSuccess, "a queued command without handler");
@@ -141,6 +151,7 @@ int main(int argc, char** argv) {
     properties(chain);
     connections(chain);
     frames();
+    sceneFile(chain, output);
     commands();
     shutDown();
 
