@@ -32,7 +32,9 @@ protected:
         return Tumbra::Scene::create(archetype, name, Tumbra::ecs::null);
     }
 
-    Tumbra::TmAnimationBufferComponent& animation() { return TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver); }
+    Tumbra::TmAnimationBufferComponent& animation() {
+        return TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver);
+    }
     Tumbra::TmSimulationBufferComponent& simulation() {
         return TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver);
     }
@@ -49,7 +51,9 @@ protected:
     }
 
     /// A translation by (x, 0, 0).
-    static Tumbra::Math::Matrix4d at(double x) { return Tumbra::Math::translationMatrix(Tumbra::Math::Vector3d(x, 0, 0)); }
+    static Tumbra::Math::Matrix4d at(double x) {
+        return Tumbra::Math::translationMatrix(Tumbra::Math::Vector3d(x, 0, 0));
+    }
 
     /// One warning of the "Scene" logger as the log shows it.
     static std::string warning(const std::string& text) { return "[Scene] [warning] " + text + "\n"; }
