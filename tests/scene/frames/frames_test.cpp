@@ -16,6 +16,7 @@
 #include "core/events/scene_events.h"
 #include "core/host/interface.h"
 #include "core/options/option_cache.h"
+#include "archetypes/base/base_components.h"
 #include "archetypes/components/rest_component.h"
 #include "core/math/transform.h"
 #include "scene/entities/current_scene.h"
@@ -296,6 +297,7 @@ TEST_F(SceneFrames, DeltaTimeOfASolverSplitsTheFrameSpanIntoItsSteps) {
 }
 
 TEST_F(SceneFrames, ANullSceneIsTheCurrentScene) {
+    TmRegistry.emplace<TmRemovedComponent>(solver);
     Scene::setCurrentScene(solver);
     const ecs::entity null = ecs::null;
     fill(3);
