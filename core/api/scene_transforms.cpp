@@ -52,3 +52,5 @@ Matrix4d TmSceneGetRestMatrix(entity e, entity scene) { return Tumbra::Scene::re
 Matrix4d TmSceneGetScaledRestMatrix(entity e, entity scene) {
     return Tumbra::Scene::scaledRestMatrix(e, scene, nullptr);
 }
+
+Matrix4d TmSceneGetShapeMatrix(entity e, entity scene) { return Tumbra::Scene::shapeMatrix(e, scene, nullptr); }

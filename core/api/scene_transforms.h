@@ -38,6 +38,8 @@ TM_API const Tumbra::Math::Matrix4d& TmAnimationGetMatrix(Tumbra::ecs::entity en
 TM_API Tumbra::Math::Matrix4d TmSceneGetFinalMatrix(Tumbra::ecs::entity entity, TmStatus* status = nullptr);
 TM_API Tumbra::Math::Matrix4d TmRigidOutputMatrix(Tumbra::ecs::entity entity, TmStatus* status = nullptr);
 
-/// Tumbra::Scene::restMatrix (copied) and scaledRestMatrix without a status.
+/// Tumbra::Scene::restMatrix (copied), scaledRestMatrix and shapeMatrix
+/// without a status.
 TM_API Tumbra::Math::Matrix4d TmSceneGetRestMatrix(Tumbra::ecs::entity entity, Tumbra::ecs::entity scene);
 TM_API Tumbra::Math::Matrix4d TmSceneGetScaledRestMatrix(Tumbra::ecs::entity entity, Tumbra::ecs::entity scene);
+TM_API Tumbra::Math::Matrix4d TmSceneGetShapeMatrix(Tumbra::ecs::entity entity, Tumbra::ecs::entity scene);

@@ -1,5 +1,6 @@
 #include "scene/transforms/matrix_queries.h"
 
+#include "archetypes/components/geometry_description_component.h"
 #include "archetypes/components/origin_component.h"
 #include "archetypes/components/pivot_component.h"
 #include "archetypes/components/scale_component.h"
@@ -39,6 +40,20 @@ Math::Matrix4d scaledRestMatrix(ecs::entity entity, ecs::entity scene, TmStatus*
     if (restStatus != TmStatus::kSuccess) return Math::Matrix4d(1.0);
     m = m * scaleMatrix(entity);
     Math::preTranslate(m, pivot(entity));
+    report(status, TmStatus::kSuccess);
+    return m;
+}
+
+Math::Matrix4d shapeMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
+    const auto* shape = TmRegistry.try_get<TmGeometryDescriptionComponent>(entity);
+    if (!shape) {
+        report(status, TmStatus::kFailure);
+        return Math::Matrix4d(1.0);
+    }
+    // A failed rest matrix is the identity.
+    Math::Matrix4d m = restMatrix(entity, scene);
+    Math::preTranslate(m, shape->offset);
+    Math::preRotate(m, shape->rotation);
     report(status, TmStatus::kSuccess);
     return m;
 }

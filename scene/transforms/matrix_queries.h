@@ -23,4 +23,10 @@ Math::Vector3d pivot(ecs::entity entity);
 /// matrix fails. The entity must have a TmPivotComponent.
 Math::Matrix4d scaledRestMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status = nullptr);
 
+/// The collision shape's frame: the rest matrix (the identity when it fails)
+/// pre-translated by the shape's offset and pre-rotated by its rotation, with
+/// kSuccess; the identity with kFailure for an entity without a
+/// TmGeometryDescriptionComponent.
+Math::Matrix4d shapeMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status = nullptr);
+
 }  // namespace Tumbra::Scene
