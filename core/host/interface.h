@@ -59,6 +59,9 @@ public:
     virtual TmStatus setSelection(const std::vector<ecs::entity>& selection);
     virtual TmCameraTarget getCamera();
     virtual void setCamera(TmCameraTarget camera);
+    /// Stores the frame and its time (s), writes the time to "currentTime"
+    /// of the default time entity and, outside Live Mode, points the current
+    /// scene's buffers at frame - minFrame.
     virtual void setAbsoluteFrame(int frame);
     virtual int getAbsoluteFrame();
     /// Negative frames count back from the end of the playback range (-1 is
@@ -73,6 +76,7 @@ public:
     virtual ecs::entity create(TmArchetype arch, const std::string& name, ecs::entity parent);
     virtual ecs::entity duplicate(ecs::entity entity);
     virtual TmStatus remove(ecs::entity entity);
+    /// Tumbra::Scene::setParent: kInvalid, changing nothing, for a parent in the child's own branch.
     virtual TmStatus setParent(ecs::entity child, ecs::entity parent);
     /// Makes member a member of `of`: connect(member, "startState", of, "inputStart").
     virtual TmStatus assign(ecs::entity member, ecs::entity of);

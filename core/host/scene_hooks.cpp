@@ -4,6 +4,7 @@
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
+#include "scene/hierarchy/hierarchy.h"
 
 // The hooks whose defaults act on the scene model.
 
@@ -49,8 +50,8 @@ TmStatus Interface::remove(ecs::entity) {
     unavailableOperation("remove");
 }
 
-TmStatus Interface::setParent(ecs::entity, ecs::entity) {
-    unavailableOperation("setParent");
+TmStatus Interface::setParent(ecs::entity child, ecs::entity parent) {
+    return Scene::setParent(child, parent);
 }
 
 TmStatus Interface::assign(ecs::entity member, ecs::entity of) {
