@@ -4,7 +4,6 @@
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
-#include "scene/hierarchy/hierarchy.h"
 
 // The hooks whose defaults act on the scene model.
 
@@ -48,10 +47,6 @@ ecs::entity Interface::duplicate(ecs::entity) {
 
 TmStatus Interface::remove(ecs::entity) {
     unavailableOperation("remove");
-}
-
-TmStatus Interface::setParent(ecs::entity child, ecs::entity parent) {
-    return Scene::setParent(child, parent);
 }
 
 TmStatus Interface::assign(ecs::entity member, ecs::entity of) {
