@@ -59,9 +59,6 @@ public:
     virtual TmStatus setSelection(const std::vector<ecs::entity>& selection);
     virtual TmCameraTarget getCamera();
     virtual void setCamera(TmCameraTarget camera);
-    /// Stores the frame and its time (s), writes the time to "currentTime"
-    /// of the default time entity and, outside Live Mode, points the current
-    /// scene's buffers at frame - minFrame.
     virtual void setAbsoluteFrame(int frame);
     virtual int getAbsoluteFrame();
     /// Negative frames count back from the end of the playback range (-1 is

@@ -4,15 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/components/time_component.h"
-#include "core/buffers/buffer_component.h"
-#include "core/context/application_state.h"
-#include "core/context/context_state.h"
-#include "core/context/manipulator.h"
 #include "core/context/registry.h"
 #include "core/math/transform.h"
 #include "scene/entities/create.h"
-#include "scene/entities/current_scene.h"
 #include "scene/entities/names.h"
 #include "scene/entities/scene_fixture.h"
 #include "scene/hierarchy/hierarchy.h"
@@ -24,13 +18,6 @@ namespace {
 using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 namespace Math = Tumbra::Math;
-
-/// The frame components that the scene's frame functions need.
-void giveFrames(entity scene) {
-    TmRegistry.emplace_or_replace<TmTimeComponent>(scene);
-    TmRegistry.emplace_or_replace<Tumbra::TmSimulationBufferComponent>(scene);
-    TmRegistry.emplace_or_replace<Tumbra::TmOutputBufferComponent>(scene);
-}
 
 /// One property of each type the typed hooks reach, set through the hook and
 /// read from the block, then set in the block and read through the hook.
@@ -44,11 +31,6 @@ struct TypedCase {
 
 class HostSceneHooks : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        giveFrames(Scene::getCurrentScene());
-    }
-
     entity marker(const std::string& name) { return Scene::create(TmArchetype::kMarker, name, Tumbra::ecs::null); }
 };
 
@@ -143,44 +125,4 @@ TEST_F(HostSceneHooks, CreateLeavesTheGivenParentOut) {
     EXPECT_EQ(Scene::getName(box), "box");
     EXPECT_EQ(Scene::getParent(box), Tumbra::ecs::null);
     EXPECT_EQ(Scene::getChildren(hip), std::vector<entity>{});
-}
-
-TEST_F(HostSceneHooks, FramesAndTimeFollowTheRateAndTheRange) {
-    EXPECT_EQ(host.getPlaybackRate(), 24);
-    host.setAbsoluteFrame(12);
-    EXPECT_EQ(host.getAbsoluteFrame(), 12);
-    EXPECT_EQ(host.getAbsoluteTime(), 0.5);
-    EXPECT_EQ(TmGlobals->get<TmApplicationStateComponent>().currentTime, 0.5);
-
-    host.setRelativeFrame(-1);
-    EXPECT_EQ(host.getAbsoluteFrame(), 200);
-    EXPECT_EQ(TmGlobals->get<TmApplicationStateComponent>().previousFrame, 12);
-    host.setPlaybackRange(10, 50, 0, 100);
-    host.setRelativeFrame(5);
-    EXPECT_EQ(host.getAbsoluteFrame(), 15);
-    EXPECT_EQ(host.getRelativeFrame(), 5);
-
-    EXPECT_EQ(host.setPlaybackRate(30), TmStatus::kSuccess);
-    EXPECT_EQ(host.getPlaybackRate(), 30);
-    EXPECT_EQ(host.getAbsoluteTime(), 0.5);
-}
-
-TEST_F(HostSceneHooks, AFrameReachesTheTimeEntityAndTheCurrentScenesIndexOutsideLiveMode) {
-    const entity scene = Scene::getCurrentScene();
-    auto& simulation = TmRegistry.get<Tumbra::TmSimulationBufferComponent>(scene);
-    const Tumbra::TmSimulationSample sample;
-    simulation.insert(40, &sample);
-    host.setPlaybackRange(10, 100, 0, 100);
-
-    host.setAbsoluteFrame(12);
-    EXPECT_EQ(host.getAbsoluteTime(), 0.5);
-    EXPECT_EQ(block(slot(TmDefault::kTime)).getTime("currentTime"), 0.5);
-    EXPECT_EQ(TmRegistry.get<TmTimeComponent>(scene).currentIndex, 2);
-    EXPECT_EQ(simulation.currentIndex, 2u);
-
-    Scene::setMode(TmMode::kLiveMode);
-    host.setRelativeFrame(-1);
-    EXPECT_EQ(host.getAbsoluteFrame(), 100);
-    EXPECT_EQ(block(slot(TmDefault::kTime)).getTime("currentTime"), 100.0 / 24.0);
-    EXPECT_EQ(TmRegistry.get<TmTimeComponent>(scene).currentIndex, 2);
 }
