@@ -81,6 +81,10 @@ ecs::entity cachedContainer(ecs::entity entity) {
 TmStatus setParent(ecs::entity child, ecs::entity parent) {
     const NodeId childNode = TmRegistry.get<std::uint64_t>(child);
     const NodeId parentNode = parent == ecs::null ? 0 : nodeOf(parent);
+    if (parent != ecs::null && parentNode == 0) {
+        logger().warn("Refused {} as parent of {}: it has no node", parent, child);
+        return TmStatus::kInvalid;
+    }
     if (parentNode != 0 && isOwnAncestor(childNode, parentNode)) {
         logger().warn("Refused {} as parent of {}: it would make {} its own ancestor", parent, child, child);
         return TmStatus::kInvalid;

@@ -14,8 +14,9 @@ namespace Tumbra::Scene {
 /// Makes `parent` the child's parent (null: the child becomes a root) and
 /// writes it into the child's TmParentComponent; kSuccess. A parent that is
 /// the child itself or lies in the child's branch would make the child its
-/// own ancestor: kInvalid, with a warning, and nothing changes. The child
-/// must have a scene-graph node.
+/// own ancestor, and so would a parent that is not alive or has no node:
+/// kInvalid, with a warning, and nothing changes. The child must have a
+/// scene-graph node.
 TmStatus setParent(ecs::entity child, ecs::entity parent);
 /// The parent, or null: also when the entity or its parent is not alive or
 /// soft-removed, and when the host answers false for the parent's "enabled".

@@ -59,15 +59,20 @@ TEST_F(SceneHierarchy, SetParentKeepsTheComponentAndANullParentMakesARoot) {
     EXPECT_EQ(parentComponent(arm), leg);
 }
 
-TEST_F(SceneHierarchy, AParentInTheChildsOwnBranchIsRefusedAndChangesNothing) {
+TEST_F(SceneHierarchy, ParentsInTheOwnBranchOrWithoutNodeAreRefusedAndChangeNothing) {
     EXPECT_EQ(Scene::setParent(spine, neck), TmStatus::kInvalid);
     EXPECT_EQ(Scene::setParent(spine, spine), TmStatus::kInvalid);
     EXPECT_EQ(Scene::setParent(hip, arm), TmStatus::kInvalid);
+    // So is a parent without a node: the child would be a root naming a parent.
+    const entity bare = TmRegistry.create();
+    EXPECT_EQ(Scene::setParent(spine, bare), TmStatus::kInvalid);
+    TmRegistry.destroy(leg);
+    EXPECT_EQ(Scene::setParent(spine, leg), TmStatus::kInvalid);
     EXPECT_EQ(Scene::getParent(spine), hip);
     EXPECT_EQ(parentComponent(spine), hip);
     EXPECT_EQ(Scene::getParent(hip), kNull);
     EXPECT_EQ(Scene::getChildren(spine), (Entities{neck, arm}));
-    EXPECT_EQ(Scene::findHierarchy(arm), (Entities{hip, spine, neck, arm, leg}));
+    EXPECT_EQ(Scene::findHierarchy(arm), (Entities{hip, spine, neck, arm}));
     EXPECT_NE(records().find("its own ancestor"), std::string::npos) << records();
 }
 
