@@ -13,7 +13,8 @@ namespace Tumbra::Scene {
 /// the TmSymmetry settings. Entities without a shape description (or, for
 /// an origin axis, without an origin matrix) are skipped. Stores the number
 /// of candidates in `candidateCount`; null, storing nothing, for an entity
-/// that is not a marker or a current scene that is not a solver.
+/// that is not a marker or lacks what the axis needs, a current scene that is
+/// not a solver, and an invalid axis (with a line on the warning stream).
 ecs::entity findSymmetrical(ecs::entity entity, TmSymmetryAxis axis = TmSymmetryAxis::kSymmetryAxisLast);
 
 }  // namespace Tumbra::Scene
