@@ -6,8 +6,6 @@
 
 #include "archetypes/components/geometry_description_component.h"
 #include "archetypes/components/origin_component.h"
-#include "core/buffers/buffer_component.h"
-#include "core/buffers/sampler.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/math/transform.h"
@@ -15,6 +13,7 @@
 #include "core/shared/archetype_component.h"
 #include "scene/entities/current_scene.h"
 #include "scene/hierarchy/hierarchy.h"
+#include "scene/transforms/buffer_matrices.h"
 
 namespace Tumbra::Scene {
 
@@ -22,15 +21,6 @@ namespace {
 
 bool isOriginAxis(TmSymmetryAxis axis) {
     return axis >= TmSymmetryAxis::kOriginX && axis <= TmSymmetryAxis::kOriginZ;
-}
-
-/// The marker's pose recorded for the scene's first frame; the identity when
-/// the scene has recorded none for it. Stands in for the scene model's rest
-/// matrix query, which does not exist yet.
-Math::Matrix4d restMatrix(ecs::entity marker, ecs::entity scene) {
-    const auto* buffer = TmRegistry.try_get<TmAnimationBufferComponent>(scene);
-    if (!buffer || buffer->samples.empty()) return Math::Matrix4d{1.0};
-    return Sampler::at(buffer->samples.front().transforms, marker).matrix;
 }
 
 /// The centre of the entity's shape under the axis's matrix; none for an
