@@ -6,6 +6,8 @@
 #include <unordered_set>
 
 #include "archetypes/base/base_components.h"
+#include "archetypes/components/drawable_changed_component.h"
+#include "archetypes/components/drawable_component.h"
 #include "core/context/registry.h"
 #include "core/context/selection.h"
 #include "core/context/ui_invalidation.h"
@@ -62,7 +64,21 @@ bool operator==(const TmSelection& a, const TmSelection& b) {
            a.activeChildren == b.activeChildren;
 }
 
-/// Rebuilds the state cache, raises the Selection counter and announces.
+/// Every drawable is rebuilt, selected only when its entity is.
+void flagDrawables(const Entities& selected) {
+    std::vector<ecs::entity> drawables;
+    TmRegistry.view<TmDrawableComponent, TmDrawableChangedComponent>().each(
+        [&](ecs::entity entity, TmDrawableComponent&, TmDrawableChangedComponent&) { drawables.push_back(entity); });
+    for (const ecs::entity entity : drawables) {
+        TmRegistry.get<TmDrawableComponent>(entity).flag = false;
+        TmRegistry.replace<TmDrawableChangedComponent>(entity, true);
+    }
+    for (const ecs::entity entity : selected)
+        if (TmDrawableComponent* drawable = TmRegistry.try_get<TmDrawableComponent>(entity)) drawable->flag = true;
+}
+
+/// Rebuilds the state cache, raises the Selection counter, flags the
+/// drawables and announces.
 void onSelectionChanged(const TmSelection& selection) {
     auto& cache = stateCache();
     cache.clear();
@@ -70,6 +86,7 @@ void onSelectionChanged(const TmSelection& selection) {
     for (const ecs::entity entity : selection.selected) cache[entity] = TmSelectionState::kActive;
     if (TmRegistry.valid(selection.lead)) cache[selection.lead] = TmSelectionState::kLead;
     ++TmGlobals->get<TmUiInvalidation>()[TmUiChange::Selection];
+    flagDrawables(selection.selected);
     TmEmit<TmSelectionChangedEvent>();
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "archetypes/base/base_components.h"
+#include "archetypes/components/drawable_changed_component.h"
+#include "archetypes/components/drawable_component.h"
 #include "core/context/selection.h"
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
@@ -136,6 +138,28 @@ TEST_F(SceneSelection, GetSelectionFiltersByArchetypeAndRemoval) {
     EXPECT_EQ(Scene::getSelection(TmArchetype::kSolver), std::vector<entity>{solver});
     TmRegistry.get<TmRemovedComponent>(b).value = true;
     EXPECT_EQ(Scene::getSelection(TmArchetype::kMarker), (std::vector<entity>{a, c}));
+}
+
+int gDrawableRebuilds = 0;
+void onDrawableChanged(Tumbra::ecs::registry&, entity) { ++gDrawableRebuilds; }
+
+TEST_F(SceneSelection, DrawablesAreRebuiltAndFlaggedSelectedWhenSelected) {
+    for (const entity e : {a, b}) {
+        TmRegistry.emplace<TmDrawableComponent>(e).flag = true;
+        TmRegistry.emplace<TmDrawableChangedComponent>(e, false);
+    }
+    TmRegistry.emplace<TmDrawableComponent>(c);
+    TmRegistry.on_update<TmDrawableChangedComponent>().connect<&onDrawableChanged>();
+    Scene::setSelection({a, c});
+    EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(a).flag);
+    EXPECT_FALSE(TmRegistry.get<TmDrawableComponent>(b).flag);
+    EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(c).flag);
+    EXPECT_TRUE(TmRegistry.get<TmDrawableChangedComponent>(a).value);
+    EXPECT_TRUE(TmRegistry.get<TmDrawableChangedComponent>(b).value);
+    EXPECT_EQ(gDrawableRebuilds, 2);
+    Scene::deselect(a);
+    EXPECT_FALSE(TmRegistry.get<TmDrawableComponent>(a).flag);
+    EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(c).flag);
 }
 
 }  // namespace
