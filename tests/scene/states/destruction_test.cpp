@@ -73,20 +73,22 @@ TEST_F(SceneDestruction, AMemberOfASolverAtFrameZeroIsDestroyedLater) {
     EXPECT_TRUE(Scene::getSelection().empty());
     EXPECT_TRUE(logged("Destroying '" + number(marker) + "' later"));
     EXPECT_TRUE(logged("Removed '" + number(marker) + "'"));
-
-    atFrame(3);
-    const entity knee = make(TmArchetype::kMarker, "knee");
-    Scene::assign(knee, solver);
-    EXPECT_EQ(Scene::destroy(knee), TmStatus::kSuccess);
-    EXPECT_FALSE(TmRegistry.valid(knee));
 }
 
-TEST_F(SceneDestruction, TracksAndClipsGoAtOnceEvenAtFrameZero) {
-    atFrame(0);
-    const entity clip = make(TmArchetype::kSimulationClip, "clip");
-    Scene::assign(clip, solver);
-    EXPECT_EQ(Scene::destroy(clip), TmStatus::kSuccess);
-    EXPECT_FALSE(TmRegistry.valid(clip));
+TEST_F(SceneDestruction, GoesAtOnceOffFrameZeroAndForTracksAndClipsAlways) {
+    struct Case {
+        std::int32_t frame;
+        TmArchetype archetype;
+    };
+    for (const Case& c : {Case{3, TmArchetype::kMarker}, Case{0, TmArchetype::kSimulationClip},
+                          Case{0, TmArchetype::kAnimationClip}, Case{0, TmArchetype::kAnimationTrack}}) {
+        SCOPED_TRACE(static_cast<int>(c.archetype));
+        atFrame(c.frame);
+        const entity member = make(c.archetype, "member");
+        Scene::assign(member, solver);
+        EXPECT_EQ(Scene::destroy(member), TmStatus::kSuccess);
+        EXPECT_FALSE(TmRegistry.valid(member));
+    }
 }
 
 TEST_F(SceneDestruction, DestroyLaterOfADefaultTagsItAndItsRemovalIsIgnored) {
