@@ -5,6 +5,8 @@
 
 #include "archetypes/base/archetype_base.h"
 #include "archetypes/base/archetype_registry.h"
+#include "archetypes/components/parent_component.h"
+#include "archetypes/components/root_component.h"
 #include "archetypes/components/time_component.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
@@ -59,25 +61,28 @@ void removeGraphNodes(ecs::entity entity) {
         TmGlobals->get<TmSceneGraph>().removeNode(*node);
 }
 
-/// Nulls every member cache of one kind that names the container.
-template <typename Cache>
-void forgetContainer(ecs::entity container) {
-    std::vector<ecs::entity> members;
-    TmRegistry.storage<Cache>().each([&](ecs::entity member, const Cache& cache) {
-        if (cache.entity == container) members.push_back(member);
+/// Nulls, with the update signal, every component of one kind that names
+/// the entity.
+template <typename Reference>
+void forgetReferences(ecs::entity entity) {
+    std::vector<ecs::entity> holders;
+    TmRegistry.storage<Reference>().each([&](ecs::entity holder, const Reference& reference) {
+        if (reference.entity == entity) holders.push_back(holder);
     });
-    for (const ecs::entity member : members) TmRegistry.replace<Cache>(member, ecs::entity{ecs::null});
+    for (const ecs::entity holder : holders) TmRegistry.replace<Reference>(holder, ecs::entity{ecs::null});
 }
 
 /// The containers of the entity learn that a member leaves; its members
-/// forget it as their container.
-void releaseMembership(ecs::entity entity) {
+/// forget it as their container, its children as their parent and root.
+void releaseReferences(ecs::entity entity) {
     for (const ecs::entity container : findMemberOf(entity)) flagMembersChanged(container);
-    forgetContainer<TmSceneComponent>(entity);
-    forgetContainer<TmGroupComponent>(entity);
-    forgetContainer<TmCharacterComponent>(entity);
-    forgetContainer<TmTrackMembershipComponent>(entity);
-    forgetContainer<TmClipMembershipComponent>(entity);
+    forgetReferences<TmSceneComponent>(entity);
+    forgetReferences<TmGroupComponent>(entity);
+    forgetReferences<TmCharacterComponent>(entity);
+    forgetReferences<TmTrackMembershipComponent>(entity);
+    forgetReferences<TmClipMembershipComponent>(entity);
+    forgetReferences<TmParentComponent>(entity);
+    forgetReferences<TmRootComponent>(entity);
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ TmStatus destroyNow(ecs::entity entity) {
     if (isDefault(entity)) return TmStatus::kIgnored;
     if (const TmArchetypeBase* object = Archetypes::objectOf(entity)) object->preDestructor(entity);
     logger().trace("Destroying '{}'", static_cast<std::uint32_t>(entity));
-    releaseMembership(entity);
+    releaseReferences(entity);
     removeGraphNodes(entity);
     remove(entity);
     forget(entity);

@@ -17,8 +17,8 @@ TmStatus destroyLater(ecs::entity entity);
 /// Emits TmAboutToBeDestroyedEvent, then (not for a default entity, which
 /// answers kIgnored) releases the entity's archetype resources, its graph
 /// nodes with every connection and child link, its selection, the member
-/// caches naming it and its name, and destroys it; kSuccess. kFailure after
-/// the event for an entity that is not alive.
+/// caches, parents and roots naming it and its name, and destroys it;
+/// kSuccess. kFailure after the event for an entity that is not alive.
 TmStatus destroyNow(ecs::entity entity);
 
 }  // namespace Tumbra::Scene

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "archetypes/components/parent_component.h"
+#include "archetypes/components/root_component.h"
 #include "archetypes/components/time_component.h"
 #include "core/context/selection.h"
 #include "core/events/events.h"
@@ -103,6 +105,9 @@ TEST_F(SceneDestruction, ADestroyedParentLeavesNoChildLinkOrAncestorInTheSelecti
     const entity child = make(TmArchetype::kMarker, "child");
     parent(child, root);
     parent(marker, child);
+    TmRegistry.emplace<TmParentComponent>(marker, child);
+    TmRegistry.emplace<TmRootComponent>(child, root);
+    TmRegistry.emplace<TmRootComponent>(marker, child);
     Scene::select(marker, false);
     ASSERT_EQ(Scene::getSelectionState(child), TmSelectionState::kActiveChild);
     TmGlobals->get<TmSelection>().pressed = child;
@@ -111,6 +116,8 @@ TEST_F(SceneDestruction, ADestroyedParentLeavesNoChildLinkOrAncestorInTheSelecti
     const TmSceneGraph& graph = TmGlobals->get<TmSceneGraph>();
     EXPECT_EQ(graph.getParent(node(marker)), 0u);
     EXPECT_TRUE(graph.getOutgoing(node(root)).empty());
+    EXPECT_EQ(TmRegistry.get<TmParentComponent>(marker).entity, Tumbra::ecs::null);
+    EXPECT_EQ(TmRegistry.get<TmRootComponent>(marker).entity, Tumbra::ecs::null);
     const TmSelection& selection = TmGlobals->get<TmSelection>();
     EXPECT_EQ(selection.activeChildren, std::vector<entity>{root});
     EXPECT_EQ(selection.pressed, Tumbra::ecs::null);
