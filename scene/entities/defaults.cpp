@@ -66,7 +66,7 @@ ecs::entity getDefault(TmDefault slot) {
 }
 
 TmStatus init() {
-    logger();
+    logger();  // the "Scene" logger, from here on for all of Tumbra::Scene
     installPropertyHooks();
 
     const ecs::entity time = createDefault(TmDefault::kTime, TmArchetype::kGlobalTime, "defaultTime");
