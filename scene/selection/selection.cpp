@@ -38,7 +38,8 @@ Entities removeDuplicates(const Entities& entities) {
     return unique;
 }
 
-/// The valid scene-graph parent of a valid entity, or null.
+/// The valid scene-graph parent of a valid entity, or null: a stand-in for
+/// the hierarchy's parent query, without its "enabled" test.
 ecs::entity parentOf(ecs::entity entity) {
     const std::uint64_t* node = valid(entity) ? TmRegistry.try_get<std::uint64_t>(entity) : nullptr;
     if (!node) return ecs::null;
