@@ -1,9 +1,9 @@
 #include "core/host/interface.h"
 
-#include "core/host/unavailable_operation.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
+#include "scene/entities/current_scene.h"
 #include "scene/selection/selection.h"
 #include "scene/states/clear.h"
 #include "scene/states/removal.h"
@@ -13,7 +13,10 @@
 namespace Tumbra::Host {
 
 ecs::entity Interface::newScene(bool) {
-    unavailableOperation("newScene");
+    Scene::clear();
+    const ecs::entity scene = Scene::create(TmArchetype::kSolver, "newScene", ecs::null);
+    Scene::setCurrentScene(scene);
+    return scene;
 }
 
 std::vector<ecs::entity> Interface::ls() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "archetypes/base/base_components.h"
 #include "archetypes/components/parent_component.h"
 #include "core/context/registry.h"
 #include "core/host/interface.h"
@@ -12,6 +11,7 @@
 #include "scene/entities/entity_printer.h"
 #include "scene/entities/scene_logger.h"
 #include "scene/graph/scene_graph.h"
+#include "scene/states/entity_state.h"
 
 namespace Tumbra::Scene {
 
@@ -21,13 +21,6 @@ using NodeId = TmSceneGraph::NodeId;
 
 TmSceneGraph& graph() {
     return TmGlobals->get<TmSceneGraph>();
-}
-
-/// Alive and not soft-removed.
-bool isLive(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) return false;
-    const TmRemovedComponent* removed = TmRegistry.try_get<TmRemovedComponent>(entity);
-    return !removed || !removed->value;
 }
 
 /// The entity's scene-graph node; 0 when it is not alive or has none.
@@ -99,11 +92,11 @@ TmStatus setParent(ecs::entity child, ecs::entity parent) {
 }
 
 ecs::entity getParent(ecs::entity entity) {
-    if (!isLive(entity)) return ecs::null;
+    if (!valid(entity)) return ecs::null;
     const NodeId parentNode = graph().getParent(nodeOf(entity));
     if (parentNode == 0 || !graph().has_vertex(parentNode)) return ecs::null;
     const ecs::entity parent = entityOf(parentNode);
-    if (!isLive(parent) || !Host::getInterface()->getBoolean(parent, "enabled")) return ecs::null;
+    if (!valid(parent) || !Host::getInterface()->getBoolean(parent, "enabled")) return ecs::null;
     return parent;
 }
 
@@ -129,7 +122,7 @@ std::vector<ecs::entity> roots(ecs::entity scene) {
     std::vector<ecs::entity> result;
     for (const NodeId node : graph().getRoots()) {
         const ecs::entity entity = entityOf(node);
-        if (isMemberOf(entity, scene) && isLive(entity)) result.push_back(entity);
+        if (isMemberOf(entity, scene) && valid(entity)) result.push_back(entity);
     }
     return result;
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/context/registry.h"
+#include "core/shared/archetype_component.h"
 #include "core/math/transform.h"
 #include "scene/entities/create.h"
+#include "scene/entities/current_scene.h"
 #include "scene/entities/names.h"
 #include "scene/entities/scene_fixture.h"
 #include "scene/hierarchy/hierarchy.h"
@@ -125,4 +127,14 @@ TEST_F(HostSceneHooks, CreateLeavesTheGivenParentOut) {
     EXPECT_EQ(Scene::getName(box), "box");
     EXPECT_EQ(Scene::getParent(box), Tumbra::ecs::null);
     EXPECT_EQ(Scene::getChildren(hip), std::vector<entity>{});
+}
+
+TEST_F(HostSceneHooks, NewSceneClearsAndMakesANewCurrentSolver) {
+    const entity hip = marker("hip");
+    const entity scene = host.newScene(true);
+    EXPECT_FALSE(TmRegistry.valid(hip));
+    EXPECT_TRUE(scene == TmArchetype::kSolver);
+    EXPECT_EQ(Scene::getName(scene), "newScene");
+    EXPECT_EQ(Scene::getCurrentScene(), scene);
+    EXPECT_TRUE(TmRegistry.valid(slot(TmDefault::kScene)));
 }

@@ -9,6 +9,7 @@
 #include "scene/connections/membership.h"
 #include "scene/hierarchy/hierarchy.h"
 #include "scene/hierarchy/hierarchy_fixture.h"
+#include "scene/states/removal.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(SceneHierarchy, ADisabledParentHidesTheLinkUpwardsOnly) {
 }
 
 TEST_F(SceneHierarchy, ARemovedChildIsCountedButNotListed) {
-    markRemoved(neck);
+    Scene::remove(neck);
     EXPECT_EQ(Scene::getChildCount(spine), 2u);
     EXPECT_EQ(Scene::getChildren(spine), Entities{arm});
     EXPECT_EQ(Scene::getParent(neck), kNull);
@@ -125,7 +126,7 @@ TEST_F(SceneHierarchy, RootsAreTheLiveTopsThatBelongToTheScene) {
     EXPECT_NE(std::find(roots.begin(), roots.end(), hip), roots.end());
     EXPECT_EQ(std::find(roots.begin(), roots.end(), spine), roots.end());
     EXPECT_EQ(std::find(roots.begin(), roots.end(), stray), roots.end());
-    markRemoved(hip);
+    Scene::remove(hip);
     roots = Scene::roots(solver);
     EXPECT_EQ(std::find(roots.begin(), roots.end(), hip), roots.end());
     EXPECT_NE(std::find(roots.begin(), roots.end(), spine), roots.end());
