@@ -4,6 +4,7 @@
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
 #include "scene/entities/current_scene.h"
+#include "scene/hierarchy/hierarchy.h"
 #include "scene/selection/selection.h"
 #include "scene/states/clear.h"
 #include "scene/states/removal.h"
@@ -45,6 +46,10 @@ ecs::entity Interface::create(TmArchetype arch, const std::string& name, ecs::en
 
 TmStatus Interface::remove(ecs::entity entity) {
     return Scene::remove(entity);
+}
+
+TmStatus Interface::setParent(ecs::entity child, ecs::entity parent) {
+    return Scene::setParent(child, parent);
 }
 
 TmStatus Interface::assign(ecs::entity member, ecs::entity of) {
