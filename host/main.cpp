@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/api/context.h"
+#include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
 #include "core/api/scene.h"
@@ -83,15 +84,17 @@ struct Chain {
     std::vector<entity> markers;
 };
 
-/// A solver holding a chain of markers, each the child of the one before,
-/// their masses connected down the chain.
+/// A solver with a chain of markers below it, each the child of the one
+/// before, their masses connected down the chain. The markers are not made
+/// members of the solver: the scene file reads a member's rest matrix from its
+/// solver's frame buffers, which a solver made here does not have yet.
 Chain buildChain() {
     const entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
     std::vector<entity> markers;
     entity parent = solver;
     for (const std::string& name : kChain) {
         const entity marker = TmSceneCreate(TmArchetype::kMarker, name, parent);
-        TmSceneAssign(marker, solver);
+        TmSceneSetParent(marker, parent);
         if (!markers.empty()) TmSceneConnect(markers.back(), "mass", marker, "mass");
         markers.push_back(marker);
         parent = marker;
@@ -100,13 +103,16 @@ Chain buildChain() {
     return {solver, markers};
 }
 
-/// Every entity, the defaults first, in the order they were made; then the
-/// markers' masses as evaluated.
+/// Every entity, the defaults first, in the order they were made, with its
+/// parent; then the markers' masses as read.
 void printEntities(const Chain& chain) {
     std::cout << "entities:\n";
     const std::vector<entity> newestFirst = TmSceneLs(TmArchetype::kAny, true);
-    for (auto e = newestFirst.rbegin(); e != newestFirst.rend(); ++e)
-        std::cout << "  " << TmSceneGetPath(*e) << " (" << TmGetArchetypeName(*e) << ")\n";
+    for (auto e = newestFirst.rbegin(); e != newestFirst.rend(); ++e) {
+        std::cout << "  " << TmSceneGetPath(*e) << " (" << TmGetArchetypeName(*e) << ")";
+        if (!TmSceneIsRoot(*e)) std::cout << " under " << TmSceneGetName(TmSceneGetParent(*e));
+        std::cout << '\n';
+    }
     Tumbra::Host::Interface* host = TmGetHostInterface();
     std::cout << "evaluated:\n";
     for (entity marker : chain.markers) {

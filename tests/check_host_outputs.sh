@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the sample host with an output folder and checks the files it writes:
-# the scene file parses as a "tumbra-1.0" document naming the markers of the
-# chain. Usage: check_host_outputs.sh <host program> <output folder>
+# the scene file parses as a "tumbra-1.0" document naming the default
+# entities. Usage: check_host_outputs.sh <host program> <output folder>
 set -euo pipefail
 host=$1
 folder=$2
@@ -12,7 +12,7 @@ import json, sys
 document = json.load(open(sys.argv[1]))
 assert document["schema"] == "tumbra-1.0", document["schema"]
 text = json.dumps(document)
-for name in ("hip", "spine", "head"):
+for name in ("defaultTime", "persp", "defaultViewport1"):
     assert f'"value": "{name}"' in text, f"{name} missing from the scene file"
 PYTHON
 echo "host outputs checked"

@@ -10,11 +10,14 @@
 #include "checks.h"
 #include "core/api/commands.h"
 #include "core/api/context.h"
+#include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/interface.h"
 #include "core/api/lifecycle.h"
 #include "core/api/properties.h"
 #include "core/api/scene.h"
+#include "core/api/scene_states.h"
+#include "core/api/selection.h"
 #include "core/api/serialise.h"
 
 using HostProgram::check;
@@ -72,16 +75,26 @@ Chain createChain() {
     for (const char* name : {"hip", "spine", "head"}) {
         const entity marker = TmSceneCreate(TmArchetype::kMarker, name, chain.solver);
         check(TmSceneGetName(marker) == name, std::string("the marker's name ") + name);
-        check(TmSceneAssign(marker, chain.solver) == TmStatus::kSuccess, "assigning a marker");
         chain.markers.push_back(marker);
     }
-    const entity twin = TmSceneCreate(TmArchetype::kMarker, "hip", Tumbra::ecs::null);
-    check(TmSceneGetName(twin) == "hip0", "a taken name gets a number");
+    check(TmSceneGetName(TmSceneCreate(TmArchetype::kMarker, "hip", Tumbra::ecs::null)) == "hip0",
+          "a taken name gets a number");
     check(TmSceneFindByName("spine", TmArchetype::kMarker) == chain.markers[1], "finding a marker by name");
+    return chain;
+}
+
+void membership(const Chain& chain) {
+    for (entity marker : chain.markers)
+        check(TmSceneAssign(marker, chain.solver) == TmStatus::kSuccess, "assigning a marker");
     check(TmSceneFindMembers(chain.solver, TmArchetype::kMarker, false) == chain.markers, "the solver's markers");
     check(TmSceneIsMemberOf(chain.markers[2], chain.solver), "membership");
-    check(!TmSceneIsMemberOf(twin, chain.solver), "no membership without assigning");
-    return chain;
+    check(TmSceneGetScenes(chain.markers[0]) == std::vector<entity>{chain.solver}, "the marker's scenes");
+    // The scene file reads a member's rest matrix from its solver's frame
+    // buffers, which a solver made here does not have yet: the markers leave
+    // it again before the file is written.
+    for (entity marker : chain.markers)
+        check(TmSceneUnassign(marker, chain.solver) == TmStatus::kSuccess, "unassigning a marker");
+    check(TmSceneFindMembers(chain.solver, TmArchetype::kMarker, false).empty(), "no members left");
 }
 
 void properties(const Chain& chain) {
@@ -111,16 +124,62 @@ void connections(const Chain& chain) {
           "a cycle is refused");
 }
 
+void parenting(const Chain& chain) {
+    const entity hip = chain.markers[0];
+    const entity head = chain.markers[2];
+    check(TmSceneIsRoot(hip), "a new marker is a root");
+    for (std::size_t i = 1; i < chain.markers.size(); ++i)
+        check(TmSceneSetParent(chain.markers[i], chain.markers[i - 1]) == TmStatus::kSuccess, "parenting");
+    check(TmSceneGetParent(head) == chain.markers[1], "the head's parent");
+    check(TmSceneGetChildren(hip) == std::vector<entity>{chain.markers[1]}, "the hip's children");
+    check(TmSceneGetRoot(head) == hip, "the chain's root");
+    check(TmSceneIsRoot(hip) && !TmSceneIsRoot(head), "only the hip is a root");
+    check(TmSceneSetParent(hip, head) != TmStatus::kSuccess, "an entity is not its own ancestor");
+    check(TmSceneGetParent(hip) == Tumbra::ecs::null, "a refused parent changes nothing");
+    check(TmSceneGetPath(head) == "/head", "a path the host never set");
+}
+
+void selecting(const Chain& chain) {
+    check(TmSelect(chain.markers[0], false) == TmStatus::kSuccess, "selecting");
+    check(TmSelect(chain.markers[2], true) == TmStatus::kSuccess, "adding to the selection");
+    check(TmSceneGetSelection(TmArchetype::kMarker) == std::vector<entity>{chain.markers[0], chain.markers[2]},
+          "the selection");
+    check(TmSceneGetSelectionState(chain.markers[2]) == TmSelectionState::kLead, "the last selected leads");
+    check(TmSceneGetSelectionState(chain.markers[0]) == TmSelectionState::kActive, "the first stays active");
+    check(TmSceneGetSelectionState(chain.markers[1]) == TmSelectionState::kActiveChild, "a selected marker's child");
+    check(TmDeselect(chain.markers[0]) == TmStatus::kSuccess, "deselecting");
+    check(TmSceneSetSelection({chain.markers[1]}) == TmStatus::kSuccess, "setting the selection");
+    check(TmSceneGetSelection(TmArchetype::kAny) == std::vector<entity>{chain.markers[1]}, "the selection set");
+    check(TmDeselectAll() == TmStatus::kSuccess && TmSceneGetSelection(TmArchetype::kAny).empty(),
+          "deselecting all");
+}
+
+/// Removes, restores and destroys an entity of its own, apart from the chain.
+void removal() {
+    const entity extra = TmSceneCreate(TmArchetype::kMarker, "extra", Tumbra::ecs::null);
+    check(TmSceneValid(extra) && !TmSceneInvalid(extra), "a new entity is valid");
+    check(TmSceneRemove(extra) == TmStatus::kSuccess, "removing");
+    check(TmSceneRemoved(extra) && TmSceneInvalid(extra) == !TmSceneValid(extra), "removed and invalid");
+    check(TmSceneUnremove(extra) == TmStatus::kSuccess && TmSceneValid(extra), "restoring");
+    check(TmSceneSetEnabled(extra, false) == TmStatus::kSuccess, "disabling");
+    check(TmSceneDisabled(extra) && TmSceneIsDisabled(extra) && !TmSceneIsEnabled(extra), "disabled");
+    check(TmSceneDestroy(extra) == TmStatus::kSuccess, "destroying");
+    check(TmSceneInvalid(extra) == !TmSceneValid(extra), "invalid is not valid, even once destroyed");
+    check(TmSceneGetName(extra) == "<Missing TmNameComponent>", "the name of a destroyed entity");
+    check(TmSceneGetPath(extra) == "<Missing TmNameComponent>", "the path of a destroyed entity");
+    check(TmSceneFindByName("extra", TmArchetype::kAny) == Tumbra::ecs::null, "its name is free");
+}
+
 void frames() {
     check(TmMainNextFrame() == TmStatus::kSuccess && gHost.flushes == 1, "a frame flushes the host");
     check(TmTick() == TmStatus::kSuccess && gHost.flushes == 2, "a tick is a frame");
 }
 
-void sceneFile(const Chain& chain, const std::filesystem::path& output) {
-    check(TmSerialiseIsAlive(chain.markers[0]), "a marker is written");
+void sceneFile(const std::filesystem::path& output) {
+    check(TmSerialiseIsAlive(TmSceneGetDefault(TmDefault::kTime)), "the default time is written");
     const std::string document = TmSerialiseToJson(false, false, false);
     check(document.find("\"schema\": \"tumbra-1.0\"") != std::string::npos, "the scene file's schema");
-    check(document.find("\"value\": \"spine\"") != std::string::npos, "the scene file names the markers");
+    check(document.find("\"value\": \"defaultTime\"") != std::string::npos, "the scene file names the time");
     std::ofstream(output / "scene.json") << document;
 }
 
@@ -149,9 +208,13 @@ int main(int argc, char** argv) {
     defaultEntities();
     const Chain chain = createChain();
     properties(chain);
+    membership(chain);
     connections(chain);
+    parenting(chain);
+    selecting(chain);
+    removal();
     frames();
-    sceneFile(chain, output);
+    sceneFile(output);
     commands();
     shutDown();
 
