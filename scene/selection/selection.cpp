@@ -1,7 +1,6 @@
 #include "scene/selection/selection.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,7 +13,7 @@
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/shared/archetype_component.h"
-#include "scene/graph/scene_graph.h"
+#include "scene/hierarchy/hierarchy.h"
 #include "scene/states/entity_state.h"
 
 namespace Tumbra::Scene {
@@ -36,28 +35,6 @@ Entities removeDuplicates(const Entities& entities) {
     for (const ecs::entity entity : entities)
         if (seen.insert(entity).second) unique.push_back(entity);
     return unique;
-}
-
-/// The valid scene-graph parent of a valid entity, or null: a stand-in for
-/// the hierarchy's parent query, without its "enabled" test.
-ecs::entity parentOf(ecs::entity entity) {
-    const std::uint64_t* node = valid(entity) ? TmRegistry.try_get<std::uint64_t>(entity) : nullptr;
-    if (!node) return ecs::null;
-    const TmSceneGraph& graph = TmGlobals->get<TmSceneGraph>();
-    const TmSceneGraph::NodeId parent = graph.getParent(*node);
-    if (!graph.has_vertex(parent)) return ecs::null;
-    const ecs::entity parentEntity = graph.get_vertex(parent).entity;
-    return valid(parentEntity) ? parentEntity : ecs::entity{ecs::null};
-}
-
-/// The ancestors of each entity, nearest first, concatenated.
-Entities findParenthood(const Entities& entities) {
-    Entities ancestors;
-    for (const ecs::entity entity : entities) {
-        for (ecs::entity parent = parentOf(entity); parent != ecs::null && parent != entity; parent = parentOf(parent))
-            ancestors.push_back(parent);
-    }
-    return ancestors;
 }
 
 bool operator==(const TmSelection& a, const TmSelection& b) {
@@ -115,7 +92,7 @@ TmStatus select(ecs::entity entity, bool add) {
     selection.lead = entity;
     selection.selected.push_back(entity);
     selection.selected = removeDuplicates(selection.selected);
-    selection.activeChildren = findParenthood(selection.selected);
+    selection.activeChildren = _findParenthood(selection.selected);
     return store(selection);
 }
 
@@ -144,7 +121,7 @@ TmStatus setSelection(std::vector<ecs::entity> entities) {
         selection = TmSelection{};
     } else {
         selection.lead = entities.back();
-        selection.activeChildren = findParenthood(entities);
+        selection.activeChildren = _findParenthood(entities);
         selection.selected = std::move(entities);
     }
     return store(selection);
