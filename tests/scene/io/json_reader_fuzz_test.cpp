@@ -152,7 +152,9 @@ private:
     void resizeArray(Value& array, rapidjson::Document::AllocatorType& allocator) {
         switch (below(4)) {
         case 0: array.Clear(); break;
-        case 1: array.Erase(array.Begin() + static_cast<std::ptrdiff_t>(below(array.Size() + 1)), array.End()); break;
+        case 1:  // a prefix
+            while (array.Size() > 0 && below(3) != 0) array.PopBack();
+            break;
         case 2: fill(array, 1 + below(5), allocator); break;
         default: fill(array, 10000 + below(90000), allocator); break;  // huge
         }
