@@ -21,6 +21,8 @@
 #include "core/ecs/dispatcher.h"
 #include "core/options/option_cache.h"
 #include "core/resources/resource_group.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/graph/scene_graph.h"
 
 namespace Tumbra::Context {
 
@@ -44,6 +46,8 @@ void createSingletons() {
     TmGlobals->emplace<TmOptionCache>();
     TmGlobals->emplace<TmUiInvalidation>();
     TmGlobals->emplace<TmMainThread>();
+    TmGlobals->emplace<TmSceneGraph>();
+    TmGlobals->emplace<TmDependencyGraph>();
     TmGlobals->emplace<_TmTextureAtlas>();
     TmGlobals->emplace<_TmTextures>();
 }

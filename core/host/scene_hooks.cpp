@@ -1,6 +1,9 @@
 #include "core/host/interface.h"
 
 #include "core/host/unavailable_operation.h"
+#include "scene/connections/connections.h"
+#include "scene/connections/membership.h"
+#include "scene/entities/create.h"
 
 // The hooks whose defaults act on the scene model.
 
@@ -15,7 +18,7 @@ TmStatus Interface::saveScene(std::string) {
 }
 
 std::vector<ecs::entity> Interface::ls() {
-    unavailableOperation("ls");
+    return Scene::ls(TmArchetype::kAny, false);
 }
 
 TmStatus Interface::clear() {
@@ -34,8 +37,8 @@ TmStatus Interface::setSelection(const std::vector<ecs::entity>&) {
     unavailableOperation("setSelection");
 }
 
-ecs::entity Interface::create(TmArchetype, const std::string&, ecs::entity) {
-    unavailableOperation("create");
+ecs::entity Interface::create(TmArchetype arch, const std::string& name, ecs::entity) {
+    return Scene::create(arch, name, ecs::null);
 }
 
 ecs::entity Interface::duplicate(ecs::entity) {
@@ -54,12 +57,14 @@ TmStatus Interface::assign(ecs::entity member, ecs::entity of) {
     return connect(member, "startState", of, "inputStart");
 }
 
-TmStatus Interface::connect(ecs::entity, const std::string&, ecs::entity, const std::string&) {
-    unavailableOperation("connect");
+TmStatus Interface::connect(ecs::entity src, const std::string& srcProperty, ecs::entity dst,
+                            const std::string& dstProperty) {
+    return Scene::connect(src, srcProperty, dst, dstProperty);
 }
 
-TmStatus Interface::disconnect(ecs::entity, const std::string&, ecs::entity, const std::string&) {
-    unavailableOperation("disconnect");
+TmStatus Interface::disconnect(ecs::entity src, const std::string& srcProperty, ecs::entity dst,
+                               const std::string& dstProperty) {
+    return Scene::disconnect(src, srcProperty, dst, dstProperty);
 }
 
 }  // namespace Tumbra::Host

@@ -3,6 +3,9 @@
 #include <imgui.h>
 #include <spdlog/spdlog.h>
 
+#include "archetypes/archetypes.h"
+#include "archetypes/base/event_routing.h"
+#include "archetypes/instrument/instrument_registry.h"
 #include "core/context/application_state.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
@@ -11,6 +14,9 @@
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/graph/scene_graph.h"
+#include "scene/properties/properties.h"
 
 namespace Tumbra {
 
@@ -62,6 +68,11 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmRegistry.destroy(TmRegistry.create());
 
     Logging::init();
+    Properties::init();
+    Event::init();
+
+    Archetypes::init();
+    TmGlobals->emplace<TmInstrumentRegistry>();
 
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
@@ -78,6 +89,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
     Host::getInterface()->flush();
+    TmGlobals->get<TmDependencyGraph>().pollEvents();
+    TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
     return TmStatus::kSuccess;
 }

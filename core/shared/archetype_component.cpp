@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/context/registry.h"
+
 namespace Tumbra::Archetypes {
 
 namespace {
@@ -40,6 +42,20 @@ std::string_view typeName(TmArchetype archetype) {
         }
     }
     return "tmUnknown";
+}
+
+TmArchetype archetype(ecs::entity entity) {
+    const TmArchetypeComponent* component =
+        TmRegistry.valid(entity) ? TmRegistry.try_get<TmArchetypeComponent>(entity) : nullptr;
+    return component ? component->value : TmArchetype::kNone;
+}
+
+bool isarchetype(ecs::entity entity, TmArchetype mask) {
+    return any(archetype(entity) & mask);
+}
+
+std::string_view name(ecs::entity entity) {
+    return TmRegistry.get<TmArchetypeComponent>(entity).asString();
 }
 
 }  // namespace Tumbra::Archetypes

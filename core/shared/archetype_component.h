@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/ecs/entity.h"
 #include "core/shared/enums.h"
 
 namespace Tumbra::Archetypes {
@@ -10,7 +11,23 @@ namespace Tumbra::Archetypes {
 /// a combination of bits included, gives "tmUnknown".
 std::string_view typeName(TmArchetype archetype);
 
+/// The entity's archetype value; kNone for an entity that is not alive or
+/// has no TmArchetypeComponent.
+TmArchetype archetype(ecs::entity entity);
+/// True when the entity's archetype shares a bit with `archetype` (a mask
+/// matches each of its archetypes); false for an entity that is not alive.
+bool isarchetype(ecs::entity entity, TmArchetype archetype);
+/// The node type name of the entity's archetype; the entity must have a
+/// TmArchetypeComponent.
+std::string_view name(ecs::entity entity);
+
 }  // namespace Tumbra::Archetypes
+
+/// Tumbra::Archetypes::isarchetype, in both argument orders (and != as its
+/// negation).
+inline bool operator==(Tumbra::ecs::entity entity, TmArchetype archetype) {
+    return Tumbra::Archetypes::isarchetype(entity, archetype);
+}
 
 /// An entity's archetype, normally a single bit.
 struct TmArchetypeComponent {

@@ -21,6 +21,14 @@ constexpr std::int16_t kCacheOff = 0;
 constexpr std::int16_t kRealisticTime = 1;
 
 TmTimeComponent& time(ecs::entity scene) { return TmRegistry.get<TmTimeComponent>(scene); }
+
+// The substeps of one frame; with the "Realistic" time method times the
+// frames advanced since the previous computation (at least 1).
+std::uint32_t stepsOfFrame(const TmSolverComponent& solver, const TmTimeComponent& t) {
+    if (solver.timeMethod != kRealisticTime) return solver.substeps;
+    const std::int64_t advanced = std::int64_t{t.currentFrame} - t.previousFrame;
+    return solver.substeps * static_cast<std::uint32_t>(advanced < 2 ? 1 : advanced);
+}
 const TmSolverComponent& settings(ecs::entity scene) { return TmRegistry.get<TmSolverComponent>(scene); }
 
 bool inLiveMode() {
@@ -124,11 +132,7 @@ double getDeltaTime(ecs::entity scene) {
 
 std::uint32_t getSubsteps(ecs::entity scene) {
     if (inLiveMode()) return 4;
-    const TmSolverComponent& solver = settings(scene);
-    if (solver.timeMethod != kRealisticTime) return solver.substeps;
-    const TmTimeComponent& t = time(scene);
-    const std::int64_t advanced = std::int64_t{t.currentFrame} - t.previousFrame;
-    return solver.substeps * static_cast<std::uint32_t>(advanced < 2 ? 1 : advanced);
+    return stepsOfFrame(settings(scene), time(scene));
 }
 
 std::int32_t getBufferSize() {
@@ -139,3 +143,16 @@ std::int32_t getBufferSize() {
 }
 
 }  // namespace Tumbra::Scene
+
+namespace Tumbra {
+
+std::pair<std::uint32_t, double> tmDeltaTime(ecs::entity solver) {
+    const auto& settings = TmRegistry.get<TmSolverComponent>(solver);
+    const auto& t = TmRegistry.get<TmTimeComponent>(solver);
+    const std::uint32_t steps = Scene::stepsOfFrame(settings, t);
+    const double span = settings.timeMethod == Scene::kRealisticTime ? t.currentTime - t.previousTime
+                                                                     : double{t.frameDuration};
+    return {steps, settings.timeMultiplier * span / steps};
+}
+
+}  // namespace Tumbra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
@@ -68,3 +69,13 @@ std::uint32_t getSubsteps(ecs::entity scene);
 std::int32_t getBufferSize();
 
 }  // namespace Tumbra::Scene
+
+namespace Tumbra {
+
+/// One frame of a solver as (steps, step length in s): the substeps (with
+/// the "Realistic" time method times the frames advanced, at least 1) and the
+/// time multiplier times the frame's span (its duration, or with "Realistic"
+/// the time since the previous computation) divided by the steps.
+std::pair<std::uint32_t, double> tmDeltaTime(ecs::entity solver);
+
+}  // namespace Tumbra

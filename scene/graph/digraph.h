@@ -54,9 +54,7 @@ public:
     /// Adds an edge; throws std::invalid_argument unless both ids are vertices.
     /// An edge that exists already keeps its place and takes the new value.
     void add_edge(NodeId from, NodeId to, int value) {
-        if (!has_vertex(from) || !has_vertex(to))
-            throw std::invalid_argument("edge between ids that are not both vertices: " + std::to_string(from) +
-                                        " -> " + std::to_string(to));
+        require_vertices(from, to);
         if (int* existing = find_edge(from, to)) {
             *existing = value;
             return;
@@ -73,21 +71,32 @@ public:
         return true;
     }
 
+    /// Throws std::invalid_argument unless both ids are vertices.
+    void require_vertices(NodeId from, NodeId to) const {
+        if (!has_vertex(from) || !has_vertex(to))
+            throw std::invalid_argument("edge between ids that are not both vertices: " + std::to_string(from) +
+                                        " -> " + std::to_string(to));
+    }
+
     bool has_vertex(NodeId id) const { return vertices_.contains(id); }
-    bool has_edge(NodeId from, NodeId to) const { return const_cast<Digraph*>(this)->find_edge(from, to); }
+    bool has_edge(NodeId from, NodeId to) const { return find_edge(from, to) != nullptr; }
 
     /// The value of an edge, or null when there is none.
-    int* find_edge(NodeId from, NodeId to) {
+    const int* find_edge(NodeId from, NodeId to) const {
         const auto a = vertices_.find(from);
         const auto b = vertices_.find(to);
         if (a == vertices_.end() || b == vertices_.end()) return nullptr;
-        auto& outgoing = a->second.outgoing;
+        const auto& outgoing = a->second.outgoing;
         const auto& incoming = b->second.incoming;
         if (incoming.size() < outgoing.size() &&
             std::find(incoming.begin(), incoming.end(), from) == incoming.end())
             return nullptr;
         const auto edge = std::find_if(outgoing.begin(), outgoing.end(), [to](const OutEdge& e) { return e.to == to; });
         return edge != outgoing.end() ? &edge->value : nullptr;
+    }
+
+    int* find_edge(NodeId from, NodeId to) {
+        return const_cast<int*>(std::as_const(*this).find_edge(from, to));
     }
 
     /// The vertex of an id; throws std::out_of_range when there is none.

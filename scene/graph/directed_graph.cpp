@@ -1,24 +1,23 @@
 #include "scene/graph/directed_graph.h"
 
 #include <deque>
-#include <stdexcept>
-#include <string>
 #include <unordered_set>
 #include <utility>
 
 #include <spdlog/spdlog.h>
 
-#include "scene/graph/entity_validity.h"
+#include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
+#include "scene/graph/entity_validity.h"
 
 using NodeId = TmDirectedGraph::NodeId;
 
 namespace {
 
 /// Raises the interface's counter of one kind of change.
-void invalidate(int change) {
-    (void)change;  // PENDING-UI
+void invalidate(TmUiChange change) {
+    ++TmGlobals->get<TmUiInvalidation>()[change];
 }
 
 }  // namespace
@@ -38,8 +37,9 @@ TmStatus TmDirectedGraph::removeNode(NodeId id) {
 }
 
 TmStatus TmDirectedGraph::connect(NodeId from, NodeId to, int value) {
-    if (!has_vertex(from) || !has_vertex(to)) add_edge(from, to, value);  // throws std::invalid_argument
-    if (from == to || has_edge(from, to)) return TmStatus::kIgnored;
+    if (from == to) return TmStatus::kIgnored;
+    require_vertices(from, to);
+    if (has_edge(from, to)) return TmStatus::kIgnored;
     if (reaches(to, from)) {
         spdlog::warn("Refused edge {} -> {}: it would close a cycle", from, to);
         return TmStatus::kFailure;
@@ -68,7 +68,7 @@ TmStatus TmDirectedGraph::enableNode(NodeId id, bool enabled) {
             setDirty(to);
         }
     }
-    invalidate(8);
+    invalidate(TmUiChange::RemovedUnremoved);
     TmEnqueue<TmRemovedUnremovedEvent>(id);
     return TmStatus::kSuccess;
 }
@@ -77,7 +77,7 @@ void TmDirectedGraph::setTopologyChanged() {
     topologyChanged = true;
     validIncomingCache.clear();
     validOutgoingCache.clear();
-    invalidate(7);
+    invalidate(TmUiChange::Topology);
 }
 
 void TmDirectedGraph::setDirty(NodeId id) {

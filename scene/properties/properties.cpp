@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/context/context.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/property_events.h"
@@ -30,6 +31,23 @@ bool hasFlag(ecs::entity entity, const std::string& name, std::uint16_t flag) {
 
 bool test(bool (*hook)(ecs::entity), ecs::entity entity) {
     return hook && hook(entity);
+}
+
+/// kIgnored when evaluation is off, kClean when the entity has no dirty bit,
+/// otherwise kSuccess: the evaluator is to be asked.
+TmStatus readGate(ecs::entity entity) {
+    if (TmGlobals->get<TmContext>().evaluatorHint == TmEvaluatorHint::kOff) {
+        init();
+        Logging::get(TmLoggingName::kProperties)->trace("Evaluation was kOff");
+        return TmStatus::kIgnored;
+    }
+    const auto isDirtyEntity = hooks().isDirtyEntity;
+    return !isDirtyEntity || isDirtyEntity(entity) ? TmStatus::kSuccess : TmStatus::kClean;
+}
+
+TmStatus evaluateProperty(const TmProperty* property) {
+    const auto evaluate = hooks().evaluate;
+    return property && evaluate ? evaluate(property->node) : TmStatus::kIgnored;
 }
 
 }  // namespace
@@ -118,16 +136,13 @@ short toEnum(ecs::entity entity, const std::string& name, const std::string& key
 }
 
 TmStatus preRead(ecs::entity entity, const std::string& name) {
-    if (false) {  // PENDING-HINT
-        init();
-        Logging::get(TmLoggingName::kProperties)->trace("Evaluation was kOff");
-        return TmStatus::kIgnored;
-    }
-    const Hooks& installed = hooks();
-    if (installed.isDirtyEntity && !installed.isDirtyEntity(entity)) return TmStatus::kClean;
-    const TmProperty* property = find(entity, name);
-    if (!property || !installed.evaluate) return TmStatus::kIgnored;
-    return installed.evaluate(property->node);
+    const TmStatus gate = readGate(entity);
+    return gate == TmStatus::kSuccess ? evaluateProperty(find(entity, name)) : gate;
+}
+
+TmStatus preRead(ecs::entity entity, const TmProperty* property) {
+    const TmStatus gate = readGate(entity);
+    return gate == TmStatus::kSuccess ? evaluateProperty(property) : gate;
 }
 
 void postWrite(ecs::entity entity, TmProperty* property, const std::string& name) {

@@ -52,6 +52,8 @@ short toEnum(ecs::entity entity, const std::string& name, const std::string& key
 /// otherwise what the evaluator answers for its node. Never throws for a
 /// missing property.
 TmStatus preRead(ecs::entity entity, const std::string& name);
+/// The same for a property of the entity looked up already (null: missing).
+TmStatus preRead(ecs::entity entity, const TmProperty* property);
 /// After a write: emits TmPropertyChangedEvent, whose handlers run first,
 /// then marks the property's node and everything downstream dirty.
 void postWrite(ecs::entity entity, TmProperty* property, const std::string& name);

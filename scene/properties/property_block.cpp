@@ -98,14 +98,17 @@ TmPropertyType TmPropertyBlock::getType(const std::string& name) const {
 }
 
 TmProperty* TmPropertyBlock::getProperty(const std::string& name, TmPropertyType type) const {
-    TmProperty* property = findProperty(name);
+    return &require(findProperty(name), name, type);
+}
+
+TmProperty& TmPropertyBlock::require(TmProperty* property, const std::string& name, TmPropertyType type) const {
     if (!property) throw std::domain_error("Property '" + entityName(entity) + "." + name + "' does not exist");
     if (property->getType() != type) {
         std::ostringstream text;
         text << name << " is of '" << property->getType() << "' type, it was expected to be '" << type << "'";
         throw std::domain_error(text.str());
     }
-    return property;
+    return *property;
 }
 
 bool TmPropertyBlock::affects(const std::string& a, const std::string& b) const {
@@ -149,8 +152,9 @@ TmProperty* TmPropertyBlock::addProperty(const std::string& name, TmPropertyType
 
 template <typename P>
 decltype(auto) TmPropertyBlock::read(const std::string& name) const {
-    Tumbra::Properties::preRead(entity, name);
-    return static_cast<const P&>(*getProperty(name, P::kType)).value();
+    TmProperty* property = findProperty(name);
+    Tumbra::Properties::preRead(entity, property);
+    return static_cast<const P&>(require(property, name, P::kType)).value();
 }
 
 template <typename P, typename V>
@@ -192,8 +196,9 @@ Tumbra::ecs::entity TmPropertyBlock::getEntity(const std::string& name) const {
 void* TmPropertyBlock::getReference(const std::string& name) const { return read<TmReferenceProperty>(name); }
 
 const std::string& TmPropertyBlock::getField(const std::string& name) const {
-    Tumbra::Properties::preRead(entity, name);
-    const auto& property = static_cast<const TmEnumProperty&>(*getProperty(name, TmPropertyType::kEnum));
+    TmProperty* found = findProperty(name);
+    Tumbra::Properties::preRead(entity, found);
+    const auto& property = static_cast<const TmEnumProperty&>(require(found, name, TmPropertyType::kEnum));
     const auto field = property.fields().find(property.value());
     if (field == property.fields().end()) missingKey();
     return field->second;

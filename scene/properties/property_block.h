@@ -139,6 +139,8 @@ private:
     V readOr(const std::string& name, V fallback) const;
     template <typename P, typename V>
     void write(const std::string& name, V&& value);
+    /// The property, checked to exist and to be of the type (std::domain_error).
+    TmProperty& require(TmProperty* property, const std::string& name, TmPropertyType type) const;
     /// Inserts a property under its name and gives it a graph node.
     TmProperty& insert(std::unique_ptr<TmProperty> property);
 };

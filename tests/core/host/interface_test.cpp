@@ -84,8 +84,8 @@ TEST_F(HostInterfaceDefaults, TypedPropertyHooksRefuseInvalidEntities) {
 }
 
 TEST_F(HostInterfaceDefaults, HooksWithoutTheirSceneOperationFailLoudly) {
-    EXPECT_THROW(host.ls(), std::logic_error);
-    EXPECT_THROW(host.create(TmArchetype::kMarker, "box", Tumbra::ecs::null), std::logic_error);
+    EXPECT_THROW(host.clear(), std::logic_error);
+    EXPECT_THROW(host.duplicate(TmRegistry.create()), std::logic_error);
 }
 
 TEST_F(HostInterfaceDefaults, AssignConnectsThroughTheHostsOwnConnect) {

@@ -7,7 +7,6 @@
 #include "core/events/events.h"
 #include "core/events/property_events.h"
 #include "core/host/host_fixture.h"
-#include "scene/graph/dependency_graph.h"
 #include "scene/properties/property_block.h"
 #include "scene/properties/property_values.h"
 
@@ -26,7 +25,6 @@ class HostPropertyHooks : public HostDefaults {
 protected:
     void SetUp() override {
         HostDefaults::SetUp();
-        TmGlobals->emplace<TmDependencyGraph>();
         gChanged.clear();
         TmOn<TmPropertyChangedEvent>().connect<&changed>();
         subject = TmRegistry.create();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -270,6 +271,24 @@ TEST_F(SceneFrames, SubstepsFollowTheModeAndTheFramesAdvanced) {
     }
     enterLiveMode();
     EXPECT_EQ(Scene::getSubsteps(solver), 4u);
+}
+
+TEST_F(SceneFrames, DeltaTimeOfASolverSplitsTheFrameSpanIntoItsSteps) {
+    settings().substeps = 4;
+    settings().timeMultiplier = 2.0f;
+    time().frameDuration = 0.04f;
+    auto [steps, step] = tmDeltaTime(solver);
+    EXPECT_EQ(steps, 4u);
+    EXPECT_DOUBLE_EQ(step, 2.0 * double(0.04f) / 4);
+
+    settings().timeMethod = 1;
+    time().currentFrame = 7;
+    time().previousFrame = 4;
+    time().currentTime = 1.3;
+    time().previousTime = 1.0;
+    std::tie(steps, step) = tmDeltaTime(solver);
+    EXPECT_EQ(steps, 12u);
+    EXPECT_DOUBLE_EQ(step, 2.0 * (1.3 - 1.0) / 12);
 }
 
 TEST_F(SceneFrames, BufferSizeIsTheAnimationRangeAtMostMaxFrames) {

@@ -3,18 +3,16 @@
 #include <vector>
 
 #include "core/context/registry.h"
-#include "core/ecs/dispatcher.h"
+#include "core/context/singletons.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 
-// Creates the context singletons the graphs and property blocks use, as
-// start-up does (each test runs in a process of its own).
+// Creates the context singletons, the graphs among them, as start-up does
+// (each test runs in a process of its own).
 inline void makeGraphContext() {
-    if (!TmGlobals->contains<Tumbra::ecs::dispatcher>()) TmGlobals->emplace<Tumbra::ecs::dispatcher>();
-    if (!TmGlobals->contains<TmSceneGraph>()) TmGlobals->emplace<TmSceneGraph>();
-    if (!TmGlobals->contains<TmDependencyGraph>()) TmGlobals->emplace<TmDependencyGraph>();
+    if (!TmGlobals->contains<TmDependencyGraph>()) Tumbra::Context::createSingletons();
 }
 
 /// Records the graph events delivered while it lives.

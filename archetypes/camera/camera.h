@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// A camera of the viewports.
+class TmCamera final : public TmArchetypeOf<TmArchetype::kCamera, TmSceneComponent> {};
+
+}  // namespace Tumbra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// Keeps two markers within a distance of each other.
+class TmDistanceConstraint final : public TmArchetypeOf<TmArchetype::kDistanceConstraint, TmSceneComponent> {};
+
+}  // namespace Tumbra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// Static collision geometry of a solver.
+class TmEnvironment final : public TmArchetypeOf<TmArchetype::kEnvironment, TmSceneComponent> {};
+
+}  // namespace Tumbra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// A group of markers of one solver that share their behaviour.
+class TmGroup final : public TmArchetypeOf<TmArchetype::kGroup, TmSceneComponent, TmMembersChangedComponent> {};
+
+}  // namespace Tumbra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// One piece of a fractured cluster.
+class TmPiece final : public TmArchetypeOf<TmArchetype::kPiece, TmSceneComponent, TmGroupComponent> {};
+
+}  // namespace Tumbra

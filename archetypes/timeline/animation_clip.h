@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// A clip of keyframed animation on an animation track.
+class TmAnimationClip final : public TmArchetypeOf<TmArchetype::kAnimationClip, TmSceneComponent, TmTrackMembershipComponent> {};
+
+}  // namespace Tumbra

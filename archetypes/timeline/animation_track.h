@@ -1,0 +1,11 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+#include "scene/connections/member_caches.h"
+
+namespace Tumbra {
+
+/// A track of animation clips.
+class TmAnimationTrack final : public TmArchetypeOf<TmArchetype::kAnimationTrack, TmSceneComponent> {};
+
+}  // namespace Tumbra

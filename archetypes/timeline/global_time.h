@@ -1,0 +1,10 @@
+#pragma once
+
+#include "archetypes/base/archetype_of.h"
+
+namespace Tumbra {
+
+/// The global time: the host's current time as a property.
+class TmGlobalTime final : public TmArchetypeOf<TmArchetype::kGlobalTime> {};
+
+}  // namespace Tumbra

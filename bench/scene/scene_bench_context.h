@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/context/registry.h"
+#include "core/context/singletons.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/properties/properties.h"
+#include "scene/properties/property_block.h"
+
+// What the scene benchmarks share: the context singletons start-up creates,
+// and an evaluator that copies scalar values along the edges, as evaluation
+// does, without archetype computations.
+namespace SceneBench {
+
+inline TmDependencyGraph& graph() {
+    return TmGlobals->get<TmDependencyGraph>();
+}
+
+/// The number of nodes the last evaluation visited.
+inline std::size_t gVisited = 0;
+
+inline TmStatus evaluate(Tumbra::Graph::NodeId node) {
+    TmDependencyGraph& dg = graph();
+    const std::vector<Tumbra::Graph::NodeId> order = dg.computeEvaluationOrder(node);
+    for (const Tumbra::Graph::NodeId id : order) {
+        const auto* source = static_cast<const TmScalarProperty*>(dg.get_vertex(id).property);
+        for (const Tumbra::Graph::NodeId to : dg.validOutgoing(id))
+            static_cast<TmScalarProperty*>(dg.get_vertex(to).property)->setValue(source->value());
+        dg.setClean(id);
+    }
+    gVisited = order.size();
+    return order.empty() ? TmStatus::kClean : TmStatus::kSuccess;
+}
+
+inline void makeContext() {
+    if (TmGlobals->contains<TmDependencyGraph>()) return;
+    Tumbra::Context::createSingletons();
+    Tumbra::Properties::hooks().evaluate = &evaluate;
+}
+
+/// Drops every entity and node, keeping the singletons.
+inline void reset() {
+    TmRegistry.clear();
+    graph() = TmDependencyGraph();
+}
+
+/// A new entity with a block of scalar properties named "p0", "p1", ...
+inline TmPropertyBlock& addBlock(int properties) {
+    const Tumbra::ecs::entity entity = TmRegistry.create();
+    TmPropertyBlock& block = TmRegistry.emplace<TmPropertyBlock>(entity, entity);
+    for (int i = 0; i < properties; ++i) {
+        std::string name = "p";
+        name += std::to_string(i);
+        auto* property = new TmScalarProperty(name, 0.0);
+        property->entity = entity;
+        block.addProperty(property);
+    }
+    return block;
+}
+
+/// Time per visited node beside the time per iteration.
+inline void perNode(benchmark::State& state, std::size_t nodes) {
+    state.counters["nodes"] = double(nodes);
+    state.counters["per_node"] =
+        benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace SceneBench
