@@ -2,8 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/context/names.h"
-#include "core/context/registry.h"
+#include "scene/entities/names.h"
 
 namespace Tumbra::Dot {
 
@@ -37,7 +36,7 @@ std::string escaped(std::string_view text) {
 }
 
 std::string entityLabel(ecs::entity entity) {
-    return escaped(TmName(entity));
+    return escaped(Scene::getName(entity));
 }
 
 }  // namespace Tumbra::Dot

@@ -15,11 +15,6 @@ namespace Tumbra::Dot {
 
 namespace {
 
-bool isA(ecs::entity entity, TmArchetype mask) {
-    const auto* archetype = TmRegistry.try_get<TmArchetypeComponent>(entity);
-    return archetype && any(archetype->value & mask);
-}
-
 std::string nodeAttributes(ecs::entity entity) {
     if (!TmRegistry.valid(entity)) return R"(label="invalid_entity", style="rounded, filled", shape=ellipse)";
     return fmt::format(R"(label="{}", fillcolor="{}", style="rounded,filled", shape=ellipse)", entityLabel(entity),
@@ -40,7 +35,7 @@ std::string_view sceneGraphColor(ecs::entity entity) {
         {TmArchetype::kNote, "#eeaaff"},
     };
     for (const auto& [archetype, color] : kColors)
-        if (isA(entity, archetype)) return color;
+        if (entity == archetype) return color;
     return "#77aacc";
 }
 

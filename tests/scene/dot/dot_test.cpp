@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "core/api/dot.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/resources/capture_log.h"
 #include "core/shared/archetype_component.h"
+#include "scene/dot/dot_check.h"
 #include "scene/dot/scene_to_dot.h"
 #include "scene/graph/graph_context.h"
 #include "scene/properties/property_block.h"
 
 namespace fs = std::filesystem;
+using DotCheck::expectRenders;
+using DotCheck::readFile;
 
 namespace {
 
@@ -26,8 +27,7 @@ class GraphDot : public ::testing::Test {
 protected:
     void SetUp() override {
         makeGraphContext();
-        folder = fs::path(::testing::TempDir()) / ("tumbra_dot_" + std::to_string(::getpid()));
-        fs::create_directories(folder);
+        folder = DotCheck::scratchFolder();
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -44,26 +44,11 @@ protected:
         return TmRegistry.get<TmPropertyBlock>(e).addProperty(name, TmPropertyType::kMatrix4)->node;
     }
 
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     /// The text without its last line, the timing, which must be well formed.
     static std::string withoutTiming(const std::string& text) {
         const std::size_t last = text.rfind('\n', text.size() - 2);
         EXPECT_TRUE(std::regex_match(text.substr(last + 1), std::regex("# Computed in [0-9.e-]+ ms\n"))) << text;
         return text.substr(0, last + 1);
-    }
-
-    /// Graphviz renders the file.
-    static void expectRenders(const fs::path& path) {
-        const fs::path svg = fs::path(path).replace_extension(".svg");
-        const std::string command = "dot -Tsvg '" + path.string() + "' -o '" + svg.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << read(path);
-        EXPECT_NE(read(svg).find("<svg"), std::string::npos);
     }
 
     TmDependencyGraph& dependencyGraph() { return TmGlobals->get<TmDependencyGraph>(); }
@@ -78,7 +63,7 @@ protected:
 TEST_F(GraphDot, EmptyDependencyGraph) {
     const fs::path path = folder / "empty.dot";
     ASSERT_EQ(dependencyGraph().toDot(path), TmStatus::kSuccess);
-    EXPECT_EQ(withoutTiming(read(path)),
+    EXPECT_EQ(withoutTiming(readFile(path)),
               "# Tumbra Core 2026.03.11\n# 0 vertices\n# 0 edges\ndigraph G {\n"
               "\tnode[style=\"filled\", fillcolor=white];\n}\n");
     expectRenders(path);
@@ -100,7 +85,7 @@ TEST_F(GraphDot, DependencyGraphDrawsFedPropertiesInTheirEntitysCluster) {
     const std::string k = std::to_string(kneeInput);
     // The input of hip, fed by nothing, is named nowhere: no label, no
     // cluster line, no edge.
-    EXPECT_EQ(withoutTiming(read(path)),
+    EXPECT_EQ(withoutTiming(readFile(path)),
               "# Tumbra Core 2026.03.11\n# 4 vertices\n# 2 edges\ndigraph G {\n"
               "\tnode[style=\"filled\", fillcolor=white];\n"
               "\t" + o + " [label=\"outputMatrix\"];\n"
@@ -158,7 +143,7 @@ TEST_F(GraphDot, SceneGraphColoursByArchetypeAndMarksGoneEntities) {
 
     const fs::path path = folder / "scene.dot";
     ASSERT_EQ(Tumbra::Scene::toDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
-    EXPECT_EQ(read(path), expected);
+    EXPECT_EQ(readFile(path), expected);
     expectRenders(path);
     // Once from the graph on the default logger, once from the scene.
     EXPECT_NE(log.records().find("[Tumbra] [info] Wrote " + path.string() + "\n"), std::string::npos);
@@ -181,5 +166,5 @@ TEST_F(GraphDot, ExistingFileIsReplaced) {
     const fs::path path = folder / "old.dot";
     std::ofstream(path) << "a much longer text than the graph that replaces it, over several lines\n\n\n\n\n\n";
     ASSERT_EQ(TmSceneToDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
-    EXPECT_EQ(read(path), "digraph {\n}\n");
+    EXPECT_EQ(readFile(path), "digraph {\n}\n");
 }
