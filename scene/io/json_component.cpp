@@ -1,6 +1,9 @@
 #include "scene/io/json_component.h"
 
+#include <limits>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "core/logging/output_streams.h"
 #include "scene/io/json_lookup.h"
@@ -19,10 +22,16 @@ void warnMalformed(const std::string& name, const char* type) {
     getLoggingErrorStream() << name << " is not a valid " << type << std::endl;
 }
 
-bool allNumbers(const Value& list) {
-    for (const Value& item : list.GetArray())
-        if (!item.IsNumber()) return false;
-    return true;
+/// A JSON number as a double; also the texts "NaN", "Infinity" and
+/// "-Infinity", which the writer puts for numbers that are not finite.
+std::optional<double> numberOf(const Value& value) {
+    if (value.IsNumber()) return value.GetDouble();
+    if (!value.IsString()) return std::nullopt;
+    const std::string_view text(value.GetString(), value.GetStringLength());
+    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -46,8 +55,11 @@ const Value* JsonComponent::findScalar(const std::string& name, bool (Value::*is
 }
 
 double JsonComponent::getDouble(const std::string& name, double fallback) const {
-    const Value* member = findScalar(name, &Value::IsNumber, "number");
-    return member ? member->GetDouble() : fallback;
+    const Value* member = find(name);
+    if (!member) return fallback;
+    const std::optional<double> number = numberOf(*member);
+    if (!number) warnMalformed(name, "number");
+    return number.value_or(fallback);
 }
 
 float JsonComponent::getFloat(const std::string& name, float fallback) const {
@@ -86,12 +98,12 @@ bool JsonComponent::readValues(const std::string& name, const char* type, double
         return false;
     }
     for (unsigned i = 0; i < count; ++i) {
-        const Value& item = (*values)[i];
-        if (!item.IsNumber()) {
+        const std::optional<double> number = numberOf((*values)[i]);
+        if (!number) {
             warnMalformed(name, type);
             return false;
         }
-        out[i] = item.GetDouble();
+        out[i] = *number;
     }
     return true;
 }
@@ -147,14 +159,20 @@ const Value* JsonComponent::findList(const std::string& name, const char* type) 
 std::vector<Math::Vector3d> JsonComponent::getPoints(const std::string& name) const {
     const Value* values = findList(name, "PointArray");
     if (!values) return {};
-    if (values->Size() % 3 != 0 || !allNumbers(*values)) {
+    std::vector<double> numbers;
+    numbers.reserve(values->Size());
+    for (const Value& item : values->GetArray()) {
+        const std::optional<double> number = numberOf(item);
+        if (!number) break;
+        numbers.push_back(*number);
+    }
+    if (numbers.size() != values->Size() || numbers.size() % 3 != 0) {
         warnMalformed(name, "PointArray");
         return {};
     }
     std::vector<Math::Vector3d> points;
-    points.reserve(values->Size() / 3);
-    for (rapidjson::SizeType i = 0; i < values->Size(); i += 3)
-        points.emplace_back((*values)[i].GetDouble(), (*values)[i + 1].GetDouble(), (*values)[i + 2].GetDouble());
+    points.reserve(numbers.size() / 3);
+    for (std::size_t i = 0; i < numbers.size(); i += 3) points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
     return points;
 }
 

@@ -15,6 +15,9 @@ namespace Tumbra::IO {
 /// {"type": key, "members": {...}}: typed reads of the members by name. It
 /// holds only a reference; the caller keeps the document alive.
 ///
+/// Numbers may also be the texts "NaN", "Infinity" and "-Infinity", which
+/// the writer puts for values that are not finite.
+///
 /// Every read is safe on any JSON value. Reads with a fall-back answer it for
 /// a missing member, and also, with a warning, for a member of another JSON
 /// kind. The typed reads without a fall-back answer a neutral value (identity,
@@ -33,7 +36,7 @@ public:
     /// True when the component has a "members" object with a member `name`.
     bool has(const std::string& name) const;
 
-    /// Any JSON number, converted to double.
+    /// Any JSON number (or a text for one that is not finite), converted to double.
     double getDouble(const std::string& name, double fallback) const;
     float getFloat(const std::string& name, float fallback) const;
     /// True only for the literal true (false for any other present value).

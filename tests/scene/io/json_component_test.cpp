@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,24 @@ TEST(SceneDocumentComponentText, MalformedMembersGiveNeutralValuesAndWarn) {
     }
     EXPECT_EQ(log.warnings(), warnings);
     EXPECT_EQ(c.getDouble("huge", 0.0), 4294967296.0);  // any number is a double
+}
+
+TEST(SceneDocumentComponentText, NumbersThatAreNotFiniteAreReadFromTheirTexts) {
+    CaptureLog log;
+    const Parsed parsed(R"({"members": {"nan": "NaN", "up": "Infinity", "down": "-Infinity",)"
+                        R"( "offset": {"type": "Vector3", "values": ["NaN", 1, "-Infinity"]},)"
+                        R"( "points": {"type": "PointArray", "values": [1, "Infinity", 3]}}})");
+    const JsonComponent c = parsed.component();
+    EXPECT_TRUE(std::isnan(c.getDouble("nan", 0.0)));
+    EXPECT_EQ(c.getDouble("up", 0.0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(c.getFloat("down", 0.0f), -std::numeric_limits<float>::infinity());
+    const Vector3d offset = c.getVector("offset");
+    EXPECT_TRUE(std::isnan(offset.x));
+    EXPECT_EQ(offset.y, 1.0);
+    EXPECT_EQ(offset.z, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(c.getPoints("points"), (std::vector<Vector3d>{{1.0, std::numeric_limits<double>::infinity(), 3.0}}));
+    EXPECT_EQ(c.getInteger("nan", 4), 4);  // no integer
+    EXPECT_EQ(log.warnings(), "nan is not a valid signed 32-bit integer\n");
 }
 
 TEST(SceneDocumentComponentText, ComponentThatIsNoObject) {
