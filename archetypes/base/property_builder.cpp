@@ -1,9 +1,11 @@
 #include "archetypes/base/property_builder.h"
 
+#include "scene/properties/parse.h"
+
 namespace Tumbra::Archetypes {
 
 PropertyBuilder& propertyBuilder() {
-    static PropertyBuilder builder = nullptr;
+    static PropertyBuilder builder = &Properties::parse;
     return builder;
 }
 

@@ -1,5 +1,7 @@
 #include "core/api/properties.h"
 
+#include "scene/evaluation/compute.h"
+
 namespace Properties = Tumbra::Properties;
 
 bool TmPropertyIsAnimatable(Tumbra::ecs::entity entity, const std::string& name) {
@@ -36,4 +38,8 @@ std::vector<unsigned long> TmPropertyGetIncoming(Tumbra::ecs::entity entity, con
 
 short TmToEnum(Tumbra::ecs::entity entity, const std::string& name, const std::string& key) {
     return Properties::toEnum(entity, name, key);
+}
+
+TmStatus TmCompute(Tumbra::ecs::entity entity, const std::string& name) {
+    return Tumbra::Scene::compute(entity, name);
 }

@@ -7,6 +7,7 @@
 
 #include "core/ecs/entity.h"
 #include "core/export.h"
+#include "core/shared/enums.h"
 #include "scene/properties/properties.h"
 
 // The exported property queries. Each forwards to the Tumbra::Properties
@@ -30,3 +31,10 @@ TM_API std::vector<unsigned long> TmPropertyGetOutgoing(Tumbra::ecs::entity enti
 TM_API std::vector<unsigned long> TmPropertyGetIncoming(Tumbra::ecs::entity entity, const std::string& name);
 /// Tumbra::Properties::toEnum
 TM_API short TmToEnum(Tumbra::ecs::entity entity, const std::string& name, const std::string& key);
+
+// Computation, forwarded to Tumbra::Scene::compute.
+
+/// Has the entity's archetype object compute the property of that name;
+/// kFailure when the entity has no such property or its archetype no object.
+/// Cleans nothing and copies nothing downstream.
+TM_API TmStatus TmCompute(Tumbra::ecs::entity entity, const std::string& name);

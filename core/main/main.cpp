@@ -14,6 +14,7 @@
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
+#include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/properties.h"
@@ -69,6 +70,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
     Logging::init();
     Properties::init();
+    Evaluation::init();
     Event::init();
 
     Archetypes::init();

@@ -1,0 +1,98 @@
+#include "scene/evaluation/evaluation.h"
+
+#include <vector>
+
+#include "core/context/registry.h"
+#include "scene/evaluation/compute.h"
+#include "scene/evaluation/log_text.h"
+#include "scene/evaluation/value_copy.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/graph/entity_validity.h"
+#include "scene/properties/properties.h"
+#include "scene/properties/property.h"
+
+namespace Tumbra::Evaluation {
+
+namespace {
+
+spdlog::logger& evaluationLog() {
+    return logger(TmLoggingName::kEvaluation);
+}
+
+/// A property that nothing computes: read-only and fed by no edge at all.
+bool isConstant(const TmDependencyGraph::Vertex& vertex) {
+    return !vertex.payload.property->hasFlag(TmPropertyFlags::kWritable) && vertex.incoming.empty();
+}
+
+/// Logs what a compute answered other than kSuccess and kIgnored.
+void reportStatus(TmStatus status, ecs::entity entity) {
+    if (status == TmStatus::kFailure)
+        evaluationLog().warn("{} failed to compute", entityText(entity));
+    else
+        evaluationLog().warn("Unsupported status returned from {}::compute()", entityText(entity));
+}
+
+/// "entity.property" for messages.
+std::string propertyText(ecs::entity entity, const TmProperty& property) {
+    return entityText(entity) + "." + property.getName();
+}
+
+}  // namespace
+
+TmStatus init() {
+    evaluationLog();
+    Properties::hooks().evaluate = &evaluate;
+    return TmStatus::kSuccess;
+}
+
+TmStatus evaluate(Graph::NodeId target) {
+    TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
+    if (graph.dirtyNodes.empty() || !graph.isDirty(target)) return TmStatus::kClean;
+    const std::vector<Graph::NodeId> order = graph.computeEvaluationOrder(target);
+    if (order.empty()) return TmStatus::kClean;
+    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(), order.size());
+
+    bool computed = false;
+    for (const Graph::NodeId node : order) {
+        // A compute earlier in the order may have removed the node.
+        const TmDependencyGraph::Vertex* vertex = graph.find_vertex(node);
+        if (!vertex || isConstant(*vertex) || !Graph::isValidEntity(vertex->payload.entity)) {
+            graph.setClean(node);
+            continue;
+        }
+        const _NodePayload payload = vertex->payload;
+        const TmStatus status = Scene::compute(payload.entity, payload.property);
+        computed = true;
+        graph.setClean(node);
+        if (status == TmStatus::kSuccess)
+            _writeToOutgoing(graph, *payload.property, node);
+        else if (status != TmStatus::kIgnored)
+            reportStatus(status, payload.entity);
+    }
+    return computed ? TmStatus::kSuccess : TmStatus::kClean;
+}
+
+void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source, Graph::NodeId node) {
+    const ecs::entity entity = graph.get_vertex(node).entity;
+    const std::vector<Graph::NodeId>& outgoing = graph.validOutgoing(node);
+    spdlog::logger& log = evaluationLog();
+    const bool tracing = log.should_log(spdlog::level::trace);
+    if (tracing) log.trace("Writing to {} outgoing dependencies", outgoing.size());
+
+    for (const Graph::NodeId next : outgoing) {
+        const _NodePayload& destination = graph.get_vertex(next);
+        // Edges inside one entity order its computations and carry no value.
+        if (destination.entity == entity) continue;
+        TmProperty& target = *destination.property;
+        if (tracing)
+            log.trace("{} ({}) -> {} ({})", propertyText(entity, source), source.typeName,
+                      propertyText(destination.entity, target), target.typeName);
+        if (kindOf(source.getType()) == ValueKind::kNone)
+            log.warn("Ignoring {}, no type defined", propertyText(entity, source));
+        else if (!copyValue(source, target))
+            log.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property", propertyText(entity, source),
+                     propertyText(destination.entity, target), source.typeName, target.typeName);
+    }
+}
+
+}  // namespace Tumbra::Evaluation

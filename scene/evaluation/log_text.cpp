@@ -1,0 +1,22 @@
+#include "scene/evaluation/log_text.h"
+
+#include "core/context/registry.h"
+#include "core/logging/logging.h"
+#include "scene/properties/properties.h"
+
+namespace Tumbra::Evaluation {
+
+spdlog::logger& logger(TmLoggingName name) {
+    if (spdlog::logger* taken = Logging::get(name)) return *taken;
+    Logging::create(name);
+    return *Logging::get(name);
+}
+
+std::string entityText(ecs::entity entity) {
+    if (!TmRegistry.valid(entity)) return "TmNull";
+    const auto getName = Properties::hooks().getName;
+    std::string text = getName ? getName(entity) + " " : std::string();
+    return text + "<" + std::to_string(ecs::to_integral(entity)) + ">";
+}
+
+}  // namespace Tumbra::Evaluation
