@@ -1,13 +1,15 @@
 // The sample host: loads the library and drives it as a host application would.
 // It keeps its own time, advanced by the library's per-frame flush; run with
 // --default-host it passes no interface and the library's defaults serve. The
-// library logs to standard output too.
+// library logs to standard output too. After start-up it lists the default
+// entities with their paths.
 #include <cstring>
 #include <iostream>
 
 #include "core/api/context.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
+#include "core/api/scene.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ private:
 
 constexpr int kFrames = 3;
 
+/// The slots of the default entities, in the order start-up makes them.
+constexpr TmDefault kDefaults[] = {
+    TmDefault::kTime,           TmDefault::kSimulationTrack,   TmDefault::kSimulationClip,
+    TmDefault::kInstrument,     TmDefault::kAnimationTrack,    TmDefault::kAnimationClip,
+    TmDefault::kPerspectiveCamera, TmDefault::kLeftCamera,     TmDefault::kTopCamera,
+    TmDefault::kFrontCamera,    TmDefault::kViewport1,         TmDefault::kViewport2,
+    TmDefault::kViewport3,      TmDefault::kViewport4,         TmDefault::kScene,
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +56,9 @@ int main(int argc, char** argv) {
     Tumbra::Host::Interface* host = TmGetHostInterface();
     std::cout << "host: " << host->getName() << ", state " << static_cast<unsigned>(TmGetContextState())
               << '\n';
+    for (const TmDefault slot : kDefaults)
+        std::cout << "default " << static_cast<unsigned>(slot) << ": " << TmSceneGetPath(TmSceneGetDefault(slot))
+                  << '\n';
     for (int i = 0; i < kFrames; ++i) {
         TmMainNextFrame();
         std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";

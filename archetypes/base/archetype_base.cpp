@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "archetypes/base/base_components.h"
-#include "archetypes/base/property_builder.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/logging/logging.h"
 #include "core/shared/archetype_component.h"
+#include "scene/properties/parse.h"
 
 namespace Tumbra {
 
@@ -15,8 +15,7 @@ namespace {
 
 /// Builds the block; a failure leaves no entity behind.
 void buildProperties(const char* definition, ecs::entity entity) {
-    const Archetypes::PropertyBuilder build = Archetypes::propertyBuilder();
-    if (build && build(definition, entity) == TmStatus::kSuccess) return;
+    if (Properties::parse(definition, entity) == TmStatus::kSuccess) return;
     TmRegistry.destroy(entity);
     Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault) << "Failed to install " << definition << std::endl;
     throw std::runtime_error(std::string("Failed to install ") + definition);

@@ -13,10 +13,6 @@ ecs::entity Interface::newScene(bool) {
     unavailableOperation("newScene");
 }
 
-TmStatus Interface::saveScene(std::string) {
-    unavailableOperation("saveScene");
-}
-
 std::vector<ecs::entity> Interface::ls() {
     return Scene::ls(TmArchetype::kAny, false);
 }

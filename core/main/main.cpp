@@ -14,6 +14,7 @@
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
+#include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
@@ -75,6 +76,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
     Archetypes::init();
     TmGlobals->emplace<TmInstrumentRegistry>();
+    Scene::init();
 
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.

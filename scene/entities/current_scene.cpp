@@ -14,8 +14,9 @@ namespace Tumbra::Scene {
 
 ecs::entity getCurrentScene() {
     const ecs::entity stored = TmGlobals->get<TmManipulator>().solverEntity;
-    const TmRemovedComponent* removed = TmRegistry.valid(stored) ? TmRegistry.try_get<TmRemovedComponent>(stored) : nullptr;
-    if (TmRegistry.valid(stored) && !(removed && removed->value)) return stored;
+    const TmRemovedComponent* removed =
+        TmRegistry.valid(stored) ? TmRegistry.try_get<TmRemovedComponent>(stored) : nullptr;
+    if (removed && !removed->value) return stored;
     return getDefault(TmDefault::kScene);
 }
 

@@ -7,8 +7,9 @@
 
 namespace Tumbra::Scene {
 
-/// The stored current scene while it is alive and not removed, else the
-/// default scene (std::out_of_range before `init`).
+/// The stored current scene while it is alive and not removed (an entity
+/// made by an archetype), else the default scene (std::out_of_range before
+/// `init`).
 ecs::entity getCurrentScene();
 /// Stores any entity as the current scene; kSuccess.
 TmStatus setCurrentScene(ecs::entity entity);

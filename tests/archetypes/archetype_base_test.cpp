@@ -112,17 +112,22 @@ TEST_F(ArchetypeObjects, TheRegistryAnswersExactBitsAndRefusesASecondObject) {
     EXPECT_EQ(archetypes().get(TmArchetype::kMarker), marker);
 }
 
+/// An archetype whose schema file the resource group lacks.
+class Unschemed final : public Tumbra::TmArchetypeOf<TmArchetype::kMarker> {
+public:
+    const char* getDefinition() const override { return "tmNothing.json"; }
+};
+
 TEST_F(ArchetypeObjects, ABlockThatCannotBeBuiltLeavesNoEntity) {
-    Tumbra::Archetypes::propertyBuilder() = [](const std::string&, entity) { return TmStatus::kFailure; };
     const std::size_t alive = TmRegistry.alive();
     try {
-        archetypes().get(TmArchetype::kMarker)->create("hip");
+        Unschemed().create("hip");
         ADD_FAILURE() << "no throw";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Failed to install tmMarker.json");
+        EXPECT_STREQ(error.what(), "Failed to install tmNothing.json");
     }
     EXPECT_EQ(TmRegistry.alive(), alive);
-    EXPECT_NE(records().find("[warning] Failed to install tmMarker.json"), std::string::npos) << records();
+    EXPECT_NE(records().find("[warning] Failed to install tmNothing.json"), std::string::npos) << records();
 }
 
 TEST_F(ArchetypeObjects, EnabledInUiFlagsEveryContainerOnAChange) {
@@ -166,7 +171,9 @@ class Recorder final : public Tumbra::TmArchetypeOf<TmArchetype::kGlobalTime> {
 public:
     explicit Recorder(std::vector<std::string>* heard) : heard_(heard) {}
     TmArchetype getArchetype() const override { return kBit; }
-    void onPropertyChanged(TmPropertyChangedEvent event) const override { heard_->push_back("changed " + event.property); }
+    void onPropertyChanged(TmPropertyChangedEvent event) const override {
+        heard_->push_back("changed " + event.property);
+    }
     void onPropertyConnected(TmPropertyConnectedEvent event) const override {
         heard_->push_back("connected " + event.property);
     }

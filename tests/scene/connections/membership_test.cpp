@@ -23,7 +23,9 @@ entity make(TmArchetype archetype, const std::string& name) {
 
 /// Counts the update signals of TmMembersChangedComponent per entity.
 struct MembersChangedLog {
-    MembersChangedLog() { TmRegistry.on_update<TmMembersChangedComponent>().connect<&MembersChangedLog::onUpdate>(*this); }
+    MembersChangedLog() {
+        TmRegistry.on_update<TmMembersChangedComponent>().connect<&MembersChangedLog::onUpdate>(*this);
+    }
     ~MembersChangedLog() {
         TmRegistry.on_update<TmMembersChangedComponent>().disconnect<&MembersChangedLog::onUpdate>(*this);
     }
@@ -117,8 +119,9 @@ TEST_F(SceneMembership, UnassigningFromAContainerWithoutCacheFails) {
     EXPECT_TRUE(Scene::isMemberOf(track, instrument));
     const std::string t = std::to_string(Tumbra::ecs::to_integral(track));
     const std::string i = std::to_string(Tumbra::ecs::to_integral(instrument));
-    EXPECT_EQ(warnings.str(), "Unrecognised member '/track <" + t + ">' (tmSimulationTrack) failed being removed from '/instrument <" +
-                                  i + ">' (tmInstrument)\n");
+    EXPECT_EQ(warnings.str(), "Unrecognised member '/track <" + t +
+                                  ">' (tmSimulationTrack) failed being removed from '/instrument <" + i +
+                                  ">' (tmInstrument)\n");
 }
 
 TEST_F(SceneMembership, FindMembersInAssignmentOrderWithFilters) {

@@ -7,15 +7,15 @@
 
 #include "archetypes/archetypes.h"
 #include "archetypes/base/event_routing.h"
-#include "archetypes/base/property_builder.h"
 #include "archetypes/instrument/instrument_registry.h"
 #include "core/context/registry.h"
 #include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
 #include "scene/entities/defaults.h"
-#include "scene/entities/schema_properties.h"
+#include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
+#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
 
 /// The library as start-up leaves it, up to and including the default
@@ -30,7 +30,8 @@ protected:
         Tumbra::Context::createSingletons();
         TmRegistry.destroy(TmRegistry.create());
         Tumbra::Logging::init();
-        Tumbra::Archetypes::propertyBuilder() = &SchemaProperties::build;
+        Tumbra::Properties::init();
+        Tumbra::Evaluation::init();
         Tumbra::Event::init();
         Tumbra::Archetypes::init();
         TmGlobals->emplace<TmInstrumentRegistry>();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "core/ecs/entity.h"
+#include "core/export.h"
+
+// The scene document: Tumbra::Serialise::toJson and its liveness test.
+
+TM_API std::string TmSerialiseToJson(bool first, bool animation, bool third);
+TM_API bool TmSerialiseIsAlive(Tumbra::ecs::entity entity);
