@@ -5,13 +5,17 @@
 #include "core/context/manipulator.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
+#include "scene/serialise/document_writer.h"
 #include "scene/serialise/pretty_document.h"
 
 namespace Tumbra::Serialise {
 
 std::string manipulatorToJson(bool) {
-    const ecs::entity solver = TmGlobals->get<TmManipulator>().solverEntity;
-    return prettyDocument([&](PrettyWriter& writer) {
+    const TmManipulator& manipulator = TmGlobals->get<TmManipulator>();
+    // What the handlers change is what the document shows.
+    emitPreExport();
+    const ecs::entity solver = manipulator.solverEntity;
+    return prettyDocument([&](JsonWriter& writer) {
         writer.StartObject();
         writer.Key("solverEntity");
         writer.Int(static_cast<std::int32_t>(ecs::to_integral(solver)));

@@ -11,7 +11,7 @@ namespace {
 /// The library version "2026.03.11" as the number year, month, day.
 constexpr int kVersionNumber = 20260311;
 
-void writeTiming(PrettyWriter& writer, const char* name, const TmTimingRecord& record) {
+void writeTiming(JsonWriter& writer, const char* name, const TmTimingRecord& record) {
     const std::string key(name);
     writer.Key((key + "Min").c_str());
     writer.Double(record.minimum);
@@ -21,7 +21,7 @@ void writeTiming(PrettyWriter& writer, const char* name, const TmTimingRecord& r
     writer.Double(record.average);
 }
 
-void writeCount(PrettyWriter& writer, const char* name, const TmCountRecord& record) {
+void writeCount(JsonWriter& writer, const char* name, const TmCountRecord& record) {
     const std::string key(name);
     writer.Key((key + "Min").c_str());
     writer.Uint(static_cast<unsigned>(record.minimum));
@@ -33,7 +33,7 @@ void writeCount(PrettyWriter& writer, const char* name, const TmCountRecord& rec
 
 std::string report() {
     const TmTelemetry& telemetry = TmGlobals->get<TmTelemetry>();
-    return prettyDocument([&](PrettyWriter& writer) {
+    return prettyDocument([&](JsonWriter& writer) {
         writer.StartObject();
         writer.Key("tumbra");
         writer.StartObject();

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "archetypes/components/export_message_component.h"
 #include "core/api/report.h"
 #include "core/context/manipulator.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/context/singletons.h"
 #include "core/context/telemetry.h"
+#include "core/events/events.h"
+#include "core/events/scene_events.h"
 #include "scene/serialise/manipulator_export.h"
 #include "scene/serialise/report.h"
 #include "scene/serialise/user_data.h"
@@ -78,6 +82,40 @@ TEST_F(ReportDocument, ManipulatorSolverAliveDestroyedAndNone) {
     TmRegistry.destroy(solver);
     EXPECT_EQ(Tumbra::Serialise::manipulatorToJson(false),
               "{\n  \"solverEntity\": " + value + ",\n  \"solverPath\": \"\"\n}");
+}
+
+namespace {
+
+std::vector<Tumbra::ecs::entity> exported;
+
+/// Records the entity and makes it the manipulator's solver.
+void onPreExport(TmPreExportEvent& event) {
+    exported.push_back(event.entity);
+    TmGlobals->get<TmManipulator>().solverEntity = event.entity;
+}
+
+}  // namespace
+
+TEST_F(ReportDocument, ManipulatorDocumentSendsThePreExportEventsFirst) {
+    const Tumbra::ecs::entity first = TmRegistry.create();
+    const Tumbra::ecs::entity second = TmRegistry.create();
+    TmRegistry.create();  // not tagged
+    for (const auto entity : {first, second}) {
+        TmRegistry.emplace<TmNameComponent>(entity, "s", "|s" + std::to_string(exported.size()), "s");
+        TmRegistry.emplace<Tumbra::TmExportMessageComponent>(entity);
+        exported.push_back(entity);
+    }
+    exported.clear();
+    TmOn<TmPreExportEvent>().connect<&onPreExport>();
+
+    const std::string document = Tumbra::Serialise::manipulatorToJson(false);
+    Tumbra::Serialise::manipulatorToJson(false);
+    // One event per tagged entity per call, the last tagged first.
+    EXPECT_EQ(exported, (std::vector<Tumbra::ecs::entity>{second, first, second, first}));
+    // The handler ran before the solver was read.
+    EXPECT_EQ(document, "{\n  \"solverEntity\": " + std::to_string(Tumbra::ecs::to_integral(first)) +
+                            ",\n  \"solverPath\": \"|s0\"\n}");
+    TmOn<TmPreExportEvent>().disconnect<&onPreExport>();
 }
 
 TEST(PhysicsUserData, LowThirtyTwoBitsAreTheEntity) {
