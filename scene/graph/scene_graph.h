@@ -8,7 +8,9 @@
 class TmSceneGraph final : public TmDirectedGraph {
 public:
     TmGraphType type() const override { return TmGraphType::kSceneGraph; }
-    TmStatus toDot(const std::filesystem::path& path) const override { return Tumbra::Dot::writeSceneGraph(*this, path); }
+    TmStatus toDot(const std::filesystem::path& path) const override {
+        return Tumbra::Dot::writeSceneGraph(*this, path);
+    }
 
     /// Detaches the child from every parent, then connects the parent to it
     /// when the parent is a node; 0 (or any id that is no node) leaves the

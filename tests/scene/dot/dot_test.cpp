@@ -90,8 +90,10 @@ TEST_F(GraphDot, DependencyGraphDrawsFedPropertiesInTheirEntitysCluster) {
               "\tnode[style=\"filled\", fillcolor=white];\n"
               "\t" + o + " [label=\"outputMatrix\"];\n"
               "\t" + k + " [label=\"inputMatrix\"];\n"
-              "\tsubgraph \"cluster_hip\" {\n\t\tlabel = \"hip\";\n\t\tstyle=\"filled, rounded\";\n\t\t" + o + ";\n\t}\n"
-              "\tsubgraph \"cluster_knee\" {\n\t\tlabel = \"knee\";\n\t\tstyle=\"filled, rounded\";\n\t\t" + k + ";\n\t}\n"
+              "\tsubgraph \"cluster_hip\" {\n\t\tlabel = \"hip\";\n\t\tstyle=\"filled, rounded\";\n"
+              "\t\t" + o + ";\n\t}\n"
+              "\tsubgraph \"cluster_knee\" {\n\t\tlabel = \"knee\";\n\t\tstyle=\"filled, rounded\";\n"
+              "\t\t" + k + ";\n\t}\n"
               "\t" + o + " -> " + k + ";\n"
               "}\n");
     expectRenders(path);
