@@ -24,8 +24,9 @@ TmArchetypeBase* TmArchetypeRegistry::get(TmArchetype archetype) const {
 namespace Archetypes {
 
 TmArchetypeBase* objectOf(ecs::entity entity) {
+    const TmArchetypeRegistry* registry = TmGlobals->find<TmArchetypeRegistry>();
     const TmArchetypeComponent* archetype = TmRegistry.try_get<TmArchetypeComponent>(entity);
-    return archetype ? TmGlobals->get<TmArchetypeRegistry>().get(archetype->value) : nullptr;
+    return registry && archetype ? registry->get(archetype->value) : nullptr;
 }
 
 }  // namespace Archetypes

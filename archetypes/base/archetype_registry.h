@@ -25,7 +25,7 @@ private:
 namespace Archetypes {
 
 /// The object registered for the entity's archetype; null when there is
-/// none or the entity has no archetype.
+/// none, the entity has no archetype or start-up has not made the registry.
 TmArchetypeBase* objectOf(ecs::entity entity);
 
 }  // namespace Archetypes

@@ -73,6 +73,7 @@ public:
     virtual ecs::entity create(TmArchetype arch, const std::string& name, ecs::entity parent);
     virtual ecs::entity duplicate(ecs::entity entity);
     virtual TmStatus remove(ecs::entity entity);
+    /// Tumbra::Scene::setParent: kInvalid, changing nothing, for a parent in the child's own branch.
     virtual TmStatus setParent(ecs::entity child, ecs::entity parent);
     /// Makes member a member of `of`: connect(member, "startState", of, "inputStart").
     virtual TmStatus assign(ecs::entity member, ecs::entity of);

@@ -1,16 +1,23 @@
 #include "core/host/interface.h"
 
-#include "core/host/unavailable_operation.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
+#include "scene/entities/current_scene.h"
+#include "scene/hierarchy/hierarchy.h"
+#include "scene/selection/selection.h"
+#include "scene/states/clear.h"
+#include "scene/states/removal.h"
 
 // The hooks whose defaults act on the scene model.
 
 namespace Tumbra::Host {
 
 ecs::entity Interface::newScene(bool) {
-    unavailableOperation("newScene");
+    Scene::clear();
+    const ecs::entity scene = Scene::create(TmArchetype::kSolver, "newScene", ecs::null);
+    Scene::setCurrentScene(scene);
+    return scene;
 }
 
 std::vector<ecs::entity> Interface::ls() {
@@ -18,35 +25,31 @@ std::vector<ecs::entity> Interface::ls() {
 }
 
 TmStatus Interface::clear() {
-    unavailableOperation("clear");
+    return Scene::clear();
 }
 
-TmStatus Interface::select(ecs::entity, bool) {
-    unavailableOperation("select");
+TmStatus Interface::select(ecs::entity entity, bool append) {
+    return Scene::select(entity, append);
 }
 
 std::vector<ecs::entity> Interface::getSelection() {
-    unavailableOperation("getSelection");
+    return Scene::getSelection(TmArchetype::kAny);
 }
 
-TmStatus Interface::setSelection(const std::vector<ecs::entity>&) {
-    unavailableOperation("setSelection");
+TmStatus Interface::setSelection(const std::vector<ecs::entity>& selection) {
+    return Scene::setSelection(selection);
 }
 
 ecs::entity Interface::create(TmArchetype arch, const std::string& name, ecs::entity) {
     return Scene::create(arch, name, ecs::null);
 }
 
-ecs::entity Interface::duplicate(ecs::entity) {
-    unavailableOperation("duplicate");
+TmStatus Interface::remove(ecs::entity entity) {
+    return Scene::remove(entity);
 }
 
-TmStatus Interface::remove(ecs::entity) {
-    unavailableOperation("remove");
-}
-
-TmStatus Interface::setParent(ecs::entity, ecs::entity) {
-    unavailableOperation("setParent");
+TmStatus Interface::setParent(ecs::entity child, ecs::entity parent) {
+    return Scene::setParent(child, parent);
 }
 
 TmStatus Interface::assign(ecs::entity member, ecs::entity of) {

@@ -1,12 +1,20 @@
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 
 #include "core/context/application_state.h"
+#include "core/context/context_state.h"
 #include "core/context/registry.h"
 #include "core/host/interface.h"
 #include "core/logging/logging.h"
+#include "scene/entities/current_scene.h"
+#include "scene/entities/defaults.h"
+#include "scene/frames/frames.h"
+#include "scene/properties/property_block.h"
 
-// The default time hooks keep time and ranges in TmApplicationStateComponent.
+// The default time hooks keep time and ranges in TmApplicationStateComponent;
+// a new frame goes to the default time entity and, outside Live Mode, to the
+// current scene's buffer index.
 
 namespace Tumbra::Host {
 
@@ -55,6 +63,10 @@ void Interface::setAbsoluteFrame(int frame) {
     app.previousFrame = app.currentFrame;
     app.currentFrame = frame;
     app.currentTime = static_cast<double>(frame) / static_cast<double>(app.playbackRate);
+    TmRegistry.get<TmPropertyBlock>(Scene::getDefault(TmDefault::kTime)).setTime("currentTime", app.currentTime);
+    if (Scene::getMode() == TmMode::kLiveMode) return;
+    const std::int64_t index = std::int64_t{frame} - app.minFrame;
+    Scene::setCurrentIndex(static_cast<std::uint64_t>(index), Scene::getCurrentScene());
 }
 
 int Interface::getAbsoluteFrame() {

@@ -18,6 +18,7 @@
 #include "scene/entities/scene_logger.h"
 #include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/states/state_hooks.h"
 
 namespace Tumbra::Scene {
 
@@ -55,6 +56,7 @@ void installPropertyHooks() {
     hooks.getName = &getName;
     hooks.isDefault = &isDefault;
     hooks.isInternal = &isInternal;
+    installStateHooks();
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ ecs::entity getDefault(TmDefault slot) {
 }
 
 TmStatus init() {
-    logger();
+    logger();  // the "Scene" logger, from here on for all of Tumbra::Scene
     installPropertyHooks();
 
     const ecs::entity time = createDefault(TmDefault::kTime, TmArchetype::kGlobalTime, "defaultTime");

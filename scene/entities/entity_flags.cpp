@@ -1,21 +1,9 @@
 #include "scene/entities/entity_flags.h"
 
 #include "core/context/registry.h"
+#include "scene/states/tag.h"
 
 namespace Tumbra::Scene {
-
-namespace {
-
-template <typename Tag>
-TmStatus setTag(ecs::entity entity, bool value) {
-    if (value) {
-        if (!TmRegistry.all_of<Tag>(entity)) TmRegistry.emplace<Tag>(entity);
-        return TmStatus::kSuccess;
-    }
-    return TmRegistry.remove<Tag>(entity) ? TmStatus::kSuccess : TmStatus::kIgnored;
-}
-
-}  // namespace
 
 TmStatus setDefault(ecs::entity entity, bool value) {
     return setTag<TmIsDefaultComponent>(entity, value);

@@ -12,6 +12,7 @@
 #include "core/events/scene_events.h"
 #include "core/host/interface.h"
 #include "core/options/option_cache.h"
+#include "scene/entities/current_scene.h"
 
 namespace Tumbra::Scene {
 namespace {
@@ -50,15 +51,22 @@ void grow(Buffer& buffer, std::uint64_t size) {
 
 }  // namespace
 
-std::int32_t getCurrentFrame(ecs::entity scene) { return time(scene).currentFrame; }
-std::int32_t getSimulationFrame(ecs::entity scene) { return time(scene).simulationFrame; }
-std::int32_t getSimulationFrameTarget(ecs::entity scene) { return time(scene).simulationFrameTarget; }
+ecs::entity sceneOrCurrent(ecs::entity scene) { return scene == ecs::null ? getCurrentScene() : scene; }
+
+std::int32_t getStartFrame() { return time(getCurrentScene()).startFrame; }
+
+std::int32_t getCurrentFrame(ecs::entity scene) { return time(sceneOrCurrent(scene)).currentFrame; }
+std::int32_t getSimulationFrame(ecs::entity scene) { return time(sceneOrCurrent(scene)).simulationFrame; }
+std::int32_t getSimulationFrameTarget(ecs::entity scene) {
+    return time(sceneOrCurrent(scene)).simulationFrameTarget;
+}
 
 std::uint64_t getCurrentIndex(ecs::entity scene) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(time(scene).currentIndex));
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(time(sceneOrCurrent(scene)).currentIndex));
 }
 
 TmStatus setCurrentFrame(std::int32_t frame, ecs::entity scene) {
+    scene = sceneOrCurrent(scene);
     TmTimeComponent& t = time(scene);
     const std::int32_t stored = std::max(frame, 0);
     const std::int32_t previous = t.currentFrame;
@@ -73,6 +81,7 @@ TmStatus setCurrentFrame(std::int32_t frame, ecs::entity scene) {
 }
 
 TmStatus setSimulationFrame(std::int32_t frame, ecs::entity scene) {
+    scene = sceneOrCurrent(scene);
     TmTimeComponent& t = time(scene);
     if (t.simulationFrame == frame) return TmStatus::kIgnored;
     t.simulationFrame = frame;
@@ -81,7 +90,7 @@ TmStatus setSimulationFrame(std::int32_t frame, ecs::entity scene) {
 }
 
 TmStatus setSimulationFrameTarget(std::int32_t frame, ecs::entity scene) {
-    TmTimeComponent& t = time(scene);
+    TmTimeComponent& t = time(sceneOrCurrent(scene));
     if (t.simulationFrameTarget == frame) return TmStatus::kIgnored;
     t.simulationFrameTarget = frame;
     return TmStatus::kSuccess;
@@ -119,7 +128,7 @@ void resizeBuffers(ecs::entity scene, std::uint64_t size) {
 }
 
 std::int32_t getSampleFrame(ecs::entity scene) {
-    const TmTimeComponent& t = time(scene);
+    const TmTimeComponent& t = time(sceneOrCurrent(scene));
     return inLiveMode() ? t.currentIndex : t.currentFrame;
 }
 

@@ -9,28 +9,36 @@
 // A solver's frame bookkeeping: the frame it is asked for, the last frame
 // simulated, the buffer index readers use, and the time step and substeps of
 // one frame. Every scene argument is a solver with its time, solver and
-// buffer components. Host thread only.
+// buffer components; where it "may be null" the null entity stands for the
+// current scene (getCurrentScene). Host thread only.
 namespace Tumbra::Scene {
 
-/// The fields of the scene's TmTimeComponent.
+/// The scene, or the current scene for the null entity.
+ecs::entity sceneOrCurrent(ecs::entity scene);
+
+/// `startFrame` of the current scene.
+std::int32_t getStartFrame();
+
+/// The fields of the scene's TmTimeComponent; the scene may be null.
 std::int32_t getCurrentFrame(ecs::entity scene);
 std::int32_t getSimulationFrame(ecs::entity scene);
 std::int32_t getSimulationFrameTarget(ecs::entity scene);
-/// `currentIndex`, sign-extended.
+/// `currentIndex`, sign-extended; the scene may be null.
 std::uint64_t getCurrentIndex(ecs::entity scene);
 
 /// Stores the frame, at least 0, and its time (frame times the frame
 /// duration). Going back to frame 0 from another frame emits
 /// TmReturnToStartFrameEvent when the solver keeps no cache or has simulated
-/// nothing yet. kSuccess.
+/// nothing yet. The scene may be null. kSuccess.
 TmStatus setCurrentFrame(std::int32_t frame, ecs::entity scene);
 
 /// kIgnored when unchanged; otherwise stores the frame and touches the
 /// buffers at it (touchCurrentIndex). A negative frame touches index 0, so it
-/// never grows the buffers. kSuccess.
+/// never grows the buffers. The scene may be null. kSuccess.
 TmStatus setSimulationFrame(std::int32_t frame, ecs::entity scene);
 
-/// kIgnored when unchanged; otherwise stores the frame, kSuccess.
+/// kIgnored when unchanged; otherwise stores the frame, kSuccess. The scene
+/// may be null.
 TmStatus setSimulationFrameTarget(std::int32_t frame, ecs::entity scene);
 
 /// Points the readers at the index: the simulation and output buffers'
@@ -51,7 +59,7 @@ TmStatus touchCurrentIndex(std::uint64_t index, ecs::entity scene);
 void resizeBuffers(ecs::entity scene, std::uint64_t size);
 
 /// The buffer index readers use: `currentIndex` in Live Mode, else
-/// `currentFrame`.
+/// `currentFrame`. The scene may be null.
 std::int32_t getSampleFrame(ecs::entity scene);
 
 /// The time step of one frame, s: 1 / playback rate in Live Mode; with the

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "archetypes/base/base_components.h"
-#include "core/buffers/buffer_component.h"
-#include "core/buffers/sampler.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/shared/archetype_component.h"
@@ -14,6 +12,7 @@
 #include "scene/entities/entity_printer.h"
 #include "scene/serialise/component_writers.h"
 #include "scene/serialise/value_writers.h"
+#include "scene/transforms/buffer_matrices.h"
 
 namespace Tumbra::Serialise {
 
@@ -59,22 +58,13 @@ void writeSubEntities(JsonWriter& writer, ecs::entity entity) {
     closeComponent(writer);
 }
 
-/// The marker's pose recorded for the scene's first frame; the identity
-/// when the scene has recorded none for it. Stands in for the scene model's
-/// rest matrix query, which does not exist yet.
-Math::Matrix4d restMatrix(ecs::entity marker, ecs::entity scene) {
-    const auto* buffer = find<TmAnimationBufferComponent>(scene);
-    if (!buffer || buffer->samples.empty()) return Math::Matrix4d{1.0};
-    return Sampler::at(buffer->samples.front().transforms, marker).matrix;
-}
-
 void writeRest(JsonWriter& writer, ecs::entity marker) {
     const ecs::entity scene = Scene::getScene(marker);
     if (scene == ecs::null) {
         getLoggingErrorStream() << marker << " had no scene, this is unhandled" << std::endl;
         return;
     }
-    const TmRestComponent rest{restMatrix(marker, scene)};
+    const TmRestComponent rest{Scene::restMatrix(marker, scene)};
     writeComponent(writer, &rest);
 }
 

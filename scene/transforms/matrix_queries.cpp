@@ -1,16 +1,16 @@
 #include "scene/transforms/matrix_queries.h"
 
+#include "archetypes/components/geometry_description_component.h"
 #include "archetypes/components/origin_component.h"
 #include "archetypes/components/pivot_component.h"
 #include "archetypes/components/scale_component.h"
 #include "core/context/registry.h"
+#include "core/math/transform.h"
+#include "scene/transforms/buffer_matrices.h"
+#include "scene/transforms/status_report.h"
 
 namespace Tumbra::Scene {
 namespace {
-
-void report(TmStatus* status, TmStatus value) {
-    if (status) *status = value;
-}
 
 // The matrix member of the entity's component of type T, or the identity.
 template <typename T>
@@ -32,6 +32,30 @@ Math::Matrix4d scaleMatrix(ecs::entity entity, TmStatus* status) {
 
 Math::Vector3d pivot(ecs::entity entity) {
     return TmRegistry.get<TmPivotComponent>(entity).rotatePivot;
+}
+
+Math::Matrix4d scaledRestMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
+    TmStatus restStatus = TmStatus::kSuccess;
+    Math::Matrix4d m = restMatrix(entity, scene, &restStatus);
+    if (restStatus != TmStatus::kSuccess) return Math::Matrix4d(1.0);
+    m = m * scaleMatrix(entity);
+    Math::preTranslate(m, pivot(entity));
+    report(status, TmStatus::kSuccess);
+    return m;
+}
+
+Math::Matrix4d shapeMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
+    const auto* shape = TmRegistry.try_get<TmGeometryDescriptionComponent>(entity);
+    if (!shape) {
+        report(status, TmStatus::kFailure);
+        return Math::Matrix4d(1.0);
+    }
+    // A failed rest matrix is the identity.
+    Math::Matrix4d m = restMatrix(entity, scene);
+    Math::preTranslate(m, shape->offset);
+    Math::preRotate(m, shape->rotation);
+    report(status, TmStatus::kSuccess);
+    return m;
 }
 
 }  // namespace Tumbra::Scene

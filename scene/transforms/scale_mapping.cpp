@@ -5,6 +5,7 @@
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/math/transform.h"
+#include "scene/frames/frames.h"
 
 namespace Tumbra::Scene {
 namespace {
@@ -42,7 +43,7 @@ Math::Matrix4d mapToPhysics(const Math::Matrix4d& m, ecs::entity) {
 }
 
 Math::Matrix4d mapToRender(const Math::Matrix4d& m, ecs::entity scene) {
-    return TmRegistry.get<TmRestComponent>(scene).matrix * m;
+    return TmRegistry.get<TmRestComponent>(sceneOrCurrent(scene)).matrix * m;
 }
 
 }  // namespace Tumbra::Scene

@@ -20,7 +20,8 @@ Math::Matrix4d toPhysicalScale(const Math::Matrix4d& m, ecs::entity scene);
 /// Not implemented: says so on the warning stream at every call and returns
 /// the matrix unchanged.
 Math::Matrix4d mapToPhysics(const Math::Matrix4d& m, ecs::entity scene);
-/// The solver's rest matrix times the matrix.
+/// The solver's rest matrix times the matrix; the scene may be null, for the
+/// current scene.
 Math::Matrix4d mapToRender(const Math::Matrix4d& m, ecs::entity scene);
 
 }  // namespace Tumbra::Scene

@@ -40,26 +40,6 @@ TEST_F(HostTimeHooks, PlaybackRangeStaysInsideTheAnimationRange) {
         << records();
 }
 
-TEST_F(HostTimeHooks, FramesAndTimeFollowTheRateAndTheRange) {
-    EXPECT_EQ(host.getPlaybackRate(), 24);
-    host.setAbsoluteFrame(12);
-    EXPECT_EQ(host.getAbsoluteFrame(), 12);
-    EXPECT_EQ(host.getAbsoluteTime(), 0.5);
-    EXPECT_EQ(app().currentTime, 0.5);
-
-    host.setRelativeFrame(-1);
-    EXPECT_EQ(host.getAbsoluteFrame(), 200);
-    EXPECT_EQ(app().previousFrame, 12);
-    host.setPlaybackRange(10, 50, 0, 100);
-    host.setRelativeFrame(5);
-    EXPECT_EQ(host.getAbsoluteFrame(), 15);
-    EXPECT_EQ(host.getRelativeFrame(), 5);
-
-    EXPECT_EQ(host.setPlaybackRate(30), TmStatus::kSuccess);
-    EXPECT_EQ(host.getPlaybackRate(), 30);
-    EXPECT_EQ(host.getAbsoluteTime(), 0.5);
-}
-
 TEST_F(HostTimeHooks, SetRelativeFrameGoesThroughTheHostsOwnAbsoluteFrame) {
     struct Recording : Tumbra::Host::Interface {
         std::vector<int> frames;

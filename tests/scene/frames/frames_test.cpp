@@ -16,7 +16,12 @@
 #include "core/events/scene_events.h"
 #include "core/host/interface.h"
 #include "core/options/option_cache.h"
+#include "archetypes/base/base_components.h"
+#include "archetypes/components/rest_component.h"
+#include "core/math/transform.h"
+#include "scene/entities/current_scene.h"
 #include "scene/frames/frames.h"
+#include "scene/transforms/scale_mapping.h"
 
 namespace {
 
@@ -289,6 +294,36 @@ TEST_F(SceneFrames, DeltaTimeOfASolverSplitsTheFrameSpanIntoItsSteps) {
     std::tie(steps, step) = tmDeltaTime(solver);
     EXPECT_EQ(steps, 12u);
     EXPECT_DOUBLE_EQ(step, 2.0 * (1.3 - 1.0) / 12);
+}
+
+TEST_F(SceneFrames, ANullSceneIsTheCurrentScene) {
+    TmRegistry.emplace<TmRemovedComponent>(solver);
+    Scene::setCurrentScene(solver);
+    const ecs::entity null = ecs::null;
+    fill(3);
+    time().startFrame = 7;
+    EXPECT_EQ(Scene::getStartFrame(), 7);
+
+    EXPECT_EQ(Scene::setCurrentFrame(3, null), TmStatus::kSuccess);
+    EXPECT_EQ(Scene::getCurrentFrame(null), 3);
+    EXPECT_EQ(Scene::getSampleFrame(null), 3);
+    Scene::setCurrentFrame(0, null);
+    EXPECT_EQ(returns, std::vector{solver});
+
+    EXPECT_EQ(Scene::setSimulationFrame(5, null), TmStatus::kSuccess);
+    EXPECT_EQ(Scene::setSimulationFrame(5, null), TmStatus::kIgnored);
+    EXPECT_EQ(Scene::getSimulationFrame(null), 5);
+    EXPECT_EQ(simulation().size(), 6u);
+    EXPECT_EQ(Scene::getCurrentIndex(null), 5u);
+
+    EXPECT_EQ(Scene::setSimulationFrameTarget(9, null), TmStatus::kSuccess);
+    EXPECT_EQ(Scene::setSimulationFrameTarget(9, null), TmStatus::kIgnored);
+    EXPECT_EQ(Scene::getSimulationFrameTarget(null), 9);
+
+    const Math::Matrix4d rest = Math::translationMatrix(Math::Vector3d(0, 0, 4));
+    const Math::Matrix4d m = Math::scalingMatrix(Math::Vector3d(2, 3, 4));
+    TmRegistry.emplace<TmRestComponent>(solver).matrix = rest;
+    EXPECT_EQ(Scene::mapToRender(m, null), rest * m);
 }
 
 TEST_F(SceneFrames, BufferSizeIsTheAnimationRangeAtMostMaxFrames) {

@@ -1,0 +1,33 @@
+#include "scene/states/clear.h"
+
+#include <vector>
+
+#include "core/context/context_state.h"
+#include "core/context/live_manipulator.h"
+#include "core/context/registry.h"
+#include "core/host/interface.h"
+#include "scene/entities/current_scene.h"
+#include "scene/entities/defaults.h"
+#include "scene/entities/entity_flags.h"
+#include "scene/selection/selection.h"
+#include "scene/states/destruction.h"
+
+namespace Tumbra::Scene {
+
+TmStatus clear() {
+    // A snapshot: destroying one entity may destroy others.
+    std::vector<ecs::entity> entities;
+    TmRegistry.each([&](ecs::entity entity) { entities.push_back(entity); });
+    Host::Interface* host = Host::getInterface();
+    for (const ecs::entity entity : entities) {
+        if (!TmRegistry.valid(entity) || isDefault(entity) || host->hasOwnership(entity)) continue;
+        destroyNow(entity);
+    }
+    setCurrentScene(getDefault(TmDefault::kScene));
+    setMode(TmMode::kPlaybackMode);
+    deselectAll();
+    TmGlobals->get<TmLiveManipulator>() = TmLiveManipulator{};
+    return TmStatus::kSuccess;
+}
+
+}  // namespace Tumbra::Scene
