@@ -16,6 +16,7 @@ packages=(
   libcurl4-openssl-dev
   libegl-dev libegl1-mesa-dev libgl-dev libgles-dev libgbm-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  graphviz
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/dot/dependency_graph_dot.h"
 #include "scene/graph/directed_graph.h"
 
 /// One node per property, an edge from every property to each property it
@@ -8,4 +9,7 @@
 class TmDependencyGraph final : public TmDirectedGraph {
 public:
     TmGraphType type() const override { return TmGraphType::kDependencyGraph; }
+    TmStatus toDot(const std::filesystem::path& path) const override {
+        return Tumbra::Dot::writeDependencyGraph(*this, path);
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     using NodeId = Tumbra::Graph::NodeId;
 
     virtual TmGraphType type() const = 0;
+    /// Writes the graph to a file in the DOT language, replacing the file;
+    /// kFailure when it cannot be written.
+    virtual TmStatus toDot(const std::filesystem::path& path) const = 0;
 
     // Nodes and edges.
 

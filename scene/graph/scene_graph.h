@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/dot/scene_graph_dot.h"
 #include "scene/graph/directed_graph.h"
 
 /// One node per entity, an edge from every parent to each of its children; an
@@ -7,6 +8,9 @@
 class TmSceneGraph final : public TmDirectedGraph {
 public:
     TmGraphType type() const override { return TmGraphType::kSceneGraph; }
+    TmStatus toDot(const std::filesystem::path& path) const override {
+        return Tumbra::Dot::writeSceneGraph(*this, path);
+    }
 
     /// Detaches the child from every parent, then connects the parent to it
     /// when the parent is a node; 0 (or any id that is no node) leaves the

@@ -22,14 +22,14 @@
 
 namespace Tumbra::Serialise {
 
-namespace {
-
 void emitPreExport() {
     const ecs::storage<TmExportMessageComponent>* tagged = TmRegistry.find_storage<TmExportMessageComponent>();
     if (!tagged) return;
     for (std::size_t pos = tagged->size(); pos; pos = std::min(pos - 1, tagged->size()))
         TmEmit<TmPreExportEvent>(tagged->at(pos - 1));
 }
+
+namespace {
 
 void writeContext(JsonWriter& writer) {
     writer.Key("context");

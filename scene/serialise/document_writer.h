@@ -7,6 +7,10 @@
 // The scene document "tumbra-1.0".
 namespace Tumbra::Serialise {
 
+/// Sends TmPreExportEvent now to every entity with a TmExportMessageComponent,
+/// from the last of that storage to the first.
+void emitPreExport();
+
 /// Sends TmPreExportEvent to every tagged entity, last first, then returns
 /// the whole document. `animation` adds the recorded animation of every
 /// exported solver; the other two flags have no effect.

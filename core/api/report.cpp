@@ -1,0 +1,12 @@
+#include "core/api/report.h"
+
+#include "scene/serialise/manipulator_export.h"
+#include "scene/serialise/report.h"
+
+std::string TmReport() {
+    return Tumbra::Serialise::report();
+}
+
+std::string TmSerialiseManipulatorToJson(bool unused) {
+    return Tumbra::Serialise::manipulatorToJson(unused);
+}

@@ -1,0 +1,42 @@
+#include "scene/dot/dot_file.h"
+
+#include <spdlog/spdlog.h>
+
+#include "scene/entities/names.h"
+
+namespace Tumbra::Dot {
+
+bool open(std::ofstream& out, const std::filesystem::path& path) {
+    out.open(path, std::ios::out | std::ios::trunc);
+    if (out) return true;
+    spdlog::error("Could not open {} for writing", path.string());
+    return false;
+}
+
+void line(std::ostream& out, int depth, std::string_view text) {
+    for (int i = 0; i < depth; ++i) out << '\t';
+    out << text << '\n' << std::flush;
+}
+
+TmStatus close(std::ofstream& out, const std::filesystem::path& path) {
+    out.close();
+    if (out) return TmStatus::kSuccess;
+    spdlog::error("Could not write {}", path.string());
+    return TmStatus::kFailure;
+}
+
+std::string escaped(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        if (c == '"' || c == '\\') result += '\\';
+        result += c;
+    }
+    return result;
+}
+
+std::string entityLabel(ecs::entity entity) {
+    return escaped(Scene::getName(entity));
+}
+
+}  // namespace Tumbra::Dot
