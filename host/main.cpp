@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/api/context.h"
+#include "core/api/dot.h"
 #include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
@@ -129,7 +130,7 @@ bool writeFile(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(file);
 }
 
-/// Writes the scene file; false when it could not be written.
+/// Writes the scene file and both graphs; false when one could not be written.
 bool writeOutputs(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -137,8 +138,15 @@ bool writeOutputs(const std::filesystem::path& folder) {
         std::cerr << "cannot make the folder " << folder.string() << ": " << error.message() << '\n';
         return false;
     }
-    const bool written = writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false));
-    if (written) std::cout << "wrote scene.json\n";
+    bool written = writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false));
+    for (const auto& [name, graph] : {std::pair{"dependencies.dot", TmGraphType::kDependencyGraph},
+                                      std::pair{"scenegraph.dot", TmGraphType::kSceneGraph}}) {
+        if (TmSceneToDot(folder / name, graph) != TmStatus::kSuccess) {
+            std::cerr << "cannot write " << (folder / name).string() << '\n';
+            written = false;
+        }
+    }
+    if (written) std::cout << "wrote scene.json, dependencies.dot and scenegraph.dot\n";
     return written;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the sample host with an output folder and checks the files it writes:
 # the scene file parses as a "tumbra-1.0" document naming the default
-# entities. Usage: check_host_outputs.sh <host program> <output folder>
+# entities; both graphs are valid DOT, and the scene graph holds the chain of
+# markers below the solver. Usage: check_host_outputs.sh <host program> <output folder>
 set -euo pipefail
 host=$1
 folder=$2
@@ -14,5 +15,18 @@ assert document["schema"] == "tumbra-1.0", document["schema"]
 text = json.dumps(document)
 for name in ("defaultTime", "persp", "defaultViewport1"):
     assert f'"value": "{name}"' in text, f"{name} missing from the scene file"
+PYTHON
+for graph in dependencies scenegraph; do
+  dot -Tcanon "$folder/$graph.dot" >/dev/null
+done
+# The node id of each label, then the edges between the chain's nodes.
+python3 - "$folder/scenegraph.dot" <<'PYTHON'
+import re, sys
+text = open(sys.argv[1]).read()
+ids = {label: node for node, label in re.findall(r'^\s*(\d+) \[label="([^"]*)"', text, re.M)}
+edges = set(re.findall(r'^\s*(\d+) -> (\d+)', text, re.M))
+chain = ["solver", "hip", "spine", "head"]
+for parent, child in zip(chain, chain[1:]):
+    assert (ids[parent], ids[child]) in edges, f"no edge {parent} -> {child}"
 PYTHON
 echo "host outputs checked"

@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "checks.h"
 #include "core/api/commands.h"
 #include "core/api/context.h"
+#include "core/api/dot.h"
 #include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/interface.h"
 #include "core/api/lifecycle.h"
 #include "core/api/properties.h"
+#include "core/api/report.h"
 #include "core/api/scene.h"
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
@@ -175,12 +178,30 @@ void frames() {
     check(TmTick() == TmStatus::kSuccess && gHost.flushes == 2, "a tick is a frame");
 }
 
-void sceneFile(const std::filesystem::path& output) {
+/// True when the file's text holds the piece.
+bool fileHolds(const std::filesystem::path& path, const std::string& piece) {
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return text.find(piece) != std::string::npos;
+}
+
+void files(const std::filesystem::path& output) {
     check(TmSerialiseIsAlive(TmSceneGetDefault(TmDefault::kTime)), "the default time is written");
     const std::string document = TmSerialiseToJson(false, false, false);
     check(document.find("\"schema\": \"tumbra-1.0\"") != std::string::npos, "the scene file's schema");
     check(document.find("\"value\": \"defaultTime\"") != std::string::npos, "the scene file names the time");
     std::ofstream(output / "scene.json") << document;
+
+    check(TmSceneToDot(output / "dependencies.dot", TmGraphType::kDependencyGraph) == TmStatus::kSuccess,
+          "the dependency graph as DOT");
+    check(fileHolds(output / "dependencies.dot", "digraph"), "the dependency graph's file");
+    check(TmSceneToDot(output / "scenegraph.dot", TmGraphType::kSceneGraph) == TmStatus::kSuccess,
+          "the scene graph as DOT");
+    check(fileHolds(output / "scenegraph.dot", "[label=\"spine\""), "the scene graph's file names the markers");
+    check(TmSceneToDot(output / "no such folder" / "graph.dot", TmGraphType::kSceneGraph) == TmStatus::kFailure,
+          "a file that cannot be written");
+
+    check(TmReport().find("\"version\": 20260311") != std::string::npos, "the report");
 }
 
 void commands() {
@@ -214,7 +235,7 @@ int main(int argc, char** argv) {
     selecting(chain);
     removal();
     frames();
-    sceneFile(output);
+    files(output);
     commands();
     shutDown();
 
