@@ -162,12 +162,12 @@ void removal() {
     const entity extra = TmSceneCreate(TmArchetype::kMarker, "extra", Tumbra::ecs::null);
     check(TmSceneValid(extra) && !TmSceneInvalid(extra), "a new entity is valid");
     check(TmSceneRemove(extra) == TmStatus::kSuccess, "removing");
-    check(TmSceneRemoved(extra) && TmSceneInvalid(extra) == !TmSceneValid(extra), "removed and invalid");
+    check(TmSceneRemoved(extra) && TmSceneInvalid(extra) && !TmSceneValid(extra), "removed and invalid");
     check(TmSceneUnremove(extra) == TmStatus::kSuccess && TmSceneValid(extra), "restoring");
     check(TmSceneSetEnabled(extra, false) == TmStatus::kSuccess, "disabling");
     check(TmSceneDisabled(extra) && TmSceneIsDisabled(extra) && !TmSceneIsEnabled(extra), "disabled");
     check(TmSceneDestroy(extra) == TmStatus::kSuccess, "destroying");
-    check(TmSceneInvalid(extra) == !TmSceneValid(extra), "invalid is not valid, even once destroyed");
+    check(TmSceneInvalid(extra) && !TmSceneValid(extra), "a destroyed entity is invalid");
     check(TmSceneGetName(extra) == "<Missing TmNameComponent>", "the name of a destroyed entity");
     check(TmSceneGetPath(extra) == "<Missing TmNameComponent>", "the path of a destroyed entity");
     check(TmSceneFindByName("extra", TmArchetype::kAny) == Tumbra::ecs::null, "its name is free");
