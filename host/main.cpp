@@ -51,7 +51,7 @@ struct Options {
 };
 
 constexpr int kFrames = 3;
-constexpr double kHipMass = 2.5;  ///< kg, passed down the chain
+constexpr double kHipMass = 2.5;  ///< kg, set on the first marker
 const std::vector<std::string> kChain = {"hip", "spine", "head"};
 
 void printUsage(const char* program) {
@@ -85,23 +85,34 @@ struct Chain {
     std::vector<entity> markers;
 };
 
+/// True for kSuccess; otherwise says what failed.
+bool succeeded(TmStatus status, const std::string& what) {
+    if (status == TmStatus::kSuccess) return true;
+    std::cerr << what << " failed with status " << static_cast<int>(status) << '\n';
+    return false;
+}
+
 /// A solver with a chain of markers below it, each the child of the one
-/// before, their masses connected down the chain. The markers are not made
-/// members of the solver: the scene file reads a member's rest matrix from its
-/// solver's frame buffers, which a solver made here does not have yet.
-Chain buildChain() {
-    const entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
-    std::vector<entity> markers;
-    entity parent = solver;
+/// before, their masses connected down the chain; nothing when a step fails.
+/// The markers are not made members of the solver: the scene file reads a
+/// member's rest matrix from its solver's frame buffers, which a solver made
+/// here does not have yet.
+std::optional<Chain> buildChain() {
+    Chain chain{TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null), {}};
+    entity parent = chain.solver;
     for (const std::string& name : kChain) {
         const entity marker = TmSceneCreate(TmArchetype::kMarker, name, parent);
-        TmSceneSetParent(marker, parent);
-        if (!markers.empty()) TmSceneConnect(markers.back(), "mass", marker, "mass");
-        markers.push_back(marker);
+        if (!succeeded(TmSceneSetParent(marker, parent), "parenting " + name)) return std::nullopt;
+        if (!chain.markers.empty() &&
+            !succeeded(TmSceneConnect(chain.markers.back(), "mass", marker, "mass"), "connecting " + name))
+            return std::nullopt;
+        chain.markers.push_back(marker);
         parent = marker;
     }
-    TmGetHostInterface()->setScalar(markers.front(), "mass", kHipMass, false);
-    return {solver, markers};
+    if (!succeeded(TmGetHostInterface()->setScalar(chain.markers.front(), "mass", kHipMass, false),
+                   "setting the mass"))
+        return std::nullopt;
+    return chain;
 }
 
 /// Every entity, the defaults first, in the order they were made, with its
@@ -167,13 +178,13 @@ int main(int argc, char** argv) {
     Tumbra::Host::Interface* host = TmGetHostInterface();
     std::cout << "host: " << host->getName() << '\n';
 
-    const Chain chain = buildChain();
+    const std::optional<Chain> chain = buildChain();
     for (int i = 0; i < kFrames; ++i) TmMainNextFrame();
     std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";
-    printEntities(chain);
-    const bool written = writeOutputs(options->output);
+    if (chain) printEntities(*chain);
+    const bool completed = chain && writeOutputs(options->output);
 
     TmDestroy();
     std::cout << "destroyed\n";
-    return written ? 0 : 1;
+    return completed ? 0 : 1;
 }
