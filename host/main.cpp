@@ -92,17 +92,17 @@ bool succeeded(TmStatus status, const std::string& what) {
     return false;
 }
 
-/// A solver with a chain of markers below it, each the child of the one
-/// before, their masses connected down the chain; nothing when a step fails.
-/// The markers are not made members of the solver: the scene file reads a
-/// member's rest matrix from its solver's frame buffers, which a solver made
-/// here does not have yet.
+/// A solver with a chain of markers below it and among its members, each the
+/// child of the one before, their masses connected down the chain; nothing
+/// when a step fails.
 std::optional<Chain> buildChain() {
     Chain chain{TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null), {}};
     entity parent = chain.solver;
     for (const std::string& name : kChain) {
         const entity marker = TmSceneCreate(TmArchetype::kMarker, name, parent);
-        if (!succeeded(TmSceneSetParent(marker, parent), "parenting " + name)) return std::nullopt;
+        if (!succeeded(TmSceneSetParent(marker, parent), "parenting " + name) ||
+            !succeeded(TmSceneAssign(marker, chain.solver), "assigning " + name))
+            return std::nullopt;
         if (!chain.markers.empty() &&
             !succeeded(TmSceneConnect(chain.markers.back(), "mass", marker, "mass"), "connecting " + name))
             return std::nullopt;

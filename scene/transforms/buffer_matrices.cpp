@@ -13,20 +13,21 @@ namespace Tumbra::Scene {
 namespace {
 
 // The entity's matrix in the scene's buffer of that type at the index
-// (clamped to the last sample); one identity per buffer type otherwise.
+// (clamped to the last sample); one identity per buffer type otherwise. A
+// scene that carries no such buffer has recorded nothing: as if empty.
 template <typename Buffer>
 const Math::Matrix4d& bufferMatrix(ecs::entity entity, ecs::entity scene, unsigned long index, TmStatus* status) {
     static const Math::Matrix4d identity(1.0);
-    Buffer& buffer = TmRegistry.get<Buffer>(scene);
-    if (buffer.empty()) {
+    Buffer* found = TmRegistry.try_get<Buffer>(scene);
+    if (!found || found->empty()) {
         report(status, TmStatus::kFailure);
         logger().warn("Buffer was empty");
         return identity;
     }
-    const auto& transforms = Sampler::at(buffer, index).transforms;
-    if (const auto found = transforms.find(entity); found != transforms.end()) {
+    const auto& transforms = Sampler::at(*found, index).transforms;
+    if (const auto recorded = transforms.find(entity); recorded != transforms.end()) {
         report(status, TmStatus::kSuccess);
-        return found->second.matrix;
+        return recorded->second.matrix;
     }
     report(status, TmStatus::kFailure);
     logger().warn("Entity {} did not exist in buffer @ {}", entity, index);
@@ -50,8 +51,8 @@ const Math::Matrix4d& restMatrix(ecs::entity entity, ecs::entity scene, TmStatus
 }
 
 const Math::Matrix4d& animationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
-    const auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(scene);
-    return bufferMatrix<TmAnimationBufferComponent>(entity, scene, buffer.currentIndex, status);
+    const auto* buffer = TmRegistry.try_get<TmAnimationBufferComponent>(scene);
+    return bufferMatrix<TmAnimationBufferComponent>(entity, scene, buffer ? buffer->currentIndex : 0, status);
 }
 
 const Math::Matrix4d& simulationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
