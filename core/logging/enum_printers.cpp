@@ -3,7 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "core/logging/printer_precision.h"
+
 namespace {
+
+using Tumbra::Logging::withPrinterPrecision;
 
 constexpr std::array<std::string_view, 20> kPropertyTypeNames{
     "Boolean", "Integer", "Scalar", "Scalar3", "Enum", "Color", "String",
@@ -56,11 +60,6 @@ std::string_view statusName(TmStatus status) {
     }
 }
 
-std::ostream& withPrecision(std::ostream& stream) {
-    stream.precision(3);
-    return stream;
-}
-
 }  // namespace
 
 namespace Tumbra {
@@ -72,21 +71,21 @@ std::string toString(TmPropertyType type) {
 }  // namespace Tumbra
 
 std::ostream& operator<<(std::ostream& stream, TmArchetype archetype) {
-    return withPrecision(stream) << static_cast<std::uint32_t>(archetype);
+    return withPrinterPrecision(stream) << static_cast<std::uint32_t>(archetype);
 }
 
 std::ostream& operator<<(std::ostream& stream, TmMode mode) {
-    return withPrecision(stream) << modeName(mode);
+    return withPrinterPrecision(stream) << modeName(mode);
 }
 
 std::ostream& operator<<(std::ostream& stream, TmDirty dirty) {
-    return withPrecision(stream) << dirtyName(dirty);
+    return withPrinterPrecision(stream) << dirtyName(dirty);
 }
 
 std::ostream& operator<<(std::ostream& stream, TmStatus status) {
-    return withPrecision(stream) << statusName(status);
+    return withPrinterPrecision(stream) << statusName(status);
 }
 
 std::ostream& operator<<(std::ostream& stream, TmPropertyType type) {
-    return withPrecision(stream) << 'k' << propertyTypeName(type);
+    return withPrinterPrecision(stream) << 'k' << propertyTypeName(type);
 }

@@ -1,24 +1,22 @@
 #include "core/logging/math_printers.h"
 
+#include "core/logging/printer_precision.h"
 #include "core/math/rotation.h"
 #include "core/math/transform.h"
 #include "core/math/vector.h"
 
 namespace {
 
+using Tumbra::Logging::withPrinterPrecision;
+
 using Tumbra::Math::Matrix3d;
 using Tumbra::Math::Matrix4d;
 using Tumbra::Math::Vector3d;
 
-std::ostream& withPrecision(std::ostream& stream) {
-    stream.precision(3);
-    return stream;
-}
-
 template <typename... T>
 std::ostream& printList(std::ostream& stream, const T&... values) {
     const char* separator = "";
-    ((withPrecision(stream) << separator << values, separator = ", "), ...);
+    ((withPrinterPrecision(stream) << separator << values, separator = ", "), ...);
     return stream;
 }
 
@@ -74,7 +72,7 @@ std::ostream& operator<<(std::ostream& stream, const Tumbra::Math::Quaterniond& 
 
 std::ostream& operator<<(std::ostream& stream, const Tumbra::Math::Matrix4d& m) {
     const Decomposition parts = decompose(m);
-    withPrecision(stream) << "TmMatrix(\n  translate: " << parts.translation
+    withPrinterPrecision(stream) << "TmMatrix(\n  translate: " << parts.translation
                           << "\n  rotate: " << parts.rotation << "\n  scale: " << parts.scale << "\n)";
     return stream;
 }
@@ -84,7 +82,7 @@ std::ostream& operator<<(std::ostream& stream, const Tumbra::Math::Matrix4d& m) 
 namespace Tumbra::Math {
 
 std::ostream& operator<<(std::ostream& stream, Rad<double> angle) {
-    return withPrecision(stream) << angle.value() << ", (radians)";
+    return withPrinterPrecision(stream) << angle.value() << ", (radians)";
 }
 
 }  // namespace Tumbra::Math
