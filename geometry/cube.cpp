@@ -37,8 +37,8 @@ TmMeshComponent Cube3DWireframe() {
                      Vector3d(-1, 1, -1),  Vector3d(-1, -1, 1), Vector3d(1, -1, 1),
                      Vector3d(1, 1, 1),    Vector3d(-1, 1, 1)};
     mesh.indices = {0, 1, 1, 2, 2, 3, 3, 0, 4, 5, 5, 6, 6, 7, 7, 4, 0, 4, 1, 5, 2, 6, 3, 7};
-    mesh.colors = {TmColor(1, 0, 0, 1), TmColor(0, 1, 0, 1), TmColor(0, 0, 1, 1),
-                   TmColor(1, 1, 0, 1), TmColor(1, 0, 1, 1), TmColor(0, 1, 1, 1),
+    mesh.colors = {TmColor(1, 0, 0, 1), TmColor(0, 1, 0, 1),         TmColor(0, 0, 1, 1),
+                   TmColor(1, 1, 0, 1), TmColor(1, 0, 1, 1),         TmColor(0, 1, 1, 1),
                    TmColor(1, 1, 1, 1), TmColor(0.5f, 0.5f, 0.5f, 1)};
     return mesh;
 }

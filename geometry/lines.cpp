@@ -27,13 +27,25 @@ TmMeshComponent square(const Vector3d& u, const Vector3d& v) {
 
 }  // namespace
 
-TmMeshComponent LineX() { return line(Vector3d(1, 0, 0)); }
-TmMeshComponent LineY() { return line(Vector3d(0, 1, 0)); }
-TmMeshComponent LineZ() { return line(Vector3d(0, 0, 1)); }
+TmMeshComponent LineX() {
+    return line(Vector3d(1, 0, 0));
+}
+TmMeshComponent LineY() {
+    return line(Vector3d(0, 1, 0));
+}
+TmMeshComponent LineZ() {
+    return line(Vector3d(0, 0, 1));
+}
 
-TmMeshComponent PlaneXYWireframe() { return square(Vector3d(1, 0, 0), Vector3d(0, 1, 0)); }
-TmMeshComponent PlaneYZWireframe() { return square(Vector3d(0, 1, 0), Vector3d(0, 0, 1)); }
-TmMeshComponent PlaneXZWireframe() { return square(Vector3d(1, 0, 0), Vector3d(0, 0, 1)); }
+TmMeshComponent PlaneXYWireframe() {
+    return square(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+}
+TmMeshComponent PlaneYZWireframe() {
+    return square(Vector3d(0, 1, 0), Vector3d(0, 0, 1));
+}
+TmMeshComponent PlaneXZWireframe() {
+    return square(Vector3d(1, 0, 0), Vector3d(0, 0, 1));
+}
 
 std::vector<Vector3d> ArcLineStrip(double angle, unsigned count) {
     checkFinite("ArcLineStrip", "angle", angle);

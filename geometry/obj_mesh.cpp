@@ -74,7 +74,9 @@ void onFace(void* data, tinyobj::index_t* corners, int count) {
     reading.faces.push_back(std::move(face));
 }
 
-[[noreturn]] void fail(const std::string& why) { throw std::runtime_error("OBJ mesh: " + why); }
+[[noreturn]] void fail(const std::string& why) {
+    throw std::runtime_error("OBJ mesh: " + why);
+}
 
 }  // namespace
 

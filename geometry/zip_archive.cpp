@@ -32,9 +32,13 @@ uLong readMemory(voidpf, voidpf stream, void* buffer, uLong size) {
     return count;
 }
 
-uLong writeMemory(voidpf, voidpf, const void*, uLong) { return 0; }
+uLong writeMemory(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
 
-ZPOS64_T tellMemory(voidpf, voidpf stream) { return static_cast<MemoryFile*>(stream)->position; }
+ZPOS64_T tellMemory(voidpf, voidpf stream) {
+    return static_cast<MemoryFile*>(stream)->position;
+}
 
 long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* file = static_cast<MemoryFile*>(stream);
@@ -50,9 +54,13 @@ long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     return 0;
 }
 
-int closeMemory(voidpf, voidpf) { return 0; }
+int closeMemory(voidpf, voidpf) {
+    return 0;
+}
 
-int errorMemory(voidpf, voidpf) { return 0; }
+int errorMemory(voidpf, voidpf) {
+    return 0;
+}
 
 struct ZipCloser {
     void operator()(unzFile zip) const { unzClose(zip); }

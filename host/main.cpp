@@ -104,7 +104,8 @@ std::optional<Chain> buildChain() {
             !succeeded(TmSceneAssign(marker, chain.solver), "assigning " + name))
             return std::nullopt;
         if (!chain.markers.empty() &&
-            !succeeded(TmSceneConnect(chain.markers.back(), "mass", marker, "mass"), "connecting " + name))
+            !succeeded(TmSceneConnect(chain.markers.back(), "mass", marker, "mass"),
+                       "connecting " + name))
             return std::nullopt;
         chain.markers.push_back(marker);
         parent = marker;
@@ -128,7 +129,8 @@ void printEntities(const Chain& chain) {
     Tumbra::Host::Interface* host = TmGetHostInterface();
     std::cout << "evaluated:\n";
     for (entity marker : chain.markers) {
-        std::cout << "  " << TmSceneGetName(marker) << ".mass = " << host->getScalar(marker, "mass") << '\n';
+        std::cout << "  " << TmSceneGetName(marker) << ".mass = " << host->getScalar(marker, "mass")
+                  << '\n';
     }
 }
 
@@ -146,7 +148,8 @@ bool writeOutputs(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::cerr << "cannot make the folder " << folder.string() << ": " << error.message() << '\n';
+        std::cerr << "cannot make the folder " << folder.string() << ": " << error.message()
+                  << '\n';
         return false;
     }
     bool written = writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false));
@@ -171,7 +174,8 @@ int main(int argc, char** argv) {
     }
     std::cout << TmVersionString() << '\n';
     SampleHost own;
-    if (TmInit(options->defaultHost ? nullptr : &own, TmContextState::kIdle) != TmStatus::kSuccess) {
+    if (TmInit(options->defaultHost ? nullptr : &own, TmContextState::kIdle) !=
+        TmStatus::kSuccess) {
         std::cout << "start-up failed\n";
         return 1;
     }
@@ -180,7 +184,8 @@ int main(int argc, char** argv) {
 
     const std::optional<Chain> chain = buildChain();
     for (int i = 0; i < kFrames; ++i) TmMainNextFrame();
-    std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime() << " s\n";
+    std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime()
+              << " s\n";
     if (chain) printEntities(*chain);
     const bool completed = chain && writeOutputs(options->output);
 

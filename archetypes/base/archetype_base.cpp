@@ -17,7 +17,8 @@ namespace {
 void buildProperties(const char* definition, ecs::entity entity) {
     if (Properties::parse(definition, entity) == TmStatus::kSuccess) return;
     TmRegistry.destroy(entity);
-    Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault) << "Failed to install " << definition << std::endl;
+    Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault)
+        << "Failed to install " << definition << std::endl;
     throw std::runtime_error(std::string("Failed to install ") + definition);
 }
 

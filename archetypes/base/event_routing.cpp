@@ -14,14 +14,17 @@ namespace {
 template <typename E, void (TmArchetypeBase::*kHook)(E) const>
 void route(E& event) {
     E copy = event;
-    if (const TmArchetypeBase* object = Archetypes::objectOf(copy.entity)) (object->*kHook)(std::move(copy));
+    if (const TmArchetypeBase* object = Archetypes::objectOf(copy.entity))
+        (object->*kHook)(std::move(copy));
 }
 
 }  // namespace
 
 TmStatus init() {
-    TmOn<TmPropertyChangedEvent>().connect<&route<TmPropertyChangedEvent, &TmArchetypeBase::onPropertyChanged>>();
-    TmOn<TmPropertyConnectedEvent>().connect<&route<TmPropertyConnectedEvent, &TmArchetypeBase::onPropertyConnected>>();
+    TmOn<TmPropertyChangedEvent>()
+        .connect<&route<TmPropertyChangedEvent, &TmArchetypeBase::onPropertyChanged>>();
+    TmOn<TmPropertyConnectedEvent>()
+        .connect<&route<TmPropertyConnectedEvent, &TmArchetypeBase::onPropertyConnected>>();
     TmOn<TmPropertyDisconnectedEvent>()
         .connect<&route<TmPropertyDisconnectedEvent, &TmArchetypeBase::onPropertyDisconnected>>();
     return TmStatus::kSuccess;

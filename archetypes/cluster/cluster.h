@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// A fracture cluster: a mesh split into pieces glued together.
-class TmCluster final : public TmArchetypeOf<TmArchetype::kCluster, TmSceneComponent, TmGroupComponent> {};
+class TmCluster final
+    : public TmArchetypeOf<TmArchetype::kCluster, TmSceneComponent, TmGroupComponent> {};
 
 }  // namespace Tumbra

@@ -13,7 +13,7 @@ struct TmJointComponent {
     Tumbra::Math::Matrix4d childFrame{1.0};
     bool disableCollision = true;  ///< no collision between the two bodies
     bool ignoreMass = false;
-    bool broken = false;      ///< the physics reported that the joint broke
-    float breakForce = -1.0f;  ///< not above 0: unbreakable
-    float breakTorque = -1.0f; ///< not above 0: unbreakable
+    bool broken = false;        ///< the physics reported that the joint broke
+    float breakForce = -1.0f;   ///< not above 0: unbreakable
+    float breakTorque = -1.0f;  ///< not above 0: unbreakable
 };

@@ -11,9 +11,9 @@ struct TmLimitComponent {
     float x = -1.0f;           ///< scene units
     float y = -1.0f;
     float z = -1.0f;
-    float twist = -1.0f;       ///< rad
-    float swing1 = -1.0f;      ///< rad
-    float swing2 = -1.0f;      ///< rad
+    float twist = -1.0f;   ///< rad
+    float swing1 = -1.0f;  ///< rad
+    float swing2 = -1.0f;  ///< rad
     float angularStiffness = 1000000.0f;
     float angularDamping = 10000.0f;
     float linearStiffness = 1000000.0f;

@@ -11,15 +11,15 @@
 struct TmMarkerUIComponent {
     bool enabled = true;
     TmBehaviour inputType = TmBehaviour::kInherit;
-    float mass = 1.0f;                           ///< never below 0.01
-    Tumbra::Math::Vector3d angularMass{1.0};     ///< each never below 0.001
+    float mass = 1.0f;                        ///< never below 0.01
+    Tumbra::Math::Vector3d angularMass{1.0};  ///< each never below 0.001
     Tumbra::Math::Vector3d centerOfMass{0.0};
     bool asleep = false;
     bool shapeRadiusEndFromChild = true;
     float airDensity = -1.0f;
-    std::int32_t collisionGroup = 0;             ///< -1 to 255
-    Tumbra::Math::Matrix4d parentFrame{1.0};     ///< without scale
-    Tumbra::Math::Matrix4d childFrame{1.0};      ///< without scale
+    std::int32_t collisionGroup = 0;          ///< -1 to 255
+    Tumbra::Math::Matrix4d parentFrame{1.0};  ///< without scale
+    Tumbra::Math::Matrix4d childFrame{1.0};   ///< without scale
     float limitStiffness = 1.0f;
     float limitDampingRatio = 1.0f;
     TmMotion linearMotion = TmMotion::kLocked;

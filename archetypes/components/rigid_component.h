@@ -28,8 +28,8 @@ struct TmRigidComponent {
     bool kinematic = false;
     float linearDamping = 0.5f;
     float angularDamping = 1.0f;
-    std::uint32_t positionIterations = 8;  ///< at most 255
-    std::uint32_t velocityIterations = 1;  ///< at most 255
+    std::uint32_t positionIterations = 8;    ///< at most 255
+    std::uint32_t velocityIterations = 1;    ///< at most 255
     float maxContactImpulse = -1.0f;         ///< not above 0: unlimited
     float maxDepenetrationVelocity = -1.0f;  ///< not above 0: unlimited
     std::int32_t wakeCounter = 0;            ///< frames

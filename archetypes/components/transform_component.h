@@ -9,10 +9,10 @@ namespace Tumbra {
 /// The drawn transform of a marker or piece, as the solver last produced it;
 /// also the value of the samples' transform maps. No owned memory: 328 bytes.
 struct TmTransformComponent {
-    Math::Matrix4d matrix{1.0};          ///< world pose, scene units
-    Math::Matrix4d previousMatrix{1.0};  ///< the pose of the previous frame
-    Math::Vector3d linearVelocity{0.0};  ///< physics units per second
-    Math::Vector3d angularVelocity{0.0}; ///< rad/s
+    Math::Matrix4d matrix{1.0};           ///< world pose, scene units
+    Math::Matrix4d previousMatrix{1.0};   ///< the pose of the previous frame
+    Math::Vector3d linearVelocity{0.0};   ///< physics units per second
+    Math::Vector3d angularVelocity{0.0};  ///< rad/s
     /// World bounds: minimum x, y, z, then maximum x, y, z.
     std::array<float, 6> bounds{};
 };

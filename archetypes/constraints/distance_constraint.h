@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// Keeps two markers within a distance of each other.
-class TmDistanceConstraint final : public TmArchetypeOf<TmArchetype::kDistanceConstraint, TmSceneComponent> {};
+class TmDistanceConstraint final
+    : public TmArchetypeOf<TmArchetype::kDistanceConstraint, TmSceneComponent> {};
 
 }  // namespace Tumbra

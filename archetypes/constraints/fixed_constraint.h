@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// Fixes two markers to each other.
-class TmFixedConstraint final : public TmArchetypeOf<TmArchetype::kFixedConstraint, TmSceneComponent> {};
+class TmFixedConstraint final
+    : public TmArchetypeOf<TmArchetype::kFixedConstraint, TmSceneComponent> {};
 
 }  // namespace Tumbra

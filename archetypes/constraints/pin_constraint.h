@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// Pins a marker to a point in space.
-class TmPinConstraint final : public TmArchetypeOf<TmArchetype::kPinConstraint, TmSceneComponent> {};
+class TmPinConstraint final : public TmArchetypeOf<TmArchetype::kPinConstraint, TmSceneComponent> {
+};
 
 }  // namespace Tumbra

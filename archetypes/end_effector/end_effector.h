@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// A target of a character's whole-body control.
-class TmEndEffector final : public TmArchetypeOf<TmArchetype::kEndEffector, TmSceneComponent, TmCharacterComponent> {};
+class TmEndEffector final
+    : public TmArchetypeOf<TmArchetype::kEndEffector, TmSceneComponent, TmCharacterComponent> {};
 
 }  // namespace Tumbra

@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// A group of markers of one solver that share their behaviour.
-class TmGroup final : public TmArchetypeOf<TmArchetype::kGroup, TmSceneComponent, TmMembersChangedComponent> {};
+class TmGroup final
+    : public TmArchetypeOf<TmArchetype::kGroup, TmSceneComponent, TmMembersChangedComponent> {};
 
 }  // namespace Tumbra

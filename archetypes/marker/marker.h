@@ -6,7 +6,8 @@
 namespace Tumbra {
 
 /// A marker: a rigid body tied to a transform of the host's animation.
-class TmMarker final : public TmArchetypeOf<TmArchetype::kMarker, TmSceneComponent, TmGroupComponent,
-                                            TmCharacterComponent, TmClipMembershipComponent> {};
+class TmMarker final
+    : public TmArchetypeOf<TmArchetype::kMarker, TmSceneComponent, TmGroupComponent,
+                           TmCharacterComponent, TmClipMembershipComponent> {};
 
 }  // namespace Tumbra

@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// A note of a simulation clip: an interval that drives an instrument.
-class TmNote final : public TmArchetypeOf<TmArchetype::kNote, TmSceneComponent, TmClipMembershipComponent> {};
+class TmNote final
+    : public TmArchetypeOf<TmArchetype::kNote, TmSceneComponent, TmClipMembershipComponent> {};
 
 }  // namespace Tumbra

@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// One piece of a fractured cluster.
-class TmPiece final : public TmArchetypeOf<TmArchetype::kPiece, TmSceneComponent, TmGroupComponent> {};
+class TmPiece final
+    : public TmArchetypeOf<TmArchetype::kPiece, TmSceneComponent, TmGroupComponent> {};
 
 }  // namespace Tumbra

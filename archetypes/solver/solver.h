@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// The solver: one physics scene stepped frame by frame over its members.
-class TmSolver final : public TmArchetypeOf<TmArchetype::kSolver, TmSceneComponent, TmMembersChangedComponent> {};
+class TmSolver final
+    : public TmArchetypeOf<TmArchetype::kSolver, TmSceneComponent, TmMembersChangedComponent> {};
 
 }  // namespace Tumbra

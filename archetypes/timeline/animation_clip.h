@@ -6,7 +6,7 @@
 namespace Tumbra {
 
 /// A clip of keyframed animation on an animation track.
-class TmAnimationClip final
-    : public TmArchetypeOf<TmArchetype::kAnimationClip, TmSceneComponent, TmTrackMembershipComponent> {};
+class TmAnimationClip final : public TmArchetypeOf<TmArchetype::kAnimationClip, TmSceneComponent,
+                                                   TmTrackMembershipComponent> {};
 
 }  // namespace Tumbra

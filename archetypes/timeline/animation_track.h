@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// A track of animation clips.
-class TmAnimationTrack final : public TmArchetypeOf<TmArchetype::kAnimationTrack, TmSceneComponent> {};
+class TmAnimationTrack final
+    : public TmArchetypeOf<TmArchetype::kAnimationTrack, TmSceneComponent> {};
 
 }  // namespace Tumbra

@@ -6,7 +6,7 @@
 namespace Tumbra {
 
 /// A clip of notes on a simulation track.
-class TmSimulationClip final
-    : public TmArchetypeOf<TmArchetype::kSimulationClip, TmSceneComponent, TmTrackMembershipComponent> {};
+class TmSimulationClip final : public TmArchetypeOf<TmArchetype::kSimulationClip, TmSceneComponent,
+                                                    TmTrackMembershipComponent> {};
 
 }  // namespace Tumbra

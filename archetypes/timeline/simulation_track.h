@@ -6,6 +6,7 @@
 namespace Tumbra {
 
 /// A track of simulation clips.
-class TmSimulationTrack final : public TmArchetypeOf<TmArchetype::kSimulationTrack, TmSceneComponent> {};
+class TmSimulationTrack final
+    : public TmArchetypeOf<TmArchetype::kSimulationTrack, TmSceneComponent> {};
 
 }  // namespace Tumbra

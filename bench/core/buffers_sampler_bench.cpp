@@ -22,7 +22,8 @@ std::vector<ecs::entity> markers() {
 TmOutputSample outputSample(const std::vector<ecs::entity>& entities) {
     TmOutputSample sample;
     for (const ecs::entity e : entities) {
-        sample.transforms[e].matrix = Math::translationMatrix(Math::Vector3d(double(ecs::to_integral(e)), 0, 0));
+        sample.transforms[e].matrix =
+            Math::translationMatrix(Math::Vector3d(double(ecs::to_integral(e)), 0, 0));
     }
     return sample;
 }
@@ -30,7 +31,8 @@ TmOutputSample outputSample(const std::vector<ecs::entity>& entities) {
 // Time per marker and frame, beside the time per iteration.
 void perMarkerFrame(benchmark::State& state) {
     state.counters["per_marker_frame"] = benchmark::Counter(
-        double(kFrames * kMarkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        double(kFrames * kMarkers),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Records 10,000 frames of a 100-marker sample into an output buffer, each
@@ -44,7 +46,8 @@ void BM_BuffersInsertAndReadOutput(benchmark::State& state) {
         for (std::int64_t frame = 0; frame != kFrames; ++frame) {
             Sampler::insert(buffer, sample, frame);
             const TmOutputSample& recorded = Sampler::at(buffer, frame);
-            for (const ecs::entity e : entities) sum += recorded.transforms.find(e)->second.matrix[3][0];
+            for (const ecs::entity e : entities)
+                sum += recorded.transforms.find(e)->second.matrix[3][0];
         }
         benchmark::DoNotOptimize(sum);
         state.PauseTiming();
@@ -63,7 +66,8 @@ void BM_BuffersReadOutput(benchmark::State& state) {
         double sum = 0.0;
         for (std::int64_t frame = 0; frame != kFrames; ++frame) {
             const TmOutputSample& recorded = Sampler::at(buffer, frame);
-            for (const ecs::entity e : entities) sum += recorded.transforms.find(e)->second.matrix[3][0];
+            for (const ecs::entity e : entities)
+                sum += recorded.transforms.find(e)->second.matrix[3][0];
         }
         benchmark::DoNotOptimize(sum);
     }

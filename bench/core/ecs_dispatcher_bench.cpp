@@ -21,7 +21,8 @@ struct Sum {
 
 void perEvent(benchmark::State& state) {
     state.counters["per_event"] =
-        benchmark::Counter(double(kEvents), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(double(kEvents), benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
 }
 
 void BM_EcsDispatcherTrigger(benchmark::State& state) {
@@ -29,8 +30,7 @@ void BM_EcsDispatcherTrigger(benchmark::State& state) {
     Sum sum;
     d.sink<Tick>().connect<&Sum::on>(sum);
     for (auto _ : state) {
-        for (std::int64_t i = 0; i < kEvents; ++i)
-            d.trigger(Tick{i});
+        for (std::int64_t i = 0; i < kEvents; ++i) d.trigger(Tick{i});
         benchmark::DoNotOptimize(sum.total);
     }
     perEvent(state);
@@ -41,8 +41,7 @@ void BM_EcsDispatcherEnqueueUpdate(benchmark::State& state) {
     Sum sum;
     d.sink<Tick>().connect<&Sum::on>(sum);
     for (auto _ : state) {
-        for (std::int64_t i = 0; i < kEvents; ++i)
-            d.enqueue<Tick>(i);
+        for (std::int64_t i = 0; i < kEvents; ++i) d.enqueue<Tick>(i);
         d.update<Tick>();
         benchmark::DoNotOptimize(sum.total);
     }
@@ -52,5 +51,11 @@ void BM_EcsDispatcherEnqueueUpdate(benchmark::State& state) {
 }  // namespace
 
 // The machine is shared: five runs each, reported as mean, median and spread.
-BENCHMARK(BM_EcsDispatcherTrigger)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsDispatcherEnqueueUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsDispatcherTrigger)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsDispatcherEnqueueUpdate)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

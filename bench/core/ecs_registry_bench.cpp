@@ -30,8 +30,8 @@ struct Singleton {
 
 // Time per entity, shown beside the time per iteration.
 void perEntity(benchmark::State& state, std::int64_t count) {
-    state.counters["per_entity"] =
-        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_entity"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Filled outside the timed part: every entity has a Position, and a Velocity
@@ -47,8 +47,7 @@ void fill(registry& reg, std::int64_t velocityEvery) {
 void BM_EcsCreate(benchmark::State& state) {
     for (auto _ : state) {
         auto reg = std::make_unique<registry>();
-        for (std::int64_t i = 0; i < kEntities; ++i)
-            benchmark::DoNotOptimize(reg->create());
+        for (std::int64_t i = 0; i < kEntities; ++i) benchmark::DoNotOptimize(reg->create());
         state.PauseTiming();
         reg.reset();
         state.ResumeTiming();
@@ -88,8 +87,7 @@ void BM_EcsCreateEmplaceCleared(benchmark::State& state) {
 void BM_EcsViewOne(benchmark::State& state) {
     registry reg;
     fill(reg, 0);
-    for (auto _ : state)
-        reg.view<Position>().each([](Position& p) { p.x += 1.0; });
+    for (auto _ : state) reg.view<Position>().each([](Position& p) { p.x += 1.0; });
     perEntity(state, kEntities);
 }
 
@@ -108,8 +106,7 @@ void BM_EcsRandomGet(benchmark::State& state) {
     reg.each([&](entity e) { order.push_back(e); });
     std::shuffle(order.begin(), order.end(), std::mt19937{42});
     for (auto _ : state)
-        for (const entity e : order)
-            benchmark::DoNotOptimize(reg.get<Position>(e).x);
+        for (const entity e : order) benchmark::DoNotOptimize(reg.get<Position>(e).x);
     perEntity(state, kEntities);
 }
 
@@ -122,8 +119,7 @@ void BM_EcsDestroy(benchmark::State& state) {
         order.clear();
         reg->each([&](entity e) { order.push_back(e); });
         state.ResumeTiming();
-        for (const entity e : order)
-            reg->destroy(e);
+        for (const entity e : order) reg->destroy(e);
         state.PauseTiming();
         reg.reset();
         state.ResumeTiming();
@@ -136,18 +132,31 @@ void BM_EcsContextGet(benchmark::State& state) {
     reg.ctx().emplace<Position>();
     reg.ctx().emplace<Velocity>();
     reg.ctx().emplace<Singleton>();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(reg.ctx().get<Singleton>().value);
+    for (auto _ : state) benchmark::DoNotOptimize(reg.ctx().get<Singleton>().value);
 }
 
 }  // namespace
 
 // The machine is shared: five runs each, reported as mean, median and spread.
 BENCHMARK(BM_EcsCreate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsCreateEmplace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsCreateEmplaceCleared)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsCreateEmplace)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsCreateEmplaceCleared)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EcsViewOne)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsViewTwo)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsRandomGet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsViewTwo)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsRandomGet)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EcsDestroy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EcsContextGet)->Repetitions(5)->ReportAggregatesOnly(true);

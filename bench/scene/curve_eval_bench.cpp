@@ -18,13 +18,15 @@ constexpr int kMixed = 0;
 // turns key by key.
 TmCurve makeCurve(int type, bool uneven) {
     const animx::TangentType mixed[] = {animx::TangentType::kLinear, animx::TangentType::kSmooth,
-        animx::TangentType::kClamped, animx::TangentType::kAuto, animx::TangentType::kFlat};
+                                        animx::TangentType::kClamped, animx::TangentType::kAuto,
+                                        animx::TangentType::kFlat};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> gap(0.1, 1.9);
     TmCurve curve;
     double time = 0.0;
     for (int i = 0; i < kKeys; ++i) {
-        const animx::TangentType keyType = type == kMixed ? mixed[i % 5] : static_cast<animx::TangentType>(type);
+        const animx::TangentType keyType =
+            type == kMixed ? mixed[i % 5] : static_cast<animx::TangentType>(type);
         const animx::Tangent tangent{keyType, 0.0f, 0.0f};
         curve.setKeyframe(time, std::sin(i * 0.1) * 10.0, tangent, tangent);
         time += uneven ? gap(random) : 1.0;
@@ -35,12 +37,11 @@ TmCurve makeCurve(int type, bool uneven) {
 // 1,000,000 times across the keyed range and a little beyond it.
 std::vector<double> makeTimes(const TmCurve& curve, bool sorted) {
     std::mt19937_64 random(12);
-    std::uniform_real_distribution<double> time(curve.keyframes().front().time - 5.0, curve.keyframes().back().time + 5.0);
+    std::uniform_real_distribution<double> time(curve.keyframes().front().time - 5.0,
+                                                curve.keyframes().back().time + 5.0);
     std::vector<double> times(kTimes);
-    for (double& t : times)
-        t = time(random);
-    if (sorted)
-        std::sort(times.begin(), times.end());
+    for (double& t : times) t = time(random);
+    if (sorted) std::sort(times.begin(), times.end());
     return times;
 }
 
@@ -48,8 +49,7 @@ void evaluateAll(benchmark::State& state, bool sorted) {
     const TmCurve curve = makeCurve(static_cast<int>(state.range(0)), state.range(1) != 0);
     const std::vector<double> times = makeTimes(curve, sorted);
     for (auto _ : state) {
-        for (double t : times)
-            benchmark::DoNotOptimize(curve.evaluate(t));
+        for (double t : times) benchmark::DoNotOptimize(curve.evaluate(t));
     }
     state.SetItemsProcessed(state.iterations() * kTimes);
 }
@@ -59,8 +59,7 @@ void evaluateAll(benchmark::State& state, bool sorted) {
 void curveKinds(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"tangent", "uneven"});
     for (int uneven : {0, 1}) {
-        for (int type : {kMixed, 2, 4, 7, 9})
-            benchmark->Args({type, uneven});
+        for (int type : {kMixed, 2, 4, 7, 9}) benchmark->Args({type, uneven});
     }
 }
 
@@ -68,8 +67,12 @@ void curveKinds(benchmark::internal::Benchmark* benchmark) {
 
 // One iteration evaluates 1,000,000 times: its time in milliseconds is the
 // time of one evaluation in nanoseconds.
-static void BM_CurveEvaluateSortedTimes(benchmark::State& state) { evaluateAll(state, true); }
+static void BM_CurveEvaluateSortedTimes(benchmark::State& state) {
+    evaluateAll(state, true);
+}
 BENCHMARK(BM_CurveEvaluateSortedTimes)->Apply(curveKinds)->Unit(benchmark::kMillisecond);
 
-static void BM_CurveEvaluateRandomTimes(benchmark::State& state) { evaluateAll(state, false); }
+static void BM_CurveEvaluateRandomTimes(benchmark::State& state) {
+    evaluateAll(state, false);
+}
 BENCHMARK(BM_CurveEvaluateRandomTimes)->Apply(curveKinds)->Unit(benchmark::kMillisecond);

@@ -37,12 +37,15 @@ void BM_EvaluateChain(benchmark::State& state) {
     auto& archetypes = TmGlobals->contains<Tumbra::TmArchetypeRegistry>()
                            ? TmGlobals->get<Tumbra::TmArchetypeRegistry>()
                            : TmGlobals->emplace<Tumbra::TmArchetypeRegistry>();
-    if (!archetypes.get(TmArchetype::kMarker)) archetypes.add(TmArchetype::kMarker, new KeepValue());
+    if (!archetypes.get(TmArchetype::kMarker))
+        archetypes.add(TmArchetype::kMarker, new KeepValue());
     std::vector<TmPropertyBlock*> chain;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         chain.push_back(&SceneBench::addBlock(1));
         TmRegistry.emplace<TmArchetypeComponent>(chain.back()->entity, TmArchetype::kMarker);
-        if (i > 0) graph().connect(chain[i - 1]->findProperty("p0")->node, chain[i]->findProperty("p0")->node);
+        if (i > 0)
+            graph().connect(chain[i - 1]->findProperty("p0")->node,
+                            chain[i]->findProperty("p0")->node);
     }
     double value = 0.0;
     std::size_t computes = 0;

@@ -30,7 +30,9 @@ void BM_ChainWriteThenPull(benchmark::State& state) {
     std::vector<TmPropertyBlock*> chain;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         chain.push_back(&SceneBench::addBlock(1));
-        if (i > 0) graph().connect(chain[i - 1]->findProperty("p0")->node, chain[i]->findProperty("p0")->node);
+        if (i > 0)
+            graph().connect(chain[i - 1]->findProperty("p0")->node,
+                            chain[i]->findProperty("p0")->node);
     }
     writeThenPull(state, *chain.front(), *chain.back());
 }

@@ -28,7 +28,8 @@ struct Recording {
         for (std::int64_t i = 0; i != kMarkers; ++i) {
             const ecs::entity marker = TmRegistry.create();
             markers.push_back(marker);
-            sample.transforms[marker].matrix = Math::translationMatrix(Math::Vector3d(double(i), 0, 0));
+            sample.transforms[marker].matrix =
+                Math::translationMatrix(Math::Vector3d(double(i), 0, 0));
         }
     }
     ~Recording() { TmRegistry.clear(); }
@@ -52,7 +53,8 @@ struct Recording {
 
 void perMarkerFrame(benchmark::State& state) {
     state.counters["per_marker_frame"] = benchmark::Counter(
-        double(kFrames * kMarkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        double(kFrames * kMarkers),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Records 10,000 frames of a 100-marker sample, reading every marker's output

@@ -63,8 +63,8 @@ inline TmPropertyBlock& addBlock(int properties) {
 /// Time per visited node beside the time per iteration.
 inline void perNode(benchmark::State& state, std::size_t nodes) {
     state.counters["nodes"] = double(nodes);
-    state.counters["per_node"] =
-        benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_node"] = benchmark::Counter(
+        double(nodes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace SceneBench

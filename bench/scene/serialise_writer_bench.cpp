@@ -87,7 +87,8 @@ void buildScene() {
         TmRegistry.emplace<TmDriveComponent>(marker);
         TmRegistry.emplace<TmLimitComponent>(marker);
         TmRegistry.emplace<TmLodComponent>(marker);
-        TmRegistry.emplace<TmMarkerUIComponent>(marker).mass = 1.0f + 0.001f * static_cast<float>(i);
+        TmRegistry.emplace<TmMarkerUIComponent>(marker).mass =
+            1.0f + 0.001f * static_cast<float>(i);
         parent = marker;
     }
 }
@@ -128,7 +129,8 @@ void BM_RawWriterSameNumbers(benchmark::State& state) {
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
         writer.StartArray();
-        for (std::int64_t i = 0; i < numbers; ++i) writer.Double(0.001 * static_cast<double>(i % 1000) + 1.0);
+        for (std::int64_t i = 0; i < numbers; ++i)
+            writer.Double(0.001 * static_cast<double>(i % 1000) + 1.0);
         writer.EndArray();
         bytes = buffer.GetSize();
         benchmark::DoNotOptimize(buffer.GetString());

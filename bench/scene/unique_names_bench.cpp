@@ -18,10 +18,12 @@ void BM_UniqueNamesOfOneBase(benchmark::State& state) {
         Tumbra::Scene::nameCache() = Tumbra::TmNameCache();
         state.ResumeTiming();
         for (std::uint32_t i = 0; i < count; ++i)
-            Tumbra::Scene::nameCache().emplace(Tumbra::ecs::entity{i}, Tumbra::Scene::makeUniqueName("hip"));
+            Tumbra::Scene::nameCache().emplace(Tumbra::ecs::entity{i},
+                                               Tumbra::Scene::makeUniqueName("hip"));
     }
-    state.counters["ns per name"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns per name"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UniqueNamesOfOneBase)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -23,10 +23,10 @@ constexpr float kLineHeight = 14.0f;
 /// no wider than the offered width.
 Size measureText(Node& node, float width, MeasureMode widthMode, float, MeasureMode) {
     const float full = static_cast<float>(*static_cast<int*>(node.context())) * kCharWidth;
-    if (widthMode == MeasureMode::kUndefined || width >= full)
-        return {full, kLineHeight};
+    if (widthMode == MeasureMode::kUndefined || width >= full) return {full, kLineHeight};
     const float lineWidth = std::max(width, kCharWidth);
-    return {widthMode == MeasureMode::kExactly ? width : lineWidth, std::ceil(full / lineWidth) * kLineHeight};
+    return {widthMode == MeasureMode::kExactly ? width : lineWidth,
+            std::ceil(full / lineWidth) * kLineHeight};
 }
 
 struct Panel {
@@ -59,8 +59,7 @@ struct Panel {
 
     Node* make(Node* parent = nullptr) {
         nodes.push_back(std::make_unique<Node>());
-        if (parent)
-            parent->appendChild(nodes.back().get());
+        if (parent) parent->appendChild(nodes.back().get());
         return nodes.back().get();
     }
 
@@ -86,8 +85,7 @@ void BM_FlexboxOneLeafChanged(benchmark::State& state) {
     panel.layout();
     // A leaf half way down: the rows below it move when it changes height.
     Node* leaf = panel.nodes[panel.nodes.size() / 2].get();
-    while (!leaf->hasMeasureFunc())
-        leaf = leaf->child(0);
+    while (!leaf->hasMeasureFunc()) leaf = leaf->child(0);
     int& length = *static_cast<int*>(leaf->context());
     for (auto _ : state) {
         length = length == 40 ? 8 : 40;
@@ -100,9 +98,8 @@ BENCHMARK(BM_FlexboxOneLeafChanged)->Unit(benchmark::kMicrosecond);
 void BM_FlexboxUnchanged(benchmark::State& state) {
     Panel panel;
     panel.layout();
-    for (auto _ : state)
-        panel.layout();
+    for (auto _ : state) panel.layout();
 }
 BENCHMARK(BM_FlexboxUnchanged)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

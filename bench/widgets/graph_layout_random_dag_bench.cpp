@@ -39,27 +39,21 @@ edge_list random_dag(int n) {
     while (edges.size() < target) {
         int a = static_cast<int>(rng() % n);
         int b = static_cast<int>(rng() % n);
-        if (a == b)
-            continue;
-        if (a > b)
-            std::swap(a, b);
+        if (a == b) continue;
+        if (a > b) std::swap(a, b);
         const std::pair<int, int> e{order[a], order[b]};
-        if (seen.insert(e).second)
-            edges.push_back(e);
+        if (seen.insert(e).second) edges.push_back(e);
     }
     return edges;
 }
 
 void write_dot(int n, const edge_list& edges) {
     const char* dir = std::getenv("TUMBRA_GRAPH_LAYOUT_DOT_DIR");
-    if (!dir)
-        return;
+    if (!dir) return;
     std::ofstream out(std::string(dir) + "/random_dag_" + std::to_string(n) + ".dot");
     out << "digraph G {\n";
-    for (int v = 0; v < n; ++v)
-        out << "  " << v << ";\n";
-    for (const auto& [u, v] : edges)
-        out << "  " << u << " -> " << v << ";\n";
+    for (int v = 0; v < n; ++v) out << "  " << v << ";\n";
+    for (const auto& [u, v] : edges) out << "  " << u << " -> " << v << ";\n";
     out << "}\n";
 }
 

@@ -28,11 +28,13 @@ std::vector<std::pair<unsigned long, unsigned long>> TmPropertyGetEdges() {
     return Properties::getEdges();
 }
 
-std::vector<unsigned long> TmPropertyGetOutgoing(Tumbra::ecs::entity entity, const std::string& name) {
+std::vector<unsigned long> TmPropertyGetOutgoing(Tumbra::ecs::entity entity,
+                                                 const std::string& name) {
     return Properties::getOutgoing(entity, name);
 }
 
-std::vector<unsigned long> TmPropertyGetIncoming(Tumbra::ecs::entity entity, const std::string& name) {
+std::vector<unsigned long> TmPropertyGetIncoming(Tumbra::ecs::entity entity,
+                                                 const std::string& name) {
     return Properties::getIncoming(entity, name);
 }
 

@@ -26,9 +26,11 @@ TM_API TmNodePayload TmPropertyGetPayload(std::size_t node);
 /// Tumbra::Properties::getEdges
 TM_API std::vector<std::pair<unsigned long, unsigned long>> TmPropertyGetEdges();
 /// Tumbra::Properties::getOutgoing
-TM_API std::vector<unsigned long> TmPropertyGetOutgoing(Tumbra::ecs::entity entity, const std::string& name);
+TM_API std::vector<unsigned long> TmPropertyGetOutgoing(Tumbra::ecs::entity entity,
+                                                        const std::string& name);
 /// Tumbra::Properties::getIncoming
-TM_API std::vector<unsigned long> TmPropertyGetIncoming(Tumbra::ecs::entity entity, const std::string& name);
+TM_API std::vector<unsigned long> TmPropertyGetIncoming(Tumbra::ecs::entity entity,
+                                                        const std::string& name);
 /// Tumbra::Properties::toEnum
 TM_API short TmToEnum(Tumbra::ecs::entity entity, const std::string& name, const std::string& key);
 

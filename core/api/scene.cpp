@@ -26,29 +26,53 @@ entity TmSceneCreate(TmArchetype archetype, const std::string& name, entity pare
     return Scene::create(archetype, name, parent);
 }
 
-TmStatus TmSceneSetName(entity e, const std::string& name) { return Scene::setName(e, name); }
+TmStatus TmSceneSetName(entity e, const std::string& name) {
+    return Scene::setName(e, name);
+}
 
-std::string TmSceneGetName(entity e) { return named(e, &Scene::getName); }
+std::string TmSceneGetName(entity e) {
+    return named(e, &Scene::getName);
+}
 
-std::string TmSceneGetPath(entity e) { return named(e, &Scene::getPath); }
+std::string TmSceneGetPath(entity e) {
+    return named(e, &Scene::getPath);
+}
 
-std::string TmSceneGetShortestPath(entity e) { return named(e, &Scene::getShortestPath); }
+std::string TmSceneGetShortestPath(entity e) {
+    return named(e, &Scene::getShortestPath);
+}
 
-entity TmSceneFindByName(const std::string& name, TmArchetype archetype) { return Scene::findByName(name, archetype); }
+entity TmSceneFindByName(const std::string& name, TmArchetype archetype) {
+    return Scene::findByName(name, archetype);
+}
 
-entity TmSceneGetDefault(TmDefault slot) { return Scene::getDefault(slot); }
+entity TmSceneGetDefault(TmDefault slot) {
+    return Scene::getDefault(slot);
+}
 
-bool TmSceneIsDefault(entity e) { return Scene::isDefault(e); }
+bool TmSceneIsDefault(entity e) {
+    return Scene::isDefault(e);
+}
 
-bool TmSceneIsInternal(entity e) { return Scene::isInternal(e); }
+bool TmSceneIsInternal(entity e) {
+    return Scene::isInternal(e);
+}
 
-TmStatus TmSceneSetInternal(entity e, bool value) { return Scene::setInternal(e, value); }
+TmStatus TmSceneSetInternal(entity e, bool value) {
+    return Scene::setInternal(e, value);
+}
 
-entity TmGetCurrentScene() { return Scene::getCurrentScene(); }
+entity TmGetCurrentScene() {
+    return Scene::getCurrentScene();
+}
 
-TmStatus TmSetCurrentScene(entity e) { return Scene::setCurrentScene(e); }
+TmStatus TmSetCurrentScene(entity e) {
+    return Scene::setCurrentScene(e);
+}
 
-std::vector<entity> TmSceneGetScenes(entity e) { return Scene::getScenes(e); }
+std::vector<entity> TmSceneGetScenes(entity e) {
+    return Scene::getScenes(e);
+}
 
 TmStatus TmSceneConnect(entity source, const std::string& sourceProperty, entity destination,
                         const std::string& destinationProperty) {
@@ -68,9 +92,13 @@ std::vector<TmProperty*> TmSceneGetOutgoing(entity e, const std::string& propert
     return Scene::getOutgoing(e, property);
 }
 
-TmStatus TmSceneAssign(entity member, entity container) { return Scene::assign(member, container); }
+TmStatus TmSceneAssign(entity member, entity container) {
+    return Scene::assign(member, container);
+}
 
-TmStatus TmSceneUnassign(entity member, entity container) { return Scene::unassign(member, container); }
+TmStatus TmSceneUnassign(entity member, entity container) {
+    return Scene::unassign(member, container);
+}
 
 std::vector<entity> TmSceneFindMembers(entity container, TmArchetype archetype, bool enabledOnly) {
     return Scene::findMembers(container, archetype, enabledOnly);
@@ -80,12 +108,22 @@ std::vector<entity> TmSceneFindMemberOf(entity member, TmArchetype archetype) {
     return Scene::findMemberOf(member, archetype);
 }
 
-bool TmSceneIsMemberOf(entity member, entity container) { return Scene::isMemberOf(member, container); }
+bool TmSceneIsMemberOf(entity member, entity container) {
+    return Scene::isMemberOf(member, container);
+}
 
-std::vector<entity> TmSceneLs(TmArchetype archetype, bool defaults) { return Scene::ls(archetype, defaults); }
+std::vector<entity> TmSceneLs(TmArchetype archetype, bool defaults) {
+    return Scene::ls(archetype, defaults);
+}
 
-TmArchetype TmGetArchetype(entity e) { return Tumbra::Archetypes::archetype(e); }
+TmArchetype TmGetArchetype(entity e) {
+    return Tumbra::Archetypes::archetype(e);
+}
 
-std::string TmGetArchetypeName(entity e) { return std::string(Tumbra::Archetypes::name(e)); }
+std::string TmGetArchetypeName(entity e) {
+    return std::string(Tumbra::Archetypes::name(e));
+}
 
-bool TmIsArchetype(entity e, TmArchetype archetype) { return Tumbra::Archetypes::isarchetype(e, archetype); }
+bool TmIsArchetype(entity e, TmArchetype archetype) {
+    return Tumbra::Archetypes::isarchetype(e, archetype);
+}

@@ -15,7 +15,8 @@ class TmProperty;
 // without "TmScene" (first letter lower-case), with the same arguments, and
 // returns its result; the exceptions are told at each.
 
-TM_API Tumbra::ecs::entity TmSceneCreate(TmArchetype archetype, const std::string& name, Tumbra::ecs::entity parent);
+TM_API Tumbra::ecs::entity TmSceneCreate(TmArchetype archetype, const std::string& name,
+                                         Tumbra::ecs::entity parent);
 TM_API TmStatus TmSceneSetName(Tumbra::ecs::entity entity, const std::string& name);
 /// Tumbra::Scene::getName; "<Missing TmNameComponent>" for an entity without one.
 TM_API std::string TmSceneGetName(Tumbra::ecs::entity entity);
@@ -36,17 +37,22 @@ TM_API TmStatus TmSetCurrentScene(Tumbra::ecs::entity entity);
 TM_API std::vector<Tumbra::ecs::entity> TmSceneGetScenes(Tumbra::ecs::entity entity);
 
 TM_API TmStatus TmSceneConnect(Tumbra::ecs::entity source, const std::string& sourceProperty,
-                               Tumbra::ecs::entity destination, const std::string& destinationProperty);
+                               Tumbra::ecs::entity destination,
+                               const std::string& destinationProperty);
 TM_API TmStatus TmSceneDisconnect(Tumbra::ecs::entity source, const std::string& sourceProperty,
-                                  Tumbra::ecs::entity destination, const std::string& destinationProperty);
-TM_API std::vector<TmProperty*> TmSceneGetIncoming(Tumbra::ecs::entity entity, const std::string& property);
-TM_API std::vector<TmProperty*> TmSceneGetOutgoing(Tumbra::ecs::entity entity, const std::string& property);
+                                  Tumbra::ecs::entity destination,
+                                  const std::string& destinationProperty);
+TM_API std::vector<TmProperty*> TmSceneGetIncoming(Tumbra::ecs::entity entity,
+                                                   const std::string& property);
+TM_API std::vector<TmProperty*> TmSceneGetOutgoing(Tumbra::ecs::entity entity,
+                                                   const std::string& property);
 
 TM_API TmStatus TmSceneAssign(Tumbra::ecs::entity member, Tumbra::ecs::entity container);
 TM_API TmStatus TmSceneUnassign(Tumbra::ecs::entity member, Tumbra::ecs::entity container);
-TM_API std::vector<Tumbra::ecs::entity> TmSceneFindMembers(Tumbra::ecs::entity container, TmArchetype archetype,
-                                                           bool enabledOnly);
-TM_API std::vector<Tumbra::ecs::entity> TmSceneFindMemberOf(Tumbra::ecs::entity member, TmArchetype archetype);
+TM_API std::vector<Tumbra::ecs::entity> TmSceneFindMembers(Tumbra::ecs::entity container,
+                                                           TmArchetype archetype, bool enabledOnly);
+TM_API std::vector<Tumbra::ecs::entity> TmSceneFindMemberOf(Tumbra::ecs::entity member,
+                                                            TmArchetype archetype);
 TM_API bool TmSceneIsMemberOf(Tumbra::ecs::entity member, Tumbra::ecs::entity container);
 TM_API std::vector<Tumbra::ecs::entity> TmSceneLs(TmArchetype archetype, bool defaults);
 

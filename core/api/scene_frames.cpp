@@ -4,11 +4,17 @@
 
 using Tumbra::ecs::entity;
 
-std::int32_t TmSceneGetCurrentFrame(entity scene) { return Tumbra::Scene::getCurrentFrame(scene); }
+std::int32_t TmSceneGetCurrentFrame(entity scene) {
+    return Tumbra::Scene::getCurrentFrame(scene);
+}
 
-std::uint64_t TmSceneGetCurrentIndex(entity scene) { return Tumbra::Scene::getCurrentIndex(scene); }
+std::uint64_t TmSceneGetCurrentIndex(entity scene) {
+    return Tumbra::Scene::getCurrentIndex(scene);
+}
 
-TmStatus TmSceneSetCurrentFrame(int frame, entity scene) { return Tumbra::Scene::setCurrentFrame(frame, scene); }
+TmStatus TmSceneSetCurrentFrame(int frame, entity scene) {
+    return Tumbra::Scene::setCurrentFrame(frame, scene);
+}
 
 TmStatus TmSceneSetCurrentIndex(std::size_t index, entity scene) {
     return Tumbra::Scene::setCurrentIndex(index, scene);
@@ -18,7 +24,9 @@ TmStatus TmSceneSetSimulationFrame(int frame, entity scene) {
     return Tumbra::Scene::setSimulationFrame(frame, scene);
 }
 
-std::int32_t TmSceneGetSimulationFrame(entity scene) { return Tumbra::Scene::getSimulationFrame(scene); }
+std::int32_t TmSceneGetSimulationFrame(entity scene) {
+    return Tumbra::Scene::getSimulationFrame(scene);
+}
 
 TmStatus TmSceneSetSimulationFrameTarget(int frame, entity scene) {
     return Tumbra::Scene::setSimulationFrameTarget(frame, scene);

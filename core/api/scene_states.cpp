@@ -11,38 +11,74 @@
 using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
-TmStatus TmSceneGetEvaluationStatus(entity e) { return Scene::getEvaluationStatus(e); }
+TmStatus TmSceneGetEvaluationStatus(entity e) {
+    return Scene::getEvaluationStatus(e);
+}
 
-TmStatus TmSceneRemove(entity e) { return Scene::remove(e); }
+TmStatus TmSceneRemove(entity e) {
+    return Scene::remove(e);
+}
 
-TmStatus TmSceneUnremove(entity e) { return Scene::unremove(e); }
+TmStatus TmSceneUnremove(entity e) {
+    return Scene::unremove(e);
+}
 
-bool TmSceneValid(entity e) { return Scene::valid(e); }
+bool TmSceneValid(entity e) {
+    return Scene::valid(e);
+}
 
-bool TmSceneRemoved(entity e) { return Scene::isRemoved(e); }
+bool TmSceneRemoved(entity e) {
+    return Scene::isRemoved(e);
+}
 
-bool TmSceneInvalid(entity e) { return !Scene::valid(e); }
+bool TmSceneInvalid(entity e) {
+    return !Scene::valid(e);
+}
 
-bool TmSceneIsTransient(entity e) { return Scene::isTransient(e); }
+bool TmSceneIsTransient(entity e) {
+    return Scene::isTransient(e);
+}
 
-TmStatus TmSceneSetTransient(entity e, bool value) { return Scene::setTransient(e, value); }
+TmStatus TmSceneSetTransient(entity e, bool value) {
+    return Scene::setTransient(e, value);
+}
 
-bool TmSceneIsInitialised(entity e) { return Scene::isInitialised(e); }
+bool TmSceneIsInitialised(entity e) {
+    return Scene::isInitialised(e);
+}
 
-TmStatus TmSceneSetInitialised(entity e) { return Scene::setInitialised(e); }
+TmStatus TmSceneSetInitialised(entity e) {
+    return Scene::setInitialised(e);
+}
 
-TmStatus TmSceneSetEnabled(entity e, bool value) { return Scene::setEnabled(e, value); }
+TmStatus TmSceneSetEnabled(entity e, bool value) {
+    return Scene::setEnabled(e, value);
+}
 
-bool TmSceneIsEnabled(entity e) { return Scene::isEnabled(e); }
+bool TmSceneIsEnabled(entity e) {
+    return Scene::isEnabled(e);
+}
 
-bool TmSceneEnabled(entity e) { return Scene::isEnabled(e); }
+bool TmSceneEnabled(entity e) {
+    return Scene::isEnabled(e);
+}
 
-bool TmSceneIsDisabled(entity e) { return !Scene::isEnabled(e); }
+bool TmSceneIsDisabled(entity e) {
+    return !Scene::isEnabled(e);
+}
 
-bool TmSceneDisabled(entity e) { return !Scene::isEnabled(e); }
+bool TmSceneDisabled(entity e) {
+    return !Scene::isEnabled(e);
+}
 
-TmStatus TmSceneDestroy(entity e) { return Scene::destroy(e); }
+TmStatus TmSceneDestroy(entity e) {
+    return Scene::destroy(e);
+}
 
-TmStatus TmSceneClear() { return Scene::clear(); }
+TmStatus TmSceneClear() {
+    return Scene::clear();
+}
 
-entity TmSceneDuplicate(entity e) { return Scene::duplicate(e); }
+entity TmSceneDuplicate(entity e) {
+    return Scene::duplicate(e);
+}

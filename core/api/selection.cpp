@@ -7,14 +7,26 @@
 using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
-std::vector<entity> TmSceneGetSelection(TmArchetype archetype) { return Scene::getSelection(archetype); }
+std::vector<entity> TmSceneGetSelection(TmArchetype archetype) {
+    return Scene::getSelection(archetype);
+}
 
-TmSelectionState TmSceneGetSelectionState(entity e) { return Scene::getSelectionState(e); }
+TmSelectionState TmSceneGetSelectionState(entity e) {
+    return Scene::getSelectionState(e);
+}
 
-TmStatus TmSceneSetSelection(std::vector<entity> entities) { return Scene::setSelection(std::move(entities)); }
+TmStatus TmSceneSetSelection(std::vector<entity> entities) {
+    return Scene::setSelection(std::move(entities));
+}
 
-TmStatus TmSelect(entity e, bool add) { return Scene::select(e, add); }
+TmStatus TmSelect(entity e, bool add) {
+    return Scene::select(e, add);
+}
 
-TmStatus TmDeselect(entity e) { return Scene::deselect(e); }
+TmStatus TmDeselect(entity e) {
+    return Scene::deselect(e);
+}
 
-TmStatus TmDeselectAll() { return Scene::deselectAll(); }
+TmStatus TmDeselectAll() {
+    return Scene::deselectAll();
+}

@@ -19,8 +19,8 @@ void blend(TmTransformComponent& later, const TmTransformComponent& earlier, dou
     later.matrix = Math::interpolateMatrix(earlier.matrix, later.matrix, fraction);
 }
 
-void blend(TmEntityMap<TmTransformComponent>& later, const TmEntityMap<TmTransformComponent>& earlier,
-           double fraction) {
+void blend(TmEntityMap<TmTransformComponent>& later,
+           const TmEntityMap<TmTransformComponent>& earlier, double fraction) {
     for (auto& [entity, transform] : later) {
         const auto found = earlier.find(entity);
         if (found != earlier.end()) blend(transform, found->second, fraction);
@@ -28,8 +28,8 @@ void blend(TmEntityMap<TmTransformComponent>& later, const TmEntityMap<TmTransfo
 }
 
 // Pieces beyond the earlier sample's count keep the later values.
-void blend(TmEntityMap<TmClusterTransformSample>& later, const TmEntityMap<TmClusterTransformSample>& earlier,
-           double fraction) {
+void blend(TmEntityMap<TmClusterTransformSample>& later,
+           const TmEntityMap<TmClusterTransformSample>& earlier, double fraction) {
     for (auto& [cluster, pieces] : later) {
         const auto found = earlier.find(cluster);
         if (found == earlier.end()) continue;
@@ -66,11 +66,13 @@ TmOutputSample& at(TmOutputBufferComponent& buffer, unsigned long index) {
     return clamped(buffer.samples, index);
 }
 
-TmAnimationSample at(const TmAnimationBufferComponent& buffer, unsigned long index, double fraction) {
+TmAnimationSample at(const TmAnimationBufferComponent& buffer, unsigned long index,
+                     double fraction) {
     return between(buffer.samples, index, fraction);
 }
 
-TmSimulationSample at(const TmSimulationBufferComponent& buffer, unsigned long index, double fraction) {
+TmSimulationSample at(const TmSimulationBufferComponent& buffer, unsigned long index,
+                      double fraction) {
     return between(buffer.samples, index, fraction);
 }
 

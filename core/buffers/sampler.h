@@ -15,7 +15,8 @@ namespace Tumbra::Sampler {
 
 /// One of the three frame buffers.
 template <typename Buffer>
-concept SampleBuffer = std::derived_from<Buffer, TmBufferComponentImpl<typename Buffer::SampleType>>;
+concept SampleBuffer =
+    std::derived_from<Buffer, TmBufferComponentImpl<typename Buffer::SampleType>>;
 
 /// The sample at the index, the last one for an index beyond it.
 /// Throws std::out_of_range for an empty buffer.
@@ -38,8 +39,10 @@ T at(const TmEntityMap<T>& map, ecs::entity entity) {
 /// the same entity. Index 0 gives sample 0 and an index beyond the end the
 /// last sample, whatever the fraction. The buffer is not changed.
 /// Throws std::out_of_range for an empty buffer.
-TmAnimationSample at(const TmAnimationBufferComponent& buffer, unsigned long index, double fraction);
-TmSimulationSample at(const TmSimulationBufferComponent& buffer, unsigned long index, double fraction);
+TmAnimationSample at(const TmAnimationBufferComponent& buffer, unsigned long index,
+                     double fraction);
+TmSimulationSample at(const TmSimulationBufferComponent& buffer, unsigned long index,
+                      double fraction);
 
 /// Whether the map holds the entity.
 inline bool exists(const TmEntityMap<TmTransformComponent>& transforms, ecs::entity entity) {
@@ -49,8 +52,8 @@ inline bool exists(const TmEntityMap<TmTransformComponent>& transforms, ecs::ent
 /// The buffer's insert, moving the sample in: kActive at the index, a gap
 /// before it filled with kCopied copies. Always kSuccess.
 template <SampleBuffer Buffer, typename Sample>
-    requires std::same_as<Sample, typename Buffer::SampleType>
-TmStatus insert(Buffer& buffer, Sample sample, unsigned long index) {
+requires std::same_as<Sample, typename Buffer::SampleType>
+    TmStatus insert(Buffer& buffer, Sample sample, unsigned long index) {
     detail::storeSample(buffer.samples, index, std::move(sample));
     return TmStatus::kSuccess;
 }
@@ -75,7 +78,8 @@ TmStatus touch(Buffer& buffer, unsigned long index) {
             samples[i].state = TmSampleState::kCopied;
         }
     } else if (target < touched) {
-        for (std::uint64_t i = target + 1; i <= last; ++i) samples[i].state = TmSampleState::kInactive;
+        for (std::uint64_t i = target + 1; i <= last; ++i)
+            samples[i].state = TmSampleState::kInactive;
     }
     buffer.currentIndex = target;
     buffer.touchedIndex = target;

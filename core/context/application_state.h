@@ -29,7 +29,7 @@ struct TmApplicationStateComponent {
     std::int32_t maxFrame = 200;
     std::int32_t startFrame = 0;  ///< animation range
     std::int32_t endFrame = 100;
-    std::int32_t tick = 0;  ///< raised by one per frame of the host
+    std::int32_t tick = 0;      ///< raised by one per frame of the host
     double currentTime = 0.0;   ///< s
     double previousTime = 0.0;  ///< s
     double deltaTime = 0.0;     ///< s

@@ -12,7 +12,8 @@ const char* TmName(ecs::entity entity) {
 
 std::string makeUniqueName(const std::string& name) {
     std::unordered_set<std::string> used;
-    TmRegistry.view<TmNameComponent>().each([&used](const TmNameComponent& n) { used.insert(n.value); });
+    TmRegistry.view<TmNameComponent>().each(
+        [&used](const TmNameComponent& n) { used.insert(n.value); });
     if (!used.contains(name)) return name;
     for (unsigned long long suffix = 0;; ++suffix) {
         std::string candidate = name + std::to_string(suffix);

@@ -21,6 +21,10 @@ enum class TmUiChange : std::uint32_t {
 struct TmUiInvalidation {
     std::array<std::uint32_t, 9> counters{};
 
-    std::uint32_t& operator[](TmUiChange change) { return counters[static_cast<std::size_t>(change)]; }
-    std::uint32_t operator[](TmUiChange change) const { return counters[static_cast<std::size_t>(change)]; }
+    std::uint32_t& operator[](TmUiChange change) {
+        return counters[static_cast<std::size_t>(change)];
+    }
+    std::uint32_t operator[](TmUiChange change) const {
+        return counters[static_cast<std::size_t>(change)];
+    }
 };

@@ -65,7 +65,8 @@ public:
         const std::size_t id = type_index<T>();
         if (id >= by_type_.size() || !by_type_[id]) return false;
         holder_base* entry = std::exchange(by_type_[id], nullptr);
-        std::erase_if(order_, [entry](const std::unique_ptr<holder_base>& e) { return e.get() == entry; });
+        std::erase_if(order_,
+                      [entry](const std::unique_ptr<holder_base>& e) { return e.get() == entry; });
         return true;
     }
 

@@ -49,8 +49,9 @@ public:
     /// Binds a member function of Type, or a free function taking Type& first, to instance.
     template <auto Candidate, typename Type>
     void connect(Type& instance) {
-        static_assert(std::is_invocable_r_v<Ret, decltype(Candidate), Type&, Args...>,
-                      "the function cannot be called with the instance and the delegate's arguments");
+        static_assert(
+            std::is_invocable_r_v<Ret, decltype(Candidate), Type&, Args...>,
+            "the function cannot be called with the instance and the delegate's arguments");
         instance_ = &instance;
         fn_ = [](const void* payload, Args... args) -> Ret {
             Type* self = static_cast<Type*>(const_cast<void*>(payload));
@@ -70,7 +71,9 @@ public:
 
     Ret operator()(Args... args) const { return fn_(instance_, std::forward<Args>(args)...); }
 
-    bool operator==(const delegate& other) const { return fn_ == other.fn_ && instance_ == other.instance_; }
+    bool operator==(const delegate& other) const {
+        return fn_ == other.fn_ && instance_ == other.instance_;
+    }
 
 private:
     function_type* fn_ = nullptr;

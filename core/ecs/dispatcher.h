@@ -66,8 +66,7 @@ public:
         const std::size_t count = record.events.size();
         std::size_t delivered = 0;
         try {
-            for (; delivered < count; ++delivered)
-                record.signal.publish(record.events[delivered]);
+            for (; delivered < count; ++delivered) record.signal.publish(record.events[delivered]);
         } catch (...) {
             record.events.erase(record.events.begin(), record.events.begin() + delivered + 1);
             throw;
@@ -103,7 +102,8 @@ private:
     handler<T>& assure() {
         static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "events are plain value types");
         const std::size_t id = type_index<T>();
-        if (id < handlers_.size() && handlers_[id]) return *static_cast<handler<T>*>(handlers_[id].get());
+        if (id < handlers_.size() && handlers_[id])
+            return *static_cast<handler<T>*>(handlers_[id].get());
         if (handlers_.size() <= id) handlers_.resize(id + 1);
         handlers_[id] = std::make_unique<handler<T>>();
         return *static_cast<handler<T>*>(handlers_[id].get());

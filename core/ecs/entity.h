@@ -12,9 +12,15 @@ inline constexpr std::uint32_t kIndexBits = 20;
 inline constexpr std::uint32_t kIndexMask = 0xFFFFF;
 inline constexpr std::uint32_t kVersionMask = 0xFFF;
 
-constexpr std::uint32_t to_integral(entity e) { return static_cast<std::uint32_t>(e); }
-constexpr std::uint32_t to_index(entity e) { return to_integral(e) & kIndexMask; }
-constexpr std::uint32_t to_version(entity e) { return to_integral(e) >> kIndexBits; }
+constexpr std::uint32_t to_integral(entity e) {
+    return static_cast<std::uint32_t>(e);
+}
+constexpr std::uint32_t to_index(entity e) {
+    return to_integral(e) & kIndexMask;
+}
+constexpr std::uint32_t to_version(entity e) {
+    return to_integral(e) >> kIndexBits;
+}
 constexpr entity make_entity(std::uint32_t index, std::uint32_t version) {
     return entity{(index & kIndexMask) | ((version & kVersionMask) << kIndexBits)};
 }

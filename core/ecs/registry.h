@@ -40,7 +40,8 @@ public:
             free_list_ = make_entity(to_index(slot), 0);
             return entities_[index] = make_entity(index, to_version(slot));
         }
-        if (entities_.size() >= kIndexMask) fail("create beyond the largest entity index", "entity");
+        if (entities_.size() >= kIndexMask)
+            fail("create beyond the largest entity index", "entity");
         const auto index = static_cast<std::uint32_t>(entities_.size());
         return entities_.emplace_back(make_entity(index, 0));
     }
@@ -54,8 +55,7 @@ public:
     /// Removes e from every storage (destroy signals fire), then releases its index.
     void destroy(entity e) {
         check_valid(e, "destroy of an entity that is not alive");
-        for (std::size_t pos = order_.size(); pos; --pos)
-            order_[pos - 1]->remove(e);
+        for (std::size_t pos = order_.size(); pos; --pos) order_[pos - 1]->remove(e);
         check_valid(e, "destroy of an entity that a destroy handler destroyed");
         const std::uint32_t index = to_index(e);
         entities_[index] = make_entity(to_index(free_list_), to_version(e) + 1);
@@ -68,7 +68,8 @@ public:
     /// The length of the list of released identifiers.
     std::size_t released() const {
         std::size_t count = 0;
-        for (std::uint32_t index = to_index(free_list_); index != kIndexMask; index = to_index(entities_[index]))
+        for (std::uint32_t index = to_index(free_list_); index != kIndexMask;
+             index = to_index(entities_[index]))
             ++count;
         return count;
     }
@@ -90,8 +91,7 @@ public:
     /// highest index first so that the next entities reuse the lowest indices.
     /// The context stays.
     void clear() {
-        for (std::size_t pos = order_.size(); pos; --pos)
-            order_[pos - 1]->clear();
+        for (std::size_t pos = order_.size(); pos; --pos) order_[pos - 1]->clear();
         each([this](entity e) { destroy(e); });
     }
 

@@ -31,8 +31,8 @@ public:
     }
 
     std::size_t size() const {
-        return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(),
-                                                      [](const delegate_type& d) { return bool(d); }));
+        return static_cast<std::size_t>(std::count_if(
+            calls_.begin(), calls_.end(), [](const delegate_type& d) { return bool(d); }));
     }
     bool empty() const { return size() == 0; }
 

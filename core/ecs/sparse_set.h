@@ -71,7 +71,9 @@ private:
     static constexpr std::size_t kPageSize = 4096;
     static constexpr std::uint32_t kTombstone = 0xFFFFFFFF;
 
-    std::uint32_t& sparse_ref(std::uint32_t index) { return sparse_[index / kPageSize][index % kPageSize]; }
+    std::uint32_t& sparse_ref(std::uint32_t index) {
+        return sparse_[index / kPageSize][index % kPageSize];
+    }
 
     std::uint32_t& sparse_slot(std::uint32_t index) {
         const std::size_t page = index / kPageSize;

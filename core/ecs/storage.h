@@ -123,8 +123,7 @@ public:
     }
 
     void clear() override {
-        while (!empty())
-            remove(at(size() - 1));
+        while (!empty()) remove(at(size() - 1));
     }
 
     storage_sink on_construct() { return storage_sink{construct_}; }

@@ -82,7 +82,8 @@ public:
     /// Chooses the smallest storage to lead the iteration again.
     void refresh() {
         lead_ = std::get<0>(get_);
-        std::apply([this](auto*... s) { ((lead_ = s->size() < lead_->size() ? s : lead_), ...); }, get_);
+        std::apply([this](auto*... s) { ((lead_ = s->size() < lead_->size() ? s : lead_), ...); },
+                   get_);
     }
 
     /// The size of the leading storage: an upper bound of the view's size.
@@ -137,7 +138,9 @@ private:
     void each_led(Func& func, std::index_sequence<I...>) const {
         std::get<L>(get_)->each([&](entity e, auto&... lead_value) {
             std::array<std::size_t, kGet> positions{};
-            if (!((I == L || (positions[I] = std::get<I>(get_)->find(e)) != sparse_set::npos) && ...)) return;
+            if (!((I == L || (positions[I] = std::get<I>(get_)->find(e)) != sparse_set::npos) &&
+                  ...))
+                return;
             if (!std::apply([e](auto*... s) { return (!s->contains(e) && ...); }, exclude_)) return;
             auto args = std::tuple_cat(arg<I, L>(positions[I], lead_value...)...);
             std::apply(

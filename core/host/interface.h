@@ -107,22 +107,36 @@ public:
     virtual ecs::entity getEntity(ecs::entity entity, const std::string& name) const;
     /// "Not implemented", whatever the arguments.
     virtual std::string getReference(ecs::entity entity, const std::string& name) const;
-    virtual TmStatus setBoolean(ecs::entity entity, const std::string& name, bool value, bool undoable);
-    virtual TmStatus setMatrix(ecs::entity entity, const std::string& name, Matrix4d value, bool undoable);
-    virtual TmStatus setMesh(ecs::entity entity, const std::string& name, TmMesh value, bool undoable);
-    virtual TmStatus setInteger(ecs::entity entity, const std::string& name, int value, bool undoable);
-    virtual TmStatus setEnum(ecs::entity entity, const std::string& name, short value, bool undoable);
-    virtual TmStatus setColor(ecs::entity entity, const std::string& name, TmColor value, bool undoable);
-    virtual TmStatus setScalar(ecs::entity entity, const std::string& name, double value, bool undoable);
-    virtual TmStatus setScalar3(ecs::entity entity, const std::string& name, Vector3d value, bool undoable);
-    virtual TmStatus setLinear(ecs::entity entity, const std::string& name, double value, bool undoable);
-    virtual TmStatus setLinear3(ecs::entity entity, const std::string& name, Vector3d value, bool undoable);
-    virtual TmStatus setAngular(ecs::entity entity, const std::string& name, Math::Radd value, bool undoable);
+    virtual TmStatus setBoolean(ecs::entity entity, const std::string& name, bool value,
+                                bool undoable);
+    virtual TmStatus setMatrix(ecs::entity entity, const std::string& name, Matrix4d value,
+                               bool undoable);
+    virtual TmStatus setMesh(ecs::entity entity, const std::string& name, TmMesh value,
+                             bool undoable);
+    virtual TmStatus setInteger(ecs::entity entity, const std::string& name, int value,
+                                bool undoable);
+    virtual TmStatus setEnum(ecs::entity entity, const std::string& name, short value,
+                             bool undoable);
+    virtual TmStatus setColor(ecs::entity entity, const std::string& name, TmColor value,
+                              bool undoable);
+    virtual TmStatus setScalar(ecs::entity entity, const std::string& name, double value,
+                               bool undoable);
+    virtual TmStatus setScalar3(ecs::entity entity, const std::string& name, Vector3d value,
+                                bool undoable);
+    virtual TmStatus setLinear(ecs::entity entity, const std::string& name, double value,
+                               bool undoable);
+    virtual TmStatus setLinear3(ecs::entity entity, const std::string& name, Vector3d value,
+                                bool undoable);
+    virtual TmStatus setAngular(ecs::entity entity, const std::string& name, Math::Radd value,
+                                bool undoable);
     virtual TmStatus setAngular3(ecs::entity entity, const std::string& name, TmEulerRotation value,
                                  bool undoable);
-    virtual TmStatus setString(ecs::entity entity, const std::string& name, std::string value, bool undoable);
-    virtual TmStatus setTime(ecs::entity entity, const std::string& name, double value, bool undoable);
-    virtual TmStatus setEntity(ecs::entity entity, const std::string& name, ecs::entity value, bool undoable);
+    virtual TmStatus setString(ecs::entity entity, const std::string& name, std::string value,
+                               bool undoable);
+    virtual TmStatus setTime(ecs::entity entity, const std::string& name, double value,
+                             bool undoable);
+    virtual TmStatus setEntity(ecs::entity entity, const std::string& name, ecs::entity value,
+                               bool undoable);
     /// kIgnored; nothing is stored.
     virtual TmStatus setReference(ecs::entity entity, const std::string& name, std::string value,
                                   bool undoable);

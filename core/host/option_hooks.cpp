@@ -40,7 +40,8 @@ void onOptionChanged(const std::string& key) {
     if (key == "evaluatorHint")
         context.evaluatorHint =
             static_cast<TmEvaluatorHint>(static_cast<std::uint16_t>(cache().evaluatorHint));
-    if (key == "evaluationMode") context.evaluationMode = static_cast<std::uint16_t>(cache().evaluationMode);
+    if (key == "evaluationMode")
+        context.evaluationMode = static_cast<std::uint16_t>(cache().evaluationMode);
     TmEmit<TmOptionSetEvent>(key);
 }
 

@@ -150,17 +150,20 @@ TmStatus Interface::setLinear3(ecs::entity entity, const std::string& name, Vect
     return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setAngular(ecs::entity entity, const std::string& name, Math::Radd value, bool) {
+TmStatus Interface::setAngular(ecs::entity entity, const std::string& name, Math::Radd value,
+                               bool) {
     blockOf(entity).setAngular(name, value);
     return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setAngular3(ecs::entity entity, const std::string& name, TmEulerRotation value, bool) {
+TmStatus Interface::setAngular3(ecs::entity entity, const std::string& name, TmEulerRotation value,
+                                bool) {
     blockOf(entity).setAngular3(name, value);
     return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setString(ecs::entity entity, const std::string& name, std::string value, bool) {
+TmStatus Interface::setString(ecs::entity entity, const std::string& name, std::string value,
+                              bool) {
     blockOf(entity).setString(name, std::move(value));
     return TmStatus::kSuccess;
 }
@@ -170,7 +173,8 @@ TmStatus Interface::setTime(ecs::entity entity, const std::string& name, double 
     return TmStatus::kSuccess;
 }
 
-TmStatus Interface::setEntity(ecs::entity entity, const std::string& name, ecs::entity value, bool) {
+TmStatus Interface::setEntity(ecs::entity entity, const std::string& name, ecs::entity value,
+                              bool) {
     blockOf(entity).setEntity(name, value);
     return TmStatus::kSuccess;
 }

@@ -25,9 +25,10 @@ TmStatus Interface::saveScene(std::string fname) {
     // Full precision, so that every number is printed back as written.
     document.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
     if (document.HasParseError())
-        return failure(fmt::format("JSON parse error: {}", rapidjson::GetParseError_En(document.GetParseError())));
-    document["ui"]["filename"].SetString(fname.c_str(), static_cast<rapidjson::SizeType>(fname.size()),
-                                         document.GetAllocator());
+        return failure(fmt::format("JSON parse error: {}",
+                                   rapidjson::GetParseError_En(document.GetParseError())));
+    document["ui"]["filename"].SetString(
+        fname.c_str(), static_cast<rapidjson::SizeType>(fname.size()), document.GetAllocator());
 
     std::ofstream file(fname, std::ios::binary | std::ios::trunc);
     if (!file) return failure(fmt::format("Failed to open file for writing: {}", fname));

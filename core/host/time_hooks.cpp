@@ -32,8 +32,8 @@ TmStatus Interface::setPlaybackRange(int minFrame, int maxFrame, int startFrame,
     const int storedMax = std::min(maxFrame, endFrame);
     if (storedMin > storedMax) {
         Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kHost)
-            << "Playback range " << storedMin << " to " << storedMax << " ends before it starts; not set"
-            << std::endl;
+            << "Playback range " << storedMin << " to " << storedMax
+            << " ends before it starts; not set" << std::endl;
         return TmStatus::kInvalid;
     }
     TmApplicationStateComponent& app = state();
@@ -63,7 +63,8 @@ void Interface::setAbsoluteFrame(int frame) {
     app.previousFrame = app.currentFrame;
     app.currentFrame = frame;
     app.currentTime = static_cast<double>(frame) / static_cast<double>(app.playbackRate);
-    TmRegistry.get<TmPropertyBlock>(Scene::getDefault(TmDefault::kTime)).setTime("currentTime", app.currentTime);
+    TmRegistry.get<TmPropertyBlock>(Scene::getDefault(TmDefault::kTime))
+        .setTime("currentTime", app.currentTime);
     if (Scene::getMode() == TmMode::kLiveMode) return;
     const std::int64_t index = std::int64_t{frame} - app.minFrame;
     Scene::setCurrentIndex(static_cast<std::uint64_t>(index), Scene::getCurrentScene());

@@ -10,9 +10,9 @@ namespace {
 using Tumbra::Logging::withPrinterPrecision;
 
 constexpr std::array<std::string_view, 20> kPropertyTypeNames{
-    "Boolean", "Integer", "Scalar", "Scalar3", "Enum", "Color", "String",
-    "Linear", "Linear3", "Angular", "Angular3", "Matrix4", "Mesh", "Time",
-    "Field", "Message", "Entity", "Reference", "Auto", "Invalid"};
+    "Boolean", "Integer", "Scalar",  "Scalar3",   "Enum",    "Color",  "String",
+    "Linear",  "Linear3", "Angular", "Angular3",  "Matrix4", "Mesh",   "Time",
+    "Field",   "Message", "Entity",  "Reference", "Auto",    "Invalid"};
 
 std::string_view propertyTypeName(TmPropertyType type) {
     const auto index = static_cast<std::size_t>(type);
@@ -21,42 +21,68 @@ std::string_view propertyTypeName(TmPropertyType type) {
 
 std::string_view modeName(TmMode mode) {
     switch (mode) {
-    case TmMode::kNoMode: return "kNoMode";
-    case TmMode::kShapeMode: return "kShapeMode";
-    case TmMode::kLimitMode: return "kLimitMode";
-    case TmMode::kConstraintMode: return "kConstraintMode";
-    case TmMode::kLiveMode: return "kLiveMode";
-    case TmMode::kSceneScaleMode: return "kSceneScaleMode";
-    case TmMode::kPerformanceMode: return "kPerformanceMode";
-    case TmMode::kPlaybackMode: return "kPlaybackMode";
-    default: return "kAnyMode";
+    case TmMode::kNoMode:
+        return "kNoMode";
+    case TmMode::kShapeMode:
+        return "kShapeMode";
+    case TmMode::kLimitMode:
+        return "kLimitMode";
+    case TmMode::kConstraintMode:
+        return "kConstraintMode";
+    case TmMode::kLiveMode:
+        return "kLiveMode";
+    case TmMode::kSceneScaleMode:
+        return "kSceneScaleMode";
+    case TmMode::kPerformanceMode:
+        return "kPerformanceMode";
+    case TmMode::kPlaybackMode:
+        return "kPlaybackMode";
+    default:
+        return "kAnyMode";
     }
 }
 
 std::string_view dirtyName(TmDirty dirty) {
     switch (dirty) {
-    case TmDirty::kNone: return "kNone";
-    case TmDirty::kStartState: return "kStartState";
-    case TmDirty::kCurrentState: return "kCurrentState";
-    case TmDirty::kAnyState: return "kAnyState";
-    case TmDirty::kMembersChanged: return "kMembersChanged";
-    case TmDirty::kBufferResized: return "kBufferResized";
-    case TmDirty::kAny: return "kAny";
-    default: return "kOther";
+    case TmDirty::kNone:
+        return "kNone";
+    case TmDirty::kStartState:
+        return "kStartState";
+    case TmDirty::kCurrentState:
+        return "kCurrentState";
+    case TmDirty::kAnyState:
+        return "kAnyState";
+    case TmDirty::kMembersChanged:
+        return "kMembersChanged";
+    case TmDirty::kBufferResized:
+        return "kBufferResized";
+    case TmDirty::kAny:
+        return "kAny";
+    default:
+        return "kOther";
     }
 }
 
 std::string_view statusName(TmStatus status) {
     switch (status) {
-    case TmStatus::kSuccess: return "kSuccess";
-    case TmStatus::kFailure: return "kFailure";
-    case TmStatus::kInvalid: return "kInvalid";
-    case TmStatus::kDisabled: return "kDisabled";
-    case TmStatus::kUninitialised: return "kUninitialised";
-    case TmStatus::kIgnored: return "kIgnored";
-    case TmStatus::kSceneError: return "kSceneError";
-    case TmStatus::kClean: return "kClean";
-    default: return "kUnkown";
+    case TmStatus::kSuccess:
+        return "kSuccess";
+    case TmStatus::kFailure:
+        return "kFailure";
+    case TmStatus::kInvalid:
+        return "kInvalid";
+    case TmStatus::kDisabled:
+        return "kDisabled";
+    case TmStatus::kUninitialised:
+        return "kUninitialised";
+    case TmStatus::kIgnored:
+        return "kIgnored";
+    case TmStatus::kSceneError:
+        return "kSceneError";
+    case TmStatus::kClean:
+        return "kClean";
+    default:
+        return "kUnkown";
     }
 }
 

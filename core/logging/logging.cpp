@@ -26,9 +26,19 @@ struct NamedLogger {
 
 std::unordered_map<TmLoggingName, NamedLogger> gLoggers;
 
-constexpr std::array<std::string_view, 13> kLoggerNames{
-    "", "Scene", "Solver", "Marker", "Evaluation", "DG", "Properties",
-    "ManipulatorSystem", "PhysicsSystem", "Host", "Python", "Anim", "Renderer"};
+constexpr std::array<std::string_view, 13> kLoggerNames{"",
+                                                        "Scene",
+                                                        "Solver",
+                                                        "Marker",
+                                                        "Evaluation",
+                                                        "DG",
+                                                        "Properties",
+                                                        "ManipulatorSystem",
+                                                        "PhysicsSystem",
+                                                        "Host",
+                                                        "Python",
+                                                        "Anim",
+                                                        "Renderer"};
 
 std::string_view loggerName(TmLoggingName name) {
     const auto index = static_cast<std::size_t>(name);
@@ -74,8 +84,9 @@ spdlog::logger* get(TmLoggingName name) {
 
 TmLoggingStream& log(TmLoggingLevel level, TmLoggingName name) {
     if (!find(name)) create(name);
-    const auto index = level <= TmLoggingLevel::kCritical ? static_cast<std::size_t>(level)
-                                                          : static_cast<std::size_t>(TmLoggingLevel::kInfo);
+    const auto index = level <= TmLoggingLevel::kCritical
+                           ? static_cast<std::size_t>(level)
+                           : static_cast<std::size_t>(TmLoggingLevel::kInfo);
     return *find(name)->streams[index];
 }
 

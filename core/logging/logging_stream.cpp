@@ -2,7 +2,8 @@
 
 #include <string>
 
-TmLoggingStreamBuffer::TmLoggingStreamBuffer(spdlog::logger& logger, spdlog::level::level_enum level)
+TmLoggingStreamBuffer::TmLoggingStreamBuffer(spdlog::logger& logger,
+                                             spdlog::level::level_enum level)
     : std::stringbuf(std::ios_base::in | std::ios_base::out), mLogger(logger), mLevel(level) {}
 
 int TmLoggingStreamBuffer::sync() {

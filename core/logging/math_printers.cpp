@@ -73,7 +73,8 @@ std::ostream& operator<<(std::ostream& stream, const Tumbra::Math::Quaterniond& 
 std::ostream& operator<<(std::ostream& stream, const Tumbra::Math::Matrix4d& m) {
     const Decomposition parts = decompose(m);
     withPrinterPrecision(stream) << "TmMatrix(\n  translate: " << parts.translation
-                          << "\n  rotate: " << parts.rotation << "\n  scale: " << parts.scale << "\n)";
+                                 << "\n  rotate: " << parts.rotation << "\n  scale: " << parts.scale
+                                 << "\n)";
     return stream;
 }
 

@@ -24,8 +24,14 @@ public:
     constexpr Rad operator/(T divisor) const { return Rad(mValue / divisor); }
     /// The ratio of two angles, a plain number.
     constexpr T operator/(Rad other) const { return mValue / other.mValue; }
-    constexpr Rad& operator+=(Rad other) { mValue += other.mValue; return *this; }
-    constexpr Rad& operator-=(Rad other) { mValue -= other.mValue; return *this; }
+    constexpr Rad& operator+=(Rad other) {
+        mValue += other.mValue;
+        return *this;
+    }
+    constexpr Rad& operator-=(Rad other) {
+        mValue -= other.mValue;
+        return *this;
+    }
 
     constexpr auto operator<=>(const Rad&) const = default;
 
@@ -34,7 +40,9 @@ private:
 };
 
 template <typename T>
-constexpr Rad<T> operator*(T factor, Rad<T> angle) { return angle * factor; }
+constexpr Rad<T> operator*(T factor, Rad<T> angle) {
+    return angle * factor;
+}
 
 using Radd = Rad<double>;
 using Radf = Rad<float>;

@@ -72,8 +72,8 @@ Quaterniond quaternionFromMatrix(const Matrix3d& m) {
     if (trace > 0.0) {
         const double s = std::sqrt(trace + 1.0);
         const double t = 0.5 / s;
-        return quaternion((m[1][2] - m[2][1]) * t, (m[2][0] - m[0][2]) * t,
-                          (m[0][1] - m[1][0]) * t, s * 0.5);
+        return quaternion((m[1][2] - m[2][1]) * t, (m[2][0] - m[0][2]) * t, (m[0][1] - m[1][0]) * t,
+                          s * 0.5);
     }
     int i = 0;
     if (diagonal[1] > diagonal[0]) {

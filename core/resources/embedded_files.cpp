@@ -17,7 +17,8 @@ const File* find(std::string_view name) {
 }
 
 const File* find(std::span<const File> table, std::string_view name) {
-    const auto it = std::lower_bound(table.begin(), table.end(), name,
+    const auto it = std::lower_bound(
+        table.begin(), table.end(), name,
         [](const File& file, std::string_view key) { return file.nameView() < key; });
     return it != table.end() && it->nameView() == name ? &*it : nullptr;
 }

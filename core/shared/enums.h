@@ -8,14 +8,14 @@
 
 /// Result code of exported operations.
 enum class TmStatus : std::uint16_t {
-    kSuccess = 0,       ///< done
-    kFailure = 1,       ///< tried and failed
-    kInvalid = 2,       ///< an argument or entity is not valid
-    kDisabled = 3,      ///< the target is disabled
-    kUninitialised = 4, ///< the library or target is not initialised
-    kIgnored = 5,       ///< nothing to do
-    kSceneError = 6,    ///< the scene is inconsistent
-    kClean = 8,         ///< already up to date
+    kSuccess = 0,        ///< done
+    kFailure = 1,        ///< tried and failed
+    kInvalid = 2,        ///< an argument or entity is not valid
+    kDisabled = 3,       ///< the target is disabled
+    kUninitialised = 4,  ///< the library or target is not initialised
+    kIgnored = 5,        ///< nothing to do
+    kSceneError = 6,     ///< the scene is inconsistent
+    kClean = 8,          ///< already up to date
 };
 
 /// Bit flags naming an entity's archetype.
@@ -178,8 +178,8 @@ enum class TmDirty : std::uint32_t {
 
 /// Bitwise operators for the flag enumerations.
 template <typename E>
-concept TmFlagEnum =
-    std::is_same_v<E, TmArchetype> || std::is_same_v<E, TmContextState> || std::is_same_v<E, TmDirty>;
+concept TmFlagEnum = std::is_same_v<E, TmArchetype> || std::is_same_v<E, TmContextState> ||
+    std::is_same_v<E, TmDirty>;
 
 template <TmFlagEnum E>
 constexpr E operator|(E a, E b) {
@@ -200,11 +200,17 @@ constexpr E operator~(E a) {
 }
 
 template <TmFlagEnum E>
-constexpr E& operator|=(E& a, E b) { return a = a | b; }
+constexpr E& operator|=(E& a, E b) {
+    return a = a | b;
+}
 
 template <TmFlagEnum E>
-constexpr E& operator&=(E& a, E b) { return a = a & b; }
+constexpr E& operator&=(E& a, E b) {
+    return a = a & b;
+}
 
 /// True when any bit is set.
 template <TmFlagEnum E>
-constexpr bool any(E a) { return static_cast<std::underlying_type_t<E>>(a) != 0; }
+constexpr bool any(E a) {
+    return static_cast<std::underlying_type_t<E>>(a) != 0;
+}

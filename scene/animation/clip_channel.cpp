@@ -11,7 +11,7 @@ namespace {
 // The two keys around a time that decide a matrix channel's blend, times
 // rounded to whole numbers (halves away from zero).
 struct BlendKeys {
-    bool beforeSecondKey = true; ///< at or before the first key: no blend
+    bool beforeSecondKey = true;  ///< at or before the first key: no blend
     double earlierTime = 0.0;
     double laterTime = 0.0;
     animx::Tangent earlierOut;
@@ -22,8 +22,7 @@ struct BlendKeys {
 double blendWeight(double t, const BlendKeys& keys) {
     switch (keys.earlierOut.type) {
     case animx::TangentType::kLinear:
-        if (keys.laterTime == keys.earlierTime)
-            return t >= keys.laterTime ? 1.0 : 0.0;
+        if (keys.laterTime == keys.earlierTime) return t >= keys.laterTime ? 1.0 : 0.0;
         return std::clamp((t - keys.earlierTime) / (keys.laterTime - keys.earlierTime), 0.0, 1.0);
     case animx::TangentType::kStep:
         return t >= keys.laterTime ? 1.0 : 0.0;
@@ -42,16 +41,14 @@ double blendWeight(double t, const BlendKeys& keys) {
 
 double TmClipChannel::evaluate(double t, unsigned long index) const {
     const auto it = mCurves.find(index);
-    if (it == mCurves.end())
-        throw std::out_of_range("unordered_map::at: key not found");
+    if (it == mCurves.end()) throw std::out_of_range("unordered_map::at: key not found");
     return it->second.evaluate(t);
 }
 
 Tumbra::Math::Vector3d TmClipChannel::evaluateVector(double t) const {
     Tumbra::Math::Vector3d result(0.0);
     for (const auto& [index, curve] : mCurves) {
-        if (index < 3)
-            result[static_cast<int>(index)] = curve.evaluate(t);
+        if (index < 3) result[static_cast<int>(index)] = curve.evaluate(t);
     }
     return result;
 }
@@ -62,19 +59,17 @@ Tumbra::Math::Matrix4d TmClipChannel::evaluateMatrix(double t) const {
     BlendKeys keys;
     for (const auto& [index, curve] : mCurves) {
         animx::Keyframe later;
-        if (index > 15 || !curve.keyframe(t, later))
-            continue;
+        if (index > 15 || !curve.keyframe(t, later)) continue;
         animx::Keyframe earlier = later;
-        if (later.index > 0)
-            curve.keyframeAtIndex(later.index - 1, earlier);
+        if (later.index > 0) curve.keyframeAtIndex(later.index - 1, earlier);
         const auto column = static_cast<int>(index / 4);
         const auto row = static_cast<int>(index % 4);
         before[column][row] = earlier.value;
         after[column][row] = later.value;
-        keys = {later.index == 0, std::round(earlier.time), std::round(later.time), earlier.tanOut, later.tanIn};
+        keys = {later.index == 0, std::round(earlier.time), std::round(later.time), earlier.tanOut,
+                later.tanIn};
     }
-    if (keys.beforeSecondKey)
-        return before;
+    if (keys.beforeSecondKey) return before;
     return Tumbra::Math::interpolateMatrix(before, after, blendWeight(t, keys));
 }
 

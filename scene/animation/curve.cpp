@@ -7,11 +7,12 @@ using animx::Keyframe;
 
 namespace {
 
-bool withinTolerance(double a, double b) { return std::abs(a - b) < TmCurve::kTimeTolerance; }
+bool withinTolerance(double a, double b) {
+    return std::abs(a - b) < TmCurve::kTimeTolerance;
+}
 
 void renumberFrom(std::vector<Keyframe>& keys, std::size_t position) {
-    for (std::size_t i = position; i < keys.size(); ++i)
-        keys[i].index = static_cast<int>(i);
+    for (std::size_t i = position; i < keys.size(); ++i) keys[i].index = static_cast<int>(i);
 }
 
 // The position of the first time at least t among sorted times, or the
@@ -21,15 +22,13 @@ void renumberFrom(std::vector<Keyframe>& keys, std::size_t position) {
 // times in random order cost no mispredictions.
 std::size_t lowerBound(const std::vector<double>& times, double t) {
     const std::size_t size = times.size();
-    if (size < 2)
-        return size == 1 && times[0] < t ? 1 : 0;
+    if (size < 2) return size == 1 && times[0] < t ? 1 : 0;
     const double span = times.back() - times.front();
     const double guess = (t - times.front()) / span * static_cast<double>(size - 1);
     if (guess > 0.0 && guess < static_cast<double>(size - 1)) {
         const auto upper = static_cast<std::size_t>(guess) + 1;
         // Both tests at once: one branch, taken nearly always or nearly never.
-        if ((times[upper - 1] < t) & (t <= times[upper]))
-            return upper;
+        if ((times[upper - 1] < t) & (t <= times[upper])) return upper;
     }
     const double* base = times.data();
     std::size_t count = size;
@@ -43,8 +42,7 @@ std::size_t lowerBound(const std::vector<double>& times, double t) {
 }
 
 bool withRoundedTime(bool found, Keyframe& out) {
-    if (found)
-        out.time = std::round(out.time);
+    if (found) out.time = std::round(out.time);
     return found;
 }
 
@@ -53,37 +51,52 @@ bool withRoundedTime(bool found, Keyframe& out) {
 TmCurve::~TmCurve() = default;
 
 bool TmCurve::keyframeAtIndex(int i, Keyframe& out) const {
-    if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size())
-        return false;
+    if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size()) return false;
     out = mKeyframes[static_cast<std::size_t>(i)];
     return true;
 }
 
 bool TmCurve::keyframe(double t, Keyframe& out) const {
-    if (mKeyframes.empty())
-        return false;
+    if (mKeyframes.empty()) return false;
     out = mKeyframes[std::min(lowerBound(mTimes, t), mKeyframes.size() - 1)];
     return true;
 }
 
-bool TmCurve::first(Keyframe& out) const { return keyframeAtIndex(0, out); }
+bool TmCurve::first(Keyframe& out) const {
+    return keyframeAtIndex(0, out);
+}
 
-bool TmCurve::last(Keyframe& out) const { return keyframeAtIndex(static_cast<int>(mKeyframes.size()) - 1, out); }
+bool TmCurve::last(Keyframe& out) const {
+    return keyframeAtIndex(static_cast<int>(mKeyframes.size()) - 1, out);
+}
 
-animx::InfinityType TmCurve::preInfinityType() const { return animx::InfinityType::kConstant; }
+animx::InfinityType TmCurve::preInfinityType() const {
+    return animx::InfinityType::kConstant;
+}
 
-animx::InfinityType TmCurve::postInfinityType() const { return animx::InfinityType::kConstant; }
+animx::InfinityType TmCurve::postInfinityType() const {
+    return animx::InfinityType::kConstant;
+}
 
-bool TmCurve::isWeighted() const { return false; }
+bool TmCurve::isWeighted() const {
+    return false;
+}
 
-unsigned int TmCurve::keyframeCount() const { return static_cast<unsigned int>(mKeyframes.size()); }
+unsigned int TmCurve::keyframeCount() const {
+    return static_cast<unsigned int>(mKeyframes.size());
+}
 
-bool TmCurve::isStatic() const { return mKeyframes.size() < 2; }
+bool TmCurve::isStatic() const {
+    return mKeyframes.size() < 2;
+}
 
-double TmCurve::evaluate(double t) const { return animx::evaluateCurve(t, *this); }
+double TmCurve::evaluate(double t) const {
+    return animx::evaluateCurve(t, *this);
+}
 
 TmStatus TmCurve::setKeyframe(double t, double value, animx::Tangent tanIn, animx::Tangent tanOut) {
-    auto it = std::lower_bound(mKeyframes.begin(), mKeyframes.end(), t,
+    auto it = std::lower_bound(
+        mKeyframes.begin(), mKeyframes.end(), t,
         [](const Keyframe& key, double time) { return time > key.time + kTimeTolerance; });
     if (it != mKeyframes.end() && withinTolerance(it->time, t)) {
         it->value = value;
@@ -91,8 +104,7 @@ TmStatus TmCurve::setKeyframe(double t, double value, animx::Tangent tanIn, anim
     }
     // A key exactly one tolerance earlier passes the search but is not a
     // match; the new key goes after it so that the order holds.
-    if (it != mKeyframes.end() && it->time < t)
-        ++it;
+    if (it != mKeyframes.end() && it->time < t) ++it;
     const auto position = static_cast<std::size_t>(it - mKeyframes.begin());
     Keyframe key;
     key.time = t;
@@ -105,11 +117,12 @@ TmStatus TmCurve::setKeyframe(double t, double value, animx::Tangent tanIn, anim
     return TmStatus::kSuccess;
 }
 
-TmStatus TmCurve::removeKeyframe(double t) { return removeKeyframe(indexAtTime(t)); }
+TmStatus TmCurve::removeKeyframe(double t) {
+    return removeKeyframe(indexAtTime(t));
+}
 
 TmStatus TmCurve::removeKeyframe(int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size())
-        return TmStatus::kIgnored;
+    if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size()) return TmStatus::kIgnored;
     mKeyframes.erase(mKeyframes.begin() + i);
     mTimes.erase(mTimes.begin() + i);
     renumberFrom(mKeyframes, static_cast<std::size_t>(i));
@@ -118,30 +131,28 @@ TmStatus TmCurve::removeKeyframe(int i) {
 
 int TmCurve::indexAtTime(double t) const {
     const auto it = std::find_if(mKeyframes.begin(), mKeyframes.end(),
-        [t](const Keyframe& key) { return withinTolerance(key.time, t); });
+                                 [t](const Keyframe& key) { return withinTolerance(key.time, t); });
     return it != mKeyframes.end() ? static_cast<int>(it - mKeyframes.begin()) : -1;
 }
 
 TmStatus TmCurve::offset(double dt) {
-    if (mKeyframes.empty())
-        return TmStatus::kIgnored;
-    for (Keyframe& key : mKeyframes)
-        key.time += dt;
-    for (double& time : mTimes)
-        time += dt;
+    if (mKeyframes.empty()) return TmStatus::kIgnored;
+    for (Keyframe& key : mKeyframes) key.time += dt;
+    for (double& time : mTimes) time += dt;
     return TmStatus::kSuccess;
 }
 
 TmStatus TmCurve::setInterpolation(int i, animx::Tangent tanIn, animx::Tangent tanOut) {
-    if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size())
-        return TmStatus::kIgnored;
+    if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size()) return TmStatus::kIgnored;
     Keyframe& key = mKeyframes[static_cast<std::size_t>(i)];
     key.tanIn = tanIn;
     key.tanOut = tanOut;
     return TmStatus::kSuccess;
 }
 
-bool TmCurve::getClosestKeyframe(double t, Keyframe& out) const { return withRoundedTime(keyframe(t, out), out); }
+bool TmCurve::getClosestKeyframe(double t, Keyframe& out) const {
+    return withRoundedTime(keyframe(t, out), out);
+}
 
 bool TmCurve::getKeyframeAtIndex(unsigned long i, Keyframe& out) const {
     return withRoundedTime(i < mKeyframes.size() && keyframeAtIndex(static_cast<int>(i), out), out);
@@ -149,8 +160,7 @@ bool TmCurve::getKeyframeAtIndex(unsigned long i, Keyframe& out) const {
 
 bool TmCurve::getSurroundingValues(double t, double& alpha, double& previous, double& next) const {
     Keyframe key;
-    if (!keyframe(t, key))
-        return false;
+    if (!keyframe(t, key)) return false;
     next = key.value;
     if (key.index == 0) {
         previous = key.value;

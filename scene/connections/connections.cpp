@@ -32,7 +32,8 @@ TmProperty* findProperty(ecs::entity entity, const std::string& name) {
 
 /// Finds the two properties, logging each one that is missing in the words
 /// of connecting or disconnecting; false when any is missing.
-bool findEnds(ecs::entity s, const std::string& a, ecs::entity d, const std::string& b, bool connecting, Ends& ends) {
+bool findEnds(ecs::entity s, const std::string& a, ecs::entity d, const std::string& b,
+              bool connecting, Ends& ends) {
     if (!blockOf(s) || !blockOf(d)) {
         logger().warn("Could not find property block for {} and {}", s, d);
         return false;
@@ -63,10 +64,12 @@ TmDependencyGraph& graph() {
 
 /// A destination that takes one input drops its inputs from properties of
 /// the source's name.
-void dropSameNamedInputs(const std::string& a, ecs::entity d, const TmProperty& destination, const std::string& b) {
+void dropSameNamedInputs(const std::string& a, ecs::entity d, const TmProperty& destination,
+                         const std::string& b) {
     for (const Graph::NodeId input : graph().getValidIncoming(destination.node)) {
         const _NodePayload& payload = graph().get_vertex(input);
-        if (payload.property && payload.property->getName() == a) disconnect(payload.entity, a, d, b);
+        if (payload.property && payload.property->getName() == a)
+            disconnect(payload.entity, a, d, b);
     }
 }
 
@@ -91,10 +94,12 @@ TmStatus connect(ecs::entity s, const std::string& a, ecs::entity d, const std::
     if (!findEnds(s, a, d, b, true, ends)) return TmStatus::kFailure;
     if (ends.source->getType() != ends.destination->getType()) {
         logger().warn("Could not connect {}.{} -> {}.{}: {} does not match {}", s, a, d, b,
-                      fmt::streamed(ends.source->getType()), fmt::streamed(ends.destination->getType()));
+                      fmt::streamed(ends.source->getType()),
+                      fmt::streamed(ends.destination->getType()));
         return TmStatus::kFailure;
     }
-    if (!ends.destination->hasFlag(TmPropertyFlags::kArray)) dropSameNamedInputs(a, d, *ends.destination, b);
+    if (!ends.destination->hasFlag(TmPropertyFlags::kArray))
+        dropSameNamedInputs(a, d, *ends.destination, b);
     const TmStatus status = graph().connect(ends.source->node, ends.destination->node, 1);
     // The graph refused an edge that would close a cycle, and said so.
     if (status == TmStatus::kFailure) return status;

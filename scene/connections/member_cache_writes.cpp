@@ -10,7 +10,8 @@ namespace {
 
 template <typename Cache>
 bool write(ecs::entity member, ecs::entity value) {
-    if (TmRegistry.valid(member) && TmRegistry.all_of<Cache>(member)) TmRegistry.replace<Cache>(member, value);
+    if (TmRegistry.valid(member) && TmRegistry.all_of<Cache>(member))
+        TmRegistry.replace<Cache>(member, value);
     return true;
 }
 
@@ -27,7 +28,8 @@ bool writeMemberCache(ecs::entity member, ecs::entity container, ecs::entity val
 }
 
 ecs::entity cachedSolver(ecs::entity member) {
-    const TmSceneComponent* scene = TmRegistry.valid(member) ? TmRegistry.try_get<TmSceneComponent>(member) : nullptr;
+    const TmSceneComponent* scene =
+        TmRegistry.valid(member) ? TmRegistry.try_get<TmSceneComponent>(member) : nullptr;
     return scene ? scene->entity : ecs::entity{ecs::null};
 }
 

@@ -23,7 +23,8 @@ const std::string kInputStart = "inputStart";
 
 /// The node of a property of the entity, 0 when it has none.
 Graph::NodeId nodeOf(ecs::entity entity, const std::string& name) {
-    const TmPropertyBlock* block = TmRegistry.valid(entity) ? TmRegistry.try_get<TmPropertyBlock>(entity) : nullptr;
+    const TmPropertyBlock* block =
+        TmRegistry.valid(entity) ? TmRegistry.try_get<TmPropertyBlock>(entity) : nullptr;
     const TmProperty* property = block ? block->findProperty(name) : nullptr;
     return property ? property->node : 0;
 }
@@ -34,7 +35,8 @@ void eachNeighbour(ecs::entity entity, const std::string& name, bool incoming, V
     const Graph::NodeId node = nodeOf(entity, name);
     if (!node) return;
     const TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-    for (const Graph::NodeId neighbour : incoming ? graph.getValidIncoming(node) : graph.getValidOutgoing(node))
+    for (const Graph::NodeId neighbour :
+         incoming ? graph.getValidIncoming(node) : graph.getValidOutgoing(node))
         visit(graph.get_vertex(neighbour));
 }
 
@@ -62,9 +64,10 @@ TmStatus assign(ecs::entity member, ecs::entity container) {
 TmStatus unassign(ecs::entity member, ecs::entity container) {
     const ecs::entity solver = cachedSolver(member);
     if (!writeMemberCache(member, container, ecs::null)) {
-        *_TmWarning() << "Unrecognised member '" << member << "'" << " (" << archetypeName(member) << ")"
-                      << " failed being removed from '" << container << "'" << " (" << archetypeName(container)
-                      << ")" << std::endl;
+        *_TmWarning() << "Unrecognised member '" << member << "'"
+                      << " (" << archetypeName(member) << ")"
+                      << " failed being removed from '" << container << "'"
+                      << " (" << archetypeName(container) << ")" << std::endl;
         return TmStatus::kFailure;
     }
     flagSolverMembersChanged(solver);
@@ -72,7 +75,8 @@ TmStatus unassign(ecs::entity member, ecs::entity container) {
     return TmStatus::kSuccess;
 }
 
-std::vector<ecs::entity> findMembers(ecs::entity container, TmArchetype archetype, bool enabledOnly) {
+std::vector<ecs::entity> findMembers(ecs::entity container, TmArchetype archetype,
+                                     bool enabledOnly) {
     std::vector<ecs::entity> members;
     eachNeighbour(container, kInputStart, true, [&](const _NodePayload& input) {
         if (named(input, kStartState) && (!enabledOnly || isEnabled(input.entity)) &&
@@ -100,12 +104,13 @@ bool isMemberOf(ecs::entity member, ecs::entity container) {
 
 std::vector<ecs::entity> ls(TmArchetype archetype, bool defaults) {
     std::vector<ecs::entity> entities;
-    TmRegistry.storage<TmArchetypeComponent>().each([&](ecs::entity entity, const TmArchetypeComponent& component) {
-        const TmRemovedComponent* removed = TmRegistry.try_get<TmRemovedComponent>(entity);
-        if ((!defaults && isDefault(entity)) || (removed && removed->value)) return;
-        if (archetype != TmArchetype::kAny && !any(component.value & archetype)) return;
-        entities.push_back(entity);
-    });
+    TmRegistry.storage<TmArchetypeComponent>().each(
+        [&](ecs::entity entity, const TmArchetypeComponent& component) {
+            const TmRemovedComponent* removed = TmRegistry.try_get<TmRemovedComponent>(entity);
+            if ((!defaults && isDefault(entity)) || (removed && removed->value)) return;
+            if (archetype != TmArchetype::kAny && !any(component.value & archetype)) return;
+            entities.push_back(entity);
+        });
     return entities;
 }
 

@@ -20,10 +20,12 @@ TmStatus unassign(ecs::entity member, ecs::entity container);
 /// The members of the container in the order they were assigned, those of
 /// the archetypes in `archetype`; with `enabledOnly` only those enabled and
 /// enabled in the interface. Not de-duplicated, not recursive.
-std::vector<ecs::entity> findMembers(ecs::entity container, TmArchetype archetype = TmArchetype::kAny,
+std::vector<ecs::entity> findMembers(ecs::entity container,
+                                     TmArchetype archetype = TmArchetype::kAny,
                                      bool enabledOnly = false);
 /// The containers of the archetypes in `archetype` that the member belongs to.
-std::vector<ecs::entity> findMemberOf(ecs::entity member, TmArchetype archetype = TmArchetype::kAny);
+std::vector<ecs::entity> findMemberOf(ecs::entity member,
+                                      TmArchetype archetype = TmArchetype::kAny);
 /// Whether any valid output of the member's "startState" belongs to the container.
 bool isMemberOf(ecs::entity member, ecs::entity container);
 /// The live, not removed entities of the archetypes in `archetype`, newest

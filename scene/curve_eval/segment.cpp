@@ -25,8 +25,7 @@ double solveTime(double u, double p1, double p2, double span) {
     double s = u / span;
     for (int i = 0; i < 64; ++i) {
         const double error = bezier(s, p1, p2, span) - u;
-        if (std::abs(error) <= 1e-14 * span)
-            break;
+        if (std::abs(error) <= 1e-14 * span) break;
         (error < 0.0 ? lo : hi) = s;
         const double derivative = bezierDerivative(s, p1, p2, span);
         const double newton = derivative > 0.0 ? s - error / derivative : -1.0;
@@ -51,8 +50,7 @@ double hermiteSegment(double t, const Keyframe& a, double m0, const Keyframe& b,
 }
 
 BezierHandle bezierHandle(const Tangent& tangent, double slope, double span) {
-    if (tangent.type != TangentType::kFixed)
-        return {span / 3.0, slope * span / 3.0};
+    if (tangent.type != TangentType::kFixed) return {span / 3.0, slope * span / 3.0};
     // A fixed tangent pointing back in time points the same way reversed.
     const double sign = tangent.x < 0.0f ? -1.0 : 1.0;
     BezierHandle handle{sign * tangent.x / 3.0, sign * tangent.y / 3.0};
@@ -63,7 +61,8 @@ BezierHandle bezierHandle(const Tangent& tangent, double slope, double span) {
     return handle;
 }
 
-double bezierSegment(double t, const Keyframe& a, BezierHandle out, const Keyframe& b, BezierHandle in) {
+double bezierSegment(double t, const Keyframe& a, BezierHandle out, const Keyframe& b,
+                     BezierHandle in) {
     const double span = b.time - a.time;
     const double rise = b.value - a.value;
     const double s = solveTime(t - a.time, out.dt, span - in.dt, span);

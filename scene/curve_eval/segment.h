@@ -24,6 +24,7 @@ BezierHandle bezierHandle(const Tangent& tangent, double slope, double span);
 
 /// The cubic Bezier segment in (time, value) from a, with handle `out` added,
 /// to b, with handle `in` subtracted, at time t with a.time < t < b.time.
-double bezierSegment(double t, const Keyframe& a, BezierHandle out, const Keyframe& b, BezierHandle in);
+double bezierSegment(double t, const Keyframe& a, BezierHandle out, const Keyframe& b,
+                     BezierHandle in);
 
 }  // namespace Tumbra::CurveEval

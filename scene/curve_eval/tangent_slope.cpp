@@ -14,15 +14,13 @@ double secant(const Keyframe& a, const Keyframe& b) {
 
 // The secant to the only neighbour of an end key; 0 for a lone key.
 double endSecant(const KeyNeighbours& keys) {
-    if (keys.before)
-        return secant(*keys.before, keys.key);
+    if (keys.before) return secant(*keys.before, keys.key);
     return keys.after ? secant(keys.key, *keys.after) : 0.0;
 }
 
 // Catmull-Rom: the secant from the key before to the key after.
 double splineSlope(const KeyNeighbours& keys) {
-    if (keys.before && keys.after)
-        return secant(*keys.before, *keys.after);
+    if (keys.before && keys.after) return secant(*keys.before, *keys.after);
     return endSecant(keys);
 }
 
@@ -55,14 +53,12 @@ enum class EndRule { kSecant, kFlat };
 // local extremum or next to a key of equal value.
 template <double (*interior)(Gap, Gap)>
 double shapePreservingSlope(const KeyNeighbours& keys, EndRule atEnd) {
-    if (!keys.before || !keys.after)
-        return atEnd == EndRule::kSecant ? endSecant(keys) : 0.0;
+    if (!keys.before || !keys.after) return atEnd == EndRule::kSecant ? endSecant(keys) : 0.0;
     const Gap g0{keys.key.time - keys.before->time, keys.key.value - keys.before->value};
     const Gap g1{keys.after->time - keys.key.time, keys.after->value - keys.key.value};
     // One test of the product's sign: rising and falling keys alternate
     // unpredictably, so separate tests of each rise would be mispredicted.
-    if (!(g0.run > 0.0 && g1.run > 0.0 && g0.rise * g1.rise > 0.0))
-        return 0.0;
+    if (!(g0.run > 0.0 && g1.run > 0.0 && g0.rise * g1.rise > 0.0)) return 0.0;
     return interior(g0, g1);
 }
 
@@ -70,12 +66,11 @@ double shapePreservingSlope(const KeyNeighbours& keys, EndRule atEnd) {
 double slope(const Tangent& tangent, const KeyNeighbours& keys, bool outSide) {
     switch (tangent.type) {
     case TangentType::kFixed:
-        return tangent.x != 0.0f ? static_cast<double>(tangent.y) / static_cast<double>(tangent.x) : 0.0;
+        return tangent.x != 0.0f ? static_cast<double>(tangent.y) / static_cast<double>(tangent.x)
+                                 : 0.0;
     case TangentType::kLinear:
-        if (outSide && keys.after)
-            return secant(keys.key, *keys.after);
-        if (!outSide && keys.before)
-            return secant(*keys.before, keys.key);
+        if (outSide && keys.after) return secant(keys.key, *keys.after);
+        if (!outSide && keys.before) return secant(*keys.before, keys.key);
         return endSecant(keys);
     case TangentType::kFlat:
     case TangentType::kStep:
@@ -96,8 +91,12 @@ double slope(const Tangent& tangent, const KeyNeighbours& keys, bool outSide) {
 
 }  // namespace
 
-double inSlope(const KeyNeighbours& keys) { return slope(keys.key.tanIn, keys, false); }
+double inSlope(const KeyNeighbours& keys) {
+    return slope(keys.key.tanIn, keys, false);
+}
 
-double outSlope(const KeyNeighbours& keys) { return slope(keys.key.tanOut, keys, true); }
+double outSlope(const KeyNeighbours& keys) {
+    return slope(keys.key.tanOut, keys, true);
+}
 
 }  // namespace Tumbra::CurveEval

@@ -17,11 +17,13 @@ namespace Tumbra::Dot {
 namespace {
 
 /// The alive entities of the graph's nodes, each once, in the order of the nodes.
-std::vector<ecs::entity> aliveEntities(const TmDependencyGraph& graph, const std::vector<Graph::NodeId>& ids) {
+std::vector<ecs::entity> aliveEntities(const TmDependencyGraph& graph,
+                                       const std::vector<Graph::NodeId>& ids) {
     std::vector<ecs::entity> entities;
     for (const Graph::NodeId id : ids) {
         const ecs::entity entity = graph.get_vertex(id).entity;
-        if (TmRegistry.valid(entity) && std::find(entities.begin(), entities.end(), entity) == entities.end())
+        if (TmRegistry.valid(entity) &&
+            std::find(entities.begin(), entities.end(), entity) == entities.end())
             entities.push_back(entity);
     }
     return entities;
@@ -34,7 +36,8 @@ void writeCluster(std::ostream& out, const TmDependencyGraph& graph, ecs::entity
     line(out, 2, R"(style="filled, rounded";)");
     if (const auto* block = TmRegistry.try_get<TmPropertyBlock>(entity)) {
         for (const auto& [propertyName, property] : block->properties)
-            if (!graph.validIncoming(property->node).empty()) line(out, 2, fmt::format("{};", property->node));
+            if (!graph.validIncoming(property->node).empty())
+                line(out, 2, fmt::format("{};", property->node));
     }
     line(out, 1, "}");
 }

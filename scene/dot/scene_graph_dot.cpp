@@ -16,9 +16,10 @@ namespace Tumbra::Dot {
 namespace {
 
 std::string nodeAttributes(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) return R"(label="invalid_entity", style="rounded, filled", shape=ellipse)";
-    return fmt::format(R"(label="{}", fillcolor="{}", style="rounded,filled", shape=ellipse)", entityLabel(entity),
-                       sceneGraphColor(entity));
+    if (!TmRegistry.valid(entity))
+        return R"(label="invalid_entity", style="rounded, filled", shape=ellipse)";
+    return fmt::format(R"(label="{}", fillcolor="{}", style="rounded,filled", shape=ellipse)",
+                       entityLabel(entity), sceneGraphColor(entity));
 }
 
 }  // namespace
@@ -26,12 +27,9 @@ std::string nodeAttributes(ecs::entity entity) {
 std::string_view sceneGraphColor(ecs::entity entity) {
     // The first archetype that matches decides.
     static constexpr std::pair<TmArchetype, std::string_view> kColors[] = {
-        {TmArchetype::kSolver, "#bbffaa"},
-        {TmArchetype::kGroup, "#bbbbff"},
-        {TmArchetype::kMarker, "#eeddff"},
-        {TmArchetype::kCharacter, "#bbbbff"},
-        {TmArchetype::kAnimationTrack, "#66dddd"},
-        {TmArchetype::kAnyClip, "#88eeee"},
+        {TmArchetype::kSolver, "#bbffaa"},         {TmArchetype::kGroup, "#bbbbff"},
+        {TmArchetype::kMarker, "#eeddff"},         {TmArchetype::kCharacter, "#bbbbff"},
+        {TmArchetype::kAnimationTrack, "#66dddd"}, {TmArchetype::kAnyClip, "#88eeee"},
         {TmArchetype::kNote, "#eeaaff"},
     };
     for (const auto& [archetype, color] : kColors)

@@ -8,12 +8,14 @@
 namespace Tumbra::Scene {
 
 TmStatus toDot(const std::filesystem::path& path, TmGraphType type) {
-    const TmDirectedGraph& graph = type == TmGraphType::kDependencyGraph
-                                       ? static_cast<const TmDirectedGraph&>(TmGlobals->get<TmDependencyGraph>())
-                                       : TmGlobals->get<TmSceneGraph>();
+    const TmDirectedGraph& graph =
+        type == TmGraphType::kDependencyGraph
+            ? static_cast<const TmDirectedGraph&>(TmGlobals->get<TmDependencyGraph>())
+            : TmGlobals->get<TmSceneGraph>();
     const TmStatus status = graph.toDot(path);
     if (status == TmStatus::kSuccess)
-        Logging::log(TmLoggingLevel::kInfo, TmLoggingName::kScene) << "Wrote " << path.string() << std::endl;
+        Logging::log(TmLoggingLevel::kInfo, TmLoggingName::kScene)
+            << "Wrote " << path.string() << std::endl;
     return status;
 }
 

@@ -36,7 +36,8 @@ constexpr std::array kSolverMembers{
 /// The entity's scene-graph node, kept on it as a plain 64-bit component; a
 /// marker's node carries its "inputMatrix".
 void addSceneGraphNode(ecs::entity entity, const TmPropertyBlock& block) {
-    TmProperty* matrix = entity == TmArchetype::kMarker ? block.findProperty("inputMatrix") : nullptr;
+    TmProperty* matrix =
+        entity == TmArchetype::kMarker ? block.findProperty("inputMatrix") : nullptr;
     const std::uint64_t node = TmGlobals->get<TmSceneGraph>().addNode({entity, matrix});
     TmRegistry.emplace<std::uint64_t>(entity, node);
 }

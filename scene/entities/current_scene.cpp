@@ -27,7 +27,8 @@ TmStatus setCurrentScene(ecs::entity entity) {
 
 std::vector<ecs::entity> getScenes(ecs::entity entity) {
     std::vector<ecs::entity> scenes;
-    const TmPropertyBlock* block = TmRegistry.valid(entity) ? TmRegistry.try_get<TmPropertyBlock>(entity) : nullptr;
+    const TmPropertyBlock* block =
+        TmRegistry.valid(entity) ? TmRegistry.try_get<TmPropertyBlock>(entity) : nullptr;
     const TmProperty* startState = block ? block->findProperty("startState") : nullptr;
     if (!startState) return scenes;
     const TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();

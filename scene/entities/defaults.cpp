@@ -69,30 +69,34 @@ TmStatus init() {
     logger();  // the "Scene" logger, from here on for all of Tumbra::Scene
     installPropertyHooks();
 
-    const ecs::entity time = createDefault(TmDefault::kTime, TmArchetype::kGlobalTime, "defaultTime");
+    const ecs::entity time =
+        createDefault(TmDefault::kTime, TmArchetype::kGlobalTime, "defaultTime");
     setInternal(time, true);
     setDefault(time, true);
 
-    const ecs::entity simulationTrack =
-        createDefault(TmDefault::kSimulationTrack, TmArchetype::kSimulationTrack, "defaultSimulationTrack");
-    const ecs::entity simulationClip =
-        createDefault(TmDefault::kSimulationClip, TmArchetype::kSimulationClip, "defaultSimulationClip");
-    const ecs::entity instrument = createDefault(TmDefault::kInstrument, TmArchetype::kInstrument, "defaultInstrument");
+    const ecs::entity simulationTrack = createDefault(
+        TmDefault::kSimulationTrack, TmArchetype::kSimulationTrack, "defaultSimulationTrack");
+    const ecs::entity simulationClip = createDefault(
+        TmDefault::kSimulationClip, TmArchetype::kSimulationClip, "defaultSimulationClip");
+    const ecs::entity instrument =
+        createDefault(TmDefault::kInstrument, TmArchetype::kInstrument, "defaultInstrument");
     blockOf(simulationClip).setColor("color", kClipColor);
-    for (const ecs::entity entity : {simulationTrack, simulationClip, instrument}) setDefault(entity, true);
+    for (const ecs::entity entity : {simulationTrack, simulationClip, instrument})
+        setDefault(entity, true);
     assign(simulationClip, simulationTrack);
     assign(simulationTrack, instrument);
 
-    const ecs::entity animationTrack =
-        createDefault(TmDefault::kAnimationTrack, TmArchetype::kAnimationTrack, "defaultAnimationTrack");
-    const ecs::entity animationClip =
-        createDefault(TmDefault::kAnimationClip, TmArchetype::kAnimationClip, "defaultAnimationClip");
+    const ecs::entity animationTrack = createDefault(
+        TmDefault::kAnimationTrack, TmArchetype::kAnimationTrack, "defaultAnimationTrack");
+    const ecs::entity animationClip = createDefault(
+        TmDefault::kAnimationClip, TmArchetype::kAnimationClip, "defaultAnimationClip");
     blockOf(animationClip).setColor("color", kClipColor);
     setDefault(animationTrack, true);
     setDefault(animationClip, true);
     assign(animationClip, animationTrack);
 
-    const ecs::entity persp = createDefault(TmDefault::kPerspectiveCamera, TmArchetype::kCamera, "persp");
+    const ecs::entity persp =
+        createDefault(TmDefault::kPerspectiveCamera, TmArchetype::kCamera, "persp");
     const ecs::entity left = createDefault(TmDefault::kLeftCamera, TmArchetype::kCamera, "left");
     const ecs::entity top = createDefault(TmDefault::kTopCamera, TmArchetype::kCamera, "top");
     const ecs::entity front = createDefault(TmDefault::kFrontCamera, TmArchetype::kCamera, "front");
@@ -110,9 +114,11 @@ TmStatus init() {
     for (const ecs::entity viewport : viewports) setDefault(viewport, true);
     for (const ecs::entity viewport : viewports) setInternal(viewport, true);
     const std::array<ecs::entity, 4> cameras{persp, left, top, front};
-    for (std::size_t i = 0; i < cameras.size(); ++i) connect(cameras[i], "startState", viewports[i], "cameraState");
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        connect(cameras[i], "startState", viewports[i], "cameraState");
 
-    const ecs::entity scene = createDefault(TmDefault::kScene, TmArchetype::kSolver, "defaultScene");
+    const ecs::entity scene =
+        createDefault(TmDefault::kScene, TmArchetype::kSolver, "defaultScene");
     setDefault(scene, true);
     setInternal(scene, true);
     setCurrentScene(scene);

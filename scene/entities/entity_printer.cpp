@@ -8,7 +8,8 @@ namespace Tumbra::Scene {
 
 std::string describe(ecs::entity entity) {
     if (!TmRegistry.valid(entity)) return "TmNull";
-    const std::string where = TmRegistry.all_of<TmNameComponent>(entity) ? getPath(entity) : getName(entity);
+    const std::string where =
+        TmRegistry.all_of<TmNameComponent>(entity) ? getPath(entity) : getName(entity);
     return where + " <" + std::to_string(ecs::to_integral(entity)) + ">";
 }
 

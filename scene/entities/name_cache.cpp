@@ -15,7 +15,8 @@ void TmNameCache::emplace(ecs::entity entity, const std::string& name) {
     names_[entity] = name;
 }
 
-void TmNameCache::update(ecs::entity entity, const std::string& oldName, const std::string& newName) {
+void TmNameCache::update(ecs::entity entity, const std::string& oldName,
+                         const std::string& newName) {
     const auto known = names_.find(entity);
     if (known == names_.end()) return;
     entities_.erase(oldName);

@@ -32,8 +32,7 @@ std::string makeUniqueName(const std::string& name) {
     if (counter == 0) {
         while (taken(counter)) ++counter;
     } else {
-        while (taken(counter++)) {
-        }
+        while (taken(counter++)) {}
     }
     return candidate;
 }

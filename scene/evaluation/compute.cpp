@@ -13,7 +13,8 @@ namespace Tumbra::Scene {
 TmStatus compute(ecs::entity entity, TmProperty* property) {
     spdlog::logger& log = Evaluation::logger(TmLoggingName::kScene);
     const bool tracing = log.should_log(spdlog::level::trace);
-    const std::string call = tracing ? Evaluation::entityText(entity) + "." + property->getName() : std::string();
+    const std::string call =
+        tracing ? Evaluation::entityText(entity) + "." + property->getName() : std::string();
     if (tracing) log.trace("--> compute({})", call);
 
     TmStatus status = TmStatus::kFailure;

@@ -50,7 +50,8 @@ TmStatus evaluate(Graph::NodeId target) {
     if (graph.dirtyNodes.empty() || !graph.isDirty(target)) return TmStatus::kClean;
     const std::vector<Graph::NodeId> order = graph.computeEvaluationOrder(target);
     if (order.empty()) return TmStatus::kClean;
-    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(), order.size());
+    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(),
+                          order.size());
 
     bool computed = false;
     for (const Graph::NodeId node : order) {
@@ -72,7 +73,8 @@ TmStatus evaluate(Graph::NodeId target) {
     return computed ? TmStatus::kSuccess : TmStatus::kClean;
 }
 
-void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source, Graph::NodeId node) {
+void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source,
+                      Graph::NodeId node) {
     const ecs::entity entity = graph.get_vertex(node).entity;
     const std::vector<Graph::NodeId>& outgoing = graph.validOutgoing(node);
     spdlog::logger& log = evaluationLog();
@@ -90,8 +92,9 @@ void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source, 
         if (kindOf(source.getType()) == ValueKind::kNone)
             log.warn("Ignoring {}, no type defined", propertyText(entity, source));
         else if (!copyValue(source, target))
-            log.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property", propertyText(entity, source),
-                     propertyText(destination.entity, target), source.typeName, target.typeName);
+            log.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property",
+                     propertyText(entity, source), propertyText(destination.entity, target),
+                     source.typeName, target.typeName);
     }
 }
 

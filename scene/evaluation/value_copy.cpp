@@ -22,26 +22,59 @@ auto& as(Property& property) {
 template <typename Property, typename Visit>
 void withClass(Property& property, Visit&& visit) {
     switch (property.getType()) {
-        case Type::kBoolean: visit(as<TmBooleanProperty>(property)); return;
-        case Type::kInteger: visit(as<TmIntegerProperty>(property)); return;
-        case Type::kScalar: visit(as<TmScalarProperty>(property)); return;
-        case Type::kScalar3: visit(as<TmScalar3Property>(property)); return;
-        case Type::kEnum: visit(as<TmEnumProperty>(property)); return;
-        case Type::kColor: visit(as<TmColorProperty>(property)); return;
-        case Type::kString: visit(as<TmStringProperty>(property)); return;
-        case Type::kLinear: visit(as<TmLinearProperty>(property)); return;
-        case Type::kLinear3: visit(as<TmLinear3Property>(property)); return;
-        case Type::kAngular: visit(as<TmAngularProperty>(property)); return;
-        case Type::kAngular3: visit(as<TmAngular3Property>(property)); return;
-        case Type::kMatrix4: visit(as<TmMatrix4Property>(property)); return;
-        case Type::kMesh: visit(as<TmMeshProperty>(property)); return;
-        case Type::kTime: visit(as<TmTimeProperty>(property)); return;
-        case Type::kEntity: visit(as<TmEntityProperty>(property)); return;
-        case Type::kReference: visit(as<TmReferenceProperty>(property)); return;
-        case Type::kField:
-        case Type::kMessage:
-        case Type::kAuto:
-        case Type::kInvalid: return;
+    case Type::kBoolean:
+        visit(as<TmBooleanProperty>(property));
+        return;
+    case Type::kInteger:
+        visit(as<TmIntegerProperty>(property));
+        return;
+    case Type::kScalar:
+        visit(as<TmScalarProperty>(property));
+        return;
+    case Type::kScalar3:
+        visit(as<TmScalar3Property>(property));
+        return;
+    case Type::kEnum:
+        visit(as<TmEnumProperty>(property));
+        return;
+    case Type::kColor:
+        visit(as<TmColorProperty>(property));
+        return;
+    case Type::kString:
+        visit(as<TmStringProperty>(property));
+        return;
+    case Type::kLinear:
+        visit(as<TmLinearProperty>(property));
+        return;
+    case Type::kLinear3:
+        visit(as<TmLinear3Property>(property));
+        return;
+    case Type::kAngular:
+        visit(as<TmAngularProperty>(property));
+        return;
+    case Type::kAngular3:
+        visit(as<TmAngular3Property>(property));
+        return;
+    case Type::kMatrix4:
+        visit(as<TmMatrix4Property>(property));
+        return;
+    case Type::kMesh:
+        visit(as<TmMeshProperty>(property));
+        return;
+    case Type::kTime:
+        visit(as<TmTimeProperty>(property));
+        return;
+    case Type::kEntity:
+        visit(as<TmEntityProperty>(property));
+        return;
+    case Type::kReference:
+        visit(as<TmReferenceProperty>(property));
+        return;
+    case Type::kField:
+    case Type::kMessage:
+    case Type::kAuto:
+    case Type::kInvalid:
+        return;
     }
 }
 

@@ -26,26 +26,38 @@ enum class ValueKind {
 
 constexpr ValueKind kindOf(TmPropertyType type) {
     switch (type) {
-        case TmPropertyType::kBoolean: return ValueKind::kBoolean;
-        case TmPropertyType::kInteger:
-        case TmPropertyType::kEntity: return ValueKind::kInteger;
-        case TmPropertyType::kScalar:
-        case TmPropertyType::kTime:
-        case TmPropertyType::kLinear:
-        case TmPropertyType::kAngular: return ValueKind::kDouble;
-        case TmPropertyType::kScalar3:
-        case TmPropertyType::kLinear3: return ValueKind::kVector;
-        case TmPropertyType::kAngular3: return ValueKind::kEuler;
-        case TmPropertyType::kEnum: return ValueKind::kEnum;
-        case TmPropertyType::kColor: return ValueKind::kColor;
-        case TmPropertyType::kString: return ValueKind::kString;
-        case TmPropertyType::kMatrix4: return ValueKind::kMatrix;
-        case TmPropertyType::kReference: return ValueKind::kReference;
-        case TmPropertyType::kMesh: return ValueKind::kMesh;
-        case TmPropertyType::kField:
-        case TmPropertyType::kMessage:
-        case TmPropertyType::kAuto:
-        case TmPropertyType::kInvalid: break;
+    case TmPropertyType::kBoolean:
+        return ValueKind::kBoolean;
+    case TmPropertyType::kInteger:
+    case TmPropertyType::kEntity:
+        return ValueKind::kInteger;
+    case TmPropertyType::kScalar:
+    case TmPropertyType::kTime:
+    case TmPropertyType::kLinear:
+    case TmPropertyType::kAngular:
+        return ValueKind::kDouble;
+    case TmPropertyType::kScalar3:
+    case TmPropertyType::kLinear3:
+        return ValueKind::kVector;
+    case TmPropertyType::kAngular3:
+        return ValueKind::kEuler;
+    case TmPropertyType::kEnum:
+        return ValueKind::kEnum;
+    case TmPropertyType::kColor:
+        return ValueKind::kColor;
+    case TmPropertyType::kString:
+        return ValueKind::kString;
+    case TmPropertyType::kMatrix4:
+        return ValueKind::kMatrix;
+    case TmPropertyType::kReference:
+        return ValueKind::kReference;
+    case TmPropertyType::kMesh:
+        return ValueKind::kMesh;
+    case TmPropertyType::kField:
+    case TmPropertyType::kMessage:
+    case TmPropertyType::kAuto:
+    case TmPropertyType::kInvalid:
+        break;
     }
     return ValueKind::kNone;
 }

@@ -21,7 +21,9 @@ constexpr std::uint64_t kMaxIndex = 1'000'000;
 constexpr std::int16_t kCacheOff = 0;
 constexpr std::int16_t kRealisticTime = 1;
 
-TmTimeComponent& time(ecs::entity scene) { return TmRegistry.get<TmTimeComponent>(scene); }
+TmTimeComponent& time(ecs::entity scene) {
+    return TmRegistry.get<TmTimeComponent>(scene);
+}
 
 // The substeps of one frame; with the "Realistic" time method times the
 // frames advanced since the previous computation (at least 1).
@@ -30,7 +32,9 @@ std::uint32_t stepsOfFrame(const TmSolverComponent& solver, const TmTimeComponen
     const std::int64_t advanced = std::int64_t{t.currentFrame} - t.previousFrame;
     return solver.substeps * static_cast<std::uint32_t>(advanced < 2 ? 1 : advanced);
 }
-const TmSolverComponent& settings(ecs::entity scene) { return TmRegistry.get<TmSolverComponent>(scene); }
+const TmSolverComponent& settings(ecs::entity scene) {
+    return TmRegistry.get<TmSolverComponent>(scene);
+}
 
 bool inLiveMode() {
     const auto& manipulator = TmGlobals->get<TmManipulator>();
@@ -51,18 +55,27 @@ void grow(Buffer& buffer, std::uint64_t size) {
 
 }  // namespace
 
-ecs::entity sceneOrCurrent(ecs::entity scene) { return scene == ecs::null ? getCurrentScene() : scene; }
+ecs::entity sceneOrCurrent(ecs::entity scene) {
+    return scene == ecs::null ? getCurrentScene() : scene;
+}
 
-std::int32_t getStartFrame() { return time(getCurrentScene()).startFrame; }
+std::int32_t getStartFrame() {
+    return time(getCurrentScene()).startFrame;
+}
 
-std::int32_t getCurrentFrame(ecs::entity scene) { return time(sceneOrCurrent(scene)).currentFrame; }
-std::int32_t getSimulationFrame(ecs::entity scene) { return time(sceneOrCurrent(scene)).simulationFrame; }
+std::int32_t getCurrentFrame(ecs::entity scene) {
+    return time(sceneOrCurrent(scene)).currentFrame;
+}
+std::int32_t getSimulationFrame(ecs::entity scene) {
+    return time(sceneOrCurrent(scene)).simulationFrame;
+}
 std::int32_t getSimulationFrameTarget(ecs::entity scene) {
     return time(sceneOrCurrent(scene)).simulationFrameTarget;
 }
 
 std::uint64_t getCurrentIndex(ecs::entity scene) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(time(sceneOrCurrent(scene)).currentIndex));
+    return static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(time(sceneOrCurrent(scene)).currentIndex));
 }
 
 TmStatus setCurrentFrame(std::int32_t frame, ecs::entity scene) {
@@ -133,9 +146,12 @@ std::int32_t getSampleFrame(ecs::entity scene) {
 }
 
 double getDeltaTime(ecs::entity scene) {
-    if (inLiveMode()) return 1.0f / static_cast<float>(TmGlobals->get<TmApplicationStateComponent>().playbackRate);
+    if (inLiveMode())
+        return 1.0f /
+               static_cast<float>(TmGlobals->get<TmApplicationStateComponent>().playbackRate);
     const TmTimeComponent& t = time(scene);
-    if (settings(scene).timeMethod == kRealisticTime) return static_cast<float>(t.currentTime - t.previousTime);
+    if (settings(scene).timeMethod == kRealisticTime)
+        return static_cast<float>(t.currentTime - t.previousTime);
     return t.frameDuration;
 }
 
@@ -146,7 +162,8 @@ std::uint32_t getSubsteps(ecs::entity scene) {
 
 std::int32_t getBufferSize() {
     const auto& app = TmGlobals->get<TmApplicationStateComponent>();
-    const std::int32_t range = app.endFrame > app.startFrame ? app.endFrame - app.startFrame + 1 : 1;
+    const std::int32_t range =
+        app.endFrame > app.startFrame ? app.endFrame - app.startFrame + 1 : 1;
     const std::int32_t maxFrames = TmGlobals->get<TmOptionCache>().maxFrames;
     return maxFrames > 0 && maxFrames < range ? maxFrames : range;
 }
@@ -159,8 +176,9 @@ std::pair<std::uint32_t, double> tmDeltaTime(ecs::entity solver) {
     const auto& settings = TmRegistry.get<TmSolverComponent>(solver);
     const auto& t = TmRegistry.get<TmTimeComponent>(solver);
     const std::uint32_t steps = Scene::stepsOfFrame(settings, t);
-    const double span = settings.timeMethod == Scene::kRealisticTime ? t.currentTime - t.previousTime
-                                                                     : double{t.frameDuration};
+    const double span = settings.timeMethod == Scene::kRealisticTime
+                            ? t.currentTime - t.previousTime
+                            : double{t.frameDuration};
     return {steps, settings.timeMultiplier * span / steps};
 }
 

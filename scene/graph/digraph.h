@@ -46,7 +46,8 @@ public:
     void remove_vertex(NodeId id) {
         const auto it = vertices_.find(id);
         if (it == vertices_.end()) return;
-        for (const OutEdge& edge : it->second.outgoing) eraseValue(vertices_.at(edge.to).incoming, id);
+        for (const OutEdge& edge : it->second.outgoing)
+            eraseValue(vertices_.at(edge.to).incoming, id);
         for (const NodeId from : it->second.incoming) eraseTarget(vertices_.at(from).outgoing, id);
         vertices_.erase(it);
     }
@@ -74,8 +75,8 @@ public:
     /// Throws std::invalid_argument unless both ids are vertices.
     void require_vertices(NodeId from, NodeId to) const {
         if (!has_vertex(from) || !has_vertex(to))
-            throw std::invalid_argument("edge between ids that are not both vertices: " + std::to_string(from) +
-                                        " -> " + std::to_string(to));
+            throw std::invalid_argument("edge between ids that are not both vertices: " +
+                                        std::to_string(from) + " -> " + std::to_string(to));
     }
 
     bool has_vertex(NodeId id) const { return vertices_.contains(id); }
@@ -91,7 +92,8 @@ public:
         if (incoming.size() < outgoing.size() &&
             std::find(incoming.begin(), incoming.end(), from) == incoming.end())
             return nullptr;
-        const auto edge = std::find_if(outgoing.begin(), outgoing.end(), [to](const OutEdge& e) { return e.to == to; });
+        const auto edge = std::find_if(outgoing.begin(), outgoing.end(),
+                                       [to](const OutEdge& e) { return e.to == to; });
         return edge != outgoing.end() ? &edge->value : nullptr;
     }
 
@@ -102,7 +104,8 @@ public:
     /// The vertex of an id; throws std::out_of_range when there is none.
     const Vertex& vertex(NodeId id) const {
         const auto it = vertices_.find(id);
-        if (it == vertices_.end()) throw std::out_of_range("no vertex with id " + std::to_string(id));
+        if (it == vertices_.end())
+            throw std::out_of_range("no vertex with id " + std::to_string(id));
         return it->second;
     }
 
@@ -136,7 +139,8 @@ public:
     std::vector<std::pair<NodeId, NodeId>> edges() const {
         std::vector<std::pair<NodeId, NodeId>> result;
         for (const NodeId from : vertex_ids())
-            for (const OutEdge& edge : vertices_.at(from).outgoing) result.emplace_back(from, edge.to);
+            for (const OutEdge& edge : vertices_.at(from).outgoing)
+                result.emplace_back(from, edge.to);
         return result;
     }
 
@@ -199,7 +203,8 @@ private:
     }
 
     static void eraseTarget(std::vector<OutEdge>& edges, NodeId to) {
-        edges.erase(std::find_if(edges.begin(), edges.end(), [to](const OutEdge& e) { return e.to == to; }));
+        edges.erase(std::find_if(edges.begin(), edges.end(),
+                                 [to](const OutEdge& e) { return e.to == to; }));
     }
 
     std::unordered_map<NodeId, Vertex> vertices_;

@@ -133,7 +133,8 @@ const std::vector<NodeId>& TmDirectedGraph::validIncoming(NodeId id) const {
     const auto cached = validIncomingCache.find(id);
     if (cached != validIncomingCache.end()) return cached->second;
     const Vertex* vertex = find_vertex(id);
-    return validIncomingCache[id] = vertex ? keepValid(vertex->incoming, *this) : std::vector<NodeId>();
+    return validIncomingCache[id] =
+               vertex ? keepValid(vertex->incoming, *this) : std::vector<NodeId>();
 }
 
 const std::vector<NodeId>& TmDirectedGraph::validOutgoing(NodeId id) const {
@@ -152,7 +153,8 @@ std::unordered_map<NodeId, _NodePayload> TmDirectedGraph::getValidNodes() const 
 std::set<NodeId> TmDirectedGraph::getRoots() const {
     std::set<NodeId> roots;
     for (const auto& [id, vertex] : vertices())
-        if (Tumbra::Graph::isValidEntity(vertex.payload.entity) && validIncoming(id).empty()) roots.insert(id);
+        if (Tumbra::Graph::isValidEntity(vertex.payload.entity) && validIncoming(id).empty())
+            roots.insert(id);
     return roots;
 }
 
@@ -160,7 +162,8 @@ bool TmDirectedGraph::isValid() {
     if (topologyChanged) {
         valid = !hasCycle();
         topologyChanged = false;
-        const std::size_t removed = std::erase_if(dirtyNodes, [this](NodeId id) { return !has_vertex(id); });
+        const std::size_t removed =
+            std::erase_if(dirtyNodes, [this](NodeId id) { return !has_vertex(id); });
         if (removed) spdlog::debug("Removed {} stale dirty nodes", removed);
     }
     return valid;

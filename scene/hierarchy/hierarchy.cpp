@@ -79,7 +79,8 @@ TmStatus setParent(ecs::entity child, ecs::entity parent) {
         return TmStatus::kInvalid;
     }
     if (parentNode != 0 && isOwnAncestor(childNode, parentNode)) {
-        logger().warn("Refused {} as parent of {}: it would make {} its own ancestor", parent, child, child);
+        logger().warn("Refused {} as parent of {}: it would make {} its own ancestor", parent,
+                      child, child);
         return TmStatus::kInvalid;
     }
     graph().setParent(childNode, parentNode);
@@ -161,7 +162,8 @@ std::vector<ecs::entity> _findParenthood(const std::vector<ecs::entity>& entitie
     std::vector<ecs::entity> result;
     for (const ecs::entity entity : entities)
         for (ecs::entity parent = getParent(entity);
-             parent != ecs::null && parent != entity && TmRegistry.valid(parent); parent = getParent(parent))
+             parent != ecs::null && parent != entity && TmRegistry.valid(parent);
+             parent = getParent(parent))
             result.push_back(parent);
     return result;
 }

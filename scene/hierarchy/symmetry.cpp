@@ -26,7 +26,8 @@ bool isOriginAxis(TmSymmetryAxis axis) {
 /// The centre of the entity's shape under the axis's matrix; none for an
 /// entity without a shape description, or without an origin matrix for an
 /// origin axis.
-std::optional<Math::Vector3d> shapeCentre(ecs::entity entity, ecs::entity scene, TmSymmetryAxis axis) {
+std::optional<Math::Vector3d> shapeCentre(ecs::entity entity, ecs::entity scene,
+                                          TmSymmetryAxis axis) {
     const auto* shape = TmRegistry.try_get<TmGeometryDescriptionComponent>(entity);
     if (!shape) return std::nullopt;
     Math::Matrix4d matrix{1.0};
@@ -55,7 +56,8 @@ ecs::entity findSymmetrical(ecs::entity entity, TmSymmetryAxis axis) {
     const double tolerance = settings.radius / static_cast<float>(getSceneScale(scene));
     if (axis == TmSymmetryAxis::kSymmetryAxisLast) axis = settings.axis;
     if (axis < TmSymmetryAxis::kWorldX || axis >= TmSymmetryAxis::kSymmetryAxisLast) {
-        *_TmWarning() << "Invalid symmetry axis: '" << static_cast<std::int32_t>(axis) << "'" << std::endl;
+        *_TmWarning() << "Invalid symmetry axis: '" << static_cast<std::int32_t>(axis) << "'"
+                      << std::endl;
         return ecs::null;
     }
     const std::optional<Math::Vector3d> centre = shapeCentre(entity, scene, axis);

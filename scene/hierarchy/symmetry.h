@@ -15,6 +15,7 @@ namespace Tumbra::Scene {
 /// of candidates in `candidateCount`; null, storing nothing, for an entity
 /// that is not a marker or lacks what the axis needs, a current scene that is
 /// not a solver, and an invalid axis (with a line on the warning stream).
-ecs::entity findSymmetrical(ecs::entity entity, TmSymmetryAxis axis = TmSymmetryAxis::kSymmetryAxisLast);
+ecs::entity findSymmetrical(ecs::entity entity,
+                            TmSymmetryAxis axis = TmSymmetryAxis::kSymmetryAxisLast);
 
 }  // namespace Tumbra::Scene

@@ -45,7 +45,8 @@ bool JsonComponent::has(const std::string& name) const {
     return find(name) != nullptr;
 }
 
-const Value* JsonComponent::findScalar(const std::string& name, bool (Value::*is)() const, const char* type) const {
+const Value* JsonComponent::findScalar(const std::string& name, bool (Value::*is)() const,
+                                       const char* type) const {
     const Value* member = find(name);
     if (member && !(member->*is)()) {
         warnMalformed(name, type);
@@ -86,7 +87,8 @@ std::string JsonComponent::getString(const std::string& name, std::string fallba
     return member ? std::string(member->GetString()) : fallback;
 }
 
-bool JsonComponent::readValues(const std::string& name, const char* type, double* out, unsigned count) const {
+bool JsonComponent::readValues(const std::string& name, const char* type, double* out,
+                               unsigned count) const {
     const Value* member = find(name);
     if (!member) {
         warnMissing(name);
@@ -132,13 +134,15 @@ Math::Vector3d JsonComponent::getVector(const std::string& name) const {
 Math::Vector3f JsonComponent::getVectorF(const std::string& name) const {
     double v[3];
     if (!readValues(name, "Vector3", v, 3)) return Math::Vector3f(0.0f);
-    return Math::Vector3f(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+    return Math::Vector3f(static_cast<float>(v[0]), static_cast<float>(v[1]),
+                          static_cast<float>(v[2]));
 }
 
 TmColor JsonComponent::getColor(const std::string& name) const {
     double v[3];
     if (!readValues(name, "Color4", v, 3)) return TmColor(0.0f, 0.0f, 0.0f, 1.0f);
-    return TmColor(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), 1.0f);
+    return TmColor(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+                   1.0f);
 }
 
 const Value* JsonComponent::findList(const std::string& name, const char* type) const {
@@ -172,7 +176,8 @@ std::vector<Math::Vector3d> JsonComponent::getPoints(const std::string& name) co
     }
     std::vector<Math::Vector3d> points;
     points.reserve(numbers.size() / 3);
-    for (std::size_t i = 0; i < numbers.size(); i += 3) points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+    for (std::size_t i = 0; i < numbers.size(); i += 3)
+        points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
     return points;
 }
 

@@ -76,7 +76,8 @@ private:
     const rapidjson::Value* find(const std::string& name) const;
     /// The member when it is of the kind `is` tests; null when it is missing,
     /// and null with a warning when it is of another kind.
-    const rapidjson::Value* findScalar(const std::string& name, bool (rapidjson::Value::*is)() const,
+    const rapidjson::Value* findScalar(const std::string& name,
+                                       bool (rapidjson::Value::*is)() const,
                                        const char* type) const;
     /// The first `count` numbers of the member's "values" into `out`, or
     /// false with a warning.

@@ -10,7 +10,8 @@ namespace Tumbra::IO {
 /// bytes; null when the value is no object or has no such member.
 inline const rapidjson::Value* findMember(const rapidjson::Value& object, std::string_view name) {
     if (!object.IsObject()) return nullptr;
-    const rapidjson::Value key(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
+    const rapidjson::Value key(
+        rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
     const auto it = object.FindMember(key);
     return it != object.MemberEnd() ? &it->value : nullptr;
 }

@@ -71,7 +71,8 @@ std::unique_ptr<TmProperty> makeFixed(const std::string& name, const Value&) {
 }
 
 std::unique_ptr<TmProperty> makeInteger(const std::string& name, const Value& definition) {
-    return std::make_unique<TmIntegerProperty>(name, static_cast<int>(toInteger(initial(definition))));
+    return std::make_unique<TmIntegerProperty>(name,
+                                               static_cast<int>(toInteger(initial(definition))));
 }
 
 std::unique_ptr<TmProperty> makeBoolean(const std::string& name, const Value& definition) {
@@ -81,13 +82,15 @@ std::unique_ptr<TmProperty> makeBoolean(const std::string& name, const Value& de
 
 std::unique_ptr<TmProperty> makeAngular3(const std::string& name, const Value& definition) {
     const Math::Vector3d angles = toVector(initial(definition));
-    return std::make_unique<TmAngular3Property>(name, TmEulerRotation{angles.x, angles.y, angles.z});
+    return std::make_unique<TmAngular3Property>(name,
+                                                TmEulerRotation{angles.x, angles.y, angles.z});
 }
 
 std::unique_ptr<TmProperty> makeColor(const std::string& name, const Value& definition) {
     const Math::Vector3d rgb = toVector(initial(definition));
-    return std::make_unique<TmColorProperty>(
-        name, TmColor(static_cast<float>(rgb.x), static_cast<float>(rgb.y), static_cast<float>(rgb.z), 1.0f));
+    return std::make_unique<TmColorProperty>(name, TmColor(static_cast<float>(rgb.x),
+                                                           static_cast<float>(rgb.y),
+                                                           static_cast<float>(rgb.z), 1.0f));
 }
 
 std::unique_ptr<TmProperty> makeTime(const std::string& name, const Value&) {
@@ -104,7 +107,8 @@ std::unique_ptr<TmProperty> makeString(const std::string& name, const Value&) {
 
 /// The value of "default" and one field per [value, "label"] of "items".
 std::unique_ptr<TmProperty> makeEnum(const std::string& name, const Value& definition) {
-    auto property = std::make_unique<TmEnumProperty>(name, static_cast<short>(toInteger(initial(definition))));
+    auto property =
+        std::make_unique<TmEnumProperty>(name, static_cast<short>(toInteger(initial(definition))));
     const Value* items = member(definition, "items");
     if (!items || !items->IsArray()) return property;
     for (const Value& item : items->GetArray()) {
@@ -148,8 +152,9 @@ const Builder kBuilders[] = {
 };
 
 const Builder* builderOf(std::string_view type) {
-    const auto found = std::find_if(std::begin(kBuilders), std::end(kBuilders),
-                                    [type](const Builder& builder) { return builder.type == type; });
+    const auto found =
+        std::find_if(std::begin(kBuilders), std::end(kBuilders),
+                     [type](const Builder& builder) { return builder.type == type; });
     return found != std::end(kBuilders) ? found : nullptr;
 }
 
@@ -184,7 +189,8 @@ TmStatus parse(const std::string& definition, ecs::entity entity) {
     return parseTemplate(definition, Resources::getArchetypeTemplate(definition), entity);
 }
 
-TmStatus parseTemplate(const std::string& definition, const std::string& templateText, ecs::entity entity) {
+TmStatus parseTemplate(const std::string& definition, const std::string& templateText,
+                       ecs::entity entity) {
     rapidjson::Document document;
     document.Parse(templateText.c_str());
     const Value* properties = member(document, "properties");
@@ -201,7 +207,8 @@ TmStatus parseTemplate(const std::string& definition, const std::string& templat
         const std::string_view type = typeOf(propertyDefinition);
         const Builder* builder = builderOf(type);
         if (!builder) {
-            getLoggingErrorStream() << "'" << name << "' of type '" << type << "' skipped" << std::endl;
+            getLoggingErrorStream()
+                << "'" << name << "' of type '" << type << "' skipped" << std::endl;
             continue;
         }
         if (!builder->make) continue;

@@ -19,6 +19,7 @@ TmStatus parse(const std::string& definition, ecs::entity entity);
 
 /// The same from a template text, without the cache; `definition` names the
 /// schema in warnings.
-TmStatus parseTemplate(const std::string& definition, const std::string& templateText, ecs::entity entity);
+TmStatus parseTemplate(const std::string& definition, const std::string& templateText,
+                       ecs::entity entity);
 
 }  // namespace Tumbra::Properties

@@ -81,12 +81,14 @@ bool isDirty(ecs::entity entity, const std::string& name) {
 
 std::vector<Graph::NodeId> getOutgoing(ecs::entity entity, const std::string& name) {
     const TmProperty* property = find(entity, name);
-    return property ? dependencyGraph().getValidOutgoing(property->node) : std::vector<Graph::NodeId>();
+    return property ? dependencyGraph().getValidOutgoing(property->node)
+                    : std::vector<Graph::NodeId>();
 }
 
 std::vector<Graph::NodeId> getIncoming(ecs::entity entity, const std::string& name) {
     const TmProperty* property = find(entity, name);
-    return property ? dependencyGraph().getValidIncoming(property->node) : std::vector<Graph::NodeId>();
+    return property ? dependencyGraph().getValidIncoming(property->node)
+                    : std::vector<Graph::NodeId>();
 }
 
 TmNodePayload getPayload(Graph::NodeId node) {
@@ -112,8 +114,9 @@ std::vector<std::pair<Graph::NodeId, Graph::NodeId>> getEdges() {
         }
         const bool sourceInternal = test(hooks().isInternal, source.entity);
         if (sourceInternal || test(hooks().isInternal, target.entity)) {
-            spdlog::trace("Ignoring {}.{} -> {}.{} due to {} being internal", number(source.entity), sourceName,
-                          number(target.entity), targetName, number(sourceInternal ? source.entity : target.entity));
+            spdlog::trace("Ignoring {}.{} -> {}.{} due to {} being internal", number(source.entity),
+                          sourceName, number(target.entity), targetName,
+                          number(sourceInternal ? source.entity : target.entity));
             continue;
         }
         result.emplace_back(from, to);

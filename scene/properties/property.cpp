@@ -17,7 +17,8 @@ std::vector<TmProperty*> propertiesOf(const std::vector<Tumbra::Graph::NodeId>& 
     const TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
     std::vector<TmProperty*> result;
     result.reserve(nodes.size());
-    for (const Tumbra::Graph::NodeId node : nodes) result.push_back(graph.get_vertex(node).property);
+    for (const Tumbra::Graph::NodeId node : nodes)
+        result.push_back(graph.get_vertex(node).property);
     return result;
 }
 

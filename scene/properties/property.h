@@ -47,9 +47,9 @@ public:
     std::vector<TmProperty*> getOutgoing() const;
     std::vector<TmProperty*> getIncoming() const;
 
-    std::string name;      ///< unique within its block
-    std::string typeName;  ///< "Boolean", "Scalar3", ...
-    std::uint64_t node = 0;  ///< dependency-graph node, 0 until in a block
+    std::string name;                                ///< unique within its block
+    std::string typeName;                            ///< "Boolean", "Scalar3", ...
+    std::uint64_t node = 0;                          ///< dependency-graph node, 0 until in a block
     Tumbra::ecs::entity entity = Tumbra::ecs::null;  ///< the owner
     std::uint16_t flags = TmPropertyFlags::kInitial;
     /// Names of the properties of the same entity that this one affects.

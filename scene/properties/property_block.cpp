@@ -41,26 +41,43 @@ TmDependencyGraph& dependencyGraph() {
 std::unique_ptr<TmProperty> makeDynamic(const std::string& name, TmPropertyType type) {
     using Type = TmPropertyType;
     switch (type) {
-        case Type::kBoolean: return std::make_unique<TmBooleanProperty>(name, false);
-        case Type::kInteger: return std::make_unique<TmIntegerProperty>(name, 0);
-        case Type::kScalar: return std::make_unique<TmScalarProperty>(name, 0.0);
-        case Type::kScalar3: return std::make_unique<TmScalar3Property>(name, Tumbra::Math::Vector3d(0.0));
-        case Type::kEnum: return std::make_unique<TmEnumProperty>(name, short{0});
-        case Type::kColor: return std::make_unique<TmColorProperty>(name, TmColor(0.0f, 0.0f, 0.0f, 1.0f));
-        case Type::kString: return std::make_unique<TmStringProperty>(name, std::string());
-        case Type::kLinear: return std::make_unique<TmLinearProperty>(name, 0.0);
-        case Type::kLinear3: return std::make_unique<TmLinear3Property>(name, Tumbra::Math::Vector3d(0.0));
-        case Type::kAngular3: return std::make_unique<TmAngular3Property>(name, TmEulerRotation{});
-        case Type::kMatrix4: return std::make_unique<TmMatrix4Property>(name);
-        case Type::kMesh: return std::make_unique<TmMeshProperty>(name);
-        case Type::kTime: return std::make_unique<TmTimeProperty>(name, 0.0);
-        case Type::kMessage: return std::make_unique<TmMessageProperty>(name);
-        case Type::kEntity: return std::make_unique<TmEntityProperty>(name, Tumbra::ecs::entity(Tumbra::ecs::null));
-        case Type::kReference: return std::make_unique<TmReferenceProperty>(name);
-        case Type::kAngular:
-        case Type::kField:
-        case Type::kAuto:
-        case Type::kInvalid: break;
+    case Type::kBoolean:
+        return std::make_unique<TmBooleanProperty>(name, false);
+    case Type::kInteger:
+        return std::make_unique<TmIntegerProperty>(name, 0);
+    case Type::kScalar:
+        return std::make_unique<TmScalarProperty>(name, 0.0);
+    case Type::kScalar3:
+        return std::make_unique<TmScalar3Property>(name, Tumbra::Math::Vector3d(0.0));
+    case Type::kEnum:
+        return std::make_unique<TmEnumProperty>(name, short{0});
+    case Type::kColor:
+        return std::make_unique<TmColorProperty>(name, TmColor(0.0f, 0.0f, 0.0f, 1.0f));
+    case Type::kString:
+        return std::make_unique<TmStringProperty>(name, std::string());
+    case Type::kLinear:
+        return std::make_unique<TmLinearProperty>(name, 0.0);
+    case Type::kLinear3:
+        return std::make_unique<TmLinear3Property>(name, Tumbra::Math::Vector3d(0.0));
+    case Type::kAngular3:
+        return std::make_unique<TmAngular3Property>(name, TmEulerRotation{});
+    case Type::kMatrix4:
+        return std::make_unique<TmMatrix4Property>(name);
+    case Type::kMesh:
+        return std::make_unique<TmMeshProperty>(name);
+    case Type::kTime:
+        return std::make_unique<TmTimeProperty>(name, 0.0);
+    case Type::kMessage:
+        return std::make_unique<TmMessageProperty>(name);
+    case Type::kEntity:
+        return std::make_unique<TmEntityProperty>(name, Tumbra::ecs::entity(Tumbra::ecs::null));
+    case Type::kReference:
+        return std::make_unique<TmReferenceProperty>(name);
+    case Type::kAngular:
+    case Type::kField:
+    case Type::kAuto:
+    case Type::kInvalid:
+        break;
     }
     throw std::runtime_error("Unsupported type");
 }
@@ -72,7 +89,8 @@ TmPropertyBlock::TmPropertyBlock(Tumbra::ecs::entity owner) : entity(owner) {
 }
 
 TmPropertyBlock::TmPropertyBlock(TmPropertyBlock&& other) noexcept
-    : entity(std::exchange(other.entity, Tumbra::ecs::null)), properties(std::move(other.properties)) {
+    : entity(std::exchange(other.entity, Tumbra::ecs::null)),
+      properties(std::move(other.properties)) {
     other.properties.clear();
 }
 
@@ -101,11 +119,15 @@ TmProperty* TmPropertyBlock::getProperty(const std::string& name, TmPropertyType
     return &require(findProperty(name), name, type);
 }
 
-TmProperty& TmPropertyBlock::require(TmProperty* property, const std::string& name, TmPropertyType type) const {
-    if (!property) throw std::domain_error("Property '" + entityName(entity) + "." + name + "' does not exist");
+TmProperty& TmPropertyBlock::require(TmProperty* property, const std::string& name,
+                                     TmPropertyType type) const {
+    if (!property)
+        throw std::domain_error("Property '" + entityName(entity) + "." + name +
+                                "' does not exist");
     if (property->getType() != type) {
         std::ostringstream text;
-        text << name << " is of '" << property->getType() << "' type, it was expected to be '" << type << "'";
+        text << name << " is of '" << property->getType() << "' type, it was expected to be '"
+             << type << "'";
         throw std::domain_error(text.str());
     }
     return *property;
@@ -125,7 +147,8 @@ TmProperty& TmPropertyBlock::insert(std::unique_ptr<TmProperty> property) {
 
 void TmPropertyBlock::addProperty(TmProperty* property) {
     std::unique_ptr<TmProperty> owned(property);
-    if (properties.contains(owned->getName())) throw std::runtime_error("Static property already exists");
+    if (properties.contains(owned->getName()))
+        throw std::runtime_error("Static property already exists");
     insert(std::move(owned));
 }
 
@@ -174,31 +197,60 @@ using Tumbra::Math::Matrix4d;
 using Tumbra::Math::Radd;
 using Tumbra::Math::Vector3d;
 
-bool TmPropertyBlock::getBoolean(const std::string& name) const { return read<TmBooleanProperty>(name); }
-int TmPropertyBlock::getInteger(const std::string& name) const { return read<TmIntegerProperty>(name); }
-double TmPropertyBlock::getScalar(const std::string& name) const { return read<TmScalarProperty>(name); }
-Vector3d TmPropertyBlock::getScalar3(const std::string& name) const { return read<TmScalar3Property>(name); }
-short TmPropertyBlock::getEnum(const std::string& name) const { return read<TmEnumProperty>(name); }
-TmColor TmPropertyBlock::getColor(const std::string& name) const { return read<TmColorProperty>(name); }
-std::string TmPropertyBlock::getString(const std::string& name) const { return read<TmStringProperty>(name); }
-double TmPropertyBlock::getLinear(const std::string& name) const { return read<TmLinearProperty>(name); }
-Vector3d TmPropertyBlock::getLinear3(const std::string& name) const { return read<TmLinear3Property>(name); }
-Radd TmPropertyBlock::getAngular(const std::string& name) const { return Radd(read<TmAngularProperty>(name)); }
+bool TmPropertyBlock::getBoolean(const std::string& name) const {
+    return read<TmBooleanProperty>(name);
+}
+int TmPropertyBlock::getInteger(const std::string& name) const {
+    return read<TmIntegerProperty>(name);
+}
+double TmPropertyBlock::getScalar(const std::string& name) const {
+    return read<TmScalarProperty>(name);
+}
+Vector3d TmPropertyBlock::getScalar3(const std::string& name) const {
+    return read<TmScalar3Property>(name);
+}
+short TmPropertyBlock::getEnum(const std::string& name) const {
+    return read<TmEnumProperty>(name);
+}
+TmColor TmPropertyBlock::getColor(const std::string& name) const {
+    return read<TmColorProperty>(name);
+}
+std::string TmPropertyBlock::getString(const std::string& name) const {
+    return read<TmStringProperty>(name);
+}
+double TmPropertyBlock::getLinear(const std::string& name) const {
+    return read<TmLinearProperty>(name);
+}
+Vector3d TmPropertyBlock::getLinear3(const std::string& name) const {
+    return read<TmLinear3Property>(name);
+}
+Radd TmPropertyBlock::getAngular(const std::string& name) const {
+    return Radd(read<TmAngularProperty>(name));
+}
 TmEulerRotation TmPropertyBlock::getAngular3(const std::string& name) const {
     return read<TmAngular3Property>(name);
 }
-const Matrix4d& TmPropertyBlock::getMatrix(const std::string& name) const { return read<TmMatrix4Property>(name); }
-const TmMesh& TmPropertyBlock::getMesh(const std::string& name) const { return read<TmMeshProperty>(name); }
-double TmPropertyBlock::getTime(const std::string& name) const { return read<TmTimeProperty>(name); }
+const Matrix4d& TmPropertyBlock::getMatrix(const std::string& name) const {
+    return read<TmMatrix4Property>(name);
+}
+const TmMesh& TmPropertyBlock::getMesh(const std::string& name) const {
+    return read<TmMeshProperty>(name);
+}
+double TmPropertyBlock::getTime(const std::string& name) const {
+    return read<TmTimeProperty>(name);
+}
 Tumbra::ecs::entity TmPropertyBlock::getEntity(const std::string& name) const {
     return read<TmEntityProperty>(name);
 }
-void* TmPropertyBlock::getReference(const std::string& name) const { return read<TmReferenceProperty>(name); }
+void* TmPropertyBlock::getReference(const std::string& name) const {
+    return read<TmReferenceProperty>(name);
+}
 
 const std::string& TmPropertyBlock::getField(const std::string& name) const {
     TmProperty* found = findProperty(name);
     Tumbra::Properties::preRead(entity, found);
-    const auto& property = static_cast<const TmEnumProperty&>(require(found, name, TmPropertyType::kEnum));
+    const auto& property =
+        static_cast<const TmEnumProperty&>(require(found, name, TmPropertyType::kEnum));
     const auto field = property.fields().find(property.value());
     if (field == property.fields().end()) missingKey();
     return field->second;
@@ -219,7 +271,8 @@ Vector3d TmPropertyBlock::getScalar3(const std::string& name, Vector3d fallback)
 short TmPropertyBlock::getEnum(const std::string& name, short fallback) const {
     return readOr<TmEnumProperty>(name, fallback);
 }
-const std::string& TmPropertyBlock::getField(const std::string& name, const std::string& fallback) const {
+const std::string& TmPropertyBlock::getField(const std::string& name,
+                                             const std::string& fallback) const {
     return findProperty(name) ? getField(name) : fallback;
 }
 TmColor TmPropertyBlock::getColor(const std::string& name, TmColor fallback) const {
@@ -237,7 +290,8 @@ Vector3d TmPropertyBlock::getLinear3(const std::string& name, Vector3d fallback)
 Radd TmPropertyBlock::getAngular(const std::string& name, Radd fallback) const {
     return findProperty(name) ? getAngular(name) : fallback;
 }
-TmEulerRotation TmPropertyBlock::getAngular3(const std::string& name, TmEulerRotation fallback) const {
+TmEulerRotation TmPropertyBlock::getAngular3(const std::string& name,
+                                             TmEulerRotation fallback) const {
     return readOr<TmAngular3Property>(name, fallback);
 }
 Matrix4d TmPropertyBlock::getMatrix(const std::string& name, const Matrix4d& fallback) const {
@@ -249,25 +303,38 @@ TmMesh TmPropertyBlock::getMesh(const std::string& name, const TmMesh& fallback)
 double TmPropertyBlock::getTime(const std::string& name, double fallback) const {
     return readOr<TmTimeProperty>(name, fallback);
 }
-Tumbra::ecs::entity TmPropertyBlock::getEntity(const std::string& name, Tumbra::ecs::entity fallback) const {
+Tumbra::ecs::entity TmPropertyBlock::getEntity(const std::string& name,
+                                               Tumbra::ecs::entity fallback) const {
     return readOr<TmEntityProperty>(name, fallback);
 }
 void* TmPropertyBlock::getReference(const std::string& name, void* fallback) const {
     return readOr<TmReferenceProperty>(name, fallback);
 }
 
-void TmPropertyBlock::setBoolean(const std::string& name, bool value) { write<TmBooleanProperty>(name, value); }
-void TmPropertyBlock::setInteger(const std::string& name, int value) { write<TmIntegerProperty>(name, value); }
-void TmPropertyBlock::setScalar(const std::string& name, double value) { write<TmScalarProperty>(name, value); }
+void TmPropertyBlock::setBoolean(const std::string& name, bool value) {
+    write<TmBooleanProperty>(name, value);
+}
+void TmPropertyBlock::setInteger(const std::string& name, int value) {
+    write<TmIntegerProperty>(name, value);
+}
+void TmPropertyBlock::setScalar(const std::string& name, double value) {
+    write<TmScalarProperty>(name, value);
+}
 void TmPropertyBlock::setScalar3(const std::string& name, Vector3d value) {
     write<TmScalar3Property>(name, value);
 }
-void TmPropertyBlock::setEnum(const std::string& name, short value) { write<TmEnumProperty>(name, value); }
-void TmPropertyBlock::setColor(const std::string& name, TmColor value) { write<TmColorProperty>(name, value); }
+void TmPropertyBlock::setEnum(const std::string& name, short value) {
+    write<TmEnumProperty>(name, value);
+}
+void TmPropertyBlock::setColor(const std::string& name, TmColor value) {
+    write<TmColorProperty>(name, value);
+}
 void TmPropertyBlock::setString(const std::string& name, std::string value) {
     write<TmStringProperty>(name, std::move(value));
 }
-void TmPropertyBlock::setLinear(const std::string& name, double value) { write<TmLinearProperty>(name, value); }
+void TmPropertyBlock::setLinear(const std::string& name, double value) {
+    write<TmLinearProperty>(name, value);
+}
 void TmPropertyBlock::setLinear3(const std::string& name, Vector3d value) {
     write<TmLinear3Property>(name, value);
 }
@@ -280,8 +347,12 @@ void TmPropertyBlock::setAngular3(const std::string& name, TmEulerRotation value
 void TmPropertyBlock::setMatrix(const std::string& name, const Matrix4d& value) {
     write<TmMatrix4Property>(name, value);
 }
-void TmPropertyBlock::setMesh(const std::string& name, const TmMesh& value) { write<TmMeshProperty>(name, value); }
-void TmPropertyBlock::setTime(const std::string& name, double value) { write<TmTimeProperty>(name, value); }
+void TmPropertyBlock::setMesh(const std::string& name, const TmMesh& value) {
+    write<TmMeshProperty>(name, value);
+}
+void TmPropertyBlock::setTime(const std::string& name, double value) {
+    write<TmTimeProperty>(name, value);
+}
 void TmPropertyBlock::setEntity(const std::string& name, Tumbra::ecs::entity value) {
     write<TmEntityProperty>(name, value);
 }

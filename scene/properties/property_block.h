@@ -90,17 +90,20 @@ public:
     bool getBoolean(const std::string& name, bool fallback) const;
     int getInteger(const std::string& name, int fallback) const;
     double getScalar(const std::string& name, double fallback) const;
-    Tumbra::Math::Vector3d getScalar3(const std::string& name, Tumbra::Math::Vector3d fallback) const;
+    Tumbra::Math::Vector3d getScalar3(const std::string& name,
+                                      Tumbra::Math::Vector3d fallback) const;
     short getEnum(const std::string& name, short fallback) const;
     /// The fall-back reference itself for a missing name.
     const std::string& getField(const std::string& name, const std::string& fallback) const;
     TmColor getColor(const std::string& name, TmColor fallback) const;
     std::string getString(const std::string& name, std::string fallback) const;
     double getLinear(const std::string& name, double fallback) const;
-    Tumbra::Math::Vector3d getLinear3(const std::string& name, Tumbra::Math::Vector3d fallback) const;
+    Tumbra::Math::Vector3d getLinear3(const std::string& name,
+                                      Tumbra::Math::Vector3d fallback) const;
     Tumbra::Math::Radd getAngular(const std::string& name, Tumbra::Math::Radd fallback) const;
     TmEulerRotation getAngular3(const std::string& name, TmEulerRotation fallback) const;
-    Tumbra::Math::Matrix4d getMatrix(const std::string& name, const Tumbra::Math::Matrix4d& fallback) const;
+    Tumbra::Math::Matrix4d getMatrix(const std::string& name,
+                                     const Tumbra::Math::Matrix4d& fallback) const;
     TmMesh getMesh(const std::string& name, const TmMesh& fallback) const;
     double getTime(const std::string& name, double fallback) const;
     Tumbra::ecs::entity getEntity(const std::string& name, Tumbra::ecs::entity fallback) const;

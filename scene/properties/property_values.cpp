@@ -19,7 +19,8 @@ void TmScalar3Property::setValue(double value, unsigned long index) {
 
 void TmAngular3Property::setValue(double value, unsigned long index) {
     checkIndex(*this, index, 3);
-    double TmEulerRotation::*const angles[] = {&TmEulerRotation::x, &TmEulerRotation::y, &TmEulerRotation::z};
+    double TmEulerRotation::*const angles[] = {&TmEulerRotation::x, &TmEulerRotation::y,
+                                               &TmEulerRotation::z};
     mValue.*angles[index] = value;
 }
 
@@ -31,7 +32,8 @@ void TmMatrix4Property::setValue(double value, unsigned long index) {
     mValue[static_cast<int>(index / 4)][static_cast<int>(index % 4)] = value;
 }
 
-TmReferenceProperty::TmReferenceProperty(std::string name) : TmValueProperty(std::move(name), nullptr) {}
+TmReferenceProperty::TmReferenceProperty(std::string name)
+    : TmValueProperty(std::move(name), nullptr) {}
 
 TmMeshProperty::TmMeshProperty(std::string name) : TmProperty(std::move(name), kType) {}
 

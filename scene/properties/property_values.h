@@ -47,17 +47,20 @@ public:
     using TmProperty::TmProperty;
 };
 
-class TM_API TmBooleanProperty final : public TmValueProperty<TmPropertyType::kBoolean, bool, false> {
+class TM_API TmBooleanProperty final
+    : public TmValueProperty<TmPropertyType::kBoolean, bool, false> {
 public:
     using TmValueProperty::TmValueProperty;
 };
 
-class TM_API TmIntegerProperty final : public TmValueProperty<TmPropertyType::kInteger, int, false> {
+class TM_API TmIntegerProperty final
+    : public TmValueProperty<TmPropertyType::kInteger, int, false> {
 public:
     using TmValueProperty::TmValueProperty;
 };
 
-class TM_API TmScalarProperty final : public TmValueProperty<TmPropertyType::kScalar, double, true> {
+class TM_API TmScalarProperty final
+    : public TmValueProperty<TmPropertyType::kScalar, double, true> {
 public:
     using TmValueProperty::TmValueProperty;
 };
@@ -65,24 +68,27 @@ public:
 class TM_API TmScalar3Property final
     : public TmValueProperty<TmPropertyType::kScalar3, Tumbra::Math::Vector3d, true> {
 public:
-    using TmValueProperty::TmValueProperty;
     using TmValueProperty::setValue;
+    using TmValueProperty::TmValueProperty;
     /// Element 0 x, 1 y, 2 z of the current vector; std::out_of_range (and
     /// no change) for another index.
     void setValue(double value, unsigned long index);
 };
 
-class TM_API TmColorProperty final : public TmValueProperty<TmPropertyType::kColor, TmColor, false> {
+class TM_API TmColorProperty final
+    : public TmValueProperty<TmPropertyType::kColor, TmColor, false> {
 public:
     using TmValueProperty::TmValueProperty;
 };
 
-class TM_API TmStringProperty final : public TmValueProperty<TmPropertyType::kString, std::string, false> {
+class TM_API TmStringProperty final
+    : public TmValueProperty<TmPropertyType::kString, std::string, false> {
 public:
     using TmValueProperty::TmValueProperty;
 };
 
-class TM_API TmLinearProperty final : public TmValueProperty<TmPropertyType::kLinear, double, true> {
+class TM_API TmLinearProperty final
+    : public TmValueProperty<TmPropertyType::kLinear, double, true> {
 public:
     using TmValueProperty::TmValueProperty;
 };
@@ -94,7 +100,8 @@ public:
 };
 
 /// An angle in radians.
-class TM_API TmAngularProperty final : public TmValueProperty<TmPropertyType::kAngular, double, true> {
+class TM_API TmAngularProperty final
+    : public TmValueProperty<TmPropertyType::kAngular, double, true> {
 public:
     using TmValueProperty::TmValueProperty;
 };
@@ -103,8 +110,8 @@ public:
 class TM_API TmAngular3Property final
     : public TmValueProperty<TmPropertyType::kAngular3, TmEulerRotation, true, TmProperty3> {
 public:
-    using TmValueProperty::TmValueProperty;
     using TmValueProperty::setValue;
+    using TmValueProperty::TmValueProperty;
     /// Angle 0 x, 1 y, 2 z of the current rotation; std::out_of_range (and no
     /// change) for another index.
     void setValue(double value, unsigned long index);
@@ -135,7 +142,8 @@ public:
 
 /// An untyped pointer that the core never owns and never dereferences; null
 /// at first.
-class TM_API TmReferenceProperty final : public TmValueProperty<TmPropertyType::kReference, void*, false> {
+class TM_API TmReferenceProperty final
+    : public TmValueProperty<TmPropertyType::kReference, void*, false> {
 public:
     explicit TmReferenceProperty(std::string name);
 };

@@ -100,7 +100,8 @@ std::string buildTemplate(const ResourceGroup& group, const std::string& fileNam
     auto& allocator = base.GetAllocator();
     if (!base.IsObject()) base.SetObject();
     if (!hasObject(base, "properties"))
-        setMember(base, rapidjson::Value("properties"), rapidjson::Value(rapidjson::kObjectType), allocator);
+        setMember(base, rapidjson::Value("properties"), rapidjson::Value(rapidjson::kObjectType),
+                  allocator);
 
     // The schema's panels replace the base's; a schema without panels leaves null.
     rapidjson::Value panels;
@@ -134,28 +135,50 @@ const std::string& getArchetypeTemplate(TmArchetype archetype) {
 
 std::string archToString(TmArchetype archetype) {
     switch (archetype) {
-    case TmArchetype::kSolver: return "tmSolver";
-    case TmArchetype::kGroup: return "tmGroup";
-    case TmArchetype::kMarker: return "tmMarker";
-    case TmArchetype::kEnvironment: return "tmEnvironment";
-    case TmArchetype::kCharacter: return "tmCharacter";
-    case TmArchetype::kCollisionGroup: return "tmCollisionGroup";
-    case TmArchetype::kPinConstraint: return "tmPinConstraint";
-    case TmArchetype::kDistanceConstraint: return "tmDistanceConstraint";
-    case TmArchetype::kFixedConstraint: return "tmFixedConstraint";
-    case TmArchetype::kEndEffector: return "tmEndEffector";
-    case TmArchetype::kPiece: return "tmPiece";
-    case TmArchetype::kNote: return "tmNote";
-    case TmArchetype::kAnimationClip: return "tmAnimationClip";
-    case TmArchetype::kSimulationClip: return "tmSimulationClip";
-    case TmArchetype::kAnimationTrack: return "tmAnimationTrack";
-    case TmArchetype::kSimulationTrack: return "tmSimulationTrack";
-    case TmArchetype::kInstrument: return "tmInstrument";
-    case TmArchetype::kCluster: return "tmCluster";
-    case TmArchetype::kGlobalTime: return "tmGlobalTime";
-    case TmArchetype::kCamera: return "tmCamera";
-    case TmArchetype::kViewport: return "tmViewport";
-    default: return "tmUnknown";  // masks and unknown bits
+    case TmArchetype::kSolver:
+        return "tmSolver";
+    case TmArchetype::kGroup:
+        return "tmGroup";
+    case TmArchetype::kMarker:
+        return "tmMarker";
+    case TmArchetype::kEnvironment:
+        return "tmEnvironment";
+    case TmArchetype::kCharacter:
+        return "tmCharacter";
+    case TmArchetype::kCollisionGroup:
+        return "tmCollisionGroup";
+    case TmArchetype::kPinConstraint:
+        return "tmPinConstraint";
+    case TmArchetype::kDistanceConstraint:
+        return "tmDistanceConstraint";
+    case TmArchetype::kFixedConstraint:
+        return "tmFixedConstraint";
+    case TmArchetype::kEndEffector:
+        return "tmEndEffector";
+    case TmArchetype::kPiece:
+        return "tmPiece";
+    case TmArchetype::kNote:
+        return "tmNote";
+    case TmArchetype::kAnimationClip:
+        return "tmAnimationClip";
+    case TmArchetype::kSimulationClip:
+        return "tmSimulationClip";
+    case TmArchetype::kAnimationTrack:
+        return "tmAnimationTrack";
+    case TmArchetype::kSimulationTrack:
+        return "tmSimulationTrack";
+    case TmArchetype::kInstrument:
+        return "tmInstrument";
+    case TmArchetype::kCluster:
+        return "tmCluster";
+    case TmArchetype::kGlobalTime:
+        return "tmGlobalTime";
+    case TmArchetype::kCamera:
+        return "tmCamera";
+    case TmArchetype::kViewport:
+        return "tmViewport";
+    default:
+        return "tmUnknown";  // masks and unknown bits
     }
 }
 

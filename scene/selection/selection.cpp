@@ -38,21 +38,24 @@ Entities removeDuplicates(const Entities& entities) {
 }
 
 bool operator==(const TmSelection& a, const TmSelection& b) {
-    return a.lead == b.lead && a.pressed == b.pressed && a.previous == b.previous && a.selected == b.selected &&
-           a.activeChildren == b.activeChildren;
+    return a.lead == b.lead && a.pressed == b.pressed && a.previous == b.previous &&
+           a.selected == b.selected && a.activeChildren == b.activeChildren;
 }
 
 /// Every drawable is rebuilt, selected only when its entity is.
 void flagDrawables(const Entities& selected) {
     std::vector<ecs::entity> drawables;
     TmRegistry.view<TmDrawableComponent, TmDrawableChangedComponent>().each(
-        [&](ecs::entity entity, TmDrawableComponent&, TmDrawableChangedComponent&) { drawables.push_back(entity); });
+        [&](ecs::entity entity, TmDrawableComponent&, TmDrawableChangedComponent&) {
+            drawables.push_back(entity);
+        });
     for (const ecs::entity entity : drawables) {
         TmRegistry.get<TmDrawableComponent>(entity).flag = false;
         TmRegistry.replace<TmDrawableChangedComponent>(entity, true);
     }
     for (const ecs::entity entity : selected)
-        if (TmDrawableComponent* drawable = TmRegistry.try_get<TmDrawableComponent>(entity)) drawable->flag = true;
+        if (TmDrawableComponent* drawable = TmRegistry.try_get<TmDrawableComponent>(entity))
+            drawable->flag = true;
 }
 
 /// Rebuilds the state cache, raises the Selection counter, flags the
@@ -60,7 +63,8 @@ void flagDrawables(const Entities& selected) {
 void onSelectionChanged(const TmSelection& selection) {
     auto& cache = stateCache();
     cache.clear();
-    for (const ecs::entity entity : selection.activeChildren) cache[entity] = TmSelectionState::kActiveChild;
+    for (const ecs::entity entity : selection.activeChildren)
+        cache[entity] = TmSelectionState::kActiveChild;
     for (const ecs::entity entity : selection.selected) cache[entity] = TmSelectionState::kActive;
     if (TmRegistry.valid(selection.lead)) cache[selection.lead] = TmSelectionState::kLead;
     ++TmGlobals->get<TmUiInvalidation>()[TmUiChange::Selection];
@@ -147,8 +151,9 @@ void forget(ecs::entity entity) {
     for (ecs::entity* field : {&selection.lead, &selection.pressed, &selection.previous})
         if (*field == entity) *field = ecs::null;
     erase(selection.selected, entity);
-    selection.activeChildren.erase(std::remove(selection.activeChildren.begin(), selection.activeChildren.end(), entity),
-                                   selection.activeChildren.end());
+    selection.activeChildren.erase(
+        std::remove(selection.activeChildren.begin(), selection.activeChildren.end(), entity),
+        selection.activeChildren.end());
     store(selection);
 }
 

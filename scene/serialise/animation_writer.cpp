@@ -56,19 +56,19 @@ JsonWriter& operator<<(JsonWriter& writer, const TmAnimationSample& value) {
         member(writer, "y", limit.y);
         member(writer, "z", limit.z);
     });
-    writeMap(writer, "distanceJoints", value.distanceJoints, [&](const TmDistanceJointComponent& joint) {
-        member(writer, "minimum", joint.minimum);
-        member(writer, "maximum", joint.maximum);
-        member(writer, "scale", joint.scale);
-        member(writer, "stiffness", joint.stiffness);
-        member(writer, "damping", joint.damping);
-    });
+    writeMap(writer, "distanceJoints", value.distanceJoints,
+             [&](const TmDistanceJointComponent& joint) {
+                 member(writer, "minimum", joint.minimum);
+                 member(writer, "maximum", joint.maximum);
+                 member(writer, "scale", joint.scale);
+                 member(writer, "stiffness", joint.stiffness);
+                 member(writer, "damping", joint.damping);
+             });
     writer.Key("fields");
     writer.StartObject();
     writer.EndObject();
-    writeMap(writer, "joints", value.jointAnimations, [&](const TmJointAnimation& joint) {
-        member(writer, "influence", joint.influence);
-    });
+    writeMap(writer, "joints", value.jointAnimations,
+             [&](const TmJointAnimation& joint) { member(writer, "influence", joint.influence); });
     writer.EndObject();
     return writer;
 }

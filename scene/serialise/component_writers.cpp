@@ -72,11 +72,13 @@ JsonWriter& operator<<(JsonWriter& writer, const TmRootComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmOrderComponent& value) {
-    return single(writer, componentKey<TmOrderComponent>, "value", static_cast<unsigned>(value.value));
+    return single(writer, componentKey<TmOrderComponent>, "value",
+                  static_cast<unsigned>(value.value));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDrawableComponent& value) {
-    return single(writer, componentKey<TmDrawableComponent>, "displayType", displayTypeName(value.displayType));
+    return single(writer, componentKey<TmDrawableComponent>, "displayType",
+                  displayTypeName(value.displayType));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmNameComponent& value) {
@@ -93,7 +95,8 @@ JsonWriter& operator<<(JsonWriter& writer, const TmColorComponent& value) {
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmCollisionGroupComponent& value) {
-    return single(writer, componentKey<TmCollisionGroupComponent>, "value", static_cast<int>(value.value));
+    return single(writer, componentKey<TmCollisionGroupComponent>, "value",
+                  static_cast<int>(value.value));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmCollisionGroupUIComponent&) {

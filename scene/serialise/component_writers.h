@@ -55,7 +55,8 @@ inline constexpr const char* componentKey<TmColorComponent> = "ColorComponent";
 template <>
 inline constexpr const char* componentKey<TmCollisionGroupComponent> = "CollisionGroupComponent";
 template <>
-inline constexpr const char* componentKey<TmCollisionGroupUIComponent> = "CollisionGroupUIComponent";
+inline constexpr const char* componentKey<TmCollisionGroupUIComponent> =
+    "CollisionGroupUIComponent";
 template <>
 inline constexpr const char* componentKey<TmParentComponent> = "ParentComponent";
 template <>
@@ -65,11 +66,14 @@ inline constexpr const char* componentKey<TmOriginComponent> = "OriginComponent"
 template <>
 inline constexpr const char* componentKey<TmRigidComponent> = "RigidComponent";
 template <>
-inline constexpr const char* componentKey<TmGeometryDescriptionComponent> = "GeometryDescriptionComponent";
+inline constexpr const char* componentKey<TmGeometryDescriptionComponent> =
+    "GeometryDescriptionComponent";
 template <>
-inline constexpr const char* componentKey<TmConvexDecompositionComponent> = "ConvexDecompositionComponent";
+inline constexpr const char* componentKey<TmConvexDecompositionComponent> =
+    "ConvexDecompositionComponent";
 template <>
-inline constexpr const char* componentKey<std::vector<TmConvexMeshComponent>> = "ConvexMeshComponents";
+inline constexpr const char* componentKey<std::vector<TmConvexMeshComponent>> =
+    "ConvexMeshComponents";
 template <>
 inline constexpr const char* componentKey<TmJointComponent> = "JointComponent";
 template <>

@@ -23,7 +23,8 @@
 namespace Tumbra::Serialise {
 
 void emitPreExport() {
-    const ecs::storage<TmExportMessageComponent>* tagged = TmRegistry.find_storage<TmExportMessageComponent>();
+    const ecs::storage<TmExportMessageComponent>* tagged =
+        TmRegistry.find_storage<TmExportMessageComponent>();
     if (!tagged) return;
     for (std::size_t pos = tagged->size(); pos; pos = std::min(pos - 1, tagged->size()))
         TmEmit<TmPreExportEvent>(tagged->at(pos - 1));
@@ -56,7 +57,8 @@ void writeAnimation(JsonWriter& writer, const std::vector<ecs::entity>& entities
         if (!TmRegistry.all_of<TmSolverComponent>(entity)) continue;
         writer.Key(entityToString(entity).c_str());
         writer.StartArray();
-        for (const TmAnimationSample& sample : TmRegistry.get<TmAnimationBufferComponent>(entity).samples)
+        for (const TmAnimationSample& sample :
+             TmRegistry.get<TmAnimationBufferComponent>(entity).samples)
             writer << sample;
         writer.EndArray();
     }

@@ -8,7 +8,8 @@ namespace {
 
 /// The name of `value` in a table starting at `first`, else `fallback`.
 template <std::size_t N>
-const char* lookup(std::int16_t value, int first, const std::array<const char*, N>& names, const char* fallback) {
+const char* lookup(std::int16_t value, int first, const std::array<const char*, N>& names,
+                   const char* fallback) {
     const int index = value - first;
     return index >= 0 && index < static_cast<int>(N) ? names[index] : fallback;
 }
@@ -16,7 +17,8 @@ const char* lookup(std::int16_t value, int first, const std::array<const char*, 
 }  // namespace
 
 const char* solverTypeName(std::int16_t type) {
-    static constexpr std::array names{"NoSimulation", "PGS", "TGS", "ODEQuickstep", "ODEDantzig", "External", "Jolt"};
+    static constexpr std::array names{"NoSimulation", "PGS",      "TGS", "ODEQuickstep",
+                                      "ODEDantzig",   "External", "Jolt"};
     return lookup(type, -1, names, "Unknown");
 }
 
@@ -34,12 +36,14 @@ const char* cacheMethodName(std::int16_t method) {
 }
 
 const char* densityTypeName(std::int16_t type) {
-    static constexpr std::array names{"Off", "Cotton", "Wood", "Flesh", "Uranium", "BlackHole", "Custom"};
+    static constexpr std::array names{"Off",     "Cotton",    "Wood",  "Flesh",
+                                      "Uranium", "BlackHole", "Custom"};
     return lookup(type, 0, names, "Unknown");
 }
 
 const char* shapeTypeName(std::int16_t type) {
-    static constexpr std::array names{"Box", "Sphere", "Capsule", "Cylinder", "ConvexHull", "Plane", "TaperedCapsule"};
+    static constexpr std::array names{"Box",        "Sphere", "Capsule",       "Cylinder",
+                                      "ConvexHull", "Plane",  "TaperedCapsule"};
     return lookup(type, 0, names, "Unknown");
 }
 
@@ -74,16 +78,19 @@ const char* userLocationName(std::int16_t location) {
 }
 
 const char* displayTypeName(std::int16_t type) {
-    static constexpr std::array names{"Off",  "Default", "Wire",        "Constant", "Shaded",
+    static constexpr std::array names{"Off",  "Default",  "Wire",        "Constant", "Shaded",
                                       "Mass", "Friction", "Restitution", "Velocity"};
     return lookup(type, -1, names, "Contacts");
 }
 
 const char* inputTypeName(TmBehaviour behaviour) {
     switch (behaviour) {
-        case TmBehaviour::kInherit: return "Inherit";
-        case TmBehaviour::kKinematic: return "Kinematic";
-        default: return "Drive";
+    case TmBehaviour::kInherit:
+        return "Inherit";
+    case TmBehaviour::kKinematic:
+        return "Kinematic";
+    default:
+        return "Drive";
     }
 }
 

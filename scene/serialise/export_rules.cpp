@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "archetypes/base/base_components.h"
-#include "archetypes/components/fixed_joint_component.h"
 #include "archetypes/components/distance_joint_component.h"
+#include "archetypes/components/fixed_joint_component.h"
 #include "archetypes/components/group_ui_component.h"
 #include "archetypes/components/joint_component.h"
 #include "archetypes/components/pin_joint_component.h"
@@ -66,9 +66,11 @@ bool shouldExport(ecs::entity entity) {
     if (!host() || !host()->hasProperty(entity, "export") || !exportsFlag(entity)) return false;
     if (entity == TmArchetype::kSolver) return isNamedBy<TmSceneComponent>(entity, entity);
     if (entity == TmArchetype::kMarker) return isPartOfAnyScene(entity) && markerExports(entity);
-    if (TmRegistry.any_of<TmPinJointComponent, TmFixedJointComponent, TmDistanceJointComponent>(entity))
+    if (TmRegistry.any_of<TmPinJointComponent, TmFixedJointComponent, TmDistanceJointComponent>(
+            entity))
         return isPartOfAnyScene(entity) && constraintExports(entity);
-    if (TmRegistry.all_of<TmJointComponent>(entity)) return isPartOfAnyScene(entity) && jointExports(entity);
+    if (TmRegistry.all_of<TmJointComponent>(entity))
+        return isPartOfAnyScene(entity) && jointExports(entity);
     if (TmRegistry.all_of<TmGroupUIComponent>(entity))
         return isPartOfAnyScene(entity) && isNamedBy<TmGroupComponent>(entity);
     return true;

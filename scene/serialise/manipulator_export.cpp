@@ -21,7 +21,8 @@ std::string manipulatorToJson(bool) {
         writer.Int(static_cast<std::int32_t>(ecs::to_integral(solver)));
         writer.Key("solverPath");
         // Every live solver carries a name.
-        writer.String(TmRegistry.valid(solver) ? TmRegistry.get<TmNameComponent>(solver).path.c_str() : "");
+        writer.String(
+            TmRegistry.valid(solver) ? TmRegistry.get<TmNameComponent>(solver).path.c_str() : "");
         writer.EndObject();
     });
 }

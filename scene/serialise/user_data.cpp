@@ -3,5 +3,6 @@
 #include <cstdint>
 
 Tumbra::ecs::entity UserDataToEntity(void* userData) {
-    return Tumbra::ecs::entity{static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(userData))};
+    return Tumbra::ecs::entity{
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(userData))};
 }

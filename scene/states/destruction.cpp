@@ -69,7 +69,8 @@ void forgetReferences(ecs::entity entity) {
     TmRegistry.storage<Reference>().each([&](ecs::entity holder, const Reference& reference) {
         if (reference.entity == entity) holders.push_back(holder);
     });
-    for (const ecs::entity holder : holders) TmRegistry.replace<Reference>(holder, ecs::entity{ecs::null});
+    for (const ecs::entity holder : holders)
+        TmRegistry.replace<Reference>(holder, ecs::entity{ecs::null});
 }
 
 /// The containers of the entity learn that a member leaves; its members

@@ -14,7 +14,8 @@ TmStatus setEnabled(ecs::entity entity, bool value) {
 }
 
 bool isEnabled(ecs::entity entity) {
-    return TmRegistry.get<TmEnabledComponent>(entity).value && TmRegistry.get<TmUIEnabledComponent>(entity).value;
+    return TmRegistry.get<TmEnabledComponent>(entity).value &&
+           TmRegistry.get<TmUIEnabledComponent>(entity).value;
 }
 
 bool isRemoved(ecs::entity entity) {

@@ -40,7 +40,8 @@ TmStatus setRemoved(ecs::entity entity, bool removed) {
 }
 
 TmStatus failed(ecs::entity entity, TmStatus status) {
-    logger().trace("Failed to remove '{}' -> {}", static_cast<std::uint32_t>(entity), fmt::streamed(status));
+    logger().trace("Failed to remove '{}' -> {}", static_cast<std::uint32_t>(entity),
+                   fmt::streamed(status));
     return status;
 }
 

@@ -16,7 +16,8 @@ namespace {
 // (clamped to the last sample); one identity per buffer type otherwise. A
 // scene that carries no such buffer has recorded nothing: as if empty.
 template <typename Buffer>
-const Math::Matrix4d& bufferMatrix(ecs::entity entity, ecs::entity scene, unsigned long index, TmStatus* status) {
+const Math::Matrix4d& bufferMatrix(ecs::entity entity, ecs::entity scene, unsigned long index,
+                                   TmStatus* status) {
     static const Math::Matrix4d identity(1.0);
     Buffer* found = TmRegistry.try_get<Buffer>(scene);
     if (!found || found->empty()) {
@@ -52,7 +53,8 @@ const Math::Matrix4d& restMatrix(ecs::entity entity, ecs::entity scene, TmStatus
 
 const Math::Matrix4d& animationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
     const auto* buffer = TmRegistry.try_get<TmAnimationBufferComponent>(scene);
-    return bufferMatrix<TmAnimationBufferComponent>(entity, scene, buffer ? buffer->currentIndex : 0, status);
+    return bufferMatrix<TmAnimationBufferComponent>(entity, scene,
+                                                    buffer ? buffer->currentIndex : 0, status);
 }
 
 const Math::Matrix4d& simulationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {

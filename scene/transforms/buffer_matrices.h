@@ -18,12 +18,15 @@ namespace Tumbra::Scene {
 const Math::Matrix4d& restMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status = nullptr);
 
 /// From the animation buffer at its own current index.
-const Math::Matrix4d& animationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status = nullptr);
+const Math::Matrix4d& animationMatrix(ecs::entity entity, ecs::entity scene,
+                                      TmStatus* status = nullptr);
 
 /// From the simulation buffer at the sample frame (getSampleFrame).
-const Math::Matrix4d& simulationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status = nullptr);
+const Math::Matrix4d& simulationMatrix(ecs::entity entity, ecs::entity scene,
+                                       TmStatus* status = nullptr);
 
 /// From the output buffer at the sample frame (getSampleFrame).
-const Math::Matrix4d& outputMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status = nullptr);
+const Math::Matrix4d& outputMatrix(ecs::entity entity, ecs::entity scene,
+                                   TmStatus* status = nullptr);
 
 }  // namespace Tumbra::Scene

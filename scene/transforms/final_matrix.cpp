@@ -39,38 +39,44 @@ Math::Matrix4d failWith(TmStatus* status, TmStatus value, const Math::Matrix4d& 
 Math::Matrix4d finalMatrix(ecs::entity entity, TmStatus* status) {
     const Math::Matrix4d identity(1.0);
     if (!TmRegistry.valid(entity)) {
-        return failWith(status, TmStatus::kInvalid, identity, "finalMatrix failed, because entity {} was invalid",
-                        entity);
+        return failWith(status, TmStatus::kInvalid, identity,
+                        "finalMatrix failed, because entity {} was invalid", entity);
     }
     const std::vector<ecs::entity> scenes = getScenes(entity);
     if (scenes.empty()) {
-        return failWith(status, TmStatus::kSceneError, identity, "finalMatrix failed, because entity {} had no scene",
-                        entity);
+        return failWith(status, TmStatus::kSceneError, identity,
+                        "finalMatrix failed, because entity {} had no scene", entity);
     }
-    if (scenes.size() > 1) logger().warn("finalMatrix undefined, because entity {} had more than 1 scene", entity);
+    if (scenes.size() > 1)
+        logger().warn("finalMatrix undefined, because entity {} had more than 1 scene", entity);
     // getScenes gives living solvers only.
     const ecs::entity scene = scenes.front();
     if (disabled(entity)) {
-        return failWith(status, TmStatus::kDisabled, identity, "finalMatrix failed, because entity {} was disabled",
-                        entity);
+        return failWith(status, TmStatus::kDisabled, identity,
+                        "finalMatrix failed, because entity {} was disabled", entity);
     }
 
     TmStatus restStatus = TmStatus::kSuccess;
     const Math::Matrix4d& rest = restMatrix(entity, scene, &restStatus);
     if (restStatus != TmStatus::kSuccess) {
         return failWith(status, TmStatus::kFailure, identity,
-                        "finalMatrix failed, because the rest matrix of entity {} has failed", entity);
+                        "finalMatrix failed, because the rest matrix of entity {} has failed",
+                        entity);
     }
     auto& output = TmRegistry.get<TmOutputBufferComponent>(scene);
-    if (output.empty()) return failWith(status, TmStatus::kUninitialised, rest, "Buffer had 0 samples, this is a bug");
-    const TmOutputSample& sample = Sampler::at(output, static_cast<unsigned long>(getSampleFrame(scene)));
+    if (output.empty())
+        return failWith(status, TmStatus::kUninitialised, rest,
+                        "Buffer had 0 samples, this is a bug");
+    const TmOutputSample& sample =
+        Sampler::at(output, static_cast<unsigned long>(getSampleFrame(scene)));
     if (sample.state == TmSampleState::kInitialised) {
         return failWith(status, TmStatus::kUninitialised, rest,
                         "finalMatrix failed, because output sample has not yet been written to");
     }
     const auto found = sample.transforms.find(entity);
     if (found == sample.transforms.end()) {
-        return failWith(status, TmStatus::kUninitialised, rest, "{} did not exist, this is a bug", entity);
+        return failWith(status, TmStatus::kUninitialised, rest, "{} did not exist, this is a bug",
+                        entity);
     }
     report(status, TmStatus::kSuccess);
     return found->second.matrix * scaleMatrix(entity);

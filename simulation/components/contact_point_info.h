@@ -7,10 +7,10 @@
 /// One contact point, or one recorded constraint force, of an entity.
 struct TmContactPointInfo {
     /// Bits of `flags`.
-    static constexpr std::uint32_t kContact = 1;          ///< a contact point
-    static constexpr std::uint32_t kConstraintForce = 2;  ///< a constraint force
-    static constexpr std::uint32_t kStaticOrKinematic = 8; ///< one side is static or kinematic
-    static constexpr std::uint32_t kSameCharacter = 16;   ///< both sides in one character
+    static constexpr std::uint32_t kContact = 1;            ///< a contact point
+    static constexpr std::uint32_t kConstraintForce = 2;    ///< a constraint force
+    static constexpr std::uint32_t kStaticOrKinematic = 8;  ///< one side is static or kinematic
+    static constexpr std::uint32_t kSameCharacter = 16;     ///< both sides in one character
 
     /// The contact point, or the body's world centre of mass for a
     /// constraint force; physics units.

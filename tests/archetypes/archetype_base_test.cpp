@@ -20,8 +20,8 @@
 
 namespace {
 
-using Tumbra::ecs::entity;
 using Tumbra::TmArchetypeBase;
+using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
 Tumbra::TmArchetypeRegistry& archetypes() {
@@ -45,7 +45,8 @@ TEST_F(ArchetypeObjects, EveryArchetypeHasItsObjectNamesAndIcon) {
         {TmArchetype::kCharacter, "kCharacter", "tmCharacter.json", 18, 1},
         {TmArchetype::kCollisionGroup, "kCollisionGroup", "tmCollisionGroup.json", 18, 1},
         {TmArchetype::kPinConstraint, "kPinConstraint", "tmPinConstraint.json", 19, 13},
-        {TmArchetype::kDistanceConstraint, "kDistanceConstraint", "tmDistanceConstraint.json", 18, 1},
+        {TmArchetype::kDistanceConstraint, "kDistanceConstraint", "tmDistanceConstraint.json", 18,
+         1},
         {TmArchetype::kFixedConstraint, "kFixedConstraint", "tmFixedConstraint.json", 18, 1},
         {TmArchetype::kEndEffector, "kEndEffector", "tmEndEffector.json", 18, 1},
         {TmArchetype::kPiece, "kPiece", "tmPiece.json", 18, 1},
@@ -73,7 +74,8 @@ TEST_F(ArchetypeObjects, EveryArchetypeHasItsObjectNamesAndIcon) {
 }
 
 TEST_F(ArchetypeObjects, AFreshEntityCarriesTheBaseComponentsAndProperties) {
-    for (const TmArchetype bit : {TmArchetype::kMarker, TmArchetype::kCollisionGroup, TmArchetype::kViewport}) {
+    for (const TmArchetype bit :
+         {TmArchetype::kMarker, TmArchetype::kCollisionGroup, TmArchetype::kViewport}) {
         const TmArchetypeBase& object = *archetypes().get(bit);
         const entity e = object.create("fresh");
         SCOPED_TRACE(object.getTypeName());
@@ -92,7 +94,8 @@ TEST_F(ArchetypeObjects, AFreshEntityCarriesTheBaseComponentsAndProperties) {
         for (const char* base : {"tumbraId", "version", "enabled", "export", "startState"})
             EXPECT_NE(block(e).findProperty(base), nullptr) << base;
         EXPECT_EQ(block(e).getInteger("startState"), -1);
-        EXPECT_EQ(object.compute(e, block(e).findProperty("startState"), &host), TmStatus::kIgnored);
+        EXPECT_EQ(object.compute(e, block(e).findProperty("startState"), &host),
+                  TmStatus::kIgnored);
         EXPECT_EQ(block(e).getInteger("startState"), -1);
         EXPECT_EQ(object.preDestructor(e), TmStatus::kIgnored);
     }
@@ -107,8 +110,9 @@ TEST_F(ArchetypeObjects, TheRegistryAnswersExactBitsAndRefusesASecondObject) {
     EXPECT_EQ(archetypes().get(static_cast<TmArchetype>(1024)), nullptr);
     EXPECT_EQ(archetypes().get(TmArchetype::kAnyClip), nullptr);
     const TmArchetypeBase* marker = archetypes().get(TmArchetype::kMarker);
-    EXPECT_THROW(archetypes().add(TmArchetype::kMarker, new Tumbra::TmArchetypeOf<TmArchetype::kMarker>()),
-                 std::logic_error);
+    EXPECT_THROW(
+        archetypes().add(TmArchetype::kMarker, new Tumbra::TmArchetypeOf<TmArchetype::kMarker>()),
+        std::logic_error);
     EXPECT_EQ(archetypes().get(TmArchetype::kMarker), marker);
 }
 
@@ -127,7 +131,8 @@ TEST_F(ArchetypeObjects, ABlockThatCannotBeBuiltLeavesNoEntity) {
         EXPECT_STREQ(error.what(), "Failed to install tmNothing.json");
     }
     EXPECT_EQ(TmRegistry.alive(), alive);
-    EXPECT_NE(records().find("[warning] Failed to install tmNothing.json"), std::string::npos) << records();
+    EXPECT_NE(records().find("[warning] Failed to install tmNothing.json"), std::string::npos)
+        << records();
 }
 
 TEST_F(ArchetypeObjects, EnabledInUiFlagsEveryContainerOnAChange) {

@@ -88,10 +88,10 @@ TEST(GeometryHuman, ZipEntryLargerThanTheLimitIsRefused) {
 }
 
 TEST(GeometryObjMesh, PolygonsAreTriangulatedAndCornersWithDifferentNormalsSplit) {
-    const TmMeshComponent mesh = meshFromObj(
-        "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvn 0 0 1\nvn 0 0 -1\n"
-        "f 1//1 2//1 3//1 4//1\n"
-        "f 1//2 3//2 2//2\n");
+    const TmMeshComponent mesh =
+        meshFromObj("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvn 0 0 1\nvn 0 0 -1\n"
+                    "f 1//1 2//1 3//1 4//1\n"
+                    "f 1//2 3//2 2//2\n");
     EXPECT_EQ(mesh.vertices.size(), 7u);
     EXPECT_EQ(mesh.indices.size(), 9u);
     EXPECT_EQ(mesh.normals[6], Vector3d(0, 0, -1));

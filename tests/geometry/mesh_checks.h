@@ -14,7 +14,9 @@ namespace GeometryTest {
 
 using Tumbra::Math::Vector3d;
 
-inline std::tuple<double, double, double> key(const Vector3d& p) { return {p.x, p.y, p.z}; }
+inline std::tuple<double, double, double> key(const Vector3d& p) {
+    return {p.x, p.y, p.z};
+}
 
 /// Closed and consistently wound: every directed edge (by position) appears
 /// exactly once and its reverse exactly once, so every edge joins two

@@ -7,7 +7,8 @@
 // counts towards the exit status.
 namespace HostProgram {
 
-void check(bool ok, const std::string& what, std::source_location where = std::source_location::current());
+void check(bool ok, const std::string& what,
+           std::source_location where = std::source_location::current());
 /// The number of failed checks so far.
 int failures();
 

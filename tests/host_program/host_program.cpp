@@ -66,7 +66,8 @@ void defaultEntities() {
     check(TmGetCurrentScene() == scene, "the default scene is current");
     check(TmIsArchetype(scene, TmArchetype::kSolver), "the default scene is a solver");
     check(TmSceneIsDefault(scene), "the default scene is a default");
-    check(TmSceneGetName(TmSceneGetDefault(TmDefault::kTime)) == "defaultTime", "the default time's name");
+    check(TmSceneGetName(TmSceneGetDefault(TmDefault::kTime)) == "defaultTime",
+          "the default time's name");
     check(TmSceneLs(TmArchetype::kCamera, true).size() == 4, "four default cameras");
     check(TmSceneLs(TmArchetype::kCamera, false).empty(), "no cameras but defaults");
 }
@@ -82,16 +83,19 @@ Chain createChain() {
     }
     check(TmSceneGetName(TmSceneCreate(TmArchetype::kMarker, "hip", Tumbra::ecs::null)) == "hip0",
           "a taken name gets a number");
-    check(TmSceneFindByName("spine", TmArchetype::kMarker) == chain.markers[1], "finding a marker by name");
+    check(TmSceneFindByName("spine", TmArchetype::kMarker) == chain.markers[1],
+          "finding a marker by name");
     return chain;
 }
 
 void membership(const Chain& chain) {
     for (entity marker : chain.markers)
         check(TmSceneAssign(marker, chain.solver) == TmStatus::kSuccess, "assigning a marker");
-    check(TmSceneFindMembers(chain.solver, TmArchetype::kMarker, false) == chain.markers, "the solver's markers");
+    check(TmSceneFindMembers(chain.solver, TmArchetype::kMarker, false) == chain.markers,
+          "the solver's markers");
     check(TmSceneIsMemberOf(chain.markers[2], chain.solver), "membership");
-    check(TmSceneGetScenes(chain.markers[0]) == std::vector<entity>{chain.solver}, "the marker's scenes");
+    check(TmSceneGetScenes(chain.markers[0]) == std::vector<entity>{chain.solver},
+          "the marker's scenes");
     // The scene file reads a member's rest matrix from its solver's frame
     // buffers, which a solver made here does not have yet: the markers leave
     // it again before the file is written.
@@ -108,13 +112,16 @@ void properties(const Chain& chain) {
     check(host->getScalar(hip, "mass") == 1.0, "the default mass");
     check(host->setScalar(hip, "mass", 2.5, false) == TmStatus::kSuccess, "setting the mass");
     check(host->getScalar(hip, "mass") == 2.5, "the mass set");
-    check(host->setField(hip, "shapeType", "Capsule", false) == TmStatus::kSuccess, "setting a field");
-    check(host->getEnum(hip, "shapeType") == TmToEnum(hip, "shapeType", "Capsule"), "the field set");
+    check(host->setField(hip, "shapeType", "Capsule", false) == TmStatus::kSuccess,
+          "setting a field");
+    check(host->getEnum(hip, "shapeType") == TmToEnum(hip, "shapeType", "Capsule"),
+          "the field set");
 }
 
 void connections(const Chain& chain) {
     for (std::size_t i = 1; i < chain.markers.size(); ++i) {
-        check(TmSceneConnect(chain.markers[i - 1], "mass", chain.markers[i], "mass") == TmStatus::kSuccess,
+        check(TmSceneConnect(chain.markers[i - 1], "mass", chain.markers[i], "mass") ==
+                  TmStatus::kSuccess,
               "connecting the masses along the chain");
     }
     check(TmSceneGetIncoming(chain.markers[1], "mass").size() == 1, "one incoming connection");
@@ -132,7 +139,8 @@ void parenting(const Chain& chain) {
     const entity head = chain.markers[2];
     check(TmSceneIsRoot(hip), "a new marker is a root");
     for (std::size_t i = 1; i < chain.markers.size(); ++i)
-        check(TmSceneSetParent(chain.markers[i], chain.markers[i - 1]) == TmStatus::kSuccess, "parenting");
+        check(TmSceneSetParent(chain.markers[i], chain.markers[i - 1]) == TmStatus::kSuccess,
+              "parenting");
     check(TmSceneGetParent(head) == chain.markers[1], "the head's parent");
     check(TmSceneGetChildren(hip) == std::vector<entity>{chain.markers[1]}, "the hip's children");
     check(TmSceneGetRoot(head) == hip, "the chain's root");
@@ -145,14 +153,19 @@ void parenting(const Chain& chain) {
 void selecting(const Chain& chain) {
     check(TmSelect(chain.markers[0], false) == TmStatus::kSuccess, "selecting");
     check(TmSelect(chain.markers[2], true) == TmStatus::kSuccess, "adding to the selection");
-    check(TmSceneGetSelection(TmArchetype::kMarker) == std::vector<entity>{chain.markers[0], chain.markers[2]},
+    check(TmSceneGetSelection(TmArchetype::kMarker) ==
+              std::vector<entity>{chain.markers[0], chain.markers[2]},
           "the selection");
-    check(TmSceneGetSelectionState(chain.markers[2]) == TmSelectionState::kLead, "the last selected leads");
-    check(TmSceneGetSelectionState(chain.markers[0]) == TmSelectionState::kActive, "the first stays active");
-    check(TmSceneGetSelectionState(chain.markers[1]) == TmSelectionState::kActiveChild, "a selected marker's child");
+    check(TmSceneGetSelectionState(chain.markers[2]) == TmSelectionState::kLead,
+          "the last selected leads");
+    check(TmSceneGetSelectionState(chain.markers[0]) == TmSelectionState::kActive,
+          "the first stays active");
+    check(TmSceneGetSelectionState(chain.markers[1]) == TmSelectionState::kActiveChild,
+          "a selected marker's child");
     check(TmDeselect(chain.markers[0]) == TmStatus::kSuccess, "deselecting");
     check(TmSceneSetSelection({chain.markers[1]}) == TmStatus::kSuccess, "setting the selection");
-    check(TmSceneGetSelection(TmArchetype::kAny) == std::vector<entity>{chain.markers[1]}, "the selection set");
+    check(TmSceneGetSelection(TmArchetype::kAny) == std::vector<entity>{chain.markers[1]},
+          "the selection set");
     check(TmDeselectAll() == TmStatus::kSuccess && TmSceneGetSelection(TmArchetype::kAny).empty(),
           "deselecting all");
 }
@@ -162,10 +175,12 @@ void removal() {
     const entity extra = TmSceneCreate(TmArchetype::kMarker, "extra", Tumbra::ecs::null);
     check(TmSceneValid(extra) && !TmSceneInvalid(extra), "a new entity is valid");
     check(TmSceneRemove(extra) == TmStatus::kSuccess, "removing");
-    check(TmSceneRemoved(extra) && TmSceneInvalid(extra) && !TmSceneValid(extra), "removed and invalid");
+    check(TmSceneRemoved(extra) && TmSceneInvalid(extra) && !TmSceneValid(extra),
+          "removed and invalid");
     check(TmSceneUnremove(extra) == TmStatus::kSuccess && TmSceneValid(extra), "restoring");
     check(TmSceneSetEnabled(extra, false) == TmStatus::kSuccess, "disabling");
-    check(TmSceneDisabled(extra) && TmSceneIsDisabled(extra) && !TmSceneIsEnabled(extra), "disabled");
+    check(TmSceneDisabled(extra) && TmSceneIsDisabled(extra) && !TmSceneIsEnabled(extra),
+          "disabled");
     check(TmSceneDestroy(extra) == TmStatus::kSuccess, "destroying");
     check(TmSceneInvalid(extra) && !TmSceneValid(extra), "a destroyed entity is invalid");
     check(TmSceneGetName(extra) == "<Missing TmNameComponent>", "the name of a destroyed entity");
@@ -174,7 +189,8 @@ void removal() {
 }
 
 void frames() {
-    check(TmMainNextFrame() == TmStatus::kSuccess && gHost.flushes == 1, "a frame flushes the host");
+    check(TmMainNextFrame() == TmStatus::kSuccess && gHost.flushes == 1,
+          "a frame flushes the host");
     check(TmTick() == TmStatus::kSuccess && gHost.flushes == 2, "a tick is a frame");
 }
 
@@ -188,17 +204,22 @@ bool fileHolds(const std::filesystem::path& path, const std::string& piece) {
 void files(const std::filesystem::path& output) {
     check(TmSerialiseIsAlive(TmSceneGetDefault(TmDefault::kTime)), "the default time is written");
     const std::string document = TmSerialiseToJson(false, false, false);
-    check(document.find("\"schema\": \"tumbra-1.0\"") != std::string::npos, "the scene file's schema");
-    check(document.find("\"value\": \"defaultTime\"") != std::string::npos, "the scene file names the time");
+    check(document.find("\"schema\": \"tumbra-1.0\"") != std::string::npos,
+          "the scene file's schema");
+    check(document.find("\"value\": \"defaultTime\"") != std::string::npos,
+          "the scene file names the time");
     std::ofstream(output / "scene.json") << document;
 
-    check(TmSceneToDot(output / "dependencies.dot", TmGraphType::kDependencyGraph) == TmStatus::kSuccess,
+    check(TmSceneToDot(output / "dependencies.dot", TmGraphType::kDependencyGraph) ==
+              TmStatus::kSuccess,
           "the dependency graph as DOT");
     check(fileHolds(output / "dependencies.dot", "digraph"), "the dependency graph's file");
     check(TmSceneToDot(output / "scenegraph.dot", TmGraphType::kSceneGraph) == TmStatus::kSuccess,
           "the scene graph as DOT");
-    check(fileHolds(output / "scenegraph.dot", "[label=\"spine\""), "the scene graph's file names the markers");
-    check(TmSceneToDot(output / "no such folder" / "graph.dot", TmGraphType::kSceneGraph) == TmStatus::kFailure,
+    check(fileHolds(output / "scenegraph.dot", "[label=\"spine\""),
+          "the scene graph's file names the markers");
+    check(TmSceneToDot(output / "no such folder" / "graph.dot", TmGraphType::kSceneGraph) ==
+              TmStatus::kFailure,
           "a file that cannot be written");
 
     check(TmReport().find("\"version\": 20260311") != std::string::npos, "the report");
@@ -206,7 +227,8 @@ void files(const std::filesystem::path& output) {
 
 void commands() {
     check(TmExecuteCommand("nobody listens") == TmStatus::kSuccess, "a command without handler");
-    check(TmEnqueueCommand("nobody listens") == TmStatus::kSuccess, "a queued command without handler");
+    check(TmEnqueueCommand("nobody listens") == TmStatus::kSuccess,
+          "a queued command without handler");
 }
 
 void shutDown() {

@@ -15,19 +15,20 @@ namespace {
 
 /// The border-box position inside the owner where the child would sit as the
 /// owner's only item, along dimension d.
-float staticPosition(const Node& owner, const Node& child, const BoxModel::Box& box, std::size_t d, float size) {
+float staticPosition(const Node& owner, const Node& child, const BoxModel::Box& box, std::size_t d,
+                     float size) {
     const LayoutResults& layout = owner.layout();
     const Style& style = owner.style();
     const FlexDirection main = Axis::resolve(style.flexDirection, layout.direction);
     FlexDirection cross = Axis::cross(main, layout.direction);
-    if (style.flexWrap == Wrap::kWrapReverse)
-        cross = Axis::reversed(cross);
+    if (style.flexWrap == Wrap::kWrapReverse) cross = Axis::reversed(cross);
     const bool alongMain = Axis::dimension(main) == d;
     const FlexDirection axis = alongMain ? main : cross;
     const std::size_t start = Axis::startEdge(axis);
     const std::size_t end = Axis::endEdge(axis);
     const float ownerSize = layout.measuredDimensions[d];
-    const float inner = ownerSize - layout.padding[d] - layout.padding[d + 2] - layout.border[d] - layout.border[d + 2];
+    const float inner = ownerSize - layout.padding[d] - layout.padding[d + 2] - layout.border[d] -
+                        layout.border[d + 2];
     const float free = inner - size - box.margin[start] - box.margin[end];
     float offset = 0.0f;
     if (alongMain) {
@@ -50,10 +51,11 @@ void layoutAbsoluteChild(const Node& containingBlock, const Node& owner, Node& c
                          const std::array<float, 2>& ownerOffset, std::uint32_t generation) {
     const LayoutResults& block = containingBlock.layout();
     const Direction direction = owner.layout().direction;
-    const std::array<float, 2> blockSize{block.measuredDimensions[0] - block.border[0] - block.border[2],
-                                         block.measuredDimensions[1] - block.border[1] - block.border[3]};
-    const BoxModel::Box box =
-        BoxModel::resolve(child, Axis::resolveDirection(child.style().direction, direction), blockSize[0]);
+    const std::array<float, 2> blockSize{
+        block.measuredDimensions[0] - block.border[0] - block.border[2],
+        block.measuredDimensions[1] - block.border[1] - block.border[3]};
+    const BoxModel::Box box = BoxModel::resolve(
+        child, Axis::resolveDirection(child.style().direction, direction), blockSize[0]);
     std::array<float, 2> leading{};
     std::array<float, 2> trailing{};
     std::array<float, 2> size{kUndefined, kUndefined};
@@ -69,13 +71,15 @@ void layoutAbsoluteChild(const Node& containingBlock, const Node& owner, Node& c
             modes[d] = MeasureMode::kExactly;
         }
     }
-    Request request{size[0], size[1], modes[0], modes[1], blockSize[0], blockSize[1], direction, false, generation};
+    Request request{size[0],      size[1],   modes[0], modes[1],  blockSize[0],
+                    blockSize[1], direction, false,    generation};
     if (modes[0] != MeasureMode::kExactly || modes[1] != MeasureMode::kExactly) {
         // Shrink to fit: content width up to the room the insets leave.
         if (modes[0] == MeasureMode::kUndefined && isDefined(blockSize[0])) {
-            request.availableWidth = std::max(blockSize[0] - (isDefined(leading[0]) ? leading[0] : 0.0f) -
-                                                  (isDefined(trailing[0]) ? trailing[0] : 0.0f),
-                                              0.0f);
+            request.availableWidth =
+                std::max(blockSize[0] - (isDefined(leading[0]) ? leading[0] : 0.0f) -
+                             (isDefined(trailing[0]) ? trailing[0] : 0.0f),
+                         0.0f);
             request.widthMode = MeasureMode::kAtMost;
         }
         layoutNode(child, request);
@@ -107,11 +111,11 @@ void layoutAbsoluteIn(const Node& containingBlock, Node& owner, const std::array
                       std::uint32_t generation) {
     for (Node* child : owner.children()) {
         const Style& style = child->style();
-        if (style.display == Display::kNone)
-            continue;
+        if (style.display == Display::kNone) continue;
         if (style.positionType == PositionType::kAbsolute) {
             layoutAbsoluteChild(containingBlock, owner, *child, offset, generation);
-        } else if (style.positionType == PositionType::kStatic && !style.alwaysFormsContainingBlock) {
+        } else if (style.positionType == PositionType::kStatic &&
+                   !style.alwaysFormsContainingBlock) {
             const std::array<float, 2> inner{offset[0] + child->layout().position[0],
                                              offset[1] + child->layout().position[1]};
             layoutAbsoluteIn(containingBlock, *child, inner, generation);
@@ -119,10 +123,10 @@ void layoutAbsoluteIn(const Node& containingBlock, Node& owner, const std::array
     }
 }
 
-} // namespace
+}  // namespace
 
 void layoutAbsoluteDescendants(Node& containingBlock, std::uint32_t generation) {
     layoutAbsoluteIn(containingBlock, containingBlock, {0.0f, 0.0f}, generation);
 }
 
-} // namespace Tumbra::Flex::Pass
+}  // namespace Tumbra::Flex::Pass

@@ -9,7 +9,9 @@
 
 namespace Tumbra::Flex::Axis {
 
-inline bool isRow(FlexDirection axis) { return axis == FlexDirection::kRow || axis == FlexDirection::kRowReverse; }
+inline bool isRow(FlexDirection axis) {
+    return axis == FlexDirection::kRow || axis == FlexDirection::kRowReverse;
+}
 
 inline bool isReverse(FlexDirection axis) {
     return axis == FlexDirection::kRowReverse || axis == FlexDirection::kColumnReverse;
@@ -17,12 +19,9 @@ inline bool isReverse(FlexDirection axis) {
 
 /// Rows run from end to start in right-to-left layout.
 inline FlexDirection resolve(FlexDirection axis, Direction direction) {
-    if (direction != Direction::kRTL)
-        return axis;
-    if (axis == FlexDirection::kRow)
-        return FlexDirection::kRowReverse;
-    if (axis == FlexDirection::kRowReverse)
-        return FlexDirection::kRow;
+    if (direction != Direction::kRTL) return axis;
+    if (axis == FlexDirection::kRow) return FlexDirection::kRowReverse;
+    if (axis == FlexDirection::kRowReverse) return FlexDirection::kRow;
     return axis;
 }
 
@@ -32,32 +31,43 @@ inline FlexDirection cross(FlexDirection mainAxis, Direction direction) {
 
 inline FlexDirection reversed(FlexDirection axis) {
     switch (axis) {
-    case FlexDirection::kRow: return FlexDirection::kRowReverse;
-    case FlexDirection::kRowReverse: return FlexDirection::kRow;
-    case FlexDirection::kColumn: return FlexDirection::kColumnReverse;
-    default: return FlexDirection::kColumn;
+    case FlexDirection::kRow:
+        return FlexDirection::kRowReverse;
+    case FlexDirection::kRowReverse:
+        return FlexDirection::kRow;
+    case FlexDirection::kColumn:
+        return FlexDirection::kColumnReverse;
+    default:
+        return FlexDirection::kColumn;
     }
 }
 
-inline std::size_t dimension(FlexDirection axis) { return isRow(axis) ? 0 : 1; }
+inline std::size_t dimension(FlexDirection axis) {
+    return isRow(axis) ? 0 : 1;
+}
 
 /// The physical edge where the axis starts.
 inline std::size_t startEdge(FlexDirection axis) {
     switch (axis) {
-    case FlexDirection::kRow: return 0;
-    case FlexDirection::kRowReverse: return 2;
-    case FlexDirection::kColumn: return 1;
-    default: return 3;
+    case FlexDirection::kRow:
+        return 0;
+    case FlexDirection::kRowReverse:
+        return 2;
+    case FlexDirection::kColumn:
+        return 1;
+    default:
+        return 3;
     }
 }
 
-inline std::size_t endEdge(FlexDirection axis) { return (startEdge(axis) + 2) % 4; }
+inline std::size_t endEdge(FlexDirection axis) {
+    return (startEdge(axis) + 2) % 4;
+}
 
 /// Inherit takes the owner's direction.
 inline Direction resolveDirection(Direction own, Direction owner) {
-    if (own != Direction::kInherit)
-        return own;
+    if (own != Direction::kInherit) return own;
     return owner == Direction::kInherit ? Direction::kLTR : owner;
 }
 
-} // namespace Tumbra::Flex::Axis
+}  // namespace Tumbra::Flex::Axis

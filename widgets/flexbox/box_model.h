@@ -15,9 +15,12 @@ struct Box {
     PhysicalEdges border{};
     PhysicalEdges padding{};
 
-    float marginFor(std::size_t dimension) const { return margin[dimension] + margin[dimension + 2]; }
+    float marginFor(std::size_t dimension) const {
+        return margin[dimension] + margin[dimension + 2];
+    }
     float paddingAndBorderFor(std::size_t dimension) const {
-        return padding[dimension] + padding[dimension + 2] + border[dimension] + border[dimension + 2];
+        return padding[dimension] + padding[dimension + 2] + border[dimension] +
+               border[dimension + 2];
     }
     float leadingPaddingAndBorder(std::size_t edge) const { return padding[edge] + border[edge]; }
 };
@@ -41,15 +44,16 @@ float gap(const Style& style, bool row, float reference);
 float clampMinMax(const Node& node, std::size_t dimension, float value, float ownerSize);
 
 /// clampMinMax, and never below the padding and border.
-float bound(const Node& node, std::size_t dimension, float value, float ownerSize, float paddingAndBorder);
+float bound(const Node& node, std::size_t dimension, float value, float ownerSize,
+            float paddingAndBorder);
 
 /// The dimension is a usable length against ownerSize.
 bool hasDefiniteDimension(const Node& node, std::size_t dimension, float ownerSize);
 
 /// Lowers size to the max dimension (plus margin), turning an unlimited
 /// mode into at-most.
-void constrainToMax(const Node& node, std::size_t dimension, float ownerSize, float margin, MeasureMode& mode,
-                    float& size);
+void constrainToMax(const Node& node, std::size_t dimension, float ownerSize, float margin,
+                    MeasureMode& mode, float& size);
 
 float flexGrow(const Node& node);
 float flexShrink(const Node& node);
@@ -60,4 +64,4 @@ Value flexBasis(const Node& node);
 /// start in a column.
 Align alignOf(const Node& owner, const Node& child, bool ownerMainIsRow);
 
-} // namespace Tumbra::Flex::BoxModel
+}  // namespace Tumbra::Flex::BoxModel

@@ -15,19 +15,19 @@ namespace {
 /// are stale.
 std::uint32_t gGeneration = 0;
 
-bool approximately(float a, float b) { return sameFloat(a, b) || std::fabs(a - b) < 0.0001f; }
+bool approximately(float a, float b) {
+    return sameFloat(a, b) || std::fabs(a - b) < 0.0001f;
+}
 
 /// A measured leaf's earlier answer still holds on one axis: the same
 /// request, an exact size equal to the old result, an old unlimited result
 /// that fits the new limit, or a tighter limit the old result fits.
-bool fitsAxis(MeasureMode mode, float size, MeasureMode oldMode, float oldSize, float oldComputed, float margin) {
-    if (mode == oldMode && sameFloat(size, oldSize))
-        return true;
+bool fitsAxis(MeasureMode mode, float size, MeasureMode oldMode, float oldSize, float oldComputed,
+              float margin) {
+    if (mode == oldMode && sameFloat(size, oldSize)) return true;
     const float inner = size - margin;
-    if (mode == MeasureMode::kExactly)
-        return approximately(inner, oldComputed);
-    if (mode != MeasureMode::kAtMost)
-        return false;
+    if (mode == MeasureMode::kExactly) return approximately(inner, oldComputed);
+    if (mode != MeasureMode::kAtMost) return false;
     if (oldMode == MeasureMode::kUndefined)
         return inner >= oldComputed || approximately(inner, oldComputed);
     return oldMode == MeasureMode::kAtMost && oldSize > size &&
@@ -35,13 +35,17 @@ bool fitsAxis(MeasureMode mode, float size, MeasureMode oldMode, float oldSize, 
 }
 
 bool sameRequest(const CachedMeasurement& entry, const Pass::Request& request) {
-    return entry.valid && entry.widthMode == request.widthMode && entry.heightMode == request.heightMode &&
+    return entry.valid && entry.widthMode == request.widthMode &&
+           entry.heightMode == request.heightMode &&
            sameFloat(entry.availableWidth, request.availableWidth) &&
            sameFloat(entry.availableHeight, request.availableHeight) &&
-           sameFloat(entry.ownerWidth, request.ownerWidth) && sameFloat(entry.ownerHeight, request.ownerHeight);
+           sameFloat(entry.ownerWidth, request.ownerWidth) &&
+           sameFloat(entry.ownerHeight, request.ownerHeight);
 }
 
-bool isPercent(const Value& value) { return value.unit == Unit::kPercent; }
+bool isPercent(const Value& value) {
+    return value.unit == Unit::kPercent;
+}
 
 /// What the loose comparison needs of a measured leaf, worked out once per
 /// lookup and only when an entry needs it: its margins, and whether its
@@ -61,8 +65,7 @@ public:
 
 private:
     void resolve() {
-        if (resolved_)
-            return;
+        if (resolved_) return;
         resolved_ = true;
         const Style& style = node_.style();
         if (node_.hasMargins())
@@ -71,7 +74,9 @@ private:
             usesOwner_[d] = isPercent(style.dimensions[d]) || isPercent(style.minDimensions[d]) ||
                             isPercent(style.maxDimensions[d]);
         // Margins and padding resolve against the owner's width.
-        const auto anyPercent = [](const EdgeValues& edges) { return std::any_of(edges.begin(), edges.end(), isPercent); };
+        const auto anyPercent = [](const EdgeValues& edges) {
+            return std::any_of(edges.begin(), edges.end(), isPercent);
+        };
         usesOwner_[0] = usesOwner_[0] || (node_.hasMargins() && anyPercent(style.margin)) ||
                         (node_.hasPaddings() && anyPercent(style.padding));
     }
@@ -83,27 +88,24 @@ private:
     bool resolved_ = false;
 };
 
-bool fits(const Node& node, const CachedMeasurement& entry, const Pass::Request& request, LeafTraits& leaf) {
-    if (sameRequest(entry, request))
-        return true;
-    if (!entry.valid || !node.hasMeasureFunc())
-        return false;
+bool fits(const Node& node, const CachedMeasurement& entry, const Pass::Request& request,
+          LeafTraits& leaf) {
+    if (sameRequest(entry, request)) return true;
+    if (!entry.valid || !node.hasMeasureFunc()) return false;
     if ((leaf.usesOwnerSize(0) && !sameFloat(entry.ownerWidth, request.ownerWidth)) ||
         (leaf.usesOwnerSize(1) && !sameFloat(entry.ownerHeight, request.ownerHeight)))
         return false;
-    return fitsAxis(request.widthMode, request.availableWidth, entry.widthMode, entry.availableWidth,
-                    entry.computedWidth, leaf.margin(0)) &&
-           fitsAxis(request.heightMode, request.availableHeight, entry.heightMode, entry.availableHeight,
-                    entry.computedHeight, leaf.margin(1));
+    return fitsAxis(request.widthMode, request.availableWidth, entry.widthMode,
+                    entry.availableWidth, entry.computedWidth, leaf.margin(0)) &&
+           fitsAxis(request.heightMode, request.availableHeight, entry.heightMode,
+                    entry.availableHeight, entry.computedHeight, leaf.margin(1));
 }
 
 const CachedMeasurement* findCached(const Node& node, const Pass::Request& request) {
     const LayoutResults& layout = node.layout();
     LeafTraits leaf(node, request.ownerWidth);
-    if (fits(node, layout.cachedLayout, request, leaf))
-        return &layout.cachedLayout;
-    if (request.performLayout && !node.hasMeasureFunc())
-        return nullptr;
+    if (fits(node, layout.cachedLayout, request, leaf)) return &layout.cachedLayout;
+    if (request.performLayout && !node.hasMeasureFunc()) return nullptr;
     for (std::size_t i = 0; i < layout.cachedMeasurementCount; ++i)
         if (fits(node, layout.cachedMeasurements[i], request, leaf))
             return &layout.cachedMeasurements[i];
@@ -114,13 +116,20 @@ void remember(LayoutResults& layout, const Pass::Request& request) {
     CachedMeasurement* entry = &layout.cachedLayout;
     if (!request.performLayout) {
         entry = &layout.cachedMeasurements[layout.nextCachedMeasurement];
-        layout.nextCachedMeasurement = (layout.nextCachedMeasurement + 1) % LayoutResults::kMaxCachedMeasurements;
+        layout.nextCachedMeasurement =
+            (layout.nextCachedMeasurement + 1) % LayoutResults::kMaxCachedMeasurements;
         if (layout.cachedMeasurementCount < LayoutResults::kMaxCachedMeasurements)
             ++layout.cachedMeasurementCount;
     }
-    *entry = CachedMeasurement{request.availableWidth, request.availableHeight, request.ownerWidth,
-                               request.ownerHeight,    request.widthMode,      request.heightMode,
-                               true,                   layout.measuredDimensions[0], layout.measuredDimensions[1]};
+    *entry = CachedMeasurement{request.availableWidth,
+                               request.availableHeight,
+                               request.ownerWidth,
+                               request.ownerHeight,
+                               request.widthMode,
+                               request.heightMode,
+                               true,
+                               layout.measuredDimensions[0],
+                               layout.measuredDimensions[1]};
 }
 
 void forgetCaches(LayoutResults& layout) {
@@ -131,8 +140,8 @@ void forgetCaches(LayoutResults& layout) {
 
 /// The root's own size request: its style size, else its max size as a
 /// limit, else the owner's size.
-void rootRequest(const Node& root, std::size_t dimension, float ownerSize, float margin, float& size,
-                 MeasureMode& mode) {
+void rootRequest(const Node& root, std::size_t dimension, float ownerSize, float margin,
+                 float& size, MeasureMode& mode) {
     if (BoxModel::hasDefiniteDimension(root, dimension, ownerSize)) {
         size = root.style().dimensions[dimension].resolve(ownerSize) + margin;
         mode = MeasureMode::kExactly;
@@ -158,7 +167,8 @@ void placeRoot(Node& root, float ownerWidth, float ownerHeight) {
         float shift = 0.0f;
         if (root.style().positionType != PositionType::kStatic) {
             const float leading = BoxModel::inset(root, dimension, direction, owner[dimension]);
-            const float trailing = BoxModel::inset(root, dimension + 2, direction, owner[dimension]);
+            const float trailing =
+                BoxModel::inset(root, dimension + 2, direction, owner[dimension]);
             shift = isDefined(leading) ? leading : (isDefined(trailing) ? -trailing : 0.0f);
         }
         layout.position[dimension] = box.margin[dimension] + shift;
@@ -166,14 +176,13 @@ void placeRoot(Node& root, float ownerWidth, float ownerHeight) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool Pass::layoutNode(Node& node, const Request& request) {
     LayoutResults& layout = node.layout();
     const bool stale = (node.isDirty() && layout.generation != request.generation) ||
                        layout.lastOwnerDirection != request.ownerDirection;
-    if (stale)
-        forgetCaches(layout);
+    if (stale) forgetCaches(layout);
     const CachedMeasurement* cached = stale ? nullptr : findCached(node, request);
     if (cached) {
         layout.measuredDimensions = {cached->computedWidth, cached->computedHeight};
@@ -184,8 +193,7 @@ bool Pass::layoutNode(Node& node, const Request& request) {
     }
     if (request.performLayout) {
         layout.dimensions = layout.measuredDimensions;
-        if (!cached)
-            layout.computedGeneration = request.generation;
+        if (!cached) layout.computedGeneration = request.generation;
         node.finishLayout();
     }
     layout.generation = request.generation;
@@ -202,10 +210,11 @@ void calculateLayout(Node& root, float ownerWidth, float ownerHeight, Direction 
     const Direction own = Axis::resolveDirection(root.style().direction, request.ownerDirection);
     const BoxModel::Box box = BoxModel::resolve(root, own, ownerWidth);
     rootRequest(root, 0, ownerWidth, box.marginFor(0), request.availableWidth, request.widthMode);
-    rootRequest(root, 1, ownerHeight, box.marginFor(1), request.availableHeight, request.heightMode);
+    rootRequest(root, 1, ownerHeight, box.marginFor(1), request.availableHeight,
+                request.heightMode);
     Pass::layoutNode(root, request);
     placeRoot(root, ownerWidth, ownerHeight);
     Pass::roundToPixelGrid(root, root.config().pointScaleFactor(), request.generation);
 }
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

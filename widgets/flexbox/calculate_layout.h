@@ -11,4 +11,4 @@ namespace Tumbra::Flex {
 /// last layout with the same arguments costs almost nothing.
 void calculateLayout(Node& root, float ownerWidth, float ownerHeight, Direction direction);
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

@@ -38,4 +38,4 @@ private:
     bool useWebDefaults_ = false;
 };
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

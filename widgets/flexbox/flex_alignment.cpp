@@ -12,16 +12,20 @@ namespace Tumbra::Flex::Pass {
 namespace {
 
 /// Leading space and space between items for a justification.
-void distributeSpace(Justify justify, float free, std::size_t count, float& leading, float& between) {
+void distributeSpace(Justify justify, float free, std::size_t count, float& leading,
+                     float& between) {
     leading = 0.0f;
     between = 0.0f;
     const float n = static_cast<float>(count);
     switch (justify) {
-    case Justify::kCenter: leading = free / 2.0f; break;
-    case Justify::kFlexEnd: leading = free; break;
+    case Justify::kCenter:
+        leading = free / 2.0f;
+        break;
+    case Justify::kFlexEnd:
+        leading = free;
+        break;
     case Justify::kSpaceBetween:
-        if (free > 0.0f && count > 1)
-            between = free / (n - 1.0f);
+        if (free > 0.0f && count > 1) between = free / (n - 1.0f);
         break;
     case Justify::kSpaceAround:
         if (free > 0.0f) {
@@ -39,7 +43,8 @@ void distributeSpace(Justify justify, float free, std::size_t count, float& lead
             leading = free / 2.0f;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -48,8 +53,7 @@ void stretchItem(const Frame& frame, Item& item, float lineCross) {
     Node& child = *item.node;
     const std::size_t cross = frame.crossDim;
     const float outer = child.layout().measuredDimensions[cross] + item.marginFor(cross);
-    if (!item.needsStretch && outer == lineCross)
-        return;
+    if (!item.needsStretch && outer == lineCross) return;
     std::array<float, 2> size{};
     std::array<MeasureMode, 2> modes{MeasureMode::kExactly, MeasureMode::kExactly};
     size[frame.mainDim] = item.target + item.marginFor(frame.mainDim);
@@ -71,8 +75,7 @@ void alignLine(const Frame& frame, std::vector<Item>& items, const Line& line, f
         const bool stretches = item.align == Align::kStretch && !autoStart && !autoEnd &&
                                !item.node->style().aspectRatio.isDefined() &&
                                !hasDefiniteCross(frame, *item.node);
-        if (stretches)
-            stretchItem(frame, item, line.cross);
+        if (stretches) stretchItem(frame, item, line.cross);
         const float outer = item.node->layout().measuredDimensions[cross] + item.marginFor(cross);
         const float free = line.cross - outer;
         float offset = 0.0f;
@@ -95,16 +98,22 @@ void alignLine(const Frame& frame, std::vector<Item>& items, const Line& line, f
 /// The justification that spaces lines as align-content asks.
 Justify lineJustification(Align alignContent) {
     switch (alignContent) {
-    case Align::kCenter: return Justify::kCenter;
-    case Align::kFlexEnd: return Justify::kFlexEnd;
-    case Align::kSpaceBetween: return Justify::kSpaceBetween;
-    case Align::kSpaceAround: return Justify::kSpaceAround;
-    case Align::kSpaceEvenly: return Justify::kSpaceEvenly;
-    default: return Justify::kFlexStart;
+    case Align::kCenter:
+        return Justify::kCenter;
+    case Align::kFlexEnd:
+        return Justify::kFlexEnd;
+    case Align::kSpaceBetween:
+        return Justify::kSpaceBetween;
+    case Align::kSpaceAround:
+        return Justify::kSpaceAround;
+    case Align::kSpaceEvenly:
+        return Justify::kSpaceEvenly;
+    default:
+        return Justify::kFlexStart;
     }
 }
 
-} // namespace
+}  // namespace
 
 // Auto margins take positive free space first, justify-content distributes
 // what is left.
@@ -112,8 +121,7 @@ void justifyLine(const Frame& frame, std::vector<Item>& items, const Line& line,
     const std::size_t startEdge = Axis::startEdge(frame.mainAxis);
     const std::size_t endEdge = Axis::endEdge(frame.mainAxis);
     float free = innerMain - line.usedMain;
-    if (free < 0.0f)
-        frame.node.layout().hadOverflow = true;
+    if (free < 0.0f) frame.node.layout().hadOverflow = true;
     int autoMargins = 0;
     for (std::size_t i = line.begin; i < line.end; ++i)
         autoMargins += items[i].box.autoMargin[startEdge] + items[i].box.autoMargin[endEdge];
@@ -129,21 +137,21 @@ void justifyLine(const Frame& frame, std::vector<Item>& items, const Line& line,
     float position = frame.box.leadingPaddingAndBorder(startEdge) + leading;
     for (std::size_t i = line.begin; i < line.end; ++i) {
         Item& item = items[i];
-        position += item.box.margin[startEdge] + (item.box.autoMargin[startEdge] ? autoShare : 0.0f);
+        position +=
+            item.box.margin[startEdge] + (item.box.autoMargin[startEdge] ? autoShare : 0.0f);
         item.mainPosition = position;
-        position += item.target + item.box.margin[endEdge] + (item.box.autoMargin[endEdge] ? autoShare : 0.0f);
+        position += item.target + item.box.margin[endEdge] +
+                    (item.box.autoMargin[endEdge] ? autoShare : 0.0f);
         position += between + frame.mainGap;
     }
 }
 
-void alignLines(const Frame& frame, std::vector<Item>& items, std::vector<Line>& lines, float innerCross) {
-    if (lines.empty())
-        return;
-    if (!frame.wrap)
-        lines.front().cross = innerCross;
+void alignLines(const Frame& frame, std::vector<Item>& items, std::vector<Line>& lines,
+                float innerCross) {
+    if (lines.empty()) return;
+    if (!frame.wrap) lines.front().cross = innerCross;
     float total = frame.crossGap * static_cast<float>(lines.size() - 1);
-    for (const Line& line : lines)
-        total += line.cross;
+    for (const Line& line : lines) total += line.cross;
     // A single line fills the container; several are spaced by align-content,
     // and stretch shares out what is left.
     float leading = 0.0f;
@@ -151,11 +159,13 @@ void alignLines(const Frame& frame, std::vector<Item>& items, std::vector<Line>&
     float extra = 0.0f;
     if (frame.wrap) {
         const float free = innerCross - total;
-        distributeSpace(lineJustification(frame.style.alignContent), free, lines.size(), leading, between);
+        distributeSpace(lineJustification(frame.style.alignContent), free, lines.size(), leading,
+                        between);
         if (frame.style.alignContent == Align::kStretch && free > 0.0f)
             extra = free / static_cast<float>(lines.size());
     }
-    float position = frame.box.leadingPaddingAndBorder(Axis::startEdge(frame.effectiveCrossAxis)) + leading;
+    float position =
+        frame.box.leadingPaddingAndBorder(Axis::startEdge(frame.effectiveCrossAxis)) + leading;
     for (Line& line : lines) {
         line.cross += extra;
         alignLine(frame, items, line, position);
@@ -163,4 +173,4 @@ void alignLines(const Frame& frame, std::vector<Item>& items, std::vector<Line>&
     }
 }
 
-} // namespace Tumbra::Flex::Pass
+}  // namespace Tumbra::Flex::Pass

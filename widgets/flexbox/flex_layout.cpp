@@ -18,8 +18,7 @@ namespace {
 class Scratch {
 public:
     Scratch() {
-        if (depth_ == pool_.size())
-            pool_.emplace_back();
+        if (depth_ == pool_.size()) pool_.emplace_back();
         Buffers& buffers = pool_[depth_++];
         buffers.items.clear();
         buffers.lines.clear();
@@ -49,8 +48,7 @@ thread_local std::size_t Scratch::depth_ = 0;
 void applyAspectRatio(const Node& node, const BoxModel::Box& box, std::array<float, 2>& size,
                       std::array<MeasureMode, 2>& mode) {
     const Number& ratio = node.style().aspectRatio;
-    if (!ratio.isDefined())
-        return;
+    if (!ratio.isDefined()) return;
     if (mode[0] == MeasureMode::kExactly && mode[1] != MeasureMode::kExactly) {
         size[1] = (size[0] - box.marginFor(0)) / ratio.value + box.marginFor(1);
         mode[1] = MeasureMode::kExactly;
@@ -95,10 +93,8 @@ Frame makeFrame(Node& node, const Request& request) {
         frame.maxInner[d] = style.maxDimensions[d].resolve(frame.ownerSize[d]) - paddingAndBorder;
         float inner = frame.available[d] - frame.box.marginFor(d) - paddingAndBorder;
         if (isDefined(inner)) {
-            if (isDefined(frame.maxInner[d]))
-                inner = std::min(inner, frame.maxInner[d]);
-            if (isDefined(frame.minInner[d]))
-                inner = std::max(inner, frame.minInner[d]);
+            if (isDefined(frame.maxInner[d])) inner = std::min(inner, frame.maxInner[d]);
+            if (isDefined(frame.minInner[d])) inner = std::max(inner, frame.minInner[d]);
             inner = std::max(inner, 0.0f);
         }
         frame.inner[d] = inner;
@@ -110,8 +106,8 @@ Frame makeFrame(Node& node, const Request& request) {
 
 /// The node's size where the request fixes it (exact modes).
 float exactSize(const Frame& frame, std::size_t d) {
-    return BoxModel::bound(frame.node, d, frame.available[d] - frame.box.marginFor(d), frame.ownerSize[d],
-                           frame.box.paddingAndBorderFor(d));
+    return BoxModel::bound(frame.node, d, frame.available[d] - frame.box.marginFor(d),
+                           frame.ownerSize[d], frame.box.paddingAndBorderFor(d));
 }
 
 /// A leaf with content: the measure function sizes what the request leaves open.
@@ -124,7 +120,8 @@ void measureLeaf(const Frame& frame) {
     }
     std::array<float, 2> inner{};
     for (std::size_t d = 0; d < 2; ++d) {
-        const float available = frame.available[d] - frame.box.marginFor(d) - frame.box.paddingAndBorderFor(d);
+        const float available =
+            frame.available[d] - frame.box.marginFor(d) - frame.box.paddingAndBorderFor(d);
         inner[d] = isDefined(available) ? std::max(available, 0.0f) : kUndefined;
     }
     const Size content = node.measureFunc()(node, inner[0], frame.mode[0], inner[1], frame.mode[1]);
@@ -136,7 +133,8 @@ void measureLeaf(const Frame& frame) {
         }
         const float size = std::isfinite(contentSize[d]) ? std::max(contentSize[d], 0.0f) : 0.0f;
         const float paddingAndBorder = frame.box.paddingAndBorderFor(d);
-        measured[d] = BoxModel::bound(node, d, size + paddingAndBorder, frame.ownerSize[d], paddingAndBorder);
+        measured[d] =
+            BoxModel::bound(node, d, size + paddingAndBorder, frame.ownerSize[d], paddingAndBorder);
     }
 }
 
@@ -147,7 +145,8 @@ void measureEmpty(const Frame& frame) {
         frame.node.layout().measuredDimensions[d] =
             frame.mode[d] == MeasureMode::kExactly
                 ? exactSize(frame, d)
-                : BoxModel::bound(frame.node, d, paddingAndBorder, frame.ownerSize[d], paddingAndBorder);
+                : BoxModel::bound(frame.node, d, paddingAndBorder, frame.ownerSize[d],
+                                  paddingAndBorder);
     }
 }
 
@@ -166,10 +165,10 @@ float flexBaseSize(const Frame& frame, const Item& item) {
     const std::size_t cross = frame.crossDim;
     const float paddingAndBorder = item.paddingAndBorderFor(main);
     const float basis = BoxModel::flexBasis(child).resolve(frame.inner[main]);
-    if (isDefined(basis))
-        return std::max(basis, paddingAndBorder);
+    if (isDefined(basis)) return std::max(basis, paddingAndBorder);
     if (definiteSize(frame, child, main))
-        return std::max(child.style().dimensions[main].resolve(frame.inner[main]), paddingAndBorder);
+        return std::max(child.style().dimensions[main].resolve(frame.inner[main]),
+                        paddingAndBorder);
 
     std::array<float, 2> size{kUndefined, kUndefined};
     std::array<MeasureMode, 2> modes{MeasureMode::kUndefined, MeasureMode::kUndefined};
@@ -177,7 +176,8 @@ float flexBaseSize(const Frame& frame, const Item& item) {
         if (definiteSize(frame, child, d)) {
             size[d] = child.style().dimensions[d].resolve(frame.inner[d]) + item.marginFor(d);
             modes[d] = MeasureMode::kExactly;
-        } else if (isDefined(frame.inner[d]) && !(d == main && frame.style.overflow == Overflow::kScroll)) {
+        } else if (isDefined(frame.inner[d]) &&
+                   !(d == main && frame.style.overflow == Overflow::kScroll)) {
             size[d] = frame.inner[d];
             modes[d] = MeasureMode::kAtMost;
         }
@@ -189,7 +189,8 @@ float flexBaseSize(const Frame& frame, const Item& item) {
     const Number& ratio = child.style().aspectRatio;
     if (ratio.isDefined() && modes[cross] == MeasureMode::kExactly) {
         const float crossSize = size[cross] - item.marginFor(cross);
-        size[main] = (frame.mainIsRow ? crossSize * ratio.value : crossSize / ratio.value) + item.marginFor(main);
+        size[main] = (frame.mainIsRow ? crossSize * ratio.value : crossSize / ratio.value) +
+                     item.marginFor(main);
         modes[main] = MeasureMode::kExactly;
     }
     for (std::size_t d = 0; d < 2; ++d)
@@ -206,20 +207,21 @@ void collectItems(Frame& frame, std::vector<Item>& items) {
             zeroLayout(*child);
             continue;
         }
-        if (child->style().positionType == PositionType::kAbsolute)
-            continue;
+        if (child->style().positionType == PositionType::kAbsolute) continue;
         Item item;
         item.node = child;
-        item.box = BoxModel::resolve(*child, Axis::resolveDirection(child->style().direction, frame.direction),
-                                     frame.inner[0]);
+        item.box = BoxModel::resolve(
+            *child, Axis::resolveDirection(child->style().direction, frame.direction),
+            frame.inner[0]);
         item.align = BoxModel::alignOf(frame.node, *child, frame.mainIsRow);
         items.push_back(item);
     }
     frame.baselineLayout = isBaselineLayout(frame.node);
     for (Item& item : items) {
         item.basis = flexBaseSize(frame, item);
-        item.hypothetical = BoxModel::bound(*item.node, frame.mainDim, item.basis, frame.inner[frame.mainDim],
-                                            item.paddingAndBorderFor(frame.mainDim));
+        item.hypothetical =
+            BoxModel::bound(*item.node, frame.mainDim, item.basis, frame.inner[frame.mainDim],
+                            item.paddingAndBorderFor(frame.mainDim));
     }
 }
 
@@ -250,15 +252,19 @@ void buildLines(const Frame& frame, std::vector<Item>& items, std::vector<Line>&
 float containerSize(const Frame& frame, std::size_t d, float content) {
     const float paddingAndBorder = frame.box.paddingAndBorderFor(d);
     switch (frame.mode[d]) {
-    case MeasureMode::kExactly: return exactSize(frame, d);
+    case MeasureMode::kExactly:
+        return exactSize(frame, d);
     case MeasureMode::kAtMost:
         if (frame.style.overflow == Overflow::kScroll)
-            return std::max(std::min(frame.inner[d] + paddingAndBorder,
-                                     BoxModel::clampMinMax(frame.node, d, content + paddingAndBorder,
-                                                           frame.ownerSize[d])),
-                            paddingAndBorder);
+            return std::max(
+                std::min(frame.inner[d] + paddingAndBorder,
+                         BoxModel::clampMinMax(frame.node, d, content + paddingAndBorder,
+                                               frame.ownerSize[d])),
+                paddingAndBorder);
         [[fallthrough]];
-    default: return BoxModel::bound(frame.node, d, content + paddingAndBorder, frame.ownerSize[d], paddingAndBorder);
+    default:
+        return BoxModel::bound(frame.node, d, content + paddingAndBorder, frame.ownerSize[d],
+                               paddingAndBorder);
     }
 }
 
@@ -282,7 +288,8 @@ void placeItems(const Frame& frame, const std::vector<Item>& items) {
             float shift = 0.0f;
             if (item.node->style().positionType == PositionType::kRelative) {
                 const float leading = BoxModel::inset(*item.node, d, frame.direction, inner[d]);
-                const float trailing = BoxModel::inset(*item.node, d + 2, frame.direction, inner[d]);
+                const float trailing =
+                    BoxModel::inset(*item.node, d + 2, frame.direction, inner[d]);
                 shift = isDefined(leading) ? leading : (isDefined(trailing) ? -trailing : 0.0f);
             }
             layout.position[d] = origin[d] + shift;
@@ -292,8 +299,8 @@ void placeItems(const Frame& frame, const std::vector<Item>& items) {
 }
 
 bool formsContainingBlock(const Node& node) {
-    return node.style().positionType != PositionType::kStatic || node.style().alwaysFormsContainingBlock ||
-           !node.owner();
+    return node.style().positionType != PositionType::kStatic ||
+           node.style().alwaysFormsContainingBlock || !node.owner();
 }
 
 void layoutContainer(Frame& frame) {
@@ -313,20 +320,18 @@ void layoutContainer(Frame& frame) {
     std::array<float, 2>& measured = frame.node.layout().measuredDimensions;
     measured[frame.mainDim] = containerSize(frame, frame.mainDim, contentMain);
     measured[frame.crossDim] = containerSize(frame, frame.crossDim, contentCross);
-    if (!frame.performLayout)
-        return;
+    if (!frame.performLayout) return;
 
     const float innerMain = measured[frame.mainDim] - frame.box.paddingAndBorderFor(frame.mainDim);
-    const float innerCross = measured[frame.crossDim] - frame.box.paddingAndBorderFor(frame.crossDim);
-    for (const Line& line : lines)
-        justifyLine(frame, items, line, innerMain);
+    const float innerCross =
+        measured[frame.crossDim] - frame.box.paddingAndBorderFor(frame.crossDim);
+    for (const Line& line : lines) justifyLine(frame, items, line, innerMain);
     alignLines(frame, items, lines, innerCross);
     placeItems(frame, items);
-    if (formsContainingBlock(frame.node))
-        layoutAbsoluteDescendants(frame.node, frame.generation);
+    if (formsContainingBlock(frame.node)) layoutAbsoluteDescendants(frame.node, frame.generation);
 }
 
-} // namespace
+}  // namespace
 
 void computeNode(Node& node, const Request& request) {
     Frame frame = makeFrame(node, request);
@@ -359,8 +364,7 @@ void zeroLayout(Node& node) {
     layout.hadOverflow = false;
     layout.cachedLayout.valid = false;
     node.finishLayout();
-    for (Node* child : node.children())
-        zeroLayout(*child);
+    for (Node* child : node.children()) zeroLayout(*child);
 }
 
-} // namespace Tumbra::Flex::Pass
+}  // namespace Tumbra::Flex::Pass

@@ -17,25 +17,24 @@ namespace {
 float occupied(const Frame& frame, const std::vector<Item>& items, const Line& line) {
     float sum = frame.mainGap * static_cast<float>(line.end - line.begin - 1);
     for (std::size_t i = line.begin; i < line.end; ++i)
-        sum += items[i].marginFor(frame.mainDim) + (items[i].frozen ? items[i].target : items[i].basis);
+        sum += items[i].marginFor(frame.mainDim) +
+               (items[i].frozen ? items[i].target : items[i].basis);
     return sum;
 }
 
 /// One round: share the remaining space among unfrozen items, clamp them, and
 /// freeze the ones whose clamping goes the way of the total. False when
 /// every item was frozen before the round.
-bool distribute(const Frame& frame, std::vector<Item>& items, const Line& line, float available, float initialFree,
-                bool growing) {
+bool distribute(const Frame& frame, std::vector<Item>& items, const Line& line, float available,
+                float initialFree, bool growing) {
     float factors = 0.0f;
     float scaledFactors = 0.0f;
     for (std::size_t i = line.begin; i < line.end; ++i) {
-        if (items[i].frozen)
-            continue;
+        if (items[i].frozen) continue;
         factors += items[i].factor;
         scaledFactors += items[i].factor * items[i].basis;
     }
-    if (factors == 0.0f)
-        return false;
+    if (factors == 0.0f) return false;
     float remaining = available - occupied(frame, items, line);
     // Factors summing below 1 take only that fraction of the free space.
     if (factors < 1.0f && std::fabs(initialFree * factors) < std::fabs(remaining))
@@ -44,15 +43,15 @@ bool distribute(const Frame& frame, std::vector<Item>& items, const Line& line, 
     float totalViolation = 0.0f;
     for (std::size_t i = line.begin; i < line.end; ++i) {
         Item& item = items[i];
-        if (item.frozen)
-            continue;
+        if (item.frozen) continue;
         float size = item.basis;
         if (growing)
             size += remaining * item.factor / factors;
         else if (scaledFactors > 0.0f)
             size += remaining * item.factor * item.basis / scaledFactors;
-        const float clamped = BoxModel::bound(*item.node, frame.mainDim, size, frame.inner[frame.mainDim],
-                                              item.paddingAndBorderFor(frame.mainDim));
+        const float clamped =
+            BoxModel::bound(*item.node, frame.mainDim, size, frame.inner[frame.mainDim],
+                            item.paddingAndBorderFor(frame.mainDim));
         item.violation = clamped - size;
         item.target = clamped;
         totalViolation += item.violation;
@@ -60,7 +59,8 @@ bool distribute(const Frame& frame, std::vector<Item>& items, const Line& line, 
     for (std::size_t i = line.begin; i < line.end; ++i) {
         Item& item = items[i];
         if (!item.frozen)
-            item.frozen = totalViolation == 0.0f || (totalViolation > 0.0f && item.violation > 0.0f) ||
+            item.frozen = totalViolation == 0.0f ||
+                          (totalViolation > 0.0f && item.violation > 0.0f) ||
                           (totalViolation < 0.0f && item.violation < 0.0f);
     }
     return true;
@@ -74,13 +74,13 @@ void flex(const Frame& frame, std::vector<Item>& items, const Line& line, float 
         Item& item = items[i];
         item.factor = growing ? BoxModel::flexGrow(*item.node) : BoxModel::flexShrink(*item.node);
         item.target = item.hypothetical;
-        item.frozen = free == 0.0f || item.factor == 0.0f || (growing && item.basis > item.hypothetical) ||
+        item.frozen = free == 0.0f || item.factor == 0.0f ||
+                      (growing && item.basis > item.hypothetical) ||
                       (!growing && item.basis < item.hypothetical);
     }
     const float initialFree = available - occupied(frame, items, line);
     for (std::size_t round = line.begin; round <= line.end; ++round)
-        if (!distribute(frame, items, line, available, initialFree, growing))
-            break;
+        if (!distribute(frame, items, line, available, initialFree, growing)) break;
 }
 
 /// The main size the line flexes into: the container's, or its min or max
@@ -88,8 +88,7 @@ void flex(const Frame& frame, std::vector<Item>& items, const Line& line, float 
 /// Undefined when the items keep their hypothetical sizes.
 float flexSpace(const Frame& frame, const Line& line) {
     const std::size_t main = frame.mainDim;
-    if (frame.mode[main] == MeasureMode::kExactly)
-        return frame.inner[main];
+    if (frame.mode[main] == MeasureMode::kExactly) return frame.inner[main];
     if (isDefined(frame.minInner[main]) && line.hypotheticalMain < frame.minInner[main])
         return frame.minInner[main];
     if (isDefined(frame.maxInner[main]) && line.hypotheticalMain > frame.maxInner[main])
@@ -130,19 +129,20 @@ void layoutItem(const Frame& frame, Item& item) {
     modes[frame.mainDim] = MeasureMode::kExactly;
     crossRequest(frame, item, size[frame.crossDim], modes[frame.crossDim]);
     for (std::size_t d = 0; d < 2; ++d)
-        BoxModel::constrainToMax(*item.node, d, frame.inner[d], item.marginFor(d), modes[d], size[d]);
+        BoxModel::constrainToMax(*item.node, d, frame.inner[d], item.marginFor(d), modes[d],
+                                 size[d]);
     const bool baselineItem = frame.baselineLayout && item.align == Align::kBaseline;
     const bool perform = (frame.performLayout && !item.needsStretch) || baselineItem;
     layoutNode(*item.node, frame.request(size, modes, perform));
-    if (item.node->hadOverflow())
-        frame.node.layout().hadOverflow = true;
+    if (item.node->hadOverflow()) frame.node.layout().hadOverflow = true;
 }
 
-} // namespace
+}  // namespace
 
 bool hasDefiniteCross(const Frame& frame, const Node& child) {
     const std::size_t cross = frame.crossDim;
-    if (child.style().dimensions[cross].unit == Unit::kPercent && frame.mode[cross] != MeasureMode::kExactly)
+    if (child.style().dimensions[cross].unit == Unit::kPercent &&
+        frame.mode[cross] != MeasureMode::kExactly)
         return false;
     return BoxModel::hasDefiniteDimension(child, cross, frame.inner[cross]);
 }
@@ -157,8 +157,7 @@ void resolveLine(const Frame& frame, std::vector<Item>& items, Line& line) {
     if (isDefined(space)) {
         flex(frame, items, line, space);
     } else {
-        for (std::size_t i = line.begin; i < line.end; ++i)
-            items[i].target = items[i].hypothetical;
+        for (std::size_t i = line.begin; i < line.end; ++i) items[i].target = items[i].hypothetical;
     }
 
     const std::size_t cross = frame.crossDim;
@@ -170,7 +169,8 @@ void resolveLine(const Frame& frame, std::vector<Item>& items, Line& line) {
         Item& item = items[i];
         layoutItem(frame, item);
         line.usedMain += item.target + item.marginFor(frame.mainDim);
-        const float outerCross = item.node->layout().measuredDimensions[cross] + item.marginFor(cross);
+        const float outerCross =
+            item.node->layout().measuredDimensions[cross] + item.marginFor(cross);
         if (frame.baselineLayout && item.align == Align::kBaseline) {
             item.ascent = baseline(*item.node) + item.box.margin[1];
             line.maxAscent = std::max(line.maxAscent, item.ascent);
@@ -182,4 +182,4 @@ void resolveLine(const Frame& frame, std::vector<Item>& items, Line& line) {
     line.cross = std::max(line.cross, line.maxAscent + maxDescent);
 }
 
-} // namespace Tumbra::Flex::Pass
+}  // namespace Tumbra::Flex::Pass

@@ -11,4 +11,4 @@ public:
     using std::logic_error::logic_error;
 };
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

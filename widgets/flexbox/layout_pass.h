@@ -48,4 +48,4 @@ void zeroLayout(Node& node);
 /// that neither moved nor were laid out afresh in this pass.
 void roundToPixelGrid(Node& root, float pointScaleFactor, std::uint32_t generation);
 
-} // namespace Tumbra::Flex::Pass
+}  // namespace Tumbra::Flex::Pass

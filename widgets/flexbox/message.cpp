@@ -14,4 +14,4 @@ std::string formatMessage(const char* format, ...) {
     return buffer;
 }
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

@@ -7,4 +7,4 @@ namespace Tumbra::Flex {
 /// A printf-formatted error message.
 std::string formatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

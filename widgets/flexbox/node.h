@@ -13,7 +13,8 @@ class Node;
 
 /// Size of a leaf's content for the offered inner size (without padding and
 /// border); width or height is undefined (NaN) where its mode is kUndefined.
-using MeasureFunc = Size (*)(Node& node, float width, MeasureMode widthMode, float height, MeasureMode heightMode);
+using MeasureFunc = Size (*)(Node& node, float width, MeasureMode widthMode, float height,
+                             MeasureMode heightMode);
 
 /// Called when a node turns dirty (it was clean before).
 using DirtiedFunc = void (*)(Node& node);
@@ -47,7 +48,9 @@ public:
     void removeAllChildren();
     std::size_t childCount() const { return children_.size(); }
     /// The child at index, or null past the end.
-    Node* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Node* child(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     const std::vector<Node*>& children() const { return children_; }
     Node* owner() const { return owner_; }
 
@@ -75,7 +78,9 @@ public:
     void setOverflow(Overflow value) { update(style_.overflow, value); }
     void setDisplay(Display value) { update(style_.display, value); }
     void setIsReferenceBaseline(bool value) { update(style_.isReferenceBaseline, value); }
-    void setAlwaysFormsContainingBlock(bool value) { update(style_.alwaysFormsContainingBlock, value); }
+    void setAlwaysFormsContainingBlock(bool value) {
+        update(style_.alwaysFormsContainingBlock, value);
+    }
     /// Non-finite numbers unset the value; negative grow, shrink or aspect
     /// ratio throw std::invalid_argument.
     void setFlex(float value);
@@ -147,14 +152,16 @@ public:
     LayoutResults& layout() { return layout_; }
     const LayoutResults& layout() const { return layout_; }
     void markDirtyAndPropagate();
-    void finishLayout() { dirty_ = false; hasNewLayout_ = true; }
+    void finishLayout() {
+        dirty_ = false;
+        hasNewLayout_ = true;
+    }
     ///@}
 
 private:
     template <class T>
     void update(T& field, const T& value) {
-        if (field == value)
-            return;
+        if (field == value) return;
         field = value;
         markDirtyAndPropagate();
     }
@@ -183,4 +190,4 @@ private:
     Style style_;
 };
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

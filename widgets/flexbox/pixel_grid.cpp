@@ -14,7 +14,9 @@ namespace Tumbra::Flex::Pass {
 
 namespace {
 
-bool nearly(double a, double b) { return std::fabs(a - b) < 0.0001; }
+bool nearly(double a, double b) {
+    return std::fabs(a - b) < 0.0001;
+}
 
 /// value on the grid of 1 / scale: nearest (halves up), or up or down.
 float snap(float value, float scale, bool ceil, bool floor) {
@@ -52,15 +54,17 @@ struct OwnerFrame {
 
 bool unchanged(const RoundingMemo& memo, float left, float top, const LayoutResults& layout,
                const OwnerFrame& owner, float scale) {
-    return memo.absoluteLeft == left && memo.absoluteTop == top && memo.width == layout.dimensions[0] &&
-           memo.height == layout.dimensions[1] && memo.ownerLeft == owner.roundedLeft &&
-           memo.ownerTop == owner.roundedTop && memo.ownerWidth == owner.roundedWidth &&
-           memo.ownerHeight == owner.roundedHeight && memo.scale == scale;
+    return memo.absoluteLeft == left && memo.absoluteTop == top &&
+           memo.width == layout.dimensions[0] && memo.height == layout.dimensions[1] &&
+           memo.ownerLeft == owner.roundedLeft && memo.ownerTop == owner.roundedTop &&
+           memo.ownerWidth == owner.roundedWidth && memo.ownerHeight == owner.roundedHeight &&
+           memo.scale == scale;
 }
 
 /// The node moved by whole grid steps without changing size: its subtree
 /// snaps exactly as before, relative to it.
-bool movedOnGrid(const RoundingMemo& memo, float left, float top, const LayoutResults& layout, float scale) {
+bool movedOnGrid(const RoundingMemo& memo, float left, float top, const LayoutResults& layout,
+                 float scale) {
     if (scale <= 0.0f || memo.scale != scale || memo.width != layout.dimensions[0] ||
         memo.height != layout.dimensions[1])
         return false;
@@ -69,13 +73,13 @@ bool movedOnGrid(const RoundingMemo& memo, float left, float top, const LayoutRe
     return std::floor(steps[0]) == steps[0] && std::floor(steps[1]) == steps[1];
 }
 
-void roundNode(Node& node, const OwnerFrame& owner, bool root, float scale, std::uint32_t generation) {
+void roundNode(Node& node, const OwnerFrame& owner, bool root, float scale,
+               std::uint32_t generation) {
     LayoutResults& layout = node.layout();
     const float left = owner.left + layout.position[0];
     const float top = owner.top + layout.position[1];
     const bool fresh = root || layout.computedGeneration == generation;
-    if (!fresh && unchanged(layout.rounding, left, top, layout, owner, scale))
-        return;
+    if (!fresh && unchanged(layout.rounding, left, top, layout, owner, scale)) return;
     const bool keepSubtree = !fresh && movedOnGrid(layout.rounding, left, top, layout, scale);
     layout.rounding = RoundingMemo{left,
                                    top,
@@ -98,7 +102,8 @@ void roundNode(Node& node, const OwnerFrame& owner, bool root, float scale, std:
         roundedLeft = snap(left, scale, false, text);
         roundedTop = snap(top, scale, false, text);
         roundedRight = snap(roundedRight, scale, text && fractionalWidth, text && !fractionalWidth);
-        roundedBottom = snap(roundedBottom, scale, text && fractionalHeight, text && !fractionalHeight);
+        roundedBottom =
+            snap(roundedBottom, scale, text && fractionalHeight, text && !fractionalHeight);
     }
     layout.roundedPosition[0] = roundedLeft - owner.roundedLeft;
     layout.roundedPosition[1] = roundedTop - owner.roundedTop;
@@ -107,22 +112,27 @@ void roundNode(Node& node, const OwnerFrame& owner, bool root, float scale, std:
         layout.roundedPosition[2] = layout.position[2];
         layout.roundedPosition[3] = layout.position[3];
     } else {
-        layout.roundedPosition[2] = owner.roundedWidth - layout.roundedPosition[0] - layout.roundedDimensions[0];
-        layout.roundedPosition[3] = owner.roundedHeight - layout.roundedPosition[1] - layout.roundedDimensions[1];
+        layout.roundedPosition[2] =
+            owner.roundedWidth - layout.roundedPosition[0] - layout.roundedDimensions[0];
+        layout.roundedPosition[3] =
+            owner.roundedHeight - layout.roundedPosition[1] - layout.roundedDimensions[1];
     }
 
-    if (keepSubtree)
-        return;
-    const OwnerFrame frame{left,         top, roundedLeft, roundedTop, layout.roundedDimensions[0],
+    if (keepSubtree) return;
+    const OwnerFrame frame{left,
+                           top,
+                           roundedLeft,
+                           roundedTop,
+                           layout.roundedDimensions[0],
                            layout.roundedDimensions[1]};
-    for (Node* child : node.children())
-        roundNode(*child, frame, false, scale, generation);
+    for (Node* child : node.children()) roundNode(*child, frame, false, scale, generation);
 }
 
-} // namespace
+}  // namespace
 
 void roundToPixelGrid(Node& root, float pointScaleFactor, std::uint32_t generation) {
-    roundNode(root, OwnerFrame{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, true, pointScaleFactor, generation);
+    roundNode(root, OwnerFrame{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, true, pointScaleFactor,
+              generation);
 }
 
-} // namespace Tumbra::Flex::Pass
+}  // namespace Tumbra::Flex::Pass

@@ -35,24 +35,24 @@ struct Style {
     bool isReferenceBaseline = false;
     bool alwaysFormsContainingBlock = false;
 
-    Number flex;       ///< shorthand: > 0 grows from a zero basis, < 0 shrinks
-    Number flexGrow;   ///< >= 0; unset reads the shorthand, else 0
-    Number flexShrink; ///< >= 0; unset reads the shorthand, else the configured default
+    Number flex;        ///< shorthand: > 0 grows from a zero basis, < 0 shrinks
+    Number flexGrow;    ///< >= 0; unset reads the shorthand, else 0
+    Number flexShrink;  ///< >= 0; unset reads the shorthand, else the configured default
     Value flexBasis = Value::automatic();
-    Number aspectRatio; ///< width / height, > 0
+    Number aspectRatio;  ///< width / height, > 0
 
-    std::array<Value, 2> dimensions{Value::automatic(), Value::automatic()}; ///< by Dimension
+    std::array<Value, 2> dimensions{Value::automatic(), Value::automatic()};  ///< by Dimension
     std::array<Value, 2> minDimensions{};
     std::array<Value, 2> maxDimensions{};
-    std::array<Value, 3> gap{}; ///< by Gutter: points or percent of the inner size
+    std::array<Value, 3> gap{};  ///< by Gutter: points or percent of the inner size
     // The edge lists come last: most nodes leave them empty and the layout
     // pass does not read them then.
-    EdgeValues margin{};   ///< points, percent of the owner's width, or auto
-    EdgeValues position{}; ///< insets: points or percent of the owner's size on that axis
-    EdgeValues padding{};  ///< points or percent of the owner's width
-    EdgeValues border{};   ///< points
+    EdgeValues margin{};    ///< points, percent of the owner's width, or auto
+    EdgeValues position{};  ///< insets: points or percent of the owner's size on that axis
+    EdgeValues padding{};   ///< points or percent of the owner's width
+    EdgeValues border{};    ///< points
 
     friend bool operator==(const Style&, const Style&) = default;
 };
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

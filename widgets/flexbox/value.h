@@ -10,10 +10,14 @@ namespace Tumbra::Flex {
 /// The engine's "no value": lengths that are undefined or auto resolve to it.
 inline constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
-inline bool isDefined(float value) { return !std::isnan(value); }
+inline bool isDefined(float value) {
+    return !std::isnan(value);
+}
 
 /// Equal, or both undefined.
-inline bool sameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+inline bool sameFloat(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 /// A style length: points, percent of a reference length, auto or undefined.
 struct Value {
@@ -31,10 +35,8 @@ struct Value {
 
     /// The length against a reference (percent), or undefined.
     float resolve(float reference) const {
-        if (unit == Unit::kPoint)
-            return value;
-        if (unit == Unit::kPercent)
-            return value * reference * 0.01f;
+        if (unit == Unit::kPoint) return value;
+        if (unit == Unit::kPercent) return value * reference * 0.01f;
         return kUndefined;
     }
 
@@ -49,4 +51,4 @@ struct Size {
     float height = 0.0f;
 };
 
-} // namespace Tumbra::Flex
+}  // namespace Tumbra::Flex

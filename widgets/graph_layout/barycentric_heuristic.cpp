@@ -8,11 +8,11 @@ namespace drag::detail {
 namespace {
 
 // Pairs (p, q) with p from `first`, q from `second` and pos(q) < pos(p).
-int count_inverted(const hierarchy& h, const std::vector<int>& first, const std::vector<int>& second) {
+int count_inverted(const hierarchy& h, const std::vector<int>& first,
+                   const std::vector<int>& second) {
     int n = 0;
     for (const int p : first)
-        for (const int q : second)
-            n += h.pos[q] < h.pos[p];
+        for (const int q : second) n += h.pos[q] < h.pos[p];
     return n;
 }
 
@@ -28,18 +28,15 @@ int count_layer_crossings(const hierarchy& h, const std::vector<int>& upper, int
     int crossings = 0;
     for (const int u : upper) {
         targets.clear();
-        for (const int w : g.out_edges[u])
-            targets.push_back(h.pos[w]);
+        for (const int w : g.out_edges[u]) targets.push_back(h.pos[w]);
         std::sort(targets.begin(), targets.end());
         for (const int t : targets) {
             int not_greater = 0;
-            for (int i = t + 1; i > 0; i -= i & -i)
-                not_greater += tree[i];
+            for (int i = t + 1; i > 0; i -= i & -i) not_greater += tree[i];
             crossings += seen - not_greater;
         }
         for (const int t : targets)
-            for (int i = t + 1; i <= lower_size; i += i & -i)
-                ++tree[i];
+            for (int i = t + 1; i <= lower_size; i += i & -i) ++tree[i];
         seen += static_cast<int>(targets.size());
     }
     return crossings;
@@ -50,7 +47,8 @@ int count_layer_crossings(const hierarchy& h, const std::vector<int>& upper, int
 int count_crossings(const hierarchy& h) {
     int crossings = 0;
     for (std::size_t k = 1; k < h.layers.size(); ++k)
-        crossings += count_layer_crossings(h, h.layers[k - 1], static_cast<int>(h.layers[k].size()));
+        crossings +=
+            count_layer_crossings(h, h.layers[k - 1], static_cast<int>(h.layers[k].size()));
     return crossings;
 }
 
@@ -67,8 +65,7 @@ void barycentric_heuristic::run(hierarchy& h) {
             c = count_crossings(h);
         }
     }
-    for (const int v : h.g->vertices)
-        h.layer(v)[best_order_[v]] = v;
+    for (const int v : h.g->vertices) h.layer(v)[best_order_[v]] = v;
     h.renumber();
 }
 
@@ -77,8 +74,7 @@ void barycentric_heuristic::reduce(hierarchy& h, int c) {
     int fails = 0;
     for (int sweep = 0; fails < forgiveness; ++sweep) {
         barycenter(h, sweep);
-        if (transpose_pass)
-            transpose(h);
+        if (transpose_pass) transpose(h);
         const int x = count_crossings(h);
         if (x < c) {
             best = h.pos;
@@ -97,14 +93,11 @@ void barycentric_heuristic::reduce(hierarchy& h, int c) {
 void barycentric_heuristic::barycenter(hierarchy& h, int sweep) {
     vertex_map<float> weights(*h.g, 0.0f);
     const int n = static_cast<int>(h.layers.size());
-    if (n <= 1)
-        return;
+    if (n <= 1) return;
     if (sweep % 2 == 0)
-        for (int k = 1; k < n; ++k)
-            reorder_layer(h, weights, k, true);
+        for (int k = 1; k < n; ++k) reorder_layer(h, weights, k, true);
     else
-        for (int k = n - 2; k >= 0; --k)
-            reorder_layer(h, weights, k, false);
+        for (int k = n - 2; k >= 0; --k) reorder_layer(h, weights, k, false);
 }
 
 void barycentric_heuristic::reorder_layer(hierarchy& h, vertex_map<float>& weights, int k,
@@ -118,16 +111,14 @@ void barycentric_heuristic::reorder_layer(hierarchy& h, vertex_map<float>& weigh
             continue;
         }
         std::uint32_t sum = 0;
-        for (const int w : neighbours)
-            sum += static_cast<std::uint32_t>(h.pos[w]);
+        for (const int w : neighbours) sum += static_cast<std::uint32_t>(h.pos[w]);
         weights[v] = static_cast<float>(sum) / static_cast<float>(neighbours.size());
     }
     // Equal weights keep their order, the same on every platform.
     std::sort(layer.begin(), layer.end(), [&](int a, int b) {
         return weights[a] < weights[b] || (weights[a] == weights[b] && h.pos[a] < h.pos[b]);
     });
-    for (int i = 0; i < static_cast<int>(layer.size()); ++i)
-        h.pos[layer[i]] = i;
+    for (int i = 0; i < static_cast<int>(layer.size()); ++i) h.pos[layer[i]] = i;
 }
 
 void barycentric_heuristic::transpose(hierarchy& h) {
@@ -156,7 +147,8 @@ void barycentric_heuristic::shuffle(hierarchy& h) {
     for (auto& layer : h.layers)
         if (layer.size() > 1)
             for (std::size_t i = 0; i + 1 < layer.size(); ++i)
-                std::swap(layer[i], layer[i + engine.below(static_cast<std::uint32_t>(layer.size() - i))]);
+                std::swap(layer[i],
+                          layer[i + engine.below(static_cast<std::uint32_t>(layer.size() - i))]);
     h.renumber();
 }
 

@@ -24,8 +24,8 @@ int count_crossings(const hierarchy& h);
 /// improvement; the best order seen is kept.
 class barycentric_heuristic final : public crossing_reduction {
 public:
-    int iterations = 1;   ///< reduction runs; layers are shuffled between runs
-    int forgiveness = 7;  ///< sweeps in a row without improvement that end a run
+    int iterations = 1;          ///< reduction runs; layers are shuffled between runs
+    int forgiveness = 7;         ///< sweeps in a row without improvement that end a run
     bool transpose_pass = true;  ///< transposition pass after every sweep
     mersenne_twister engine{5489u};
 

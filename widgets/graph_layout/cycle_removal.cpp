@@ -7,8 +7,7 @@
 namespace drag::detail {
 
 void edge_set::insert(int a, int b) {
-    if (a >= static_cast<int>(size()))
-        resize(a + 1);
+    if (a >= static_cast<int>(size())) resize(a + 1);
     (*this)[a].push_back(b);
 }
 
@@ -63,8 +62,7 @@ rev_edges dfs_removal::run(subgraph& part) {
     rev_edges rev;
     vertex_map<visit> state(part, visit::unvisited);
     for (const int v : part.vertices)
-        if (state[v] == visit::unvisited)
-            search(part, state, rev, v);
+        if (state[v] == visit::unvisited) search(part, state, rev, v);
 
     graph& g = *part.g;
     for (const int a : part.vertices)
@@ -75,10 +73,8 @@ rev_edges dfs_removal::run(subgraph& part) {
             }
     for (const int a : part.vertices)
         if (a < static_cast<int>(rev.collapsed.size()))
-            for (const int b : rev.collapsed[a])
-                g.remove_edge(b, a);
-    for (const int v : rev.loops)
-        g.remove_edge(v, v);
+            for (const int b : rev.collapsed[a]) g.remove_edge(b, a);
+    for (const int v : rev.loops) g.remove_edge(v, v);
     return rev;
 }
 

@@ -11,8 +11,12 @@ namespace {
 
 constexpr std::array<int, 4> kSecondaryMedian = {2, 3, 0, 1};
 
-bool is_top_down(int k) { return k == 0 || k == 2; }
-bool is_leftmost(int k) { return k < 2; }
+bool is_top_down(int k) {
+    return k == 0 || k == 2;
+}
+bool is_leftmost(int k) {
+    return k < 2;
+}
 
 // Sets lower and upper medians of `neighbours` by position (v itself when
 // there are none).
@@ -30,7 +34,8 @@ void set_medians(const hierarchy& h, int v, std::vector<int> neighbours, int& lo
 
 }  // namespace
 
-fast_and_simple_positioning::fast_and_simple_positioning(const settings& s, std::vector<node>* nodes,
+fast_and_simple_positioning::fast_and_simple_positioning(const settings& s,
+                                                         std::vector<node>* nodes,
                                                          std::vector<bounding_box>* boxes)
     : nodes_(nodes), settings_(s), boxes_(boxes) {}
 
@@ -44,17 +49,14 @@ vec2 fast_and_simple_positioning::run(hierarchy& h, vec2 start) {
     }
 
     std::array<float, 4> width{};
-    for (int k = 0; k < 4; ++k)
-        width[k] = max_x_[k] - min_x_[k];
+    for (int k = 0; k < 4; ++k) width[k] = max_x_[k] - min_x_[k];
     int narrowest = 0;
-    if (width[1] < width[0])
-        narrowest = 1;
-    if (width[narrowest] > width[2])
-        narrowest = 2;
-    if (width[narrowest] > width[3])
-        narrowest = 3;
+    if (width[1] < width[0]) narrowest = 1;
+    if (width[narrowest] > width[2]) narrowest = 2;
+    if (width[narrowest] > width[3]) narrowest = 3;
     const float m = min_x_[narrowest];
-    const std::array<float, 4> offset = {m - min_x_[0], m - min_x_[1], m - max_x_[2], m - max_x_[3]};
+    const std::array<float, 4> offset = {m - min_x_[0], m - min_x_[1], m - max_x_[2],
+                                         m - max_x_[3]};
 
     auto& nodes = *nodes_;
     float y = start.y;
@@ -62,8 +64,7 @@ vec2 fast_and_simple_positioning::run(hierarchy& h, vec2 start) {
         y += settings_.node_size;
         for (const int v : layer) {
             std::array<float, 4> xs{};
-            for (int k = 0; k < 4; ++k)
-                xs[k] = *x_[k][v] + offset[k];
+            for (int k = 0; k < 4; ++k) xs[k] = *x_[k][v] + offset[k];
             std::sort(xs.begin(), xs.end());
             nodes[v].pos = {(xs[1] + xs[2]) / 2, y};
         }
@@ -78,8 +79,7 @@ vec2 fast_and_simple_positioning::run(hierarchy& h, vec2 start) {
         left = std::min(left, box_left);
         right = std::max(right, box_left + boxes[v].size.x);
     }
-    for (const int v : h.g->vertices)
-        nodes[v].pos.x += start.x - left;
+    for (const int v : h.g->vertices) nodes[v].pos.x += start.x - left;
     return {right - left, y - settings_.layer_dist};
 }
 
@@ -91,16 +91,13 @@ void fast_and_simple_positioning::init(const hierarchy& h) {
         sink_[k].cover(part, 0);
         shift_[k].cover(part, 0.0f);
         x_[k].cover(part, std::nullopt);
-        for (const int v : part.vertices)
-            root_[k][v] = align_[k][v] = sink_[k][v] = v;
+        for (const int v : part.vertices) root_[k][v] = align_[k][v] = sink_[k][v] = v;
         max_x_[k] = std::numeric_limits<float>::lowest();
         min_x_[k] = std::numeric_limits<float>::max();
     }
-    for (auto& m : medians_)
-        m.cover(part, 0);
+    for (auto& m : medians_) m.cover(part, 0);
     for (const int v : part.vertices)
-        if (v >= static_cast<int>(conflicts_.size()))
-            conflicts_.resize(v + 1);
+        if (v >= static_cast<int>(conflicts_.size())) conflicts_.resize(v + 1);
 }
 
 void fast_and_simple_positioning::init_medians(const hierarchy& h) {
@@ -123,13 +120,11 @@ void fast_and_simple_positioning::mark_conflicts(const hierarchy& h) {
             const int u = upper[j];
             const auto& out = part.out_edges(u);
             const bool inner = part.is_dummy(u) && out.size() == 1 && part.is_dummy(out.front());
-            if (j + 1 != static_cast<int>(upper.size()) && !inner)
-                continue;
+            if (j + 1 != static_cast<int>(upper.size()) && !inner) continue;
             const int k1 = inner ? h.pos[out.front()] : lower_size;
             for (int ll = l; ll <= j; ++ll)
                 for (const int w : part.out_edges(upper[ll]))
-                    if (h.pos[w] < k0 || h.pos[w] > k1)
-                        conflicts_[upper[ll]].push_back(w);
+                    if (h.pos[w] < k0 || h.pos[w] > k1) conflicts_[upper[ll]].push_back(w);
             l = j + 1;
             k0 = k1;
         }
@@ -150,12 +145,9 @@ void fast_and_simple_positioning::vertical_align(const hierarchy& h, int k) {
         for (int i = 0; i < size; ++i) {
             const int v = layer[d > 0 ? i : size - 1 - i];
             for (const int c : {medians_[k][v], medians_[kSecondaryMedian[k]][v]}) {
-                if (c == v || align_[k][v] != v)
-                    continue;
-                if (is_top_down(k) ? marked(c, v) : marked(v, c))
-                    continue;
-                if (d * h.pos[c] < d * r)
-                    continue;
+                if (c == v || align_[k][v] != v) continue;
+                if (is_top_down(k) ? marked(c, v) : marked(v, c)) continue;
+                if (d * h.pos[c] < d * r) continue;
                 align_[k][c] = v;
                 root_[k][v] = root_[k][c];
                 align_[k][v] = root_[k][v];
@@ -172,8 +164,7 @@ float fast_and_simple_positioning::sep(int a, int b) const {
 
 void fast_and_simple_positioning::place_block(const hierarchy& h, int v, int k) {
     auto& x = x_[k];
-    if (x[v])
-        return;
+    if (x[v]) return;
     x[v] = 0.0f;
     auto& sink = sink_[k];
     auto& shift = shift_[k];
@@ -187,14 +178,14 @@ void fast_and_simple_positioning::place_block(const hierarchy& h, int v, int k) 
             const int u = layer[p - s];
             const int ru = root_[k][u];
             place_block(h, ru, k);
-            if (sink[v] == v)
-                sink[v] = sink[ru];
+            if (sink[v] == v) sink[v] = sink[ru];
             if (sink[v] != sink[ru]) {
                 const float t = shift[sink[ru]] + *x[ru] - *x[v];
                 float& sv = shift[sink[v]];
                 sv = s > 0 ? std::max(sv, t + sep(u, w)) : std::min(sv, t - sep(w, u));
             } else {
-                x[v] = s > 0 ? std::max(*x[v], *x[ru] + sep(u, w)) : std::min(*x[v], *x[ru] - sep(w, u));
+                x[v] = s > 0 ? std::max(*x[v], *x[ru] + sep(u, w))
+                             : std::min(*x[v], *x[ru] - sep(w, u));
             }
         }
         w = align_[k][w];
@@ -203,8 +194,7 @@ void fast_and_simple_positioning::place_block(const hierarchy& h, int v, int k) 
 
 void fast_and_simple_positioning::horizontal_compaction(const hierarchy& h, int k) {
     for (const int v : h.g->vertices)
-        if (root_[k][v] == v)
-            place_block(h, v, k);
+        if (root_[k][v] == v) place_block(h, v, k);
     auto& x = x_[k];
     const int n = static_cast<int>(h.layers.size());
     for (int li = 0; li < n; ++li) {

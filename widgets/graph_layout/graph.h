@@ -22,8 +22,9 @@ struct graph {
     float layer_dist = 40;  ///< gap between the boxes of consecutive layers
     float loop_angle = 55;  ///< degrees from the vertical at which a self-loop leaves and re-enters
     float loop_size = 25;   ///< horizontal reach of a self-loop beyond its vertex
-    std::vector<std::vector<int>> out_edges;  ///< per vertex, targets in insertion order (repeats allowed)
-    std::vector<std::vector<int>> in_edges;   ///< per vertex, sources in insertion order
+    std::vector<std::vector<int>>
+        out_edges;  ///< per vertex, targets in insertion order (repeats allowed)
+    std::vector<std::vector<int>> in_edges;  ///< per vertex, sources in insertion order
 
     /// Number of vertices.
     int vertex_count() const { return static_cast<int>(out_edges.size()); }
@@ -38,8 +39,8 @@ struct graph {
 
 /// The placed box of one input vertex.
 struct node {
-    int u = 0;    ///< vertex index
-    vec2 pos;     ///< centre
+    int u = 0;       ///< vertex index
+    vec2 pos;        ///< centre
     float size = 0;  ///< radius (`node_size` for input vertices)
 };
 

@@ -4,8 +4,7 @@ namespace drag::detail {
 
 void hierarchy::renumber() {
     for (const auto& l : layers)
-        for (int i = 0; i < static_cast<int>(l.size()); ++i)
-            pos[l[i]] = i;
+        for (int i = 0; i < static_cast<int>(l.size()); ++i) pos[l[i]] = i;
 }
 
 namespace {
@@ -24,8 +23,7 @@ std::vector<long_edge> add_dummy_nodes(hierarchy& h) {
     std::vector<long_edge> long_edges;
     for (const int u : part.vertices)
         for (const int v : g.out_edges[u])
-            if (h.ranking[v] - h.ranking[u] > 1)
-                long_edges.push_back({{u, v}, {}});
+            if (h.ranking[v] - h.ranking[u] > 1) long_edges.push_back({{u, v}, {}});
 
     for (auto& e : long_edges) {
         const int u = e.orig.from;

@@ -9,8 +9,8 @@ namespace drag::detail {
 /// The layered form of one part. Outside the phases' own work
 /// `layers`[`ranking`[v]][`pos`[v]] == v for every vertex of the part.
 struct hierarchy {
-    vertex_map<int> ranking;  ///< layer of each vertex
-    vertex_map<int> pos;      ///< index of each vertex within its layer
+    vertex_map<int> ranking;               ///< layer of each vertex
+    vertex_map<int> pos;                   ///< index of each vertex within its layer
     std::vector<std::vector<int>> layers;  ///< vertices of each layer, left to right
     subgraph* g = nullptr;
 

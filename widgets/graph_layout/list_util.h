@@ -13,8 +13,7 @@ inline bool contains(const std::vector<int>& list, int value) {
 /// Removes the first occurrence of `value`; false when there is none.
 inline bool erase_first(std::vector<int>& list, int value) {
     const auto it = std::find(list.begin(), list.end(), value);
-    if (it == list.end())
-        return false;
+    if (it == list.end()) return false;
     list.erase(it);
     return true;
 }

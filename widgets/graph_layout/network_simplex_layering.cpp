@@ -75,15 +75,12 @@ hierarchy network_simplex_layering::run(subgraph& part) {
         return h;
     }
     order_.cover(part, 0);
-    for (int i = 0; i < static_cast<int>(part.vertices.size()); ++i)
-        order_[part.vertices[i]] = i;
+    for (int i = 0; i < static_cast<int>(part.vertices.size()); ++i) order_[part.vertices[i]] = i;
     hierarchy h = init_hierarchy(part);
     const vertex_map<int> longest_path = h.ranking;
     init_tree(h);
-    for (const int c : tree_.nodes[root_].children)
-        init_cut_values(h, root_, c);
-    if (!optimize_edge_length(part, h))
-        h.ranking = longest_path;
+    for (const int c : tree_.nodes[root_].children) init_cut_values(h, root_, c);
+    if (!optimize_edge_length(part, h)) h.ranking = longest_path;
 
     int lo = INT_MAX;
     int hi = INT_MIN;
@@ -112,16 +109,14 @@ hierarchy network_simplex_layering::init_hierarchy(subgraph& part) const {
     std::vector<int> ready;
     for (const int v : part.vertices) {
         waiting[v] = static_cast<int>(part.in_edges(v).size());
-        if (waiting[v] == 0)
-            ready.push_back(v);
+        if (waiting[v] == 0) ready.push_back(v);
     }
     while (!ready.empty()) {
         const int u = ready.back();
         ready.pop_back();
         for (const int v : part.out_edges(u)) {
             h.ranking[v] = std::max(h.ranking[v], h.ranking[u] + 1);
-            if (--waiting[v] == 0)
-                ready.push_back(v);
+            if (--waiting[v] == 0) ready.push_back(v);
         }
     }
     return h;
@@ -132,8 +127,7 @@ void network_simplex_layering::init_tree(hierarchy& h) {
     const graph& g = *part.g;
     root_ = part.vertices.front();
     tree_.nodes.cover(part, tree_node{});
-    for (const int v : part.vertices)
-        tree_.nodes[v].u = v;
+    for (const int v : part.vertices) tree_.nodes[v].u = v;
     vertex_map<bool> in_tree(part, false);
     int count = basic_tree(in_tree, h, root_);
     const int n = static_cast<int>(part.vertices.size());
@@ -142,8 +136,7 @@ void network_simplex_layering::init_tree(hierarchy& h) {
         int best_c = -1;
         int best_w = -1;
         for (const int c : part.vertices) {
-            if (!in_tree[c])
-                continue;
+            if (!in_tree[c]) continue;
             for_each_neighbour(g, c, [&](int w) {
                 const int d = std::abs(h.ranking[w] - h.ranking[c]);
                 if (!in_tree[w] && d < best_abs) {
@@ -157,8 +150,7 @@ void network_simplex_layering::init_tree(hierarchy& h) {
         const int shift = best - sign(best);
         if (shift != 0)
             for (const int v : part.vertices)
-                if (in_tree[v])
-                    h.ranking[v] += shift;
+                if (in_tree[v]) h.ranking[v] += shift;
         tree_.add_child(best_c, best_w);
         in_tree[best_w] = true;
         ++count;
@@ -222,13 +214,11 @@ void network_simplex_layering::set_cut_value(const hierarchy& h, int a, int b) {
     for (const int c : tree_.nodes[b].children)
         sum += tree_.nodes[c].cut_carry * d * sign(rank[c] - rank[b]);
     for_each_neighbour(g, b, [&](int w) {
-        if (!tree_.in_subtree(b, w))
-            sum += sign(rank[b] - rank[w]) * d;
+        if (!tree_.in_subtree(b, w)) sum += sign(rank[b] - rank[w]) * d;
     });
     tree_.nodes[b].cut_value = sum;
     for_each_neighbour(g, a, [&](int w) {
-        if (tree_.in_subtree(b, w))
-            sum += sign(rank[w] - rank[a]) * -d;
+        if (tree_.in_subtree(b, w)) sum += sign(rank[w] - rank[a]) * -d;
     });
     tree_.nodes[b].cut_carry = sum;
 }
@@ -239,10 +229,8 @@ std::optional<tree_edge> network_simplex_layering::find_leaving_edge(const hiera
         for (const int w : part.out_edges(u)) {
             const tree_node& nw = tree_.nodes[w];
             const tree_node& nu = tree_.nodes[u];
-            if (w != root_ && nw.parent == u && nw.cut_value < 0)
-                return tree_edge{{u, w}, 1};
-            if (u != root_ && nu.parent == w && nu.cut_value < 0)
-                return tree_edge{{w, u}, -1};
+            if (w != root_ && nw.parent == u && nw.cut_value < 0) return tree_edge{{u, w}, 1};
+            if (u != root_ && nu.parent == w && nu.cut_value < 0) return tree_edge{{w, u}, -1};
         }
     }
     return std::nullopt;
@@ -280,34 +268,29 @@ std::optional<tree_edge> network_simplex_layering::find_entering_edge(const subg
         while (!stack.empty()) {
             const int x = stack.back();
             stack.pop_back();
-            for (const int child : tree_.nodes[x].children)
-                stack.push_back(child);
+            for (const int child : tree_.nodes[x].children) stack.push_back(child);
             if (from_inside) {
                 const auto& out = part.out_edges(x);
                 for (int j = 0; j < static_cast<int>(out.size()); ++j)
-                    if (!tree_.in_subtree(c, out[j]))
-                        consider(x, j, out[j]);
+                    if (!tree_.in_subtree(c, out[j])) consider(x, j, out[j]);
             } else {
                 for (const int v : part.in_edges(x)) {
-                    if (tree_.in_subtree(c, v))
-                        continue;
+                    if (tree_.in_subtree(c, v)) continue;
                     const auto& out = part.out_edges(v);
-                    consider(v, static_cast<int>(std::find(out.begin(), out.end(), x) - out.begin()), x);
+                    consider(
+                        v, static_cast<int>(std::find(out.begin(), out.end(), x) - out.begin()), x);
                 }
             }
         }
     } else {
         for (const int v : part.vertices) {
-            if (tree_.in_subtree(c, v) != from_inside)
-                continue;
+            if (tree_.in_subtree(c, v) != from_inside) continue;
             const auto& out = part.out_edges(v);
             for (int j = 0; j < static_cast<int>(out.size()); ++j)
-                if (tree_.in_subtree(c, out[j]) != from_inside)
-                    consider(v, j, out[j]);
+                if (tree_.in_subtree(c, out[j]) != from_inside) consider(v, j, out[j]);
         }
     }
-    if (!best)
-        return std::nullopt;
+    if (!best) return std::nullopt;
     return from_inside ? tree_edge{{best->w, best->v}, -1} : tree_edge{{best->v, best->w}, 1};
 }
 
@@ -319,15 +302,13 @@ void network_simplex_layering::switch_tree_edges(const hierarchy& h, tree_edge l
     const int x = nodes[p].lim < nodes[q].lim ? p : q;
     const int y = x == p ? q : p;
     int l = entering.e.from;
-    while (nodes[l].low > nodes[x].low || nodes[l].lim < nodes[y].lim)
-        l = *nodes[l].parent;
+    while (nodes[l].low > nodes[x].low || nodes[l].lim < nodes[y].lim) l = *nodes[l].parent;
     const int low = nodes[l].low;
 
     tree_.swap_edges(entering.e, leaving.e);
     tree_.postorder_search(l, low);
     for (const int start : {leaving.e.from, leaving.e.to})
-        for (int b = start; b != l; b = *nodes[b].parent)
-            set_cut_value(h, *nodes[b].parent, b);
+        for (int b = start; b != l; b = *nodes[b].parent) set_cut_value(h, *nodes[b].parent, b);
 }
 
 void network_simplex_layering::move_subtree(hierarchy& h, int v, int delta) const {
@@ -336,26 +317,21 @@ void network_simplex_layering::move_subtree(hierarchy& h, int v, int delta) cons
         const int u = stack.back();
         stack.pop_back();
         h.ranking[u] += delta;
-        for (const int c : tree_.nodes[u].children)
-            stack.push_back(c);
+        for (const int c : tree_.nodes[u].children) stack.push_back(c);
     }
 }
 
 bool network_simplex_layering::optimize_edge_length(const subgraph& part, hierarchy& h) {
     int edges = 0;
-    for (const int v : part.vertices)
-        edges += static_cast<int>(part.out_edges(v).size());
+    for (const int v : part.vertices) edges += static_cast<int>(part.out_edges(v).size());
     const int limit = iteration_limit_.value_or(
         default_iteration_limit(static_cast<int>(part.vertices.size()), edges));
     for (int iteration = 0;; ++iteration) {
         const auto leaving = find_leaving_edge(h);
-        if (!leaving)
-            return true;
-        if (iteration >= limit)
-            return false;
+        if (!leaving) return true;
+        if (iteration >= limit) return false;
         const auto entering = find_entering_edge(part, h, *leaving);
-        if (!entering)
-            return false;
+        if (!entering) return false;
         switch_tree_edges(h, *leaving, *entering);
         const int delta = h.ranking[entering->e.to] - h.ranking[entering->e.from];
         move_subtree(h, entering->e.to, sign(delta) - delta);

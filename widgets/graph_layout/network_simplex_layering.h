@@ -18,11 +18,11 @@ public:
 struct tree_node {
     std::optional<int> parent;  ///< empty for the root and vertices not yet in the tree
     int u = 0;
-    int cut_value = 0;  ///< cut value of the tree edge to the parent
-    int cut_carry = 0;  ///< `cut_value` less the edges between the parent and this subtree
+    int cut_value = 0;          ///< cut value of the tree edge to the parent
+    int cut_carry = 0;          ///< `cut_value` less the edges between the parent and this subtree
     std::vector<int> children;  ///< in the order attached
-    int low = 0;  ///< smallest post-order number in the subtree
-    int lim = 0;  ///< post-order number
+    int low = 0;                ///< smallest post-order number in the subtree
+    int lim = 0;                ///< post-order number
 };
 
 /// A tree edge: `from` is the parent end; `dir` is +1 when the graph edge runs

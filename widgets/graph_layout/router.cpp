@@ -12,17 +12,26 @@ namespace {
 
 constexpr float kShiftStep = 5;
 
-vec2 operator+(vec2 a, vec2 b) { return {a.x + b.x, a.y + b.y}; }
-vec2 operator-(vec2 a, vec2 b) { return {a.x - b.x, a.y - b.y}; }
-vec2 operator*(float t, vec2 a) { return {t * a.x, t * a.y}; }
-float dot(vec2 a, vec2 b) { return a.x * b.x + a.y * b.y; }
+vec2 operator+(vec2 a, vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+vec2 operator-(vec2 a, vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+vec2 operator*(float t, vec2 a) {
+    return {t * a.x, t * a.y};
+}
+float dot(vec2 a, vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
 // Quadrant of a direction, y growing downward.
 int quadrant(vec2 d) {
-    if (d.x > 0)
-        return d.y > 0 ? 0 : 1;
+    if (d.x > 0) return d.y > 0 ? 0 : 1;
     return d.y > 0 ? 3 : 2;
 }
 
@@ -34,12 +43,10 @@ std::optional<float> first_circle_hit(vec2 a, vec2 d, vec2 centre, float radius)
     const float qb = 2 * dot(o, d);
     const float qc = dot(o, o) - radius * radius;
     const float disc = qb * qb - 4 * qa * qc;
-    if (qa == 0 || disc < 0)
-        return std::nullopt;
+    if (qa == 0 || disc < 0) return std::nullopt;
     const float root = std::sqrt(disc);
     for (const float t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)})
-        if (t >= 0 && t <= 1)
-            return t;
+        if (t >= 0 && t <= 1) return t;
     return std::nullopt;
 }
 
@@ -79,18 +86,15 @@ void router::run(hierarchy& h, const rev_edges& rev) {
         for (int pass = 0; pass < 2; ++pass)
             for (const int a : vertices)
                 for (const int c : part.out_edges(a)) {
-                    if (part.is_dummy(a) && part.is_dummy(c))
-                        continue;
+                    if (part.is_dummy(a) && part.is_dummy(c)) continue;
                     const vec2 dir = direction(pos(a), pos(c));
-                    if (dir.x != 0)
-                        set_reg_shift2(h, {a, c}, dir);
+                    if (dir.x != 0) set_reg_shift2(h, {a, c}, dir);
                 }
     }
     unify_dummy_shifts(h);
     for (const int u : part.vertices)
         if (!part.is_dummy(u))
-            for (const int v : part.out_edges(u))
-                make_path(h, rev, u, v);
+            for (const int v : part.out_edges(u)) make_path(h, rev, u, v);
 }
 
 void router::make_loop_square(int v) {
@@ -100,7 +104,8 @@ void router::make_loop_square(int v) {
     const float sin_t = std::sin(theta);
     const float cos_t = std::cos(theta);
     const float outer = p.x + r + settings_->loop_size / 2;
-    paths_->push_back({v, v,
+    paths_->push_back({v,
+                       v,
                        {{p.x + r * sin_t, p.y - r * cos_t},
                         {outer, p.y - r * cos_t},
                         {outer, p.y + r * cos_t},
@@ -118,15 +123,13 @@ void router::set_reg_shift2(const hierarchy& h, edge e, vec2 dir) {
     const auto first_input = [&](int v, int s) -> std::optional<int> {
         const auto& layer = h.layer(v);
         for (int i = h.pos[v] + s; i >= 0 && i < static_cast<int>(layer.size()); i += s)
-            if (!part.is_dummy(layer[i]))
-                return layer[i];
+            if (!part.is_dummy(layer[i])) return layer[i];
         return std::nullopt;
     };
     const auto next_to = [&](int v, int s) -> std::optional<int> {
         const auto& layer = h.layer(v);
         const int i = h.pos[v] + s;
-        if (i < 0 || i >= static_cast<int>(layer.size()))
-            return std::nullopt;
+        if (i < 0 || i >= static_cast<int>(layer.size())) return std::nullopt;
         return layer[i];
     };
     const auto na = first_input(e.from, step);
@@ -162,14 +165,12 @@ void router::set_shift2(const hierarchy& h, edge e, std::optional<int> na, std::
         return line_distance(pos(n), from, to) <= radius(n, q) + clearance;
     };
     const auto grow_a = [&] {
-        if (sa > ns || !too_close(*na, qa))
-            return false;
+        if (sa > ns || !too_close(*na, qa)) return false;
         sa += kShiftStep;
         return true;
     };
     const auto grow_c = [&] {
-        if (sc > ns || !too_close(*nc, qc))
-            return false;
+        if (sc > ns || !too_close(*nc, qc)) return false;
         sc += kShiftStep;
         return true;
     };
@@ -180,15 +181,12 @@ void router::set_shift2(const hierarchy& h, edge e, std::optional<int> na, std::
         for (;;) {
             const bool grew_a = grow_a();
             const bool grew_c = grow_c();
-            if (!grew_a && !grew_c)
-                break;
+            if (!grew_a && !grew_c) break;
         }
     } else if (a_between) {
-        while (grow_a()) {
-        }
+        while (grow_a()) {}
     } else if (c_between) {
-        while (grow_c()) {
-        }
+        while (grow_c()) {}
     } else {
         return;
     }
@@ -200,8 +198,7 @@ void router::check_loop(edge e) {
     const int a = e.from;
     const vec2 pa = pos(a);
     const vec2 pc = pos(e.to);
-    if (!has_loop_[a] || sign(pc.x - pa.x) != 1)
-        return;
+    if (!has_loop_[a] || sign(pc.x - pa.x) != 1) return;
     const float ns = settings_->node_size;
     const int l = sign(pc.y - pa.y);
     const int qa = l == 1 ? 0 : 1;
@@ -209,18 +206,15 @@ void router::check_loop(edge e) {
     const vec2 s = {pa.x, pa.y + l * shifts_[a][qa]};
     const vec2 end = {pc.x, pc.y - l * shifts_[e.to][qc]};
     const auto t = first_circle_hit(s, end - s, pa, (*nodes_)[a].size);
-    if (!t)
-        return;
+    if (!t) return;
     const vec2 x = s + *t * (end - s);
-    const float alpha = std::atan2(std::abs(x.x - pa.x), std::abs(x.y - pa.y)) * 180.0f /
-                        std::numbers::pi_v<float>;
+    const float alpha =
+        std::atan2(std::abs(x.x - pa.x), std::abs(x.y - pa.y)) * 180.0f / std::numbers::pi_v<float>;
     const float steepest = settings_->loop_angle - loop_margin;
-    if (alpha <= steepest)
-        return;
+    if (alpha <= steepest) return;
     const float beta = radians(steepest);
     const vec2 tp = {pa.x + ns * std::sin(beta), pa.y + l * ns * std::cos(beta)};
-    if (end.x <= tp.x)
-        return;
+    if (end.x <= tp.x) return;
     const float y = tp.y + (end.y - tp.y) * (pa.x - tp.x) / (end.x - tp.x);
     // Kept within the vertex like every other offset.
     shifts_[a][qa] = std::min(ns, std::abs(pa.y - y));
@@ -232,17 +226,13 @@ void router::unify_dummy_shifts(const hierarchy& h) {
         const auto& layer = h.layers[li];
         const int size = static_cast<int>(layer.size());
         for (int first = 0; first < size; ++first) {
-            if (!part.is_dummy(layer[first]))
-                continue;
+            if (!part.is_dummy(layer[first])) continue;
             int last = first;
-            while (last + 1 < size && part.is_dummy(layer[last + 1]))
-                ++last;
+            while (last + 1 < size && part.is_dummy(layer[last + 1])) ++last;
             std::array<float, 4> widest = {0, 0, 0, 0};
             for (int i = first; i <= last; ++i)
-                for (int q = 0; q < 4; ++q)
-                    widest[q] = std::max(widest[q], shifts_[layer[i]][q]);
-            for (int i = first; i <= last; ++i)
-                shifts_[layer[i]] = widest;
+                for (int q = 0; q < 4; ++q) widest[q] = std::max(widest[q], shifts_[layer[i]][q]);
+            for (int i = first; i <= last; ++i) shifts_[layer[i]] = widest;
             fix_reg_ends(h, li, first, last);
             first = last;
         }
@@ -255,22 +245,18 @@ void router::fix_reg_ends(const hierarchy& h, int layer_index, int first, int la
     const auto refit = [&](int b) {
         for_each_neighbour(g, b, [&](int w) {
             const vec2 dir = direction(pos(b), pos(w));
-            if (dir.x != 0)
-                set_reg_shift2(h, {b, w}, dir);
+            if (dir.x != 0) set_reg_shift2(h, {b, w}, dir);
         });
     };
-    if (first > 0)
-        refit(layer[first - 1]);
-    if (last + 1 < static_cast<int>(layer.size()))
-        refit(layer[last + 1]);
+    if (first > 0) refit(layer[first - 1]);
+    if (last + 1 < static_cast<int>(layer.size())) refit(layer[last + 1]);
 }
 
 vec2 router::exit_point(int v, vec2 d) const {
     const vec2 p = pos(v);
     const float s = shifts_[v][quadrant(d)];
     const vec2 anchor = {p.x, p.y + sign(d.y) * s};
-    if (s == settings_->node_size)
-        return anchor;
+    if (s == settings_->node_size) return anchor;
     const auto t = first_circle_hit(anchor, d, p, (*nodes_)[v].size);
     return t ? anchor + *t * d : anchor;
 }
@@ -283,13 +269,11 @@ void router::make_path(const hierarchy& h, const rev_edges& rev, int u, int v) {
     while (part.is_dummy(cur)) {
         const vec2 p = pos(cur);
         const float s_in = shifts_[cur][quadrant(pos(prev) - p)];
-        if (s_in > 0)
-            result.points.push_back({p.x, p.y - s_in});
+        if (s_in > 0) result.points.push_back({p.x, p.y - s_in});
         result.points.push_back(p);
         const int next = part.out_edges(cur).front();
         const float s_out = shifts_[cur][quadrant(pos(next) - p)];
-        if (s_out > 0)
-            result.points.push_back({p.x, p.y + s_out});
+        if (s_out > 0) result.points.push_back({p.x, p.y + s_out});
         prev = cur;
         cur = next;
     }

@@ -35,7 +35,8 @@ private:
     vec2 pos(int v) const { return (*nodes_)[v].pos; }
     void make_loop_square(int v);
     void set_reg_shift2(const hierarchy& h, edge e, vec2 dir);
-    void set_shift2(const hierarchy& h, edge e, std::optional<int> na, std::optional<int> nc, vec2 dir);
+    void set_shift2(const hierarchy& h, edge e, std::optional<int> na, std::optional<int> nc,
+                    vec2 dir);
     void check_loop(edge e);
     void unify_dummy_shifts(const hierarchy& h);
     void fix_reg_ends(const hierarchy& h, int layer, int first, int last);

@@ -45,8 +45,7 @@ std::vector<subgraph> split(graph& g) {
     std::vector<subgraph> parts;
     std::vector<bool> done(g.vertex_count(), false);
     for (int v = 0; v < g.vertex_count(); ++v) {
-        if (done[v])
-            continue;
+        if (done[v]) continue;
         subgraph part;
         part.g = &g;
         collect_part(g, done, part.vertices, v);

@@ -18,10 +18,8 @@ inline int neighbour(const graph& g, int v, std::size_t i) {
 }
 template <typename F>
 void for_each_neighbour(const graph& g, int v, F&& f) {
-    for (const int w : g.out_edges[v])
-        f(w);
-    for (const int w : g.in_edges[v])
-        f(w);
+    for (const int w : g.out_edges[v]) f(w);
+    for (const int w : g.in_edges[v]) f(w);
 }
 
 struct edge {
@@ -53,8 +51,7 @@ struct vertex_map : std::vector<T> {
 
     void cover(const subgraph& part, T value) {
         for (const int v : part.vertices) {
-            if (v >= static_cast<int>(this->size()))
-                this->resize(v + 1, T{});
+            if (v >= static_cast<int>(this->size())) this->resize(v + 1, T{});
             (*this)[v] = value;
         }
     }

@@ -8,10 +8,8 @@ namespace drag {
 using namespace detail;
 
 sugiyama_layout::sugiyama_layout(graph g)
-    : graph_(std::move(g)),
-      original_vertex_count_(graph_.vertex_count()),
-      settings_(settings::of(graph_)),
-      cycle_removal_(std::make_unique<dfs_removal>()),
+    : graph_(std::move(g)), original_vertex_count_(graph_.vertex_count()),
+      settings_(settings::of(graph_)), cycle_removal_(std::make_unique<dfs_removal>()),
       layering_(std::make_unique<network_simplex_layering>()),
       crossing_reduction_(std::make_unique<barycentric_heuristic>()),
       positioning_(std::make_unique<fast_and_simple_positioning>(settings_, &nodes_, &boxes_)),
@@ -50,14 +48,14 @@ vec2 sugiyama_layout::process_subgraph(subgraph& part, vec2 start) {
     update_reversed_edges(rev, long_edges);
     update_dummy_nodes();
     crossing_reduction_->run(h);
-    for (const int v : rev.loops)
-        boxes_[v].size.x += settings_.loop_size;
+    for (const int v : rev.loops) boxes_[v].size.x += settings_.loop_size;
     const vec2 size = positioning_->run(h, start);
     edge_router_->run(h, rev);
     return size;
 }
 
-void sugiyama_layout::update_reversed_edges(rev_edges& rev, const std::vector<long_edge>& long_edges) const {
+void sugiyama_layout::update_reversed_edges(rev_edges& rev,
+                                            const std::vector<long_edge>& long_edges) const {
     for (const auto& e : long_edges) {
         const int u = e.orig.from;
         const int v = e.orig.to;
@@ -71,8 +69,7 @@ void sugiyama_layout::update_reversed_edges(rev_edges& rev, const std::vector<lo
 void sugiyama_layout::update_dummy_nodes() {
     const int n = graph_.vertex_count();
     boxes_.resize(n);
-    for (int i = static_cast<int>(nodes_.size()); i < n; ++i)
-        nodes_.push_back({i, {0, 0}, 0});
+    for (int i = static_cast<int>(nodes_.size()); i < n; ++i) nodes_.push_back({i, {0, 0}, 0});
 }
 
 }  // namespace drag

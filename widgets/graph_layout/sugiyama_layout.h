@@ -37,7 +37,8 @@ private:
     void build();
     void init_nodes();
     vec2 process_subgraph(detail::subgraph& part, vec2 start);
-    void update_reversed_edges(detail::rev_edges& rev, const std::vector<detail::long_edge>& long_edges) const;
+    void update_reversed_edges(detail::rev_edges& rev,
+                               const std::vector<detail::long_edge>& long_edges) const;
     void update_dummy_nodes();
 
     graph graph_;

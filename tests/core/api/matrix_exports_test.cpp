@@ -46,7 +46,8 @@ TEST_F(ApiMatrixExports, FinalMatrixUnderBothNames) {
 TEST_F(ApiMatrixExports, ScaledRestMatrixIsTheRestScaledAndMovedToThePivot) {
     const Math::Vector3d pivot(0, 1, 0);
     TmRegistry.emplace_or_replace<TmPivotComponent>(hip).rotatePivot = pivot;
-    TmRegistry.emplace_or_replace<TmScaleComponent>(hip).matrix = Math::scalingMatrix(Math::Vector3d(2, 2, 2));
+    TmRegistry.emplace_or_replace<TmScaleComponent>(hip).matrix =
+        Math::scalingMatrix(Math::Vector3d(2, 2, 2));
     record(animation(), 0, hip, at(1));
     // (1, 0, 0) · diag(2, 2, 2) · T(0, 1, 0): the pivot in scaled axes.
     Matrix4d expected = at(1) * Math::scalingMatrix(Math::Vector3d(2, 2, 2));

@@ -26,7 +26,9 @@ protected:
     }
 
     template <typename Buffer>
-    Buffer& buffer() { return TmRegistry.get<Buffer>(solver); }
+    Buffer& buffer() {
+        return TmRegistry.get<Buffer>(solver);
+    }
 
     const ecs::entity solver = TmRegistry.create();
 };

@@ -43,7 +43,8 @@ TEST(ApiSceneTransforms, ScaleExportsUseTheSolversSceneScale) {
     EXPECT_EQ(TmSceneToPhysicalScale(v, solver), Math::Vector3d(16, 32, 48));
     const Math::Matrix4d m = Math::translationMatrix(v);
     EXPECT_EQ(TmSceneToRenderScale(m, solver), Math::translationMatrix(Math::Vector3d(1, 2, 3)));
-    EXPECT_EQ(TmSceneToPhysicalScale(m, solver), Math::translationMatrix(Math::Vector3d(16, 32, 48)));
+    EXPECT_EQ(TmSceneToPhysicalScale(m, solver),
+              Math::translationMatrix(Math::Vector3d(16, 32, 48)));
 
     TmRegistry.emplace<TmScaleComponent>(solver).matrix = Math::scalingMatrix(v);
     EXPECT_EQ(TmSceneGetScaleMatrix(solver), Math::scalingMatrix(v));

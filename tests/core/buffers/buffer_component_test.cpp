@@ -21,7 +21,9 @@ TmSimulationSample at(double x, TmSampleState state = TmSampleState::kInitialise
     return sample;
 }
 
-double xOf(const TmSimulationSample& sample) { return sample.transforms.at(kMarker).matrix[3][0]; }
+double xOf(const TmSimulationSample& sample) {
+    return sample.transforms.at(kMarker).matrix[3][0];
+}
 
 TEST(BuffersBufferComponent, NewBufferIsEmpty) {
     const TmOutputBufferComponent buffer;

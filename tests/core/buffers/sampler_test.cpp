@@ -40,7 +40,8 @@ Sample numbered(int i, std::size_t pieces = 4) {
     sample.state = TmSampleState::kActive;
     sample.transforms[kMarker] = transform(i, 0.5 * i);
     auto& cluster = sample.clusterTransforms[kCluster];
-    for (std::size_t p = 0; p != pieces; ++p) cluster.transforms.push_back(transform(i + double(p), 0.1 * i));
+    for (std::size_t p = 0; p != pieces; ++p)
+        cluster.transforms.push_back(transform(i + double(p), 0.1 * i));
     cluster.brokenConstraints.assign(3, i % 2 == 1);
     return sample;
 }
@@ -52,13 +53,16 @@ Buffer threeSamples() {
     return buffer;
 }
 
-double xOf(const TmBufferSample& sample) { return sample.transforms.at(kMarker).matrix[3][0]; }
+double xOf(const TmBufferSample& sample) {
+    return sample.transforms.at(kMarker).matrix[3][0];
+}
 
 TEST(BuffersSamplerAt, IndexIsClampedToTheLastSample) {
     auto animation = threeSamples<TmAnimationBufferComponent>();
     auto simulation = threeSamples<TmSimulationBufferComponent>();
     auto output = threeSamples<TmOutputBufferComponent>();
-    for (const auto& [index, expected] : {std::pair{0ul, 0}, {1ul, 1}, {2ul, 2}, {7ul, 2}, {~0ul, 2}}) {
+    for (const auto& [index, expected] :
+         {std::pair{0ul, 0}, {1ul, 1}, {2ul, 2}, {7ul, 2}, {~0ul, 2}}) {
         EXPECT_EQ(&Sampler::at(animation, index), &animation.samples[expected]) << index;
         EXPECT_EQ(&Sampler::at(simulation, index), &simulation.samples[expected]) << index;
         EXPECT_EQ(&Sampler::at(output, index), &output.samples[expected]) << index;
@@ -135,7 +139,8 @@ TEST(BuffersSamplerAtMap, ExistsTellsWhetherTheMapHoldsTheEntity) {
 // Interpolation behaves alike on the animation and simulation buffers.
 template <typename Buffer>
 class BuffersSamplerBetween : public ::testing::Test {};
-using InterpolatedBuffers = ::testing::Types<TmAnimationBufferComponent, TmSimulationBufferComponent>;
+using InterpolatedBuffers =
+    ::testing::Types<TmAnimationBufferComponent, TmSimulationBufferComponent>;
 TYPED_TEST_SUITE(BuffersSamplerBetween, InterpolatedBuffers);
 
 TYPED_TEST(BuffersSamplerBetween, EndsAndExactFractionsCopyWholeSamples) {
@@ -145,10 +150,12 @@ TYPED_TEST(BuffersSamplerBetween, EndsAndExactFractionsCopyWholeSamples) {
         double fraction;
         double x;
     };
-    for (const Case c : {Case{2, 0.0, 1}, {2, 1.0, 2}, {3, 0.5, 2}, {100, 0.0, 2}, {0, 0.5, 0}, {0, 1.0, 0}}) {
+    for (const Case c :
+         {Case{2, 0.0, 1}, {2, 1.0, 2}, {3, 0.5, 2}, {100, 0.0, 2}, {0, 0.5, 0}, {0, 1.0, 0}}) {
         const auto sample = Sampler::at(buffer, c.index, c.fraction);
         EXPECT_EQ(xOf(sample), c.x) << c.index << " at " << c.fraction;
-        EXPECT_EQ(sample.transforms.at(kMarker).matrix, buffer.samples[std::size_t(c.x)].transforms.at(kMarker).matrix);
+        EXPECT_EQ(sample.transforms.at(kMarker).matrix,
+                  buffer.samples[std::size_t(c.x)].transforms.at(kMarker).matrix);
     }
 }
 
@@ -164,8 +171,10 @@ TYPED_TEST(BuffersSamplerBetween, HalfwayInterpolatesMatricesHeldByBothSamples) 
     EXPECT_TRUE(near(sample.transforms.at(kMarker).matrix, halfway));
     EXPECT_TRUE(near(sample.transforms.at(kMarker).matrix, pose(1.5, 0.75)));
     // Only the first matrix is interpolated.
-    EXPECT_EQ(sample.transforms.at(kMarker).previousMatrix, later.transforms.at(kMarker).previousMatrix);
-    EXPECT_EQ(sample.transforms.at(kMarker).linearVelocity, later.transforms.at(kMarker).linearVelocity);
+    EXPECT_EQ(sample.transforms.at(kMarker).previousMatrix,
+              later.transforms.at(kMarker).previousMatrix);
+    EXPECT_EQ(sample.transforms.at(kMarker).linearVelocity,
+              later.transforms.at(kMarker).linearVelocity);
     EXPECT_EQ(sample.transforms.at(kLateMarker).matrix, pose(5, 0.2));
     EXPECT_EQ(sample.state, TmSampleState::kCopied);
     EXPECT_EQ(buffer.samples[2].transforms.at(kMarker).matrix, pose(2, 1.0));  // buffer untouched
@@ -184,7 +193,8 @@ TYPED_TEST(BuffersSamplerBetween, ClusterPiecesInterpolateUpToTheSmallerCount) {
     ASSERT_EQ(pieces.transforms.size(), 5u);
     for (std::size_t p = 0; p != 4; ++p) {
         const double x = double(p);
-        const Math::Matrix4d expected = Math::interpolateMatrix(pose(1 + x, 0.1), pose(2 + x, 0.2), 0.25);
+        const Math::Matrix4d expected =
+            Math::interpolateMatrix(pose(1 + x, 0.1), pose(2 + x, 0.2), 0.25);
         EXPECT_TRUE(near(pieces.transforms[p].matrix, expected)) << p;
     }
     EXPECT_EQ(pieces.transforms[4].matrix, pose(6, 0.2));

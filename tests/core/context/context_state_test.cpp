@@ -20,7 +20,8 @@ TEST_F(ContextStateExports, StateBitsAreSetAndClearedOneByOne) {
     EXPECT_EQ(TmSetContextState(TmContextState::kRendering), TmStatus::kSuccess);
     EXPECT_EQ(TmSetContextState(TmContextState::kRendering), TmStatus::kSuccess);
     EXPECT_EQ(TmGetContextState(), TmContextState::kInitialising | TmContextState::kRendering);
-    EXPECT_EQ(TmUnsetContextState(TmContextState::kRendering | TmContextState::kExiting), TmStatus::kSuccess);
+    EXPECT_EQ(TmUnsetContextState(TmContextState::kRendering | TmContextState::kExiting),
+              TmStatus::kSuccess);
     EXPECT_EQ(TmGetContextState(), TmContextState::kInitialising);
 }
 

@@ -182,7 +182,8 @@ std::vector<Default> defaults() {
         {"textures.Icon1x.handle", number(textures.Icon1x.handle == nullptr), 1},
     };
     for (std::size_t i = 0; i < invalidation.counters.size(); ++i)
-        rows.push_back({"invalidation[" + std::to_string(i) + "]", number(invalidation.counters[i]), 0});
+        rows.push_back(
+            {"invalidation[" + std::to_string(i) + "]", number(invalidation.counters[i]), 0});
     for (std::size_t i = 0; i < flags.flags.size(); ++i)
         rows.push_back({"flags[" + std::to_string(i) + "]", number(flags.flags[i]), 1});
     return rows;
@@ -205,9 +206,10 @@ TEST_F(ContextSingletons, ContainersStringsAndMatricesStartAsSpecified) {
     EXPECT_TRUE(TmGlobals->contains<Tumbra::ResourceGroup>());
     EXPECT_TRUE(TmGlobals->contains<TmOptionCache>());
     const auto& render = TmGlobals->get<TmRenderStateComponent>();
-    for (const auto* matrix : {&render.projectionMatrix, &render.viewMatrix, &render.viewInverseMatrix,
-                               &render.viewProjectionMatrix, &render.viewProjectionTranspose,
-                               &render.previousViewProjectionMatrix})
+    for (const auto* matrix :
+         {&render.projectionMatrix, &render.viewMatrix, &render.viewInverseMatrix,
+          &render.viewProjectionMatrix, &render.viewProjectionTranspose,
+          &render.previousViewProjectionMatrix})
         EXPECT_EQ(*matrix, Tumbra::Math::Matrix4d(1.0));
     for (double bound : render.viewBounds) EXPECT_EQ(bound, 0.0);
     for (float factor : render.viewportFactors) EXPECT_EQ(factor, 1.0f);

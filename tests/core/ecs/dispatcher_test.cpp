@@ -24,7 +24,9 @@ struct Recorder {
 };
 
 std::vector<int> gFree;
-void freeHandler(const Ping& p) { gFree.push_back(p.value); }
+void freeHandler(const Ping& p) {
+    gFree.push_back(p.value);
+}
 
 }  // namespace
 

@@ -22,12 +22,18 @@ struct Name {
 
 struct Tag {};
 
-std::uint32_t value(entity e) { return to_integral(e); }
+std::uint32_t value(entity e) {
+    return to_integral(e);
+}
 
-void countCall(int& count, registry&, entity) { ++count; }
+void countCall(int& count, registry&, entity) {
+    ++count;
+}
 
 int gConstructed = 0;
-void onConstructed(registry&, entity) { ++gConstructed; }
+void onConstructed(registry&, entity) {
+    ++gConstructed;
+}
 
 }  // namespace
 
@@ -161,7 +167,8 @@ TEST(EcsRegistry, ComponentOperations) {
 
     reg.replace<Position>(e, 3.0, 4.0);
     EXPECT_EQ(reg.get<Position>(e).x, 3.0);
-    reg.patch<Position>(e, [](Position& q) { q.x = 5.0; }, [](Position& q) { q.y = 6.0; });
+    reg.patch<Position>(
+        e, [](Position& q) { q.x = 5.0; }, [](Position& q) { q.y = 6.0; });
     EXPECT_EQ(reg.get<Position>(e).y, 6.0);
     reg.emplace_or_replace<Name>(e, "b");
     EXPECT_EQ(reg.get<Name>(e).value, "b");
@@ -325,7 +332,9 @@ TEST(EcsSignals, ConstructUpdateDestroyInOrderAndDisconnect) {
     std::vector<std::string> log;
     struct Listener {
         std::vector<std::string>* log;
-        void constructed(registry& r, entity e) { log->push_back("construct " + r.get<Name>(e).value); }
+        void constructed(registry& r, entity e) {
+            log->push_back("construct " + r.get<Name>(e).value);
+        }
         void updated(registry& r, entity e) { log->push_back("update " + r.get<Name>(e).value); }
         void destroyed(registry& r, entity e) { log->push_back("destroy " + r.get<Name>(e).value); }
     } listener{&log};
@@ -341,8 +350,8 @@ TEST(EcsSignals, ConstructUpdateDestroyInOrderAndDisconnect) {
     reg.emplace_or_replace<Name>(e, "d");
     reg.erase<Name>(e);
     reg.emplace_or_replace<Name>(e, "e");
-    EXPECT_EQ(log, (std::vector<std::string>{"construct a", "update b", "update c", "update d", "destroy d",
-                                             "construct e"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"construct a", "update b", "update c", "update d",
+                                             "destroy d", "construct e"}));
 
     reg.on_update<Name>().disconnect<&Listener::updated>(listener);
     reg.on_destroy<Name>().disconnect(listener);

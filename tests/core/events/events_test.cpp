@@ -30,7 +30,8 @@ void fail(const TmOptionSetEvent&) {
 class EventFunctions : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmGlobals->contains<Tumbra::ecs::dispatcher>()) TmGlobals->emplace<Tumbra::ecs::dispatcher>();
+        if (!TmGlobals->contains<Tumbra::ecs::dispatcher>())
+            TmGlobals->emplace<Tumbra::ecs::dispatcher>();
         gSeen.clear();
     }
 };
@@ -78,7 +79,9 @@ TEST_F(EventFunctions, HandlerExceptionStopsTheDeliveryAndReachesTheSender) {
 TEST_F(EventFunctions, MemberHandlersAndPayloadsArriveWhole) {
     struct Listener {
         std::vector<int> before;
-        void on(const TmSimulationResumedEvent& event) { before.push_back(event.before * 100 + event.after); }
+        void on(const TmSimulationResumedEvent& event) {
+            before.push_back(event.before * 100 + event.after);
+        }
     } listener;
     TmOn<TmSimulationResumedEvent>().connect<&Listener::on>(listener);
     TmOn<TmSimulationResumedEvent>().connect<&Listener::on>(listener);

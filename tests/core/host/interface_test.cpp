@@ -47,11 +47,10 @@ TEST_F(HostInterfaceDefaults, MessagesLogUnchangedOnTheHostLogger) {
     host.message("broken", TmLoggingLevel::kError);
     host.message("plain", TmLoggingLevel::kOff);
     host.message("odd", static_cast<TmLoggingLevel>(42));
-    EXPECT_EQ(records(),
-              "[Host] [warning] careful {}\n"
-              "[Host] [error] broken\n"
-              "[Host] [info] plain\n"
-              "[Host] [info] odd\n");
+    EXPECT_EQ(records(), "[Host] [warning] careful {}\n"
+                         "[Host] [error] broken\n"
+                         "[Host] [info] plain\n"
+                         "[Host] [info] odd\n");
 }
 
 TEST_F(HostInterfaceDefaults, TypedPropertyHooksRefuseInvalidEntities) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/context/registry.h"
-#include "core/shared/archetype_component.h"
 #include "core/math/transform.h"
+#include "core/shared/archetype_component.h"
 #include "scene/entities/create.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/names.h"
@@ -33,7 +33,9 @@ struct TypedCase {
 
 class HostSceneHooks : public SceneFixture {
 protected:
-    entity marker(const std::string& name) { return Scene::create(TmArchetype::kMarker, name, Tumbra::ecs::null); }
+    entity marker(const std::string& name) {
+        return Scene::create(TmArchetype::kMarker, name, Tumbra::ecs::null);
+    }
 };
 
 }  // namespace
@@ -50,21 +52,27 @@ TEST_F(HostSceneHooks, TypedHooksAnswerFromThePropertyBlock) {
          [](const auto& b) { return b.getBoolean("p"); }, [](auto& b) { b.setBoolean("p", false); },
          [](const auto& h, entity e) { return !h.getBoolean(e, "p"); }},
         {TmPropertyType::kInteger, [](auto& h, entity e) { h.setInteger(e, "p", 7, false); },
-         [](const auto& b) { return b.getInteger("p") == 7; }, [](auto& b) { b.setInteger("p", 8); },
+         [](const auto& b) { return b.getInteger("p") == 7; },
+         [](auto& b) { b.setInteger("p", 8); },
          [](const auto& h, entity e) { return h.getInteger(e, "p") == 8; }},
         {TmPropertyType::kScalar, [](auto& h, entity e) { h.setScalar(e, "p", 1.5, false); },
-         [](const auto& b) { return b.getScalar("p") == 1.5; }, [](auto& b) { b.setScalar("p", 2.5); },
+         [](const auto& b) { return b.getScalar("p") == 1.5; },
+         [](auto& b) { b.setScalar("p", 2.5); },
          [](const auto& h, entity e) { return h.getScalar(e, "p") == 2.5; }},
         {TmPropertyType::kScalar3, [&](auto& h, entity e) { h.setScalar3(e, "p", v, false); },
-         [&](const auto& b) { return b.getScalar3("p") == v; }, [&](auto& b) { b.setScalar3("p", 2.0 * v); },
+         [&](const auto& b) { return b.getScalar3("p") == v; },
+         [&](auto& b) { b.setScalar3("p", 2.0 * v); },
          [&](const auto& h, entity e) { return h.getScalar3(e, "p") == 2.0 * v; }},
         {TmPropertyType::kLinear, [](auto& h, entity e) { h.setLinear(e, "p", 0.5, false); },
-         [](const auto& b) { return b.getLinear("p") == 0.5; }, [](auto& b) { b.setLinear("p", 0.25); },
+         [](const auto& b) { return b.getLinear("p") == 0.5; },
+         [](auto& b) { b.setLinear("p", 0.25); },
          [](const auto& h, entity e) { return h.getLinear(e, "p") == 0.25; }},
         {TmPropertyType::kLinear3, [&](auto& h, entity e) { h.setLinear3(e, "p", v, false); },
-         [&](const auto& b) { return b.getLinear3("p") == v; }, [&](auto& b) { b.setLinear3("p", -v); },
+         [&](const auto& b) { return b.getLinear3("p") == v; },
+         [&](auto& b) { b.setLinear3("p", -v); },
          [&](const auto& h, entity e) { return h.getLinear3(e, "p") == -v; }},
-        {TmPropertyType::kAngular, [](auto& h, entity e) { h.setAngular(e, "p", Math::Radd(0.5), false); },
+        {TmPropertyType::kAngular,
+         [](auto& h, entity e) { h.setAngular(e, "p", Math::Radd(0.5), false); },
          [](const auto& b) { return b.getAngular("p") == Math::Radd(0.5); },
          [](auto& b) { b.setAngular("p", Math::Radd(0.75)); },
          [](const auto& h, entity e) { return h.getAngular(e, "p") == Math::Radd(0.75); }},
@@ -72,24 +80,37 @@ TEST_F(HostSceneHooks, TypedHooksAnswerFromThePropertyBlock) {
          [&](const auto& b) { return b.getAngular3("p") == euler; },
          [](auto& b) { b.setAngular3("p", TmEulerRotation{}); },
          [](const auto& h, entity e) { return h.getAngular3(e, "p") == TmEulerRotation{}; }},
-        {TmPropertyType::kColor, [](auto& h, entity e) { h.setColor(e, "p", TmColor{0.5f, 0.5f, 0.5f, 1.0f}, false); },
-         [](const auto& b) { return b.getColor("p") == TmColor{0.5f, 0.5f, 0.5f, 1.0f}; },
-         [](auto& b) { b.setColor("p", TmColor{1.0f, 0.0f, 0.0f, 1.0f}); },
-         [](const auto& h, entity e) { return h.getColor(e, "p") == TmColor{1.0f, 0.0f, 0.0f, 1.0f}; }},
+        {TmPropertyType::kColor,
+         [](auto& h, entity e) {
+             h.setColor(e, "p", TmColor{0.5f, 0.5f, 0.5f, 1.0f}, false);
+         },
+         [](const auto& b) {
+             return b.getColor("p") == TmColor{0.5f, 0.5f, 0.5f, 1.0f};
+         },
+         [](auto& b) {
+             b.setColor("p", TmColor{1.0f, 0.0f, 0.0f, 1.0f});
+         },
+         [](const auto& h, entity e) {
+             return h.getColor(e, "p") == TmColor{1.0f, 0.0f, 0.0f, 1.0f};
+         }},
         {TmPropertyType::kMatrix4, [&](auto& h, entity e) { h.setMatrix(e, "p", moved, false); },
-         [&](const auto& b) { return b.getMatrix("p") == moved; }, [](auto& b) { b.setMatrix("p", Math::Matrix4d{1.0}); },
+         [&](const auto& b) { return b.getMatrix("p") == moved; },
+         [](auto& b) { b.setMatrix("p", Math::Matrix4d{1.0}); },
          [](const auto& h, entity e) { return h.getMatrix(e, "p") == Math::Matrix4d{1.0}; }},
         {TmPropertyType::kMesh, [&](auto& h, entity e) { h.setMesh(e, "p", mesh, false); },
-         [&](const auto& b) { return b.getMesh("p").vertices == mesh.vertices; }, [](auto& b) { b.setMesh("p", TmMesh{}); },
+         [&](const auto& b) { return b.getMesh("p").vertices == mesh.vertices; },
+         [](auto& b) { b.setMesh("p", TmMesh{}); },
          [](const auto& h, entity e) { return h.getMesh(e, "p").vertices.empty(); }},
         {TmPropertyType::kString, [](auto& h, entity e) { h.setString(e, "p", "box", false); },
-         [](const auto& b) { return b.getString("p") == "box"; }, [](auto& b) { b.setString("p", "ball"); },
+         [](const auto& b) { return b.getString("p") == "box"; },
+         [](auto& b) { b.setString("p", "ball"); },
          [](const auto& h, entity e) { return h.getString(e, "p") == "ball"; }},
         {TmPropertyType::kTime, [](auto& h, entity e) { h.setTime(e, "p", 2.0, false); },
          [](const auto& b) { return b.getTime("p") == 2.0; }, [](auto& b) { b.setTime("p", 3.0); },
          [](const auto& h, entity e) { return h.getTime(e, "p") == 3.0; }},
         {TmPropertyType::kEntity, [&](auto& h, entity e) { h.setEntity(e, "p", other, false); },
-         [&](const auto& b) { return b.getEntity("p") == other; }, [](auto& b) { b.setEntity("p", Tumbra::ecs::null); },
+         [&](const auto& b) { return b.getEntity("p") == other; },
+         [](auto& b) { b.setEntity("p", Tumbra::ecs::null); },
          [](const auto& h, entity e) { return h.getEntity(e, "p") == Tumbra::ecs::null; }},
     };
     for (const TypedCase& c : cases) {

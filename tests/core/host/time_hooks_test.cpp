@@ -9,14 +9,16 @@
 namespace {
 
 struct RangeCase {
-    std::vector<int> given;     // minFrame, maxFrame, startFrame, endFrame
+    std::vector<int> given;  // minFrame, maxFrame, startFrame, endFrame
     TmStatus status;
-    std::vector<int> stored;    // as getPlaybackRange reads them back
+    std::vector<int> stored;  // as getPlaybackRange reads them back
 };
 
 class HostTimeHooks : public HostDefaults {
 protected:
-    const TmApplicationStateComponent& app() const { return TmGlobals->get<TmApplicationStateComponent>(); }
+    const TmApplicationStateComponent& app() const {
+        return TmGlobals->get<TmApplicationStateComponent>();
+    }
 };
 
 }  // namespace
@@ -35,8 +37,9 @@ TEST_F(HostTimeHooks, PlaybackRangeStaysInsideTheAnimationRange) {
         EXPECT_EQ(host.setPlaybackRange(c.given[0], c.given[1], c.given[2], c.given[3]), c.status);
         EXPECT_EQ(host.getPlaybackRange(), c.stored) << c.given[0] << " " << c.given[1];
     }
-    EXPECT_NE(records().find("[Host] [warning] Playback range 150 to 100 ends before it starts; not set"),
-              std::string::npos)
+    EXPECT_NE(
+        records().find("[Host] [warning] Playback range 150 to 100 ends before it starts; not set"),
+        std::string::npos)
         << records();
 }
 

@@ -24,10 +24,10 @@ E as(V value) {
 }  // namespace
 
 TEST(LoggingEnumPrinters, PropertyTypeNames) {
-    const std::vector<const char*> names{
-        "Boolean", "Integer", "Scalar", "Scalar3", "Enum", "Color", "String",
-        "Linear", "Linear3", "Angular", "Angular3", "Matrix4", "Mesh", "Time",
-        "Field", "Message", "Entity", "Reference", "Auto", "Invalid"};
+    const std::vector<const char*> names{"Boolean",  "Integer", "Scalar",    "Scalar3", "Enum",
+                                         "Color",    "String",  "Linear",    "Linear3", "Angular",
+                                         "Angular3", "Matrix4", "Mesh",      "Time",    "Field",
+                                         "Message",  "Entity",  "Reference", "Auto",    "Invalid"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(Tumbra::toString(as<TmPropertyType>(i)), names[i]) << i;
         EXPECT_EQ(printed(as<TmPropertyType>(i)), std::string("k") + names[i]) << i;

@@ -13,9 +13,19 @@ namespace Logging = Tumbra::Logging;
 
 namespace {
 
-constexpr std::array<const char*, 13> kNames{
-    "", "Scene", "Solver", "Marker", "Evaluation", "DG", "Properties",
-    "ManipulatorSystem", "PhysicsSystem", "Host", "Python", "Anim", "Renderer"};
+constexpr std::array<const char*, 13> kNames{"",
+                                             "Scene",
+                                             "Solver",
+                                             "Marker",
+                                             "Evaluation",
+                                             "DG",
+                                             "Properties",
+                                             "ManipulatorSystem",
+                                             "PhysicsSystem",
+                                             "Host",
+                                             "Python",
+                                             "Anim",
+                                             "Renderer"};
 
 TmLoggingName nameAt(std::size_t index) {
     return static_cast<TmLoggingName>(index);
@@ -27,8 +37,10 @@ using LoggingRecords = LoggingCapture;
 
 TEST_F(LoggingRecords, FlushedLineIsOneRecordInTheDefaultFormat) {
     TmLog(TmLoggingLevel::kWarning, TmLoggingName::kScene) << "word" << std::endl;
-    EXPECT_TRUE(std::regex_match(out.str(), std::regex(
-        R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\] \[Scene\] \[warning\] word\n)")))
+    EXPECT_TRUE(std::regex_match(
+        out.str(),
+        std::regex(
+            R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\] \[Scene\] \[warning\] word\n)")))
         << out.str();
 }
 
@@ -39,8 +51,8 @@ TEST_F(LoggingRecords, EveryFlushSendsOneRecordWithoutOneTrailingNewline) {
     stream << "c\n\n" << std::flush;
     stream << TmStatus::kFailure << ' ' << 0.12345 << std::endl;
     stream << "never flushed";
-    EXPECT_EQ(records(),
-        "[Solver] [info] a 1\n[Solver] [info] b\n[Solver] [info] c\n\n[Solver] [info] kFailure 0.123\n");
+    EXPECT_EQ(records(), "[Solver] [info] a 1\n[Solver] [info] b\n[Solver] [info] c\n\n[Solver] "
+                         "[info] kFailure 0.123\n");
 }
 
 TEST_F(LoggingRecords, DefaultNameHasNoNameInItsRecords) {
@@ -50,9 +62,11 @@ TEST_F(LoggingRecords, DefaultNameHasNoNameInItsRecords) {
 
 TEST_F(LoggingRecords, LevelsBelowTheLoggersAreFilteredAndForgotten) {
     Logging::create(TmLoggingName::kScene);
-    ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kWarning, TmLoggingName::kScene), TmStatus::kSuccess);
+    ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kWarning, TmLoggingName::kScene),
+              TmStatus::kSuccess);
     for (int level = 0; level <= 5; ++level)
-        TmLog(static_cast<TmLoggingLevel>(level), TmLoggingName::kScene) << "at " << level << std::endl;
+        TmLog(static_cast<TmLoggingLevel>(level), TmLoggingName::kScene)
+            << "at " << level << std::endl;
     EXPECT_EQ(records(), "[Scene] [warning] at 3\n[Scene] [error] at 4\n[Scene] [critical] at 5\n");
 
     out.str("");
@@ -139,9 +153,11 @@ TEST_F(LoggingLoggers, NameWithoutLoggerFailsUntilLogCreatesIt) {
 
 TEST_F(LoggingLoggers, SetLevelMapsEveryValuePastCriticalToOff) {
     Logging::create(TmLoggingName::kDG);
-    const std::array<std::pair<int, TmLoggingLevel>, 5> cases{{
-        {0, TmLoggingLevel::kTrace}, {4, TmLoggingLevel::kError}, {5, TmLoggingLevel::kCritical},
-        {6, TmLoggingLevel::kOff}, {1000, TmLoggingLevel::kOff}}};
+    const std::array<std::pair<int, TmLoggingLevel>, 5> cases{{{0, TmLoggingLevel::kTrace},
+                                                               {4, TmLoggingLevel::kError},
+                                                               {5, TmLoggingLevel::kCritical},
+                                                               {6, TmLoggingLevel::kOff},
+                                                               {1000, TmLoggingLevel::kOff}}};
     for (const auto& [value, expected] : cases) {
         TmSetLoggingLevel(static_cast<TmLoggingLevel>(value), TmLoggingName::kDG);
         EXPECT_EQ(TmGetLoggingLevel(TmLoggingName::kDG), expected) << value;

@@ -27,7 +27,8 @@ TEST(LoggingMathPrinters, VectorsQuaternionsColoursAndAngles) {
     EXPECT_EQ(print(Vector4d(1.0, 2.0, 3.0, 4.0)), "1, 2, 3, 4");
     EXPECT_EQ(print(quaternion(0.1, 0.2, 0.3, 0.9)), "0.1, 0.2, 0.3, 0.9");
     EXPECT_EQ(print(TmColor(1.0f, 0.5f, 0.25f, 1.0f)), "1, 0.5, 0.25, 1");
-    EXPECT_EQ(print(TmEulerRotation{std::numbers::pi / 2, 0.0, -std::numbers::pi}), "90, 0, -180 (degrees)");
+    EXPECT_EQ(print(TmEulerRotation{std::numbers::pi / 2, 0.0, -std::numbers::pi}),
+              "90, 0, -180 (degrees)");
     EXPECT_EQ(print(Radd(1.5)), "1.5, (radians)");
 }
 
@@ -46,11 +47,13 @@ TEST(LoggingMathPrinters, MatrixDecomposesTranslationRotationAndScale) {
     Matrix4d m = toMatrix(TmEulerRotation{0.0, 0.0, std::numbers::pi / 2});
     preScale(m, Vector3d(2.0, 3.0, 4.0));
     setTranslation(m, Vector3d(1.0, 2.0, 3.0));
-    EXPECT_EQ(print(m), "TmMatrix(\n  translate: 1, 2, 3\n  rotate: 0, 0, 90 (degrees)\n  scale: 2, 3, 4\n)");
+    EXPECT_EQ(print(m),
+              "TmMatrix(\n  translate: 1, 2, 3\n  rotate: 0, 0, 90 (degrees)\n  scale: 2, 3, 4\n)");
 }
 
 TEST(LoggingMathPrinters, ReflectionShowsOnTheFirstScale) {
     Matrix4d m(1.0);
     preScale(m, Vector3d(-2.0, 1.0, 1.0));
-    EXPECT_EQ(print(m), "TmMatrix(\n  translate: 0, 0, 0\n  rotate: 0, 0, 0 (degrees)\n  scale: -2, 1, 1\n)");
+    EXPECT_EQ(print(m),
+              "TmMatrix(\n  translate: 0, 0, 0\n  rotate: 0, 0, 0 (degrees)\n  scale: -2, 1, 1\n)");
 }

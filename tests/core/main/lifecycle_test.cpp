@@ -113,5 +113,6 @@ TEST(TumbraEnvironment, IsCapturedOnceAtLoad) {
     }
     ASSERT_EQ(setenv("TUMBRA_SHADER_PATH", "/changed/later", 1), 0);
     EXPECT_NE(Tumbra::Environment::gShaderPath, std::optional<std::string>("/changed/later"));
-    EXPECT_EQ(Tumbra::Environment::gPythonPath.has_value(), std::getenv("TUMBRA_PYTHON_PATH") != nullptr);
+    EXPECT_EQ(Tumbra::Environment::gPythonPath.has_value(),
+              std::getenv("TUMBRA_PYTHON_PATH") != nullptr);
 }

@@ -92,11 +92,10 @@ TEST_F(OptionHooks, UnknownKeysAreLoggedAndNotAnnounced) {
     host.setIntegerOption("noSuchKey", 3);
     host.setScalarOption("drawGrid", 1.0);
     host.setStringOption("maxFrames", "10");
-    EXPECT_EQ(records(),
-              "[Host] [warning] drawLimits did not exist\n"
-              "[Host] [warning] noSuchKey did not exist\n"
-              "[Host] [warning] drawGrid did not exist\n"
-              "[Host] [warning] maxFrames did not exist\n");
+    EXPECT_EQ(records(), "[Host] [warning] drawLimits did not exist\n"
+                         "[Host] [warning] noSuchKey did not exist\n"
+                         "[Host] [warning] drawGrid did not exist\n"
+                         "[Host] [warning] maxFrames did not exist\n");
     EXPECT_TRUE(gAnnounced.empty());
     EXPECT_EQ(cache().drawLimits, 1);
     EXPECT_EQ(host.getIntegerOption("noSuchKey", 7), 7);
@@ -111,8 +110,8 @@ TEST_F(OptionHooks, WritesAreStoredMirroredAndAnnouncedOnce) {
     host.setBooleanOption("drawGrid", true);
     host.setScalarOption("gridColorR", 0.75);
     host.setStringOption("exportPath", "/tmp/x");
-    EXPECT_EQ(gAnnounced, (std::vector<std::string>{"evaluatorHint", "evaluationMode", "drawGrid", "gridColorR",
-                                                    "exportPath"}));
+    EXPECT_EQ(gAnnounced, (std::vector<std::string>{"evaluatorHint", "evaluationMode", "drawGrid",
+                                                    "gridColorR", "exportPath"}));
     EXPECT_TRUE(host.getBooleanOption("drawGrid", false));
     EXPECT_EQ(host.getScalarOption("gridColorR", 0.0), 0.75);
     EXPECT_EQ(host.getStringOption("exportPath", "default"), "/tmp/x");

@@ -29,7 +29,8 @@ const File& fixture(const std::string& name) {
 }  // namespace
 
 TEST(EmbeddedFiles, NamesAreRelativeToTheirRootInByteOrder) {
-    const std::vector<std::string> expected{"1.png", "10.png", "2.png", "empty.txt", "sub/Main.py", "zero.bin"};
+    const std::vector<std::string> expected{"1.png",     "10.png",      "2.png",
+                                            "empty.txt", "sub/Main.py", "zero.bin"};
     EXPECT_EQ(fixtureNames(), expected);
 }
 
@@ -46,8 +47,7 @@ TEST(EmbeddedFiles, LibraryGroupIsSortedAndFindable) {
     const auto all = Tumbra::Embedded::files();
     for (std::size_t i = 1; i < all.size(); ++i)
         EXPECT_LT(all[i - 1].nameView(), all[i].nameView());
-    for (const File& file : all)
-        EXPECT_EQ(Tumbra::Embedded::find(file.nameView()), &file);
+    for (const File& file : all) EXPECT_EQ(Tumbra::Embedded::find(file.nameView()), &file);
     EXPECT_EQ(Tumbra::Embedded::find(""), nullptr);
     EXPECT_EQ(Tumbra::Embedded::find("no such file"), nullptr);
 }

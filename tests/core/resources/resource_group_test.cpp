@@ -8,8 +8,8 @@
 #include "core/resources/capture_log.h"
 #include "core/resources/resource_group.h"
 
-using Tumbra::Embedded::File;
 using Tumbra::ResourceGroup;
+using Tumbra::Embedded::File;
 
 // Embedded by the build from tests/core/fixtures/resources.
 extern "C" const File tumbra_fixture_core_files[];
@@ -24,7 +24,8 @@ ResourceGroup fixtureGroup() {
 }  // namespace
 
 TEST(ResourceGroup, ListsNamesInByteOrder) {
-    const std::vector<std::string> expected{"1.png", "10.png", "2.png", "empty.txt", "sub/Main.py", "zero.bin"};
+    const std::vector<std::string> expected{"1.png",     "10.png",      "2.png",
+                                            "empty.txt", "sub/Main.py", "zero.bin"};
     EXPECT_EQ(fixtureGroup().list(), expected);
 }
 
@@ -32,7 +33,8 @@ TEST(ResourceGroup, FindsOnlyTheExactName) {
     const ResourceGroup group = fixtureGroup();
     EXPECT_TRUE(group.hasFile("sub/Main.py"));
     EXPECT_TRUE(group.hasFile("1.png"));
-    for (const char* name : {"sub/main.py", "SUB/MAIN.PY", "Main.py", "", "1.pn", "1.png ", "zero.bin/"})
+    for (const char* name :
+         {"sub/main.py", "SUB/MAIN.PY", "Main.py", "", "1.pn", "1.png ", "zero.bin/"})
         EXPECT_FALSE(group.hasFile(name)) << name;
     EXPECT_FALSE(ResourceGroup(std::span<const File>()).hasFile("1.png"));
 }
@@ -50,7 +52,8 @@ TEST(ResourceGroup, StringHoldsExactBytes) {
 TEST(ResourceGroup, MissingNameGivesEmptyStringAndLogsError) {
     const CaptureLog log;
     EXPECT_EQ(fixtureGroup().getString("sub/main.py"), "");
-    EXPECT_NE(log.records().find("[error] Resource \"sub/main.py\" is not in the group \"data\"\n"), std::string::npos)
+    EXPECT_NE(log.records().find("[error] Resource \"sub/main.py\" is not in the group \"data\"\n"),
+              std::string::npos)
         << log.records();
 }
 

@@ -26,9 +26,16 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
         std::string bytes, text;
     };
     const Case cases[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},     {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
-        {"ABCD", "QUJDRA=="}, {std::string("\xfb\xff\xbf", 3), "+/+/"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"abc", "YWJj"},
+        {"ABCD", "QUJDRA=="},
+        {std::string("\xfb\xff\xbf", 3), "+/+/"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encode(c.bytes), c.text);
@@ -48,8 +55,8 @@ TEST(Base64, DecodesLeniently) {
         {"-_-_", std::string("\xfb\xff\xbf", 3)},  // the URL-safe alphabet
         {"YWJjZ", "abc"},                          // a lone last character is dropped
         {"Y", ""},
-        {"YW=j", "a`#"},                           // "=" inside reads as 0
-        {"Y!Jj", std::string("`\x02", 2) + "c"},   // unknown characters read as 0
+        {"YW=j", "a`#"},                          // "=" inside reads as 0
+        {"Y!Jj", std::string("`\x02", 2) + "c"},  // unknown characters read as 0
         {"YWJjYQ==", "abca"},
         {"YWJjYWI=", "abcab"},
     };

@@ -27,7 +27,7 @@ TEST(ClipChannel, EvaluatesScalarsAndVectors) {
 
     const Tumbra::Math::Vector3d v = channel.evaluateVector(2.0);
     EXPECT_EQ(v.x, 2.0);
-    EXPECT_EQ(v.y, 0.0); // no curve for y
+    EXPECT_EQ(v.y, 0.0);  // no curve for y
     EXPECT_EQ(v.z, 3.0);
 
     // A curve index beyond z is not part of a vector.

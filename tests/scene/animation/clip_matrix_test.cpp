@@ -17,15 +17,19 @@ const animx::Tangent kFlat{animx::TangentType::kFlat, 0.0f, 0.0f};
 // A key on all sixteen element curves, as clips write matrix keys.
 void setMatrixKey(TmClipChannel& channel, double t, const Matrix4d& m, animx::Tangent tangent) {
     for (unsigned long i = 0; i < 16; ++i)
-        channel.curves()[i].setKeyframe(t, m[static_cast<int>(i / 4)][static_cast<int>(i % 4)], tangent, tangent);
+        channel.curves()[i].setKeyframe(t, m[static_cast<int>(i / 4)][static_cast<int>(i % 4)],
+                                        tangent, tangent);
 }
 
 // Translated by (1, 2, 3), unrotated; and translated by (5, -2, 0), a
 // quarter turn about Z.
-Matrix4d start() { return Tumbra::Math::translationMatrix({1.0, 2.0, 3.0}); }
+Matrix4d start() {
+    return Tumbra::Math::translationMatrix({1.0, 2.0, 3.0});
+}
 Matrix4d end() {
     Matrix4d m = Tumbra::Math::translationMatrix({5.0, -2.0, 0.0});
-    return Tumbra::Math::setRotation(m, Quaterniond(0.7071067811865476, 0.0, 0.0, 0.7071067811865476));
+    return Tumbra::Math::setRotation(m,
+                                     Quaterniond(0.7071067811865476, 0.0, 0.0, 0.7071067811865476));
 }
 
 TmClipChannel channelWithKeys(double t0, double t1, animx::Tangent tangent) {
@@ -49,13 +53,15 @@ TEST(ClipMatrixChannel, LinearKeysBlendByTheFractionOfTime) {
     EXPECT_EQ(channel.evaluateMatrix(0.0), start());
     EXPECT_EQ(channel.evaluateMatrix(10.0), end());
     EXPECT_EQ(channel.evaluateMatrix(25.0), end());
-    expectMatrixNear(channel.evaluateMatrix(2.5), Tumbra::Math::interpolateMatrix(start(), end(), 0.25));
+    expectMatrixNear(channel.evaluateMatrix(2.5),
+                     Tumbra::Math::interpolateMatrix(start(), end(), 0.25));
     // Halfway the translation is halfway.
     EXPECT_NEAR(channel.evaluateMatrix(5.0)[3][0], 3.0, 1e-12);
 
     // Key times are rounded to whole frames: 0.4 and 9.6 blend as 0 and 10.
     const TmClipChannel rounded = channelWithKeys(0.4, 9.6, kLinear);
-    expectMatrixNear(rounded.evaluateMatrix(2.5), Tumbra::Math::interpolateMatrix(start(), end(), 0.25));
+    expectMatrixNear(rounded.evaluateMatrix(2.5),
+                     Tumbra::Math::interpolateMatrix(start(), end(), 0.25));
     // Keys that round to one frame switch at it.
     const TmClipChannel close = channelWithKeys(4.6, 5.4, kLinear);
     EXPECT_EQ(close.evaluateMatrix(4.8), start());
@@ -73,8 +79,10 @@ TEST(ClipMatrixChannel, StepKeysSwitchAtTheRoundedLaterTime) {
 // keys: flat tangents give a smoothstep, 0.15625 a quarter of the way.
 TEST(ClipMatrixChannel, OtherTangentsEaseTheBlend) {
     const TmClipChannel channel = channelWithKeys(0.0, 10.0, kFlat);
-    expectMatrixNear(channel.evaluateMatrix(2.5), Tumbra::Math::interpolateMatrix(start(), end(), 0.15625));
-    expectMatrixNear(channel.evaluateMatrix(5.0), Tumbra::Math::interpolateMatrix(start(), end(), 0.5));
+    expectMatrixNear(channel.evaluateMatrix(2.5),
+                     Tumbra::Math::interpolateMatrix(start(), end(), 0.15625));
+    expectMatrixNear(channel.evaluateMatrix(5.0),
+                     Tumbra::Math::interpolateMatrix(start(), end(), 0.5));
 }
 
 TEST(ClipMatrixChannel, MissingElementsAreThoseOfTheIdentity) {

@@ -12,8 +12,7 @@ const animx::Tangent kStep{animx::TangentType::kStep, 0.0f, 0.0f};
 // Keys at the given times; the value of each is ten times its time.
 TmCurve curveAt(const std::vector<double>& times, animx::Tangent tangent = kLinear) {
     TmCurve curve;
-    for (double t : times)
-        curve.setKeyframe(t, 10.0 * t, tangent, tangent);
+    for (double t : times) curve.setKeyframe(t, 10.0 * t, tangent, tangent);
     return curve;
 }
 
@@ -89,15 +88,17 @@ TEST(ClipCurve, IndexAtTimeAndRemoval) {
 TEST(ClipCurve, KeyframeLookupByTime) {
     const TmCurve curve = curveAt({0.0, 1.0, 2.0, 4.0, 8.0});
     animx::Keyframe key;
-    const std::pair<double, double> cases[] = {
-        {-100.0, 0.0}, {0.0, 0.0}, {0.5, 1.0}, {1.0, 1.0}, {2.5, 4.0}, {7.999, 8.0}, {8.0, 8.0}, {100.0, 8.0}};
+    const std::pair<double, double> cases[] = {{-100.0, 0.0}, {0.0, 0.0},  {0.5, 1.0},
+                                               {1.0, 1.0},    {2.5, 4.0},  {7.999, 8.0},
+                                               {8.0, 8.0},    {100.0, 8.0}};
     for (const auto& [t, expected] : cases) {
         ASSERT_TRUE(curve.keyframe(t, key));
         EXPECT_EQ(key.time, expected) << t;
     }
     // The guess from the spacing misses on uneven keys; the search still finds them.
     const TmCurve uneven = curveAt({0.0, 0.001, 0.002, 50.0, 99.0, 100.0});
-    for (const auto& [t, expected] : {std::pair{0.0015, 0.002}, {1.0, 50.0}, {99.5, 100.0}, {49.0, 50.0}}) {
+    for (const auto& [t, expected] :
+         {std::pair{0.0015, 0.002}, {1.0, 50.0}, {99.5, 100.0}, {49.0, 50.0}}) {
         ASSERT_TRUE(uneven.keyframe(t, key));
         EXPECT_EQ(key.time, expected) << t;
     }
@@ -140,7 +141,8 @@ TEST(ClipCurve, EmptyAndSingleKeyCurves) {
 TEST(ClipCurve, RoundedKeyQueries) {
     const TmCurve curve = curveAt({-12.5, 0.25, 12.5});
     animx::Keyframe key;
-    const std::pair<double, double> cases[] = {{-20.0, -13.0}, {0.0, 0.0}, {0.3, 13.0}, {12.5, 13.0}};
+    const std::pair<double, double> cases[] = {
+        {-20.0, -13.0}, {0.0, 0.0}, {0.3, 13.0}, {12.5, 13.0}};
     for (const auto& [t, rounded] : cases) {
         ASSERT_TRUE(curve.getClosestKeyframe(t, key));
         EXPECT_EQ(key.time, rounded) << t;
@@ -161,12 +163,8 @@ TEST(ClipCurve, SurroundingValues) {
         double t, alpha, previous, next;
     };
     const Case cases[] = {
-        {0.0, 0.0, 10.0, 10.0},
-        {1.0, 0.0, 10.0, 10.0},
-        {1.5, 0.5, 10.0, 20.0},
-        {3.0, 0.5, 20.0, 40.0},
-        {4.0, 1.0, 20.0, 40.0},
-        {9.0, 1.0, 20.0, 40.0},
+        {0.0, 0.0, 10.0, 10.0}, {1.0, 0.0, 10.0, 10.0}, {1.5, 0.5, 10.0, 20.0},
+        {3.0, 0.5, 20.0, 40.0}, {4.0, 1.0, 20.0, 40.0}, {9.0, 1.0, 20.0, 40.0},
     };
     for (const Case& c : cases) {
         double alpha = -1.0, previous = -1.0, next = -1.0;

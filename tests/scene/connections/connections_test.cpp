@@ -29,7 +29,9 @@ struct ConnectionEvents {
     ConnectionEvents& operator=(const ConnectionEvents&) = delete;
 
     void onConnected(TmPropertyConnectedEvent& event) { seen.push_back("c:" + event.property); }
-    void onDisconnected(TmPropertyDisconnectedEvent& event) { seen.push_back("d:" + event.property); }
+    void onDisconnected(TmPropertyDisconnectedEvent& event) {
+        seen.push_back("d:" + event.property);
+    }
 
     std::vector<std::string> seen;
 };
@@ -66,7 +68,8 @@ TEST_F(SceneConnections, ASingleInputDropsSameNamedSourcesOnly) {
     EXPECT_FALSE(connected(x, "outA", z, "in"));
     EXPECT_TRUE(connected(y, "outA", z, "in"));
     EXPECT_TRUE(connected(y, "outB", z, "in"));
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"c:in", "c:in", "d:in", "c:in", "d:in", "c:in"}));
+    EXPECT_EQ(events.seen,
+              (std::vector<std::string>{"c:in", "c:in", "d:in", "c:in", "d:in", "c:in"}));
     std::vector<std::string> inputs;
     for (const TmProperty* input : Scene::getIncoming(z, "in")) inputs.push_back(input->getName());
     EXPECT_EQ(inputs, (std::vector<std::string>{"outB", "outA"}));
@@ -108,9 +111,12 @@ TEST_F(SceneConnections, MissingBlocksAndPropertiesAreReportedAsFailures) {
                  std::to_string(Tumbra::ecs::to_integral(bare)) + "> and /z <" + zid + ">",
              "[Scene] [warning] Could not find property block for /x <" + id + "> and TmNull",
              "[Scene] [warning] Could not find source property /x <" + id + ">.nothing to connect",
-             "[Scene] [warning] Could not find destination property /z <" + zid + ">.nothing to connect",
-             "[Scene] [warning] Could not find source property /x <" + id + "> ->  nothing to disconnect",
-             "[Scene] [warning] Could not find destination property /z <" + zid + "> ->  nothing to disconnect",
+             "[Scene] [warning] Could not find destination property /z <" + zid +
+                 ">.nothing to connect",
+             "[Scene] [warning] Could not find source property /x <" + id +
+                 "> ->  nothing to disconnect",
+             "[Scene] [warning] Could not find destination property /z <" + zid +
+                 "> ->  nothing to disconnect",
          })
         EXPECT_NE(log().find(line), std::string::npos) << line << "\n" << log();
     EXPECT_TRUE(Scene::getIncoming(z, "in").empty());
@@ -122,7 +128,8 @@ TEST_F(SceneConnections, ExistingSelfAndCyclicConnectionsAreRefused) {
     EXPECT_EQ(Scene::connect(x, "outA", z, "in"), TmStatus::kSuccess);
     EXPECT_EQ(Scene::connect(x, "outA", z, "in"), TmStatus::kIgnored);
     EXPECT_EQ(Scene::connect(z, "in", z, "in"), TmStatus::kIgnored);
-    EXPECT_NE(log().find(".outA -> /z <" + std::to_string(Tumbra::ecs::to_integral(z)) + ">.in already connected"),
+    EXPECT_NE(log().find(".outA -> /z <" + std::to_string(Tumbra::ecs::to_integral(z)) +
+                         ">.in already connected"),
               std::string::npos)
         << log();
     // z.in into x.outA would close the loop x.outA -> z.in -> x.outA.
@@ -130,7 +137,8 @@ TEST_F(SceneConnections, ExistingSelfAndCyclicConnectionsAreRefused) {
     EXPECT_FALSE(connected(z, "in", x, "outA"));
     EXPECT_EQ(events.seen, std::vector<std::string>{"c:in"});
     EXPECT_EQ(Scene::disconnect(y, "outA", z, "in"), TmStatus::kIgnored);
-    EXPECT_NE(log().find(".outA -> /z <" + std::to_string(Tumbra::ecs::to_integral(z)) + ">.in not connected"),
+    EXPECT_NE(log().find(".outA -> /z <" + std::to_string(Tumbra::ecs::to_integral(z)) +
+                         ">.in not connected"),
               std::string::npos);
     EXPECT_EQ(Scene::disconnect(x, "outA", z, "in"), TmStatus::kSuccess);
     EXPECT_EQ(events.seen.back(), "d:in");

@@ -24,10 +24,12 @@ entity make(TmArchetype archetype, const std::string& name) {
 /// Counts the update signals of TmMembersChangedComponent per entity.
 struct MembersChangedLog {
     MembersChangedLog() {
-        TmRegistry.on_update<TmMembersChangedComponent>().connect<&MembersChangedLog::onUpdate>(*this);
+        TmRegistry.on_update<TmMembersChangedComponent>().connect<&MembersChangedLog::onUpdate>(
+            *this);
     }
     ~MembersChangedLog() {
-        TmRegistry.on_update<TmMembersChangedComponent>().disconnect<&MembersChangedLog::onUpdate>(*this);
+        TmRegistry.on_update<TmMembersChangedComponent>().disconnect<&MembersChangedLog::onUpdate>(
+            *this);
     }
     MembersChangedLog(const MembersChangedLog&) = delete;
     MembersChangedLog& operator=(const MembersChangedLog&) = delete;
@@ -59,7 +61,8 @@ TEST_F(SceneMembership, AssignMirrorsTheSolverInTheCacheAndFlagsIt) {
     EXPECT_TRUE(Scene::isMemberOf(hip, solver));
 
     // Assigning again warns that the connection exists, but caches and flags anew.
-    TmRegistry.patch<TmSceneComponent>(hip, [](TmSceneComponent& scene) { scene.entity = Tumbra::ecs::null; });
+    TmRegistry.patch<TmSceneComponent>(
+        hip, [](TmSceneComponent& scene) { scene.entity = Tumbra::ecs::null; });
     changes.flagged.clear();
     EXPECT_EQ(Scene::assign(hip, solver), TmStatus::kSuccess);
     EXPECT_NE(records().find(">.inputStart already connected"), std::string::npos) << records();
@@ -119,9 +122,10 @@ TEST_F(SceneMembership, UnassigningFromAContainerWithoutCacheFails) {
     EXPECT_TRUE(Scene::isMemberOf(track, instrument));
     const std::string t = std::to_string(Tumbra::ecs::to_integral(track));
     const std::string i = std::to_string(Tumbra::ecs::to_integral(instrument));
-    EXPECT_EQ(warnings.str(), "Unrecognised member '/track <" + t +
-                                  ">' (tmSimulationTrack) failed being removed from '/instrument <" + i +
-                                  ">' (tmInstrument)\n");
+    EXPECT_EQ(warnings.str(),
+              "Unrecognised member '/track <" + t +
+                  ">' (tmSimulationTrack) failed being removed from '/instrument <" + i +
+                  ">' (tmInstrument)\n");
 }
 
 TEST_F(SceneMembership, FindMembersInAssignmentOrderWithFilters) {

@@ -21,7 +21,7 @@ TestCurve ramp(InfinityType pre, InfinityType post) {
 struct InfinityCase {
     InfinityType type;
     double t;
-    double expected; ///< by hand, from the ramp's value t inside [0, 1]
+    double expected;  ///< by hand, from the ramp's value t inside [0, 1]
 };
 
 }  // namespace
@@ -64,7 +64,8 @@ TEST(CurveEvalInfinity, SidesAreIndependentAndRepeatTheWholeShape) {
 
     // Linear infinity follows the end key's outer tangent.
     TestCurve flatEnds;
-    flatEnds.add(0.0, 1.0, TangentType::kFlat).add(1.0, 2.0, {TangentType::kFixed, 1.0f, 3.0f}, {TangentType::kFixed, 2.0f, -1.0f});
+    flatEnds.add(0.0, 1.0, TangentType::kFlat)
+        .add(1.0, 2.0, {TangentType::kFixed, 1.0f, 3.0f}, {TangentType::kFixed, 2.0f, -1.0f});
     flatEnds.pre = InfinityType::kLinear;
     flatEnds.post = InfinityType::kLinear;
     EXPECT_EQ(flatEnds(-4.0), 1.0);
@@ -73,21 +74,20 @@ TEST(CurveEvalInfinity, SidesAreIndependentAndRepeatTheWholeShape) {
 
 TEST(CurveEvalInfinity, DegenerateCurvesGiveDocumentedValues) {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const InfinityType types[] = {InfinityType::kConstant, InfinityType::kLinear, InfinityType::kCycle,
-        InfinityType::kCycleRelative, InfinityType::kOscillate};
+    const InfinityType types[] = {InfinityType::kConstant, InfinityType::kLinear,
+                                  InfinityType::kCycle, InfinityType::kCycleRelative,
+                                  InfinityType::kOscillate};
     for (InfinityType type : types) {
         // No key: 0 everywhere.
         TestCurve empty;
         empty.pre = empty.post = type;
-        for (double t : {-inf, -1e9, 0.0, 1e9, inf})
-            EXPECT_EQ(empty(t), 0.0);
+        for (double t : {-inf, -1e9, 0.0, 1e9, inf}) EXPECT_EQ(empty(t), 0.0);
 
         // One key: its value everywhere, linear infinity included.
         TestCurve single;
         single.add(3.0, -2.0);
         single.pre = single.post = type;
-        for (double t : {-inf, -1e9, 3.0, 1e9, inf})
-            EXPECT_EQ(single(t), -2.0);
+        for (double t : {-inf, -1e9, 3.0, 1e9, inf}) EXPECT_EQ(single(t), -2.0);
 
         // Keys sharing one time: the first of them at that time, the ends
         // outside; a repetition of no length holds the end.

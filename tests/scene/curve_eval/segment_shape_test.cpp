@@ -12,13 +12,15 @@ namespace {
 const Tangent kFlat{TangentType::kFlat, 0.0f, 0.0f};
 const Tangent kLinear{TangentType::kLinear, 0.0f, 0.0f};
 
-Tangent fixed(float x, float y) { return {TangentType::kFixed, x, y}; }
+Tangent fixed(float x, float y) {
+    return {TangentType::kFixed, x, y};
+}
 
 struct ShapeCase {
     std::string name;
     TestCurve curve;
     double t;
-    double expected; ///< worked out by hand
+    double expected;  ///< worked out by hand
 };
 
 TestCurve twoKeys(Tangent out, Tangent in, double v1 = 1.0) {
@@ -33,7 +35,9 @@ TestCurve twoKeys(Tangent out, Tangent in, double v1 = 1.0) {
 // slopes that the tangent types name (s is the fraction of the segment).
 TEST(CurveEvalSegment, ShapesMatchHandWorkedValues) {
     TestCurve smooth;
-    smooth.add(0.0, 0.0, TangentType::kSmooth).add(1.0, 1.0, TangentType::kSmooth).add(2.0, 0.0, TangentType::kSmooth);
+    smooth.add(0.0, 0.0, TangentType::kSmooth)
+        .add(1.0, 1.0, TangentType::kSmooth)
+        .add(2.0, 0.0, TangentType::kSmooth);
     const ShapeCase cases[] = {
         // Flat on both sides: 3s^2 - 2s^3.
         {"flat smoothstep s=0.25", twoKeys(kFlat, kFlat), 0.25, 0.15625},
@@ -53,10 +57,11 @@ TEST(CurveEvalSegment, ShapesMatchHandWorkedValues) {
         // A fixed tangent without length has no direction: flat.
         {"fixed of zero length", twoKeys(fixed(0.0f, 5.0f), kFlat), 0.5, 0.5},
         // A type the evaluator does not know is a spline (secant 1 here).
-        {"unknown type", twoKeys({static_cast<TangentType>(11), 0.0f, 0.0f}, {TangentType::kSmooth, 0.0f, 0.0f}), 0.5, 0.5},
+        {"unknown type",
+         twoKeys({static_cast<TangentType>(11), 0.0f, 0.0f}, {TangentType::kSmooth, 0.0f, 0.0f}),
+         0.5, 0.5},
     };
-    for (const ShapeCase& c : cases)
-        EXPECT_NEAR(c.curve(c.t), c.expected, 1e-12) << c.name;
+    for (const ShapeCase& c : cases) EXPECT_NEAR(c.curve(c.t), c.expected, 1e-12) << c.name;
 }
 
 TEST(CurveEvalSegment, LinearAndStepKeysAreExact) {
@@ -70,7 +75,9 @@ TEST(CurveEvalSegment, LinearAndStepKeysAreExact) {
     EXPECT_EQ(linear(15.0), -1.0);
 
     TestCurve step;
-    step.add(0.0, 3.0, TangentType::kStep).add(2.0, 7.0, TangentType::kStep).add(3.0, 1.0, TangentType::kStep);
+    step.add(0.0, 3.0, TangentType::kStep)
+        .add(2.0, 7.0, TangentType::kStep)
+        .add(3.0, 1.0, TangentType::kStep);
     EXPECT_EQ(step(0.0), 3.0);
     EXPECT_EQ(step(1.999999), 3.0);
     EXPECT_EQ(step(2.0), 7.0);
@@ -97,8 +104,7 @@ TEST(CurveEvalSegment, WeightedTangentsFollowTheBezierHandles) {
     line.keys[1].time = 3.0;
     line.keys[1].value = 3.0;
     line.weighted = true;
-    for (double t : {0.3, 1.2, 2.9})
-        EXPECT_NEAR(line(t), t, 1e-12);
+    for (double t : {0.3, 1.2, 2.9}) EXPECT_NEAR(line(t), t, 1e-12);
 
     // A long flat handle at the start: compare with the Bezier traced point
     // by point, P0 (0, 0), P1 (1, 0) (the handle of length 2 stops at the
@@ -125,26 +131,33 @@ namespace {
 
 TestCurve wavyCurve(TangentType type) {
     TestCurve curve;
-    curve.add(0.0, 0.0, type).add(0.5, 2.0, type).add(2.0, -1.0, type).add(2.2, 3.0, type).add(5.0, 3.0, type);
+    curve.add(0.0, 0.0, type)
+        .add(0.5, 2.0, type)
+        .add(2.0, -1.0, type)
+        .add(2.2, 3.0, type)
+        .add(5.0, 3.0, type);
     return curve;
 }
 
-double derivative(const TestCurve& curve, double t, double h) { return (curve(t + h) - curve(t)) / h; }
+double derivative(const TestCurve& curve, double t, double h) {
+    return (curve(t + h) - curve(t)) / h;
+}
 
 }  // namespace
 
 // Every type passes through its keys; those with one slope on both sides of
 // a key are also smooth there.
 TEST(CurveEvalSegment, ContinuousAtKeys) {
-    const TangentType types[] = {TangentType::kLinear, TangentType::kFlat, TangentType::kSmooth,
-        TangentType::kClamped, TangentType::kPlateau, TangentType::kAuto};
+    const TangentType types[] = {TangentType::kLinear,  TangentType::kFlat,    TangentType::kSmooth,
+                                 TangentType::kClamped, TangentType::kPlateau, TangentType::kAuto};
     for (TangentType type : types) {
         const TestCurve curve = wavyCurve(type);
         for (const Keyframe& key : curve.keys) {
-            EXPECT_NEAR(curve(key.time - 1e-9), key.value, 1e-7) << static_cast<int>(type) << " at " << key.time;
-            EXPECT_NEAR(curve(key.time + 1e-9), key.value, 1e-7) << static_cast<int>(type) << " at " << key.time;
-            if (type == TangentType::kLinear || key.index == 0 || key.index == 4)
-                continue;
+            EXPECT_NEAR(curve(key.time - 1e-9), key.value, 1e-7)
+                << static_cast<int>(type) << " at " << key.time;
+            EXPECT_NEAR(curve(key.time + 1e-9), key.value, 1e-7)
+                << static_cast<int>(type) << " at " << key.time;
+            if (type == TangentType::kLinear || key.index == 0 || key.index == 4) continue;
             EXPECT_NEAR(derivative(curve, key.time, -1e-8), derivative(curve, key.time, 1e-8), 1e-4)
                 << static_cast<int>(type) << " at " << key.time;
         }
@@ -158,8 +171,7 @@ namespace {
 TestCurve risingCurve(TangentType type) {
     TestCurve curve;
     const double keys[][2] = {{0, 0}, {1, 0.1}, {1.2, 5}, {5, 5.2}, {6, 10}, {6.1, 10}, {9, 11}};
-    for (const auto& key : keys)
-        curve.add(key[0], key[1], type);
+    for (const auto& key : keys) curve.add(key[0], key[1], type);
     return curve;
 }
 
@@ -170,8 +182,7 @@ bool monotoneWithinKeys(const TestCurve& curve) {
         double previous = a.value;
         for (int j = 1; j <= 200; ++j) {
             const double value = curve(a.time + (b.time - a.time) * j / 200.0);
-            if (value < previous - 1e-12 || value > b.value + 1e-12)
-                return false;
+            if (value < previous - 1e-12 || value > b.value + 1e-12) return false;
             previous = value;
         }
     }

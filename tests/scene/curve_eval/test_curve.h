@@ -38,14 +38,12 @@ public:
     double operator()(double t) const { return Tumbra::CurveEval::evaluateCurve(t, *this); }
 
     bool keyframeAtIndex(int i, Keyframe& out) const override {
-        if (i < 0 || i >= static_cast<int>(keys.size()))
-            return false;
+        if (i < 0 || i >= static_cast<int>(keys.size())) return false;
         out = keys[static_cast<std::size_t>(i)];
         return true;
     }
     bool keyframe(double t, Keyframe& out) const override {
-        if (keys.empty())
-            return false;
+        if (keys.empty()) return false;
         out = keys.back();
         for (const Keyframe& key : keys) {
             if (key.time >= t) {
@@ -56,7 +54,9 @@ public:
         return true;
     }
     bool first(Keyframe& out) const override { return keyframeAtIndex(0, out); }
-    bool last(Keyframe& out) const override { return keyframeAtIndex(static_cast<int>(keys.size()) - 1, out); }
+    bool last(Keyframe& out) const override {
+        return keyframeAtIndex(static_cast<int>(keys.size()) - 1, out);
+    }
     InfinityType preInfinityType() const override { return pre; }
     InfinityType postInfinityType() const override { return post; }
     bool isWeighted() const override { return weighted; }

@@ -40,12 +40,15 @@ TEST_F(DefaultSceneDot, DefaultSceneGraphRendersWithItsColours) {
 }
 
 TEST_F(DefaultSceneDot, DependencyGraphOfAFewMarkersRenders) {
-    for (const char* name : {"hip", "knee", "ankle"}) Tumbra::Scene::create(TmArchetype::kMarker, name, {});
+    for (const char* name : {"hip", "knee", "ankle"})
+        Tumbra::Scene::create(TmArchetype::kMarker, name, {});
     const auto path = folder / "dependencies.dot";
     ASSERT_EQ(TmSceneToDot(path, TmGraphType::kDependencyGraph), TmStatus::kSuccess);
     DotCheck::expectRenders(path);
     const std::string text = DotCheck::readFile(path);
     for (const char* name : {"hip", "knee", "ankle"})
-        EXPECT_NE(text.find("\tsubgraph \"cluster_" + std::string(name) + "\" {\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\tsubgraph \"cluster_" + std::string(name) + "\" {\n"),
+                  std::string::npos)
+            << text;
     EXPECT_NE(text.find(" -> "), std::string::npos) << text;
 }

@@ -15,7 +15,8 @@ namespace DotCheck {
 
 /// A folder of this test process, made empty.
 inline std::filesystem::path scratchFolder() {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / ("tumbra_dot_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("tumbra_dot_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

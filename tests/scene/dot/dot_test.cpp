@@ -32,7 +32,8 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     /// An entity with a name, an archetype and an empty property block.
-    Tumbra::ecs::entity entity(const std::string& name, TmArchetype archetype = TmArchetype::kMarker) {
+    Tumbra::ecs::entity entity(const std::string& name,
+                               TmArchetype archetype = TmArchetype::kMarker) {
         const Tumbra::ecs::entity e = TmRegistry.create();
         TmRegistry.emplace<TmNameComponent>(e, name, "|" + name, name);
         TmRegistry.emplace<TmArchetypeComponent>(e, archetype);
@@ -47,7 +48,9 @@ protected:
     /// The text without its last line, the timing, which must be well formed.
     static std::string withoutTiming(const std::string& text) {
         const std::size_t last = text.rfind('\n', text.size() - 2);
-        EXPECT_TRUE(std::regex_match(text.substr(last + 1), std::regex("# Computed in [0-9.e-]+ ms\n"))) << text;
+        EXPECT_TRUE(
+            std::regex_match(text.substr(last + 1), std::regex("# Computed in [0-9.e-]+ ms\n")))
+            << text;
         return text.substr(0, last + 1);
     }
 
@@ -85,17 +88,28 @@ TEST_F(GraphDot, DependencyGraphDrawsFedPropertiesInTheirEntitysCluster) {
     const std::string k = std::to_string(kneeInput);
     // The input of hip, fed by nothing, is named nowhere: no label, no
     // cluster line, no edge.
-    EXPECT_EQ(withoutTiming(readFile(path)),
-              "# Tumbra Core 2026.03.11\n# 4 vertices\n# 2 edges\ndigraph G {\n"
-              "\tnode[style=\"filled\", fillcolor=white];\n"
-              "\t" + o + " [label=\"outputMatrix\"];\n"
-              "\t" + k + " [label=\"inputMatrix\"];\n"
-              "\tsubgraph \"cluster_hip\" {\n\t\tlabel = \"hip\";\n\t\tstyle=\"filled, rounded\";\n"
-              "\t\t" + o + ";\n\t}\n"
-              "\tsubgraph \"cluster_knee\" {\n\t\tlabel = \"knee\";\n\t\tstyle=\"filled, rounded\";\n"
-              "\t\t" + k + ";\n\t}\n"
-              "\t" + o + " -> " + k + ";\n"
-              "}\n");
+    EXPECT_EQ(
+        withoutTiming(readFile(path)),
+        "# Tumbra Core 2026.03.11\n# 4 vertices\n# 2 edges\ndigraph G {\n"
+        "\tnode[style=\"filled\", fillcolor=white];\n"
+        "\t" +
+            o +
+            " [label=\"outputMatrix\"];\n"
+            "\t" +
+            k +
+            " [label=\"inputMatrix\"];\n"
+            "\tsubgraph \"cluster_hip\" {\n\t\tlabel = \"hip\";\n\t\tstyle=\"filled, rounded\";\n"
+            "\t\t" +
+            o +
+            ";\n\t}\n"
+            "\tsubgraph \"cluster_knee\" {\n\t\tlabel = \"knee\";\n\t\tstyle=\"filled, rounded\";\n"
+            "\t\t" +
+            k +
+            ";\n\t}\n"
+            "\t" +
+            o + " -> " + k +
+            ";\n"
+            "}\n");
     expectRenders(path);
     EXPECT_NE(log.records().find("[Scene] [info] Wrote " + path.string() + "\n"), std::string::npos)
         << log.records();
@@ -126,8 +140,8 @@ TEST_F(GraphDot, SceneGraphColoursByArchetypeAndMarksGoneEntities) {
         ids.push_back(sceneGraph().addNode({entity(node.name, node.archetype), nullptr}));
         std::string label = node.name;
         if (label == "quote\"d") label = "quote\\\"d";
-        expected += "\t" + std::to_string(ids.back()) + " [label=\"" + label + "\", fillcolor=\"" + node.color +
-                    "\", style=\"rounded,filled\", shape=ellipse];\n";
+        expected += "\t" + std::to_string(ids.back()) + " [label=\"" + label + "\", fillcolor=\"" +
+                    node.color + "\", style=\"rounded,filled\", shape=ellipse];\n";
     }
     const Tumbra::ecs::entity gone = TmRegistry.create();
     ids.push_back(sceneGraph().addNode({gone, nullptr}));
@@ -148,8 +162,10 @@ TEST_F(GraphDot, SceneGraphColoursByArchetypeAndMarksGoneEntities) {
     EXPECT_EQ(readFile(path), expected);
     expectRenders(path);
     // Once from the graph on the default logger, once from the scene.
-    EXPECT_NE(log.records().find("[Tumbra] [info] Wrote " + path.string() + "\n"), std::string::npos);
-    EXPECT_NE(log.records().find("[Scene] [info] Wrote " + path.string() + "\n"), std::string::npos);
+    EXPECT_NE(log.records().find("[Tumbra] [info] Wrote " + path.string() + "\n"),
+              std::string::npos);
+    EXPECT_NE(log.records().find("[Scene] [info] Wrote " + path.string() + "\n"),
+              std::string::npos);
 }
 
 TEST_F(GraphDot, FileThatCannotBeOpenedIsAFailure) {
@@ -159,14 +175,16 @@ TEST_F(GraphDot, FileThatCannotBeOpenedIsAFailure) {
         const fs::path path = folder / "missing" / "graph.dot";
         EXPECT_EQ(TmSceneToDot(path, type), TmStatus::kFailure);
         EXPECT_FALSE(fs::exists(path));
-        EXPECT_NE(log.records().find("Could not open " + path.string() + " for writing"), std::string::npos);
+        EXPECT_NE(log.records().find("Could not open " + path.string() + " for writing"),
+                  std::string::npos);
         EXPECT_EQ(log.records().find("Wrote"), std::string::npos) << log.records();
     }
 }
 
 TEST_F(GraphDot, ExistingFileIsReplaced) {
     const fs::path path = folder / "old.dot";
-    std::ofstream(path) << "a much longer text than the graph that replaces it, over several lines\n\n\n\n\n\n";
+    std::ofstream(path)
+        << "a much longer text than the graph that replaces it, over several lines\n\n\n\n\n\n";
     ASSERT_EQ(TmSceneToDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
     EXPECT_EQ(readFile(path), "digraph {\n}\n");
 }

@@ -20,7 +20,8 @@ using SceneCreate = SceneFixture;
 
 TEST_F(SceneCreate, AnUnknownArchetypeMakesNothing) {
     const std::size_t alive = TmRegistry.alive();
-    EXPECT_EQ(Scene::create(static_cast<TmArchetype>(1024), "ghost", Tumbra::ecs::null), Tumbra::ecs::null);
+    EXPECT_EQ(Scene::create(static_cast<TmArchetype>(1024), "ghost", Tumbra::ecs::null),
+              Tumbra::ecs::null);
     EXPECT_EQ(warnings.str(), "Unknown archetype '1024'\n");
     EXPECT_EQ(TmRegistry.alive(), alive);
     EXPECT_FALSE(Scene::nameCache().exists(std::string("ghost")));

@@ -80,12 +80,15 @@ TEST_F(SceneDefaults, TheDefaultSceneHoldsEveryDefaultButTheTime) {
         members.push_back(e);
     }
     // Members in the order the new solver assigns them.
-    EXPECT_EQ(Scene::findMembers(scene), (std::vector<entity>{
-        slot(TmDefault::kSimulationTrack), slot(TmDefault::kSimulationClip), slot(TmDefault::kAnimationTrack),
-        slot(TmDefault::kAnimationClip), slot(TmDefault::kInstrument), slot(TmDefault::kPerspectiveCamera),
-        slot(TmDefault::kLeftCamera), slot(TmDefault::kTopCamera), slot(TmDefault::kFrontCamera),
-        slot(TmDefault::kViewport1), slot(TmDefault::kViewport2), slot(TmDefault::kViewport3),
-        slot(TmDefault::kViewport4)}));
+    EXPECT_EQ(
+        Scene::findMembers(scene),
+        (std::vector<entity>{slot(TmDefault::kSimulationTrack), slot(TmDefault::kSimulationClip),
+                             slot(TmDefault::kAnimationTrack), slot(TmDefault::kAnimationClip),
+                             slot(TmDefault::kInstrument), slot(TmDefault::kPerspectiveCamera),
+                             slot(TmDefault::kLeftCamera), slot(TmDefault::kTopCamera),
+                             slot(TmDefault::kFrontCamera), slot(TmDefault::kViewport1),
+                             slot(TmDefault::kViewport2), slot(TmDefault::kViewport3),
+                             slot(TmDefault::kViewport4)}));
     EXPECT_TRUE(connected(slot(TmDefault::kTime), "currentTime", scene, "currentTime"));
 }
 
@@ -143,7 +146,8 @@ TEST_F(SceneDefaults, SlotsWithoutEntityThrow) {
 TEST_F(SceneDefaults, ASecondSolverTakesTheDefaultsAsMembersToo) {
     const entity second = Scene::create(TmArchetype::kSolver, "rSolver", Tumbra::ecs::null);
     const entity scene = slot(TmDefault::kScene);
-    for (const TmDefault member : {TmDefault::kSimulationTrack, TmDefault::kInstrument, TmDefault::kViewport4}) {
+    for (const TmDefault member :
+         {TmDefault::kSimulationTrack, TmDefault::kInstrument, TmDefault::kViewport4}) {
         EXPECT_EQ(Scene::getScenes(slot(member)), (std::vector<entity>{scene, second}));
         // The cache follows the latest membership of its kind.
         EXPECT_EQ(TmRegistry.get<TmSceneComponent>(slot(member)).entity, second);
@@ -174,8 +178,10 @@ protected:
 
 TEST_F(SceneBeforeDefaults, SolversClipsAndTheCurrentSceneNeedTheDefaults) {
     EXPECT_THROW(Scene::getCurrentScene(), std::out_of_range);
-    EXPECT_THROW(Scene::create(TmArchetype::kSolver, "rSolver", Tumbra::ecs::null), std::out_of_range);
-    EXPECT_THROW(Scene::create(TmArchetype::kAnimationClip, "clip", Tumbra::ecs::null), std::out_of_range);
+    EXPECT_THROW(Scene::create(TmArchetype::kSolver, "rSolver", Tumbra::ecs::null),
+                 std::out_of_range);
+    EXPECT_THROW(Scene::create(TmArchetype::kAnimationClip, "clip", Tumbra::ecs::null),
+                 std::out_of_range);
     EXPECT_NE(Scene::create(TmArchetype::kMarker, "hip", Tumbra::ecs::null), Tumbra::ecs::null);
 }
 

@@ -52,7 +52,8 @@ TEST_F(SceneNames, RenamingToTheOwnNameGivesASuffixedName) {
 TEST_F(SceneNames, NamesAndPathsOfEntitiesWithAndWithoutNames) {
     EXPECT_EQ(Scene::getName(Tumbra::ecs::null), "<invalid 4294967295>");
     const entity bare = TmRegistry.create();
-    EXPECT_EQ(Scene::getName(bare), "<noname " + std::to_string(Tumbra::ecs::to_integral(bare)) + ">");
+    EXPECT_EQ(Scene::getName(bare),
+              "<noname " + std::to_string(Tumbra::ecs::to_integral(bare)) + ">");
 
     const entity solver = Scene::create(TmArchetype::kSolver, "rSolver", Tumbra::ecs::null);
     EXPECT_EQ(Scene::getPath(solver), "/rSolver");
@@ -74,7 +75,8 @@ TEST_F(SceneNames, FindByNameMatchesArchetypeMasks) {
     const entity scene = slot(TmDefault::kScene);
     EXPECT_EQ(Scene::findByName("defaultScene", TmArchetype::kSolver), scene);
     EXPECT_EQ(Scene::findByName("defaultScene", TmArchetype::kMarker), Tumbra::ecs::null);
-    EXPECT_EQ(Scene::findByName("defaultScene", TmArchetype::kMarker | TmArchetype::kSolver), scene);
+    EXPECT_EQ(Scene::findByName("defaultScene", TmArchetype::kMarker | TmArchetype::kSolver),
+              scene);
     EXPECT_EQ(Scene::findByName("nobody", TmArchetype::kAny), Tumbra::ecs::null);
 }
 

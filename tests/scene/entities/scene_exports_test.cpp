@@ -50,11 +50,13 @@ TEST_F(SceneExports, BadInputAnswersItsStatusAndChangesNothing) {
     const std::size_t edges = TmGlobals->get<TmDependencyGraph>().edge_count();
     const entity scene = TmSceneGetDefault(TmDefault::kScene);
 
-    EXPECT_EQ(TmSceneCreate(static_cast<TmArchetype>(0x100000), "ghost", Tumbra::ecs::null), Tumbra::ecs::null);
+    EXPECT_EQ(TmSceneCreate(static_cast<TmArchetype>(0x100000), "ghost", Tumbra::ecs::null),
+              Tumbra::ecs::null);
     EXPECT_EQ(TmSceneConnect(gone, "startState", scene, "inputStart"), TmStatus::kFailure);
     EXPECT_EQ(TmSceneConnect(hip, "nothing", scene, "inputStart"), TmStatus::kFailure);
     EXPECT_EQ(TmSceneConnect(hip, "startState", scene, "nothing"), TmStatus::kFailure);
-    EXPECT_EQ(TmSceneConnect(hip, "startState", scene, "currentTime"), TmStatus::kFailure);  // Integer into Time
+    EXPECT_EQ(TmSceneConnect(hip, "startState", scene, "currentTime"),
+              TmStatus::kFailure);  // Integer into Time
     EXPECT_EQ(TmSceneDisconnect(gone, "startState", scene, "inputStart"), TmStatus::kFailure);
     EXPECT_EQ(TmSceneAssign(gone, scene), TmStatus::kSuccess);  // whatever the connection reported
     EXPECT_EQ(TmSceneUnassign(hip, TmSceneGetDefault(TmDefault::kInstrument)), TmStatus::kFailure);

@@ -38,13 +38,16 @@ protected:
         if (initScene) Tumbra::Scene::init();
     }
 
-    static TmPropertyBlock& block(Tumbra::ecs::entity entity) { return TmRegistry.get<TmPropertyBlock>(entity); }
+    static TmPropertyBlock& block(Tumbra::ecs::entity entity) {
+        return TmRegistry.get<TmPropertyBlock>(entity);
+    }
     static Tumbra::ecs::entity slot(TmDefault slot) { return Tumbra::Scene::getDefault(slot); }
 
     /// Whether a connection S.a -> D.b exists in the dependency graph.
-    static bool connected(Tumbra::ecs::entity s, const std::string& a, Tumbra::ecs::entity d, const std::string& b) {
+    static bool connected(Tumbra::ecs::entity s, const std::string& a, Tumbra::ecs::entity d,
+                          const std::string& b) {
         return TmGlobals->get<TmDependencyGraph>().has_edge(block(s).findProperty(a)->node,
-                                                             block(d).findProperty(b)->node);
+                                                            block(d).findProperty(b)->node);
     }
 
     bool initScene = true;

@@ -42,7 +42,8 @@ TEST_F(SceneStartUp, TmInitMakesTheDefaultEntitiesInOrder) {
         EXPECT_EQ(TmSceneGetName(e), name);
         EXPECT_EQ(Tumbra::ecs::to_index(e), index++) << name;
         const bool member = slot != TmDefault::kTime && slot != TmDefault::kScene;
-        EXPECT_EQ(TmSceneGetScenes(e), member ? std::vector<entity>{scene} : std::vector<entity>{}) << name;
+        EXPECT_EQ(TmSceneGetScenes(e), member ? std::vector<entity>{scene} : std::vector<entity>{})
+            << name;
     }
     EXPECT_EQ(TmSceneFindMembers(scene, TmArchetype::kAny, false).size(), defaults.size() - 2);
     // Start-up logs nothing at warning level or above.

@@ -41,7 +41,8 @@ public:
     const char* getDefinition() const override { return "tmMarker.json"; }
     TmArchetype getArchetype() const override { return TmArchetype::kMarker; }
 
-    TmStatus compute(Tumbra::ecs::entity entity, TmProperty* property, Tumbra::Host::Interface* host) const override {
+    TmStatus compute(Tumbra::ecs::entity entity, TmProperty* property,
+                     Tumbra::Host::Interface* host) const override {
         calls.push_back({entity, property->getName(), host});
         const auto rule = rules.find({entity, property->getName()});
         return rule != rules.end() ? rule->second(*property) : TmStatus::kIgnored;
@@ -70,18 +71,24 @@ protected:
         TmOn<TmComputeEvent>().connect<&EvaluationTest::onCompute>(*this);
     }
 
-    void TearDown() override { TmOn<TmComputeEvent>().disconnect<&EvaluationTest::onCompute>(*this); }
+    void TearDown() override {
+        TmOn<TmComputeEvent>().disconnect<&EvaluationTest::onCompute>(*this);
+    }
 
     /// A new entity of an archetype whose block has the given properties
     /// ("name":{definition}, ...).
-    Tumbra::ecs::entity make(const std::string& properties, TmArchetype archetype = TmArchetype::kMarker) {
+    Tumbra::ecs::entity make(const std::string& properties,
+                             TmArchetype archetype = TmArchetype::kMarker) {
         const Tumbra::ecs::entity entity = TmRegistry.create();
         TmRegistry.emplace<TmArchetypeComponent>(entity, archetype);
-        Tumbra::Properties::parseTemplate("tmTest.json", "{\"properties\":{" + properties + "}}", entity);
+        Tumbra::Properties::parseTemplate("tmTest.json", "{\"properties\":{" + properties + "}}",
+                                          entity);
         return entity;
     }
 
-    static TmPropertyBlock& block(Tumbra::ecs::entity entity) { return TmRegistry.get<TmPropertyBlock>(entity); }
+    static TmPropertyBlock& block(Tumbra::ecs::entity entity) {
+        return TmRegistry.get<TmPropertyBlock>(entity);
+    }
     static TmProperty& property(Tumbra::ecs::entity entity, const std::string& name) {
         return *block(entity).findProperty(name);
     }

@@ -36,14 +36,16 @@ protected:
         });
     }
 
-    std::vector<ComputeCall> expectedCalls(const std::vector<std::pair<entity, const char*>>& order) {
+    std::vector<ComputeCall>
+    expectedCalls(const std::vector<std::pair<entity, const char*>>& order) {
         std::vector<ComputeCall> calls;
         for (const auto& [e, name] : order) calls.push_back({e, name, &host});
         return calls;
     }
 
     void expectAllClean() {
-        for (const char* name : {"w", "x", "y", "z"}) EXPECT_FALSE(graph().isDirty(node(a, name))) << name;
+        for (const char* name : {"w", "x", "y", "z"})
+            EXPECT_FALSE(graph().isDirty(node(a, name))) << name;
         for (const char* name : {"in", "out"}) EXPECT_FALSE(graph().isDirty(node(b, name))) << name;
     }
 
@@ -90,8 +92,9 @@ TEST_F(EvaluationPull, FailedComputesAreLoggedCleanedAndNotPushed) {
 
     EXPECT_EQ(Evaluation::evaluate(node(c, "in")), TmStatus::kSuccess);
     // Evaluation went on past both: B.out still computed, from the B.in that nothing wrote.
-    EXPECT_EQ(archetype.calls,
-              expectedCalls({{a, "w"}, {a, "y"}, {a, "x"}, {a, "z"}, {b, "in"}, {b, "out"}, {c, "in"}}));
+    EXPECT_EQ(
+        archetype.calls,
+        expectedCalls({{a, "w"}, {a, "y"}, {a, "x"}, {a, "z"}, {b, "in"}, {b, "out"}, {c, "in"}}));
     EXPECT_EQ(block(b).getScalar("in"), 0.0);
     EXPECT_EQ(block(c).getScalar("in"), 0.0);
     ASSERT_EQ(computed.size(), 7u);
@@ -100,9 +103,11 @@ TEST_F(EvaluationPull, FailedComputesAreLoggedCleanedAndNotPushed) {
     EXPECT_EQ(Tumbra::Scene::compute(a, "z"), TmStatus::kFailure);
 
     const std::string records = log.records();
-    EXPECT_NE(records.find("[Evaluation] [warning] " + text(a) + " failed to compute\n"), std::string::npos)
+    EXPECT_NE(records.find("[Evaluation] [warning] " + text(a) + " failed to compute\n"),
+              std::string::npos)
         << records;
-    EXPECT_NE(records.find("[Evaluation] [warning] Unsupported status returned from " + text(b) + "::compute()\n"),
+    EXPECT_NE(records.find("[Evaluation] [warning] Unsupported status returned from " + text(b) +
+                           "::compute()\n"),
               std::string::npos)
         << records;
 
@@ -139,8 +144,9 @@ TEST_F(EvaluationPull, TraceLinesNameEntitiesPropertiesAndTypes) {
 }
 
 TEST_F(EvaluationTest, ConstantCleanAndInvalidNodesAreNotComputed) {
-    const entity e = make(R"("constant":{"type":"Integer","writable":false},"fed":{"type":"Integer","writable":false},)"
-                          R"("plain":{"type":"Integer"})");
+    const entity e = make(
+        R"("constant":{"type":"Integer","writable":false},"fed":{"type":"Integer","writable":false},)"
+        R"("plain":{"type":"Integer"})");
     connect(e, "plain", e, "fed");
 
     // Read-only without inputs: cleaned, never computed.

@@ -28,7 +28,8 @@ TEST(EvaluationStartUp, ReadsOfNewEntitiesReachTheArchetypeObjects) {
     EXPECT_EQ(Tumbra::Properties::hooks().evaluate, &Tumbra::Evaluation::evaluate);
     EXPECT_NE(Tumbra::Logging::get(TmLoggingName::kEvaluation), nullptr);
 
-    const Tumbra::ecs::entity marker = TmSceneCreate(TmArchetype::kMarker, "marker", Tumbra::ecs::null);
+    const Tumbra::ecs::entity marker =
+        TmSceneCreate(TmArchetype::kMarker, "marker", Tumbra::ecs::null);
     const TmPropertyBlock& block = TmRegistry.get<TmPropertyBlock>(marker);
     const TmProperty& color = *block.findProperty("color");
     ASSERT_TRUE(TmGlobals->get<TmDependencyGraph>().isDirty(color.node));

@@ -71,7 +71,8 @@ namespace {
 /// A property of a type that holds no value.
 class FieldProperty final : public TmProperty {
 public:
-    explicit FieldProperty(std::string name) : TmProperty(std::move(name), TmPropertyType::kField) {}
+    explicit FieldProperty(std::string name)
+        : TmProperty(std::move(name), TmPropertyType::kField) {}
     TmPropertyType getType() const override { return TmPropertyType::kField; }
 };
 
@@ -89,8 +90,10 @@ TEST_F(EvaluationTest, OutgoingCopiesSkipOwnEntityAndWarnOnWhatCannotBeCopied) {
     EXPECT_EQ(Tumbra::Evaluation::evaluate(node(source, "out")), TmStatus::kSuccess);
     EXPECT_EQ(block(scalar).getScalar("in"), 2.0);
     EXPECT_EQ(static_cast<TmScalarProperty&>(property(source, "own")).value(), 0.0);
-    EXPECT_EQ(static_cast<TmMatrix4Property&>(property(matrix, "in")).value(), Tumbra::Math::Matrix4d(1.0));
-    EXPECT_NE(log.records().find("[Evaluation] [warning] Ignoring " + text(source) + ".out -> " + text(matrix) +
+    EXPECT_EQ(static_cast<TmMatrix4Property&>(property(matrix, "in")).value(),
+              Tumbra::Math::Matrix4d(1.0));
+    EXPECT_NE(log.records().find("[Evaluation] [warning] Ignoring " + text(source) + ".out -> " +
+                                 text(matrix) +
                                  ".in, a Scalar value cannot be written to a Matrix4 property\n"),
               std::string::npos)
         << log.records();
@@ -102,7 +105,8 @@ TEST_F(EvaluationTest, OutgoingCopiesSkipOwnEntityAndWarnOnWhatCannotBeCopied) {
     ASSERT_EQ(graph().connect(field->node, node(scalar, "in")), TmStatus::kSuccess);
     ASSERT_EQ(graph().connect(field->node, node(matrix, "in")), TmStatus::kSuccess);
     Tumbra::Evaluation::_writeToOutgoing(graph(), *field, field->node);
-    const std::string warning = "[Evaluation] [warning] Ignoring " + text(source) + ".field, no type defined\n";
+    const std::string warning =
+        "[Evaluation] [warning] Ignoring " + text(source) + ".field, no type defined\n";
     const std::string records = log.records();
     const std::size_t first = records.find(warning);
     ASSERT_NE(first, std::string::npos) << records;

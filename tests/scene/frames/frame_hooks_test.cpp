@@ -21,7 +21,9 @@ protected:
         }
     }
 
-    const TmApplicationStateComponent& app() const { return TmGlobals->get<TmApplicationStateComponent>(); }
+    const TmApplicationStateComponent& app() const {
+        return TmGlobals->get<TmApplicationStateComponent>();
+    }
     double timeEntitysTime() { return block(slot(TmDefault::kTime)).getTime("currentTime"); }
 };
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "archetypes/base/base_components.h"
+#include "archetypes/components/rest_component.h"
 #include "archetypes/components/solver_component.h"
 #include "archetypes/components/time_component.h"
 #include "core/buffers/buffer_component.h"
@@ -15,10 +17,8 @@
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/host/interface.h"
-#include "core/options/option_cache.h"
-#include "archetypes/base/base_components.h"
-#include "archetypes/components/rest_component.h"
 #include "core/math/transform.h"
+#include "core/options/option_cache.h"
 #include "scene/entities/current_scene.h"
 #include "scene/frames/frames.h"
 #include "scene/transforms/scale_mapping.h"
@@ -30,7 +30,9 @@ using namespace Tumbra;
 /// Keeps the messages it is sent.
 class RecordingHost : public Host::Interface {
 public:
-    void message(std::string text, TmLoggingLevel level) override { messages.emplace_back(std::move(text), level); }
+    void message(std::string text, TmLoggingLevel level) override {
+        messages.emplace_back(std::move(text), level);
+    }
     std::vector<std::pair<std::string, TmLoggingLevel>> messages;
 };
 
@@ -49,14 +51,20 @@ protected:
         TmRegistry.emplace<TmOutputBufferComponent>(solver);
         TmOn<TmReturnToStartFrameEvent>().connect<&SceneFrames::onReturn>(*this);
     }
-    void TearDown() override { TmOn<TmReturnToStartFrameEvent>().disconnect<&SceneFrames::onReturn>(*this); }
+    void TearDown() override {
+        TmOn<TmReturnToStartFrameEvent>().disconnect<&SceneFrames::onReturn>(*this);
+    }
 
     void onReturn(TmReturnToStartFrameEvent& event) { returns.push_back(event.scene); }
 
     TmTimeComponent& time() { return TmRegistry.get<TmTimeComponent>(solver); }
     TmSolverComponent& settings() { return TmRegistry.get<TmSolverComponent>(solver); }
-    TmAnimationBufferComponent& animation() { return TmRegistry.get<TmAnimationBufferComponent>(solver); }
-    TmSimulationBufferComponent& simulation() { return TmRegistry.get<TmSimulationBufferComponent>(solver); }
+    TmAnimationBufferComponent& animation() {
+        return TmRegistry.get<TmAnimationBufferComponent>(solver);
+    }
+    TmSimulationBufferComponent& simulation() {
+        return TmRegistry.get<TmSimulationBufferComponent>(solver);
+    }
     TmOutputBufferComponent& output() { return TmRegistry.get<TmOutputBufferComponent>(solver); }
 
     // n active samples in each buffer, sample i recording frame i as its

@@ -9,8 +9,8 @@
 #include <spdlog/spdlog.h>
 
 #include "core/resources/capture_log.h"
-#include "scene/graph/graph_context.h"
 #include "scene/graph/entity_validity.h"
+#include "scene/graph/graph_context.h"
 
 using NodeId = TmDirectedGraph::NodeId;
 using Ids = std::vector<NodeId>;
@@ -149,7 +149,8 @@ TEST_F(DirectedGraphTest, RemovedNodeLosesEdgesBothWaysButStaysDirtyUntilIsValid
     spdlog::default_logger()->set_level(spdlog::level::debug);
     EXPECT_TRUE(graph.isValid());
     EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[2]}));
-    EXPECT_NE(log.records().find("Removed 1 stale dirty nodes"), std::string::npos) << log.records();
+    EXPECT_NE(log.records().find("Removed 1 stale dirty nodes"), std::string::npos)
+        << log.records();
 }
 
 TEST_F(DirectedGraphTest, DirtyPropagationStopsAtNodesDirtyAlready) {

@@ -28,7 +28,8 @@ TEST(GraphStartup, BothGraphsExistAfterInitAndEachFramePollsDependencyGraphFirst
 
     TmOn<TmTopologyChangedEvent>().connect<&onTopologyChanged>();
     TmMainNextFrame();
-    EXPECT_EQ(gAnnounced, (std::vector<TmGraphType>{TmGraphType::kDependencyGraph, TmGraphType::kSceneGraph}));
+    EXPECT_EQ(gAnnounced,
+              (std::vector<TmGraphType>{TmGraphType::kDependencyGraph, TmGraphType::kSceneGraph}));
     TmMainNextFrame();
     EXPECT_EQ(gAnnounced.size(), 2u);  // nothing changed since
     TmDestroy();

@@ -114,7 +114,8 @@ TEST_F(SceneHierarchy, QueriesOfDeadEntitiesAndEntitiesWithoutNodes) {
     EXPECT_EQ(Scene::getParent(leg), kNull);
     EXPECT_EQ(Scene::root(leg), kNull);
     EXPECT_EQ(Scene::findHierarchy(leg), Entities{});
-    EXPECT_NE(records().find("Attempted to get children of a TmNull"), std::string::npos) << records();
+    EXPECT_NE(records().find("Attempted to get children of a TmNull"), std::string::npos)
+        << records();
     EXPECT_NE(records().find("had no node"), std::string::npos) << records();
 }
 

@@ -29,7 +29,9 @@ protected:
         ASSERT_FALSE(document.HasParseError());
     }
 
-    JsonComponent marker(const char* component) const { return JsonRegistry(document).get("2097154", component); }
+    JsonComponent marker(const char* component) const {
+        return JsonRegistry(document).get("2097154", component);
+    }
 
     CaptureLog log;
     rapidjson::Document document;
@@ -87,14 +89,17 @@ TEST_F(SceneDocumentComponent, TypedValues) {
     EXPECT_EQ(marker("RestComponent").getMatrix("matrix"), rest);
 
     const JsonComponent mesh = marker("ConvexMeshComponents");
-    EXPECT_EQ(mesh.getPoints("vertices"), (std::vector<Vector3d>{{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}}));
+    EXPECT_EQ(mesh.getPoints("vertices"),
+              (std::vector<Vector3d>{{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}}));
     EXPECT_EQ(mesh.getUints("indices"), (std::vector<unsigned>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(mesh.getPoints("hull").empty());
     EXPECT_TRUE(mesh.getUints("hull").empty());
 
     EXPECT_EQ(marker("GroupComponent").getEntity("entity"), "1048577");
-    EXPECT_EQ(marker("ParentComponent").getEntity("entity"), "0");  // the null entity, the key of none
-    EXPECT_FALSE(JsonRegistry(document).has(marker("ParentComponent").getEntity("entity"), "NameComponent"));
+    EXPECT_EQ(marker("ParentComponent").getEntity("entity"),
+              "0");  // the null entity, the key of none
+    EXPECT_FALSE(
+        JsonRegistry(document).has(marker("ParentComponent").getEntity("entity"), "NameComponent"));
     EXPECT_EQ(marker("ParentComponent").getEntity("other"), "0");
     EXPECT_EQ(log.warnings(), "");
 }
@@ -106,28 +111,30 @@ TEST_F(SceneDocumentComponent, MissingMatrixWarnsWithoutLineBreakAndGivesIdentit
 
 TEST(SceneDocumentComponentText, PathAndData) {
     CaptureLog log;
-    const Parsed parsed(R"({"type": "Custom", "data": "payload", "members": {"target":)"
-                        R"( {"type": "Path", "value": "|root|hip"}, "listed": {"type": "UintArray"}}})");
+    const Parsed parsed(
+        R"({"type": "Custom", "data": "payload", "members": {"target":)"
+        R"( {"type": "Path", "value": "|root|hip"}, "listed": {"type": "UintArray"}}})");
     const JsonComponent component = parsed.component();
     EXPECT_EQ(component.getPath("target"), "|root|hip");
     EXPECT_EQ(component.getData(), "payload");
-    EXPECT_FALSE(component.has("data"));  // beside "members", not inside
+    EXPECT_FALSE(component.has("data"));                // beside "members", not inside
     EXPECT_TRUE(component.getUints("listed").empty());  // no "values": empty, no warning
     EXPECT_EQ(log.warnings(), "");
 }
 
 TEST(SceneDocumentComponentText, MalformedMembersGiveNeutralValuesAndWarn) {
     CaptureLog log;
-    const Parsed parsed(R"({"members": {)"
-                        R"("short": {"type": "Vector3", "values": [1, 2]},)"
-                        R"("text": {"type": "Quaternion", "values": [1, "2", 3, 4]},)"
-                        R"("flat": 5,)"
-                        R"("bare": {"type": "Color4"},)"
-                        R"("odd": {"type": "PointArray", "values": [1, 2, 3, 4]},)"
-                        R"("signed": {"type": "UintArray", "values": [1, -1]},)"
-                        R"("wide": {"type": "Entity", "value": 4294967296},)"
-                        R"("numbered": {"type": "Path", "value": 3},)"
-                        R"("half": 2.5, "huge": 4294967296, "negative": -1, "word": "x", "none": null}})");
+    const Parsed parsed(
+        R"({"members": {)"
+        R"("short": {"type": "Vector3", "values": [1, 2]},)"
+        R"("text": {"type": "Quaternion", "values": [1, "2", 3, 4]},)"
+        R"("flat": 5,)"
+        R"("bare": {"type": "Color4"},)"
+        R"("odd": {"type": "PointArray", "values": [1, 2, 3, 4]},)"
+        R"("signed": {"type": "UintArray", "values": [1, -1]},)"
+        R"("wide": {"type": "Entity", "value": 4294967296},)"
+        R"("numbered": {"type": "Path", "value": 3},)"
+        R"("half": 2.5, "huge": 4294967296, "negative": -1, "word": "x", "none": null}})");
     const JsonComponent c = parsed.component();
     struct Case {
         bool ok;
@@ -137,7 +144,8 @@ TEST(SceneDocumentComponentText, MalformedMembersGiveNeutralValuesAndWarn) {
         {c.getVector("short") == Vector3d(0.0), "short is not a valid Vector3\n"},
         {c.getVectorF("flat") == Vector3f(0.0f), "flat is not a valid Vector3\n"},
         {c.getMatrix("flat") == Matrix4d(1.0), "flat is not a valid Matrix44\n"},
-        {c.getQuaternion("text") == Quaterniond(1.0, 0.0, 0.0, 0.0), "text is not a valid Quaternion\n"},
+        {c.getQuaternion("text") == Quaterniond(1.0, 0.0, 0.0, 0.0),
+         "text is not a valid Quaternion\n"},
         {c.getColor("bare") == TmColor(0.0f, 0.0f, 0.0f, 1.0f), "bare is not a valid Color4\n"},
         {c.getColor("gone") == TmColor(0.0f, 0.0f, 0.0f, 1.0f), "gone does not exist"},
         {c.getPoints("odd").empty(), "odd is not a valid PointArray\n"},
@@ -178,7 +186,8 @@ TEST(SceneDocumentComponentText, NumbersThatAreNotFiniteAreReadFromTheirTexts) {
     EXPECT_TRUE(std::isnan(offset.x));
     EXPECT_EQ(offset.y, 1.0);
     EXPECT_EQ(offset.z, -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(c.getPoints("points"), (std::vector<Vector3d>{{1.0, std::numeric_limits<double>::infinity(), 3.0}}));
+    EXPECT_EQ(c.getPoints("points"),
+              (std::vector<Vector3d>{{1.0, std::numeric_limits<double>::infinity(), 3.0}}));
     EXPECT_EQ(c.getInteger("nan", 4), 4);  // no integer
     EXPECT_EQ(log.warnings(), "nan is not a valid signed 32-bit integer\n");
 }

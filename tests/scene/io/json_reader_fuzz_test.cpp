@@ -42,7 +42,8 @@ struct Names {
         for (const auto& entity : root["entities"].GetObject()) {
             Entity& e = entities.emplace_back(Entity{entity.name.GetString(), {}});
             for (const auto& component : entity.value["components"].GetObject()) {
-                Component& c = e.components.emplace_back(Component{component.name.GetString(), {"absent"}});
+                Component& c =
+                    e.components.emplace_back(Component{component.name.GetString(), {"absent"}});
                 for (const auto& member : component.value["members"].GetObject())
                     c.members.emplace_back(member.name.GetString());
             }
@@ -56,7 +57,9 @@ class Mutator {
 public:
     explicit Mutator(unsigned seed) : rng_(seed) {}
 
-    std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+    std::size_t below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+    }
 
     /// The document's text cut after a random number of bytes.
     std::string truncated(const std::string& text) { return text.substr(0, below(text.size())); }
@@ -87,7 +90,8 @@ public:
             break;
         case 3:
             if (target.IsObject() && target.MemberCount() > 0) {
-                target.RemoveMember(target.MemberBegin() + static_cast<std::ptrdiff_t>(below(target.MemberCount())));
+                target.RemoveMember(target.MemberBegin() +
+                                    static_cast<std::ptrdiff_t>(below(target.MemberCount())));
             } else {
                 target.SetObject();
             }
@@ -95,7 +99,8 @@ public:
         case 4:
             if (target.IsObject() && target.MemberCount() > 0) {
                 // A second member of the same name, in front of the first.
-                const auto first = target.MemberBegin() + static_cast<std::ptrdiff_t>(below(target.MemberCount()));
+                const auto first =
+                    target.MemberBegin() + static_cast<std::ptrdiff_t>(below(target.MemberCount()));
                 Value name(first->name, allocator);
                 Value doubled = randomScalar(allocator);
                 target.AddMember(name, doubled, allocator);
@@ -108,7 +113,8 @@ public:
             break;
         default:
             if (target.IsObject()) {
-                while (target.MemberCount() > 0 && below(2)) target.RemoveMember(target.MemberEnd() - 1);
+                while (target.MemberCount() > 0 && below(2))
+                    target.RemoveMember(target.MemberEnd() - 1);
             } else {
                 target.SetObject();
             }
@@ -127,17 +133,28 @@ private:
 
     Value randomScalar(rapidjson::Document::AllocatorType& allocator) {
         switch (below(11)) {
-        case 0: return Value();
-        case 1: return Value(true);
-        case 2: return Value(false);
-        case 3: return Value(static_cast<int>(below(100)) - 50);
-        case 4: return Value(4294967295u);
-        case 5: return Value(-(static_cast<std::int64_t>(1) << 40));
-        case 6: return Value(static_cast<std::uint64_t>(1) << 63);
-        case 7: return Value(1e308 * (below(2) ? 1.0 : -1.0));
-        case 8: return Value(std::string("te\0xt", 5).c_str(), 5, allocator);
-        case 9: return Value(rapidjson::kObjectType);
-        default: return Value(rapidjson::kArrayType);
+        case 0:
+            return Value();
+        case 1:
+            return Value(true);
+        case 2:
+            return Value(false);
+        case 3:
+            return Value(static_cast<int>(below(100)) - 50);
+        case 4:
+            return Value(4294967295u);
+        case 5:
+            return Value(-(static_cast<std::int64_t>(1) << 40));
+        case 6:
+            return Value(static_cast<std::uint64_t>(1) << 63);
+        case 7:
+            return Value(1e308 * (below(2) ? 1.0 : -1.0));
+        case 8:
+            return Value(std::string("te\0xt", 5).c_str(), 5, allocator);
+        case 9:
+            return Value(rapidjson::kObjectType);
+        default:
+            return Value(rapidjson::kArrayType);
         }
     }
 
@@ -151,12 +168,18 @@ private:
 
     void resizeArray(Value& array, rapidjson::Document::AllocatorType& allocator) {
         switch (below(4)) {
-        case 0: array.Clear(); break;
+        case 0:
+            array.Clear();
+            break;
         case 1:  // a prefix
             while (array.Size() > 0 && below(3) != 0) array.PopBack();
             break;
-        case 2: fill(array, 1 + below(5), allocator); break;
-        default: fill(array, 10000 + below(90000), allocator); break;  // huge
+        case 2:
+            fill(array, 1 + below(5), allocator);
+            break;
+        default:
+            fill(array, 10000 + below(90000), allocator);
+            break;  // huge
         }
     }
 

@@ -46,7 +46,8 @@ TEST(SceneDocumentRegistry, FindsComponentsByKeyAndByEntity) {
     EXPECT_EQ(&registry.get(Tumbra::ecs::make_entity(1, 0), "NameComponent").value(), &byKey);
     EXPECT_EQ(&byKey, &document["entities"]["1"]["components"]["NameComponent"]);
     // Index 2, version 2: the key is the whole 32-bit value.
-    EXPECT_EQ(registry.get(Tumbra::ecs::make_entity(2, 2), "NameComponent").getString("value", ""), "hip");
+    EXPECT_EQ(registry.get(Tumbra::ecs::make_entity(2, 2), "NameComponent").getString("value", ""),
+              "hip");
 }
 
 TEST(SceneDocumentRegistry, GetNamesTheMissingLevel) {
@@ -70,7 +71,8 @@ TEST(SceneDocumentRegistry, DocumentsThatAreNoScenesCountAsMissing) {
         {R"({"entities": [{"components": {}}]})", "1 did not exist"},
         {R"({"entities": {"1": 5}})", "1 did not have NameComponent"},
         {R"({"entities": {"1": {"id": 1}}})", "1 did not have NameComponent"},
-        {R"({"entities": {"1": {"components": ["NameComponent"]}}})", "1 did not have NameComponent"},
+        {R"({"entities": {"1": {"components": ["NameComponent"]}}})",
+         "1 did not have NameComponent"},
     };
     for (const Case& c : cases) {
         const rapidjson::Document document = parse(c.document);
@@ -81,9 +83,9 @@ TEST(SceneDocumentRegistry, DocumentsThatAreNoScenesCountAsMissing) {
 }
 
 TEST(SceneDocumentRegistry, FirstMemberOfANameWins) {
-    const rapidjson::Document document = parse(
-        R"({"entities": {"1": {"components": {"OrderComponent": {"members": {"value": 1}}}},)"
-        R"( "1": {"components": {"OrderComponent": {"members": {"value": 2}}}}}})");
+    const rapidjson::Document document =
+        parse(R"({"entities": {"1": {"components": {"OrderComponent": {"members": {"value": 1}}}},)"
+              R"( "1": {"components": {"OrderComponent": {"members": {"value": 2}}}}}})");
     const JsonRegistry registry(document);
     EXPECT_EQ(registry.get("1", "OrderComponent").getUint("value", 0), 1u);
 }

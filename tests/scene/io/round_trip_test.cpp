@@ -16,8 +16,8 @@
 #include "archetypes/components/rigid_component.h"
 #include "archetypes/components/scale_component.h"
 #include "archetypes/components/solver_component.h"
-#include "core/context/name_component.h"
 #include "core/buffers/buffer_component.h"
+#include "core/context/name_component.h"
 #include "geometry/convex_mesh_component.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
@@ -42,7 +42,9 @@ std::vector<double> numbers(const rapidjson::Value& member) {
             result.push_back(item.GetDouble());
         } else {
             const std::string text = item.GetString();
-            result.push_back(text == "NaN" ? std::nan("") : text == "Infinity" ? INFINITY : -INFINITY);
+            result.push_back(text == "NaN"        ? std::nan("")
+                             : text == "Infinity" ? INFINITY
+                                                  : -INFINITY);
         }
     }
     return result;
@@ -54,7 +56,8 @@ bool same(double a, double b) {
 
 /// Reads one member through the getter of its kind and compares it with the
 /// document; false for a kind the interface has no getter of.
-bool readsBack(const JsonComponent& component, const std::string& name, const rapidjson::Value& member) {
+bool readsBack(const JsonComponent& component, const std::string& name,
+               const rapidjson::Value& member) {
     const std::string where = "member " + name;
     if (member.IsBool()) {
         EXPECT_EQ(component.getBoolean(name, !member.GetBool()), member.GetBool()) << where;
@@ -73,7 +76,8 @@ bool readsBack(const JsonComponent& component, const std::string& name, const ra
     } else if (member.IsObject() && member.HasMember("type")) {
         const std::string type = member["type"].GetString();
         if (type == "Entity") {
-            EXPECT_EQ(component.getEntity(name), std::to_string(member["value"].GetUint())) << where;
+            EXPECT_EQ(component.getEntity(name), std::to_string(member["value"].GetUint()))
+                << where;
             return true;
         }
         const std::vector<double> v = numbers(member);
@@ -83,13 +87,17 @@ bool readsBack(const JsonComponent& component, const std::string& name, const ra
             EXPECT_TRUE(same(component.getVectorF(name).x, static_cast<float>(v[0]))) << where;
         } else if (type == "Quaternion") {
             const auto read = component.getQuaternion(name);
-            EXPECT_TRUE(same(read.x, v[0]) && same(read.y, v[1]) && same(read.z, v[2]) && same(read.w, v[3])) << where;
+            EXPECT_TRUE(same(read.x, v[0]) && same(read.y, v[1]) && same(read.z, v[2]) &&
+                        same(read.w, v[3]))
+                << where;
         } else if (type == "Matrix44") {
             const Matrix4d read = component.getMatrix(name);
-            for (int i = 0; i < 16; ++i) EXPECT_TRUE(same(read[i / 4][i % 4], v[i])) << where << " " << i;
+            for (int i = 0; i < 16; ++i)
+                EXPECT_TRUE(same(read[i / 4][i % 4], v[i])) << where << " " << i;
         } else if (type == "Color4") {
             const TmColor read = component.getColor(name);
-            EXPECT_EQ(read, TmColor(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), 1.0f))
+            EXPECT_EQ(read, TmColor(static_cast<float>(v[0]), static_cast<float>(v[1]),
+                                    static_cast<float>(v[2]), 1.0f))
                 << where;
         } else if (type == "PointArray") {
             const std::vector<Vector3d> read = component.getPoints(name);
@@ -138,11 +146,13 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     rigid.friction = 0.1f;
     rigid.maxContactImpulse = std::numeric_limits<float>::infinity();
     rigid.kinematic = true;
-    TmGeometryDescriptionComponent& shape = TmRegistry.emplace_or_replace<TmGeometryDescriptionComponent>(hip);
+    TmGeometryDescriptionComponent& shape =
+        TmRegistry.emplace_or_replace<TmGeometryDescriptionComponent>(hip);
     shape.type = 2;
     shape.rotation = TmEulerRotation{0.3, 2.0, 0.1};
     shape.offset = Vector3d(0.0, 5.5, -1.0);
-    std::vector<TmConvexMeshComponent>& meshes = TmRegistry.emplace_or_replace<std::vector<TmConvexMeshComponent>>(hip);
+    std::vector<TmConvexMeshComponent>& meshes =
+        TmRegistry.emplace_or_replace<std::vector<TmConvexMeshComponent>>(hip);
     meshes.resize(2);
     meshes[0].vertices = {Vector3d(0.0), Vector3d(1.0, 0.0, 0.0), Vector3d(0.0, 1.0, 0.0)};
     meshes[0].indices = {0, 1, 2};
@@ -158,7 +168,8 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     int read = 0;
     for (const auto& entity : document["entities"].GetObject()) {
         for (const auto& component : entity.value["components"].GetObject()) {
-            const JsonComponent handle = registry.get(entity.name.GetString(), component.name.GetString());
+            const JsonComponent handle =
+                registry.get(entity.name.GetString(), component.name.GetString());
             EXPECT_EQ(&handle.value(), &component.value);
             for (const auto& member : component.value["members"].GetObject()) {
                 const bool known = readsBack(handle, member.name.GetString(), member.value);
@@ -188,16 +199,20 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     EXPECT_EQ(geometry.getString("type", ""), "Capsule");
     EXPECT_EQ(geometry.getVector("offset"), shape.offset);
     const auto rotation = geometry.getQuaternion("rotation");
-    EXPECT_NEAR(rotation.w * rotation.w + rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z,
+    EXPECT_NEAR(rotation.w * rotation.w + rotation.x * rotation.x + rotation.y * rotation.y +
+                    rotation.z * rotation.z,
                 1.0, 1e-12);
     const JsonComponent mesh = registry.get(hip, "ConvexMeshComponents");
     EXPECT_EQ(mesh.getPoints("vertices"),
-              (std::vector<Vector3d>{Vector3d(0.0), {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, Vector3d(2.0), Vector3d(3.0)}));
+              (std::vector<Vector3d>{
+                  Vector3d(0.0), {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, Vector3d(2.0), Vector3d(3.0)}));
     EXPECT_EQ(mesh.getUints("indices"), (std::vector<unsigned>{0, 1, 2, 4, 3}));
     const JsonComponent name = registry.get(hip, "NameComponent");
     EXPECT_EQ(name.getString("value", ""), "hip");
     EXPECT_EQ(name.getString("path", ""), TmRegistry.get<TmNameComponent>(hip).path);
-    EXPECT_EQ(registry.get(hip, "SceneComponent").getEntity("entity"), std::to_string(ecs::to_integral(solver)));
-    EXPECT_TRUE(registry.has(registry.get(hip, "SceneComponent").getEntity("entity"), "SolverComponent"));
+    EXPECT_EQ(registry.get(hip, "SceneComponent").getEntity("entity"),
+              std::to_string(ecs::to_integral(solver)));
+    EXPECT_TRUE(
+        registry.has(registry.get(hip, "SceneComponent").getEntity("entity"), "SolverComponent"));
     EXPECT_EQ(registry.get(solver, "SolverComponent").getVector("gravity"), settings.gravity);
 }

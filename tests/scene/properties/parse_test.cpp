@@ -75,7 +75,8 @@ TEST_F(PropertyParse, MarkerBlockHoldsBaseAndEveryNonCollectionProperty) {
         ASSERT_NE(property, nullptr) << name;
         EXPECT_EQ(Tumbra::toString(property->getType()), type) << name;
         EXPECT_EQ(property->getEntity(), block.entity);
-        const _NodePayload& payload = TmGlobals->get<TmDependencyGraph>().get_vertex(property->node);
+        const _NodePayload& payload =
+            TmGlobals->get<TmDependencyGraph>().get_vertex(property->node);
         EXPECT_EQ(payload.entity, block.entity);
         EXPECT_EQ(payload.property, property);
     }
@@ -101,7 +102,8 @@ TEST_F(PropertyParse, BasePropertiesTakeValuesFlagsAndAffects) {
     EXPECT_EQ(affectsOf(enabled), (std::set<std::string>{"startState"}));
 
     const TmPropertyBlock& group = build("tmCollisionGroup.json");
-    EXPECT_EQ(affectsOf(*group.findProperty("enabled")), (std::set<std::string>{"startState", "collisionGroup"}));
+    EXPECT_EQ(affectsOf(*group.findProperty("enabled")),
+              (std::set<std::string>{"startState", "collisionGroup"}));
 }
 
 TEST_F(PropertyParse, InitialValuesByType) {
@@ -113,7 +115,8 @@ TEST_F(PropertyParse, InitialValuesByType) {
     const auto& loopMode = as<TmEnumProperty>(build("tmAnimationTrack.json"), "loopMode");
     EXPECT_EQ(loopMode.value(), 3);
     EXPECT_EQ(loopMode.defaultValue(), 3);
-    const std::vector<std::pair<short, std::string>> fields{{0, "None"}, {1, "Repeat"}, {2, "Ping Pong"}, {3, "Hold"}};
+    const std::vector<std::pair<short, std::string>> fields{
+        {0, "None"}, {1, "Repeat"}, {2, "Ping Pong"}, {3, "Hold"}};
     EXPECT_EQ(loopMode.fields().size(), fields.size());
     for (const auto& [value, label] : fields) {
         EXPECT_EQ(loopMode.fields().at(value), label);
@@ -157,7 +160,8 @@ TEST_F(PropertyParse, DefinitionsReadFromTemplateText) {
     EXPECT_EQ(as<TmStringProperty>(block, "t").value(), "");
 
     const TmProperty& f = *block.findProperty("f");
-    EXPECT_EQ(f.flags, TmPropertyFlags::kReadable | TmPropertyFlags::kAnimatable | TmPropertyFlags::kDeveloper);
+    EXPECT_EQ(f.flags, TmPropertyFlags::kReadable | TmPropertyFlags::kAnimatable |
+                           TmPropertyFlags::kDeveloper);
     EXPECT_EQ(affectsOf(f), (std::set<std::string>{"s"}));
     EXPECT_EQ(log.warnings(), "");
 }
@@ -167,10 +171,9 @@ TEST_F(PropertyParse, UnknownTypesWarnCollectionsAreSilent) {
         "field":{"type":"Field"},"auto":{"type":"Auto"},"untyped":{"default":1},
         "refs":{"type":"References"},"compound":{"type":"Compound","children":{}},"list":{"type":"Entities"},
         "kept":{"type":"Mesh"}}})");
-    EXPECT_EQ(log.warnings(),
-              "'field' of type 'Field' skipped\n"
-              "'auto' of type 'Auto' skipped\n"
-              "'untyped' of type '' skipped\n");
+    EXPECT_EQ(log.warnings(), "'field' of type 'Field' skipped\n"
+                              "'auto' of type 'Auto' skipped\n"
+                              "'untyped' of type '' skipped\n");
     EXPECT_EQ(block.properties.size(), 1u);
     EXPECT_NE(block.findProperty("kept"), nullptr);
 }
@@ -184,8 +187,8 @@ TEST_F(PropertyParse, FailuresOfTheTemplate) {
     EXPECT_FALSE(TmRegistry.all_of<TmPropertyBlock>(e));
 
     try {
-        Properties::parseTemplate("tmTwice.json", R"({"properties":{"a":{"type":"Scalar"},"a":{"type":"Integer"}}})",
-                                  e);
+        Properties::parseTemplate(
+            "tmTwice.json", R"({"properties":{"a":{"type":"Scalar"},"a":{"type":"Integer"}}})", e);
         FAIL() << "a duplicate name was accepted";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Static property already exists");

@@ -294,7 +294,8 @@ TEST_F(PropertyBlockTest, DynamicPropertiesStartFromTheirTypeAndFeedStartState) 
         {TmPropertyType::kMatrix4, [&] { return block->getMatrix("d9") == Matrix4d(1.0); }},
         {TmPropertyType::kMesh, [&] { return block->getMesh("d10") == TmMesh{}; }},
         {TmPropertyType::kTime, [&] { return block->getTime("d11") == 0.0; }},
-        {TmPropertyType::kMessage, [&] { return block->getType("d12") == TmPropertyType::kMessage; }},
+        {TmPropertyType::kMessage,
+         [&] { return block->getType("d12") == TmPropertyType::kMessage; }},
         {TmPropertyType::kEntity, [&] { return block->getEntity("d13") == Tumbra::ecs::null; }},
         {TmPropertyType::kReference, [&] { return block->getReference("d14") == nullptr; }},
     };
@@ -316,15 +317,17 @@ TEST_F(PropertyBlockTest, DynamicPropertiesRefuseUnsupportedTypesAndNamesInUse) 
         }
         return std::string("added");
     };
-    for (const TmPropertyType type : {TmPropertyType::kAngular, TmPropertyType::kField, TmPropertyType::kAuto,
-                                      TmPropertyType::kInvalid, static_cast<TmPropertyType>(77)})
+    for (const TmPropertyType type :
+         {TmPropertyType::kAngular, TmPropertyType::kField, TmPropertyType::kAuto,
+          TmPropertyType::kInvalid, static_cast<TmPropertyType>(77)})
         EXPECT_EQ(refusal("p", type), "Unsupported type");
     EXPECT_EQ(block->findProperty("p"), nullptr);
     EXPECT_EQ(graph().vertex_count(), 0u);
 
     const CaptureLog log;
     EXPECT_EQ(refusal("p", TmPropertyType::kBoolean), "added");
-    EXPECT_NE(log.records().find("Failed to find `startState` for `hip <"), std::string::npos) << log.records();
+    EXPECT_NE(log.records().find("Failed to find `startState` for `hip <"), std::string::npos)
+        << log.records();
     EXPECT_TRUE(block->findProperty("p")->hasFlag(TmPropertyFlags::kDynamic));
     EXPECT_EQ(refusal("p", TmPropertyType::kInteger), "Dynamic property already exists");
     EXPECT_EQ(block->getType("p"), TmPropertyType::kBoolean);
@@ -381,8 +384,10 @@ TEST_F(PropertyBlockTest, EdgesListOnlyConnectionsBetweenOrdinaryEntities) {
     defaultEntity = TmRegistry.create();
     internalEntity = TmRegistry.create();
     TmPropertyBlock& otherBlock = TmRegistry.emplace<TmPropertyBlock>(other, other);
-    TmPropertyBlock& defaultBlock = TmRegistry.emplace<TmPropertyBlock>(defaultEntity, defaultEntity);
-    TmPropertyBlock& internalBlock = TmRegistry.emplace<TmPropertyBlock>(internalEntity, internalEntity);
+    TmPropertyBlock& defaultBlock =
+        TmRegistry.emplace<TmPropertyBlock>(defaultEntity, defaultEntity);
+    TmPropertyBlock& internalBlock =
+        TmRegistry.emplace<TmPropertyBlock>(internalEntity, internalEntity);
     const NodeId a = add<TmScalarProperty>("a", 0.0).node;
     const NodeId b = add<TmScalarProperty>("b", 0.0).node;
     const NodeId in = otherBlock.addProperty("in", TmPropertyType::kScalar)->node;

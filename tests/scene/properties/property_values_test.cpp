@@ -26,8 +26,12 @@ struct Case {
 };
 
 template <typename P>
-Case valueCase(typename P::value_type initial, typename P::value_type written, const char* typeName, bool addressed) {
-    return {std::make_unique<P>("p", initial), P::kType, typeName, addressed,
+Case valueCase(typename P::value_type initial, typename P::value_type written, const char* typeName,
+               bool addressed) {
+    return {std::make_unique<P>("p", initial),
+            P::kType,
+            typeName,
+            addressed,
             [written](TmProperty& p) { static_cast<P&>(p).setValue(written); },
             [initial, written](const TmProperty& p) {
                 const auto& property = static_cast<const P&>(p);
@@ -41,40 +45,47 @@ std::vector<Case> everyClass() {
     cases.push_back(valueCase<TmBooleanProperty>(true, false, "Boolean", false));
     cases.push_back(valueCase<TmIntegerProperty>(3, -4, "Integer", false));
     cases.push_back(valueCase<TmScalarProperty>(1.5, 2.5, "Scalar", true));
-    cases.push_back(valueCase<TmScalar3Property>(Vector3d(1, 2, 3), Vector3d(4, 5, 6), "Scalar3", true));
-    cases.push_back(valueCase<TmColorProperty>(TmColor(1, 0, 0), TmColor(0, 1, 0, 0.5f), "Color", false));
+    cases.push_back(
+        valueCase<TmScalar3Property>(Vector3d(1, 2, 3), Vector3d(4, 5, 6), "Scalar3", true));
+    cases.push_back(
+        valueCase<TmColorProperty>(TmColor(1, 0, 0), TmColor(0, 1, 0, 0.5f), "Color", false));
     cases.push_back(valueCase<TmStringProperty>("a", "bc", "String", false));
     cases.push_back(valueCase<TmLinearProperty>(1.0, 2.0, "Linear", true));
-    cases.push_back(valueCase<TmLinear3Property>(Vector3d(1, 0, 0), Vector3d(0, 1, 0), "Linear3", true));
+    cases.push_back(
+        valueCase<TmLinear3Property>(Vector3d(1, 0, 0), Vector3d(0, 1, 0), "Linear3", true));
     cases.push_back(valueCase<TmAngularProperty>(0.5, 1.0, "Angular", true));
     cases.push_back(valueCase<TmAngular3Property>({0.1, 0.2, 0.3}, {1, 2, 3}, "Angular3", true));
     cases.push_back(valueCase<TmTimeProperty>(0.0, 4.0, "Time", true));
-    cases.push_back(valueCase<TmEntityProperty>(Tumbra::ecs::entity{7}, Tumbra::ecs::entity{9}, "Entity", false));
-    cases.push_back({std::make_unique<TmMatrix4Property>("p"), TmPropertyType::kMatrix4, "Matrix4", true,
-                     [](TmProperty& p) { static_cast<TmMatrix4Property&>(p).setValue(Matrix4d(2.0)); },
-                     [](const TmProperty& p) {
-                         const auto& property = static_cast<const TmMatrix4Property&>(p);
-                         return property.defaultValue() == Matrix4d(1.0) && property.value() == Matrix4d(2.0);
-                     }});
-    cases.push_back({std::make_unique<TmReferenceProperty>("p"), TmPropertyType::kReference, "Reference", false,
+    cases.push_back(valueCase<TmEntityProperty>(Tumbra::ecs::entity{7}, Tumbra::ecs::entity{9},
+                                                "Entity", false));
+    cases.push_back(
+        {std::make_unique<TmMatrix4Property>("p"), TmPropertyType::kMatrix4, "Matrix4", true,
+         [](TmProperty& p) { static_cast<TmMatrix4Property&>(p).setValue(Matrix4d(2.0)); },
+         [](const TmProperty& p) {
+             const auto& property = static_cast<const TmMatrix4Property&>(p);
+             return property.defaultValue() == Matrix4d(1.0) && property.value() == Matrix4d(2.0);
+         }});
+    cases.push_back({std::make_unique<TmReferenceProperty>("p"), TmPropertyType::kReference,
+                     "Reference", false,
                      [](TmProperty& p) { static_cast<TmReferenceProperty&>(p).setValue(&target); },
                      [](const TmProperty& p) {
                          const auto& property = static_cast<const TmReferenceProperty&>(p);
                          return property.defaultValue() == nullptr && property.value() == &target;
                      }});
-    cases.push_back({std::make_unique<TmEnumProperty>("p", short{6}), TmPropertyType::kEnum, "Enum", false,
-                     [](TmProperty& p) { static_cast<TmEnumProperty&>(p).setValue(-1); },
+    cases.push_back({std::make_unique<TmEnumProperty>("p", short{6}), TmPropertyType::kEnum, "Enum",
+                     false, [](TmProperty& p) { static_cast<TmEnumProperty&>(p).setValue(-1); },
                      [](const TmProperty& p) {
                          const auto& property = static_cast<const TmEnumProperty&>(p);
                          return property.defaultValue() == 6 && property.value() == -1;
                      }});
-    cases.push_back({std::make_unique<TmMeshProperty>("p"), TmPropertyType::kMesh, "Mesh", false,
-                     [](TmProperty& p) { static_cast<TmMeshProperty&>(p).setValue(TmMesh{{Vector3d(1.0)}}); },
-                     [](const TmProperty& p) {
-                         return static_cast<const TmMeshProperty&>(p).value().vertices.size() == 1;
-                     }});
-    cases.push_back({std::make_unique<TmMessageProperty>("p"), TmPropertyType::kMessage, "Message", false,
-                     [](TmProperty&) {}, [](const TmProperty&) { return true; }});
+    cases.push_back(
+        {std::make_unique<TmMeshProperty>("p"), TmPropertyType::kMesh, "Mesh", false,
+         [](TmProperty& p) { static_cast<TmMeshProperty&>(p).setValue(TmMesh{{Vector3d(1.0)}}); },
+         [](const TmProperty& p) {
+             return static_cast<const TmMeshProperty&>(p).value().vertices.size() == 1;
+         }});
+    cases.push_back({std::make_unique<TmMessageProperty>("p"), TmPropertyType::kMessage, "Message",
+                     false, [](TmProperty&) {}, [](const TmProperty&) { return true; }});
     return cases;
 }
 

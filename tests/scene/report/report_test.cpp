@@ -61,21 +61,24 @@ TEST_F(ReportDocument, ShowsWhatThePhysicsRecorded) {
     Tumbra::Telemetry::record(telemetry.constraintCount, 3);
 
     const std::string report = Tumbra::Serialise::report();
-    for (const char* line : {R"("setupTimeMin": 4.0,)", R"("setupTimeMax": 4.0,)", R"("setupTimeAvg": 1.0,)",
-                             R"("computeTimeMin": 9.999999933815813e36,)", R"("simulationTimeMax": 2.5,)",
-                             R"("rigidCountMin": 7,)", R"("rigidCountMax": 12,)", R"("constraintCountMin": 3,)",
-                             R"("constraintCountMax": 3)"})
+    for (const char* line :
+         {R"("setupTimeMin": 4.0,)", R"("setupTimeMax": 4.0,)", R"("setupTimeAvg": 1.0,)",
+          R"("computeTimeMin": 9.999999933815813e36,)", R"("simulationTimeMax": 2.5,)",
+          R"("rigidCountMin": 7,)", R"("rigidCountMax": 12,)", R"("constraintCountMin": 3,)",
+          R"("constraintCountMax": 3)"})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     EXPECT_EQ(Tumbra::Serialise::report(), report);  // reading changes nothing
 }
 
 TEST_F(ReportDocument, ManipulatorSolverAliveDestroyedAndNone) {
-    EXPECT_EQ(Tumbra::Serialise::manipulatorToJson(false), "{\n  \"solverEntity\": -1,\n  \"solverPath\": \"\"\n}");
+    EXPECT_EQ(Tumbra::Serialise::manipulatorToJson(false),
+              "{\n  \"solverEntity\": -1,\n  \"solverPath\": \"\"\n}");
 
     const Tumbra::ecs::entity solver = TmRegistry.create();
     TmRegistry.emplace<TmNameComponent>(solver, "tmSolver", "|tmSolver", "tmSolver");
     TmGlobals->get<TmManipulator>().solverEntity = solver;
-    const std::string value = std::to_string(static_cast<std::int32_t>(Tumbra::ecs::to_integral(solver)));
+    const std::string value =
+        std::to_string(static_cast<std::int32_t>(Tumbra::ecs::to_integral(solver)));
     EXPECT_EQ(TmSerialiseManipulatorToJson(true),
               "{\n  \"solverEntity\": " + value + ",\n  \"solverPath\": \"|tmSolver\"\n}");
 
@@ -101,7 +104,8 @@ TEST_F(ReportDocument, ManipulatorDocumentSendsThePreExportEventsFirst) {
     const Tumbra::ecs::entity second = TmRegistry.create();
     TmRegistry.create();  // not tagged
     for (const auto entity : {first, second}) {
-        TmRegistry.emplace<TmNameComponent>(entity, "s", "|s" + std::to_string(exported.size()), "s");
+        TmRegistry.emplace<TmNameComponent>(entity, "s", "|s" + std::to_string(exported.size()),
+                                            "s");
         TmRegistry.emplace<Tumbra::TmExportMessageComponent>(entity);
         exported.push_back(entity);
     }
@@ -113,8 +117,9 @@ TEST_F(ReportDocument, ManipulatorDocumentSendsThePreExportEventsFirst) {
     // One event per tagged entity per call, the last tagged first.
     EXPECT_EQ(exported, (std::vector<Tumbra::ecs::entity>{second, first, second, first}));
     // The handler ran before the solver was read.
-    EXPECT_EQ(document, "{\n  \"solverEntity\": " + std::to_string(Tumbra::ecs::to_integral(first)) +
-                            ",\n  \"solverPath\": \"|s0\"\n}");
+    EXPECT_EQ(document,
+              "{\n  \"solverEntity\": " + std::to_string(Tumbra::ecs::to_integral(first)) +
+                  ",\n  \"solverPath\": \"|s0\"\n}");
     TmOn<TmPreExportEvent>().disconnect<&onPreExport>();
 }
 

@@ -10,8 +10,8 @@
 #include "core/resources/capture_log.h"
 #include "scene/resources/archetype_template.h"
 
-using Tumbra::Embedded::File;
 using Tumbra::ResourceGroup;
+using Tumbra::Embedded::File;
 namespace Resources = Tumbra::Resources;
 
 namespace {
@@ -39,18 +39,21 @@ rapidjson::Document parse(const std::string& text) {
 
 std::vector<std::string> propertyNames(const rapidjson::Document& document) {
     std::vector<std::string> names;
-    for (const auto& member : document["properties"].GetObject()) names.emplace_back(member.name.GetString());
+    for (const auto& member : document["properties"].GetObject())
+        names.emplace_back(member.name.GetString());
     return names;
 }
 
 }  // namespace
 
 TEST(ArchetypeTemplateMerge, RedefinitionKeepsPlaceAndNewPropertiesAppend) {
-    const std::string merged = mergeOnto(kBase,
+    const std::string merged = mergeOnto(
+        kBase,
         R"({"schema":"other","allOf":[{"$ref":"/tmArchetype.json"}],"extra":1,)"
         R"("panels":{"Main":["z"],"__order__":["Main"]},)"
         R"("properties":{"__order__":["z"],"b":{"type":"Boolean","affects":["a","z"]},"z":{"type":"Enum","items":[[0,"X"]]}}})");
-    EXPECT_EQ(merged,
+    EXPECT_EQ(
+        merged,
         R"({"schema":"base-1.0","panels":{"Main":["z"],"__order__":["Main"]},)"
         R"("properties":{"a":{"type":"Integer","default":1},"b":{"type":"Boolean","affects":["a","z"]},)"
         R"("c":{"type":"Scalar"},"__order__":["z"],"z":{"type":"Enum","items":[[0,"X"]]}}})");
@@ -90,7 +93,8 @@ TEST(ArchetypeTemplateMerge, BaseWarningsComeInOrder) {
         {R"({"schema":"s"})", noProperties},
         {"", noProperties + "Parse Error at offset 0. The document is empty.\n"},
         {R"({"properties":{}} x)",
-         noProperties + "Parse Error at offset 18. The document root must not be followed by other values.\n"},
+         noProperties +
+             "Parse Error at offset 18. The document root must not be followed by other values.\n"},
     };
     for (const Case& c : cases) {
         const CaptureLog log;
@@ -128,18 +132,29 @@ TEST(ArchetypeTemplateCache, MissingFileGivesEmptyTemplateAndWarning) {
 
 TEST(ArchetypeTemplateNames, NodeTypeNamePerArchetypeBit) {
     const std::vector<std::pair<TmArchetype, std::string>> names{
-        {TmArchetype::kSolver, "tmSolver"}, {TmArchetype::kGroup, "tmGroup"}, {TmArchetype::kMarker, "tmMarker"},
-        {TmArchetype::kEnvironment, "tmEnvironment"}, {TmArchetype::kCharacter, "tmCharacter"},
-        {TmArchetype::kCollisionGroup, "tmCollisionGroup"}, {TmArchetype::kPinConstraint, "tmPinConstraint"},
+        {TmArchetype::kSolver, "tmSolver"},
+        {TmArchetype::kGroup, "tmGroup"},
+        {TmArchetype::kMarker, "tmMarker"},
+        {TmArchetype::kEnvironment, "tmEnvironment"},
+        {TmArchetype::kCharacter, "tmCharacter"},
+        {TmArchetype::kCollisionGroup, "tmCollisionGroup"},
+        {TmArchetype::kPinConstraint, "tmPinConstraint"},
         {TmArchetype::kDistanceConstraint, "tmDistanceConstraint"},
-        {TmArchetype::kFixedConstraint, "tmFixedConstraint"}, {TmArchetype::kEndEffector, "tmEndEffector"},
-        {TmArchetype::kPiece, "tmPiece"}, {TmArchetype::kNote, "tmNote"},
-        {TmArchetype::kAnimationClip, "tmAnimationClip"}, {TmArchetype::kSimulationClip, "tmSimulationClip"},
-        {TmArchetype::kAnimationTrack, "tmAnimationTrack"}, {TmArchetype::kSimulationTrack, "tmSimulationTrack"},
-        {TmArchetype::kInstrument, "tmInstrument"}, {TmArchetype::kCluster, "tmCluster"},
-        {TmArchetype::kGlobalTime, "tmGlobalTime"}, {TmArchetype::kCamera, "tmCamera"},
+        {TmArchetype::kFixedConstraint, "tmFixedConstraint"},
+        {TmArchetype::kEndEffector, "tmEndEffector"},
+        {TmArchetype::kPiece, "tmPiece"},
+        {TmArchetype::kNote, "tmNote"},
+        {TmArchetype::kAnimationClip, "tmAnimationClip"},
+        {TmArchetype::kSimulationClip, "tmSimulationClip"},
+        {TmArchetype::kAnimationTrack, "tmAnimationTrack"},
+        {TmArchetype::kSimulationTrack, "tmSimulationTrack"},
+        {TmArchetype::kInstrument, "tmInstrument"},
+        {TmArchetype::kCluster, "tmCluster"},
+        {TmArchetype::kGlobalTime, "tmGlobalTime"},
+        {TmArchetype::kCamera, "tmCamera"},
         {TmArchetype::kViewport, "tmViewport"},
-        {TmArchetype::kMarker | TmArchetype::kPiece, "tmUnknown"}, {TmArchetype{0}, "tmUnknown"},
+        {TmArchetype::kMarker | TmArchetype::kPiece, "tmUnknown"},
+        {TmArchetype{0}, "tmUnknown"},
         {TmArchetype{1024}, "tmUnknown"}};
     for (const auto& [archetype, name] : names) EXPECT_EQ(Resources::archToString(archetype), name);
 }

@@ -16,14 +16,30 @@
 
 namespace {
 
-const std::vector<std::string> kArchetypeFiles{
-    "tmAnimationClip.json", "tmAnimationTrack.json", "tmCamera.json", "tmCharacter.json", "tmCluster.json",
-    "tmCollisionGroup.json", "tmDistanceConstraint.json", "tmEndEffector.json", "tmEnvironment.json",
-    "tmFixedConstraint.json", "tmGlobalTime.json", "tmGroup.json", "tmInstrument.json", "tmMarker.json",
-    "tmNote.json", "tmPiece.json", "tmPinConstraint.json", "tmSimulationClip.json", "tmSimulationTrack.json",
-    "tmSolver.json", "tmViewport.json"};
+const std::vector<std::string> kArchetypeFiles{"tmAnimationClip.json",
+                                               "tmAnimationTrack.json",
+                                               "tmCamera.json",
+                                               "tmCharacter.json",
+                                               "tmCluster.json",
+                                               "tmCollisionGroup.json",
+                                               "tmDistanceConstraint.json",
+                                               "tmEndEffector.json",
+                                               "tmEnvironment.json",
+                                               "tmFixedConstraint.json",
+                                               "tmGlobalTime.json",
+                                               "tmGroup.json",
+                                               "tmInstrument.json",
+                                               "tmMarker.json",
+                                               "tmNote.json",
+                                               "tmPiece.json",
+                                               "tmPinConstraint.json",
+                                               "tmSimulationClip.json",
+                                               "tmSimulationTrack.json",
+                                               "tmSolver.json",
+                                               "tmViewport.json"};
 
-const std::vector<std::string> kBaseProperties{"tumbraId", "version", "enabled", "export", "startState"};
+const std::vector<std::string> kBaseProperties{"tumbraId", "version", "enabled", "export",
+                                               "startState"};
 
 rapidjson::Document parse(const std::string& text) {
     rapidjson::Document document;
@@ -60,31 +76,36 @@ std::vector<std::string> ownProperties(const std::string& file) {
     const rapidjson::Document schema = parse(TmResourceGetString(file));
     std::vector<std::string> names;
     for (const std::string& name : members(schema["properties"]))
-        if (!isMeta(name) && std::find(kBaseProperties.begin(), kBaseProperties.end(), name) == kBaseProperties.end())
+        if (!isMeta(name) && std::find(kBaseProperties.begin(), kBaseProperties.end(), name) ==
+                                 kBaseProperties.end())
             names.push_back(name);
     return names;
 }
 
 std::vector<std::string> strings(const rapidjson::Value& array) {
     std::vector<std::string> values;
-    for (const auto& value : array.GetArray()) values.emplace_back(value.IsString() ? value.GetString() : "<not a string>");
+    for (const auto& value : array.GetArray())
+        values.emplace_back(value.IsString() ? value.GetString() : "<not a string>");
     return values;
 }
 
 bool isTriple(const rapidjson::Value& value) {
     return value.IsArray() && value.Size() == 3 &&
-           std::all_of(value.Begin(), value.End(), [](const rapidjson::Value& v) { return v.IsNumber(); });
+           std::all_of(value.Begin(), value.End(),
+                       [](const rapidjson::Value& v) { return v.IsNumber(); });
 }
 
 // The "default" a definition of this type must have: "number", "integer",
 // "boolean", "triple", "string", "null or absent", or "absent".
 std::string defaultShape(const std::string& type) {
     static const std::map<std::string, std::string> shapes{
-        {"Scalar", "number"}, {"Linear", "number"}, {"Angular", "number"}, {"Time", "number or absent"},
-        {"Integer", "integer"}, {"Enum", "integer"}, {"Boolean", "boolean"}, {"String", "string"},
-        {"Scalar3", "triple"}, {"Linear3", "triple"}, {"Angular3", "triple"}, {"Color", "triple"},
-        {"Entity", "null or absent"}, {"Matrix4", "absent"}, {"Mesh", "absent"}, {"Reference", "absent"},
-        {"Message", "absent"}, {"References", "absent"}, {"Compound", "absent"}, {"Entities", "absent"}};
+        {"Scalar", "number"},         {"Linear", "number"},   {"Angular", "number"},
+        {"Time", "number or absent"}, {"Integer", "integer"}, {"Enum", "integer"},
+        {"Boolean", "boolean"},       {"String", "string"},   {"Scalar3", "triple"},
+        {"Linear3", "triple"},        {"Angular3", "triple"}, {"Color", "triple"},
+        {"Entity", "null or absent"}, {"Matrix4", "absent"},  {"Mesh", "absent"},
+        {"Reference", "absent"},      {"Message", "absent"},  {"References", "absent"},
+        {"Compound", "absent"},       {"Entities", "absent"}};
     const auto it = shapes.find(type);
     return it == shapes.end() ? "unknown type" : it->second;
 }
@@ -113,14 +134,16 @@ bool withinBounds(const rapidjson::Value& definition) {
             const rapidjson::Value& v = value->value.IsArray() ? value->value[i] : value->value;
             const rapidjson::Value& b = bound->value.IsArray() ? bound->value[i] : bound->value;
             if (!v.IsNumber() || !b.IsNumber()) return false;
-            if (key == std::string("min") ? v.GetDouble() < b.GetDouble() : v.GetDouble() > b.GetDouble()) return false;
+            if (key == std::string("min") ? v.GetDouble() < b.GetDouble()
+                                          : v.GetDouble() > b.GetDouble())
+                return false;
         }
     }
     return true;
 }
 
-void checkDefinition(const std::string& file, const std::string& name, const rapidjson::Value& definition,
-                     const std::set<std::string>& properties) {
+void checkDefinition(const std::string& file, const std::string& name,
+                     const rapidjson::Value& definition, const std::set<std::string>& properties) {
     SCOPED_TRACE(file + " " + name);
     ASSERT_TRUE(definition.IsObject());
     ASSERT_TRUE(definition.HasMember("type") && definition["type"].IsString());
@@ -135,20 +158,23 @@ void checkDefinition(const std::string& file, const std::string& name, const rap
     if (items != definition.MemberEnd()) {
         ASSERT_TRUE(items->value.IsArray() && !items->value.Empty());
         for (const auto& item : items->value.GetArray())
-            EXPECT_TRUE(item.IsArray() && item.Size() == 2 && item[0].IsInt() && item[1].IsString()) << compact(item);
+            EXPECT_TRUE(item.IsArray() && item.Size() == 2 && item[0].IsInt() && item[1].IsString())
+                << compact(item);
     }
     if (const auto affects = definition.FindMember("affects"); affects != definition.MemberEnd()) {
         ASSERT_TRUE(affects->value.IsArray());
         // "currentState" is no property: the name stands in the schemas and reaches nothing.
         for (const std::string& target : strings(affects->value))
-            EXPECT_TRUE(properties.count(target) || target == "currentState") << "affects " << target;
+            EXPECT_TRUE(properties.count(target) || target == "currentState")
+                << "affects " << target;
     }
-    for (const char* flag : {"animatable", "promoted", "writable", "readable", "array", "developer", "storable",
-                             "hidden", "internal", "monitor", "keyable", "connectable"})
+    for (const char* flag : {"animatable", "promoted", "writable", "readable", "array", "developer",
+                             "storable", "hidden", "internal", "monitor", "keyable", "connectable"})
         if (definition.HasMember(flag)) {
             EXPECT_TRUE(definition[flag].IsBool()) << flag;
         }
-    if (const auto conditions = definition.FindMember("conditions"); conditions != definition.MemberEnd()) {
+    if (const auto conditions = definition.FindMember("conditions");
+        conditions != definition.MemberEnd()) {
         for (const auto& condition : conditions->value.GetArray())
             EXPECT_TRUE(properties.count(condition["name"].GetString())) << compact(condition);
     }
@@ -170,8 +196,11 @@ TEST(SchemaFiles, EveryFileParsesAsStrictJson) {
     for (const std::string& file : files) {
         ASSERT_TRUE(TmResourceHasFile(file)) << file;
         const rapidjson::Document document = parse(TmResourceGetString(file));
-        EXPECT_FALSE(document.HasParseError()) << file << " at offset " << document.GetErrorOffset();
-        EXPECT_TRUE(document.IsObject() && document.HasMember("properties") && document["properties"].IsObject()) << file;
+        EXPECT_FALSE(document.HasParseError())
+            << file << " at offset " << document.GetErrorOffset();
+        EXPECT_TRUE(document.IsObject() && document.HasMember("properties") &&
+                    document["properties"].IsObject())
+            << file;
         EXPECT_TRUE(document.HasMember("panels") && document["panels"].IsObject()) << file;
     }
     std::vector<std::string> schemas;
@@ -234,44 +263,204 @@ TEST(SchemaFiles, PropertyCountFirstAndLastPerArchetype) {
 }
 
 TEST(SchemaFiles, SolverAndMarkerPropertiesInFileOrder) {
-    const std::vector<std::string> solver{
-        "inputStart", "activeTrack", "activeClip", "activeViewport", "airDensity", "angularConstraintDamping",
-        "angularConstraintStiffness", "angularDriveDamping", "angularDriveStiffness", "angularLimitDamping",
-        "angularLimitStiffness", "blend", "projectOnBlend", "enableStabilisation", "enableEnhancedFriction",
-        "enableGPU", "enableCCD", "numThreads", "bounceThresholdVelocity", "cache", "forceMode",
-        "collisionDetectionType", "displayType", "drawBuffer", "drawComs", "drawConstraints", "drawContacts",
-        "drawDepth", "drawDestinations", "drawDrives", "drawGhosts", "drawGhostsDisplayType", "drawGhostsFuture",
-        "drawGhostsFutureColor", "drawGhostsIncrement", "drawGhostsPast", "drawGhostsPastColor", "drawHierarchy",
-        "drawInertia", "drawPopulations", "populationParallel", "populationCount", "populationElites",
-        "populationIterations", "populationHorizon", "populationOffset", "drawFields", "drawFieldIterations",
-        "drawFieldScale", "drawLimitScale", "drawLimits", "drawLineWidth", "drawMode", "drawShapes",
-        "drawTrajectories", "drawVelocities", "drawVelocityScale", "drivePerSubstep", "forcePerSubstep",
-        "frameskipMethod", "gravity", "inputMatrix", "contactStiffness", "contactDamping", "linearConstraintDamping",
-        "linearConstraintStiffness", "linearDriveDamping", "linearDriveStiffness", "linearLimitDamping",
-        "linearLimitStiffness", "lod", "maxAngularDriveForce", "maxLinearDriveForce", "origin", "positionIterations",
-        "sceneScale", "simulateEvery", "globalStiffness", "globalDamping", "sourceTransform", "solverEnabled",
-        "solverType", "spaceMultiplier", "startTime", "startTimeCustom", "currentTime", "currentIndex", "substeps",
-        "mode", "timeMethod", "timeMultiplier", "velocityIterations", "outputMatrices"};
-    const std::vector<std::string> marker{
-        "initialState", "runtimeState", "meshState", "limitState", "transformState", "parentMarker", "airDensity",
-        "angularDamping", "angularDampingRatio", "angularMass", "angularStiffness", "asleep", "limitAutoOrient",
-        "centerOfMass", "childFrame", "collide", "collideWithParent", "collisionGroup", "contactStiffness",
-        "contactDampingRatio", "contactAccelerationSpring", "contactCombineMode", "frictionCombineMode", "color",
-        "convexConcavity", "convexDecomposition", "convexFillMode", "convexMaxConvexHulls",
-        "convexProjectHullVertices", "convexResolution", "densityCustom", "destinationTransforms", "disableGravity",
-        "displayType", "drawDrive", "drawLimit", "drawScale", "driveAngularAmountSwing", "driveAngularAmountTwist",
-        "driveInterpolation", "driveLinearAmount", "driveSlerp", "driveSpringType", "fieldCentroids", "fieldSeed",
-        "friction", "ignoreFields", "ignoreGravity", "ignoreMass", "influence", "hardGeometry", "hardGeometryMatrix",
-        "useHardGeometry", "inputGeometry", "outputGeometry", "cookInputGeometry",
-        "inputGeometryCheckZeroAreaTriangles", "inputGeometryMatrix", "inputGeometryQuantisedCount", "inputMatrix",
-        "inputType", "limitDampingRatio", "limitRange", "limitStiffness", "linearDampingRatio", "linearMotion",
-        "linearStiffness", "linearDamping", "lod", "lodOperator", "lodPreset", "mass", "maxContactImpulse",
-        "maxDepenetrationVelocity", "offsetMatrix", "originMatrix", "parentFrame", "positionIterations",
-        "recordRotation", "recordTranslation", "restMatrix", "restitution", "rotatePivot", "rotatePivotTranslate",
-        "shapeExtents", "shapeLength", "shapeOffset", "shapeRadius", "shapeRadiusEnd", "shapeRadiusEndFromChild",
-        "shapeRotation", "shapeType", "shapeVertexLimit", "sleepThreshold", "sourceTransform", "thickness",
-        "solverState", "useTwistSwing", "capsuleLengthAlongY", "useLinearAngularStiffness", "useRootStiffness",
-        "useSceneScaleForThickness", "useStrength", "velocityIterations", "wakeCounter"};
+    const std::vector<std::string> solver{"inputStart",
+                                          "activeTrack",
+                                          "activeClip",
+                                          "activeViewport",
+                                          "airDensity",
+                                          "angularConstraintDamping",
+                                          "angularConstraintStiffness",
+                                          "angularDriveDamping",
+                                          "angularDriveStiffness",
+                                          "angularLimitDamping",
+                                          "angularLimitStiffness",
+                                          "blend",
+                                          "projectOnBlend",
+                                          "enableStabilisation",
+                                          "enableEnhancedFriction",
+                                          "enableGPU",
+                                          "enableCCD",
+                                          "numThreads",
+                                          "bounceThresholdVelocity",
+                                          "cache",
+                                          "forceMode",
+                                          "collisionDetectionType",
+                                          "displayType",
+                                          "drawBuffer",
+                                          "drawComs",
+                                          "drawConstraints",
+                                          "drawContacts",
+                                          "drawDepth",
+                                          "drawDestinations",
+                                          "drawDrives",
+                                          "drawGhosts",
+                                          "drawGhostsDisplayType",
+                                          "drawGhostsFuture",
+                                          "drawGhostsFutureColor",
+                                          "drawGhostsIncrement",
+                                          "drawGhostsPast",
+                                          "drawGhostsPastColor",
+                                          "drawHierarchy",
+                                          "drawInertia",
+                                          "drawPopulations",
+                                          "populationParallel",
+                                          "populationCount",
+                                          "populationElites",
+                                          "populationIterations",
+                                          "populationHorizon",
+                                          "populationOffset",
+                                          "drawFields",
+                                          "drawFieldIterations",
+                                          "drawFieldScale",
+                                          "drawLimitScale",
+                                          "drawLimits",
+                                          "drawLineWidth",
+                                          "drawMode",
+                                          "drawShapes",
+                                          "drawTrajectories",
+                                          "drawVelocities",
+                                          "drawVelocityScale",
+                                          "drivePerSubstep",
+                                          "forcePerSubstep",
+                                          "frameskipMethod",
+                                          "gravity",
+                                          "inputMatrix",
+                                          "contactStiffness",
+                                          "contactDamping",
+                                          "linearConstraintDamping",
+                                          "linearConstraintStiffness",
+                                          "linearDriveDamping",
+                                          "linearDriveStiffness",
+                                          "linearLimitDamping",
+                                          "linearLimitStiffness",
+                                          "lod",
+                                          "maxAngularDriveForce",
+                                          "maxLinearDriveForce",
+                                          "origin",
+                                          "positionIterations",
+                                          "sceneScale",
+                                          "simulateEvery",
+                                          "globalStiffness",
+                                          "globalDamping",
+                                          "sourceTransform",
+                                          "solverEnabled",
+                                          "solverType",
+                                          "spaceMultiplier",
+                                          "startTime",
+                                          "startTimeCustom",
+                                          "currentTime",
+                                          "currentIndex",
+                                          "substeps",
+                                          "mode",
+                                          "timeMethod",
+                                          "timeMultiplier",
+                                          "velocityIterations",
+                                          "outputMatrices"};
+    const std::vector<std::string> marker{"initialState",
+                                          "runtimeState",
+                                          "meshState",
+                                          "limitState",
+                                          "transformState",
+                                          "parentMarker",
+                                          "airDensity",
+                                          "angularDamping",
+                                          "angularDampingRatio",
+                                          "angularMass",
+                                          "angularStiffness",
+                                          "asleep",
+                                          "limitAutoOrient",
+                                          "centerOfMass",
+                                          "childFrame",
+                                          "collide",
+                                          "collideWithParent",
+                                          "collisionGroup",
+                                          "contactStiffness",
+                                          "contactDampingRatio",
+                                          "contactAccelerationSpring",
+                                          "contactCombineMode",
+                                          "frictionCombineMode",
+                                          "color",
+                                          "convexConcavity",
+                                          "convexDecomposition",
+                                          "convexFillMode",
+                                          "convexMaxConvexHulls",
+                                          "convexProjectHullVertices",
+                                          "convexResolution",
+                                          "densityCustom",
+                                          "destinationTransforms",
+                                          "disableGravity",
+                                          "displayType",
+                                          "drawDrive",
+                                          "drawLimit",
+                                          "drawScale",
+                                          "driveAngularAmountSwing",
+                                          "driveAngularAmountTwist",
+                                          "driveInterpolation",
+                                          "driveLinearAmount",
+                                          "driveSlerp",
+                                          "driveSpringType",
+                                          "fieldCentroids",
+                                          "fieldSeed",
+                                          "friction",
+                                          "ignoreFields",
+                                          "ignoreGravity",
+                                          "ignoreMass",
+                                          "influence",
+                                          "hardGeometry",
+                                          "hardGeometryMatrix",
+                                          "useHardGeometry",
+                                          "inputGeometry",
+                                          "outputGeometry",
+                                          "cookInputGeometry",
+                                          "inputGeometryCheckZeroAreaTriangles",
+                                          "inputGeometryMatrix",
+                                          "inputGeometryQuantisedCount",
+                                          "inputMatrix",
+                                          "inputType",
+                                          "limitDampingRatio",
+                                          "limitRange",
+                                          "limitStiffness",
+                                          "linearDampingRatio",
+                                          "linearMotion",
+                                          "linearStiffness",
+                                          "linearDamping",
+                                          "lod",
+                                          "lodOperator",
+                                          "lodPreset",
+                                          "mass",
+                                          "maxContactImpulse",
+                                          "maxDepenetrationVelocity",
+                                          "offsetMatrix",
+                                          "originMatrix",
+                                          "parentFrame",
+                                          "positionIterations",
+                                          "recordRotation",
+                                          "recordTranslation",
+                                          "restMatrix",
+                                          "restitution",
+                                          "rotatePivot",
+                                          "rotatePivotTranslate",
+                                          "shapeExtents",
+                                          "shapeLength",
+                                          "shapeOffset",
+                                          "shapeRadius",
+                                          "shapeRadiusEnd",
+                                          "shapeRadiusEndFromChild",
+                                          "shapeRotation",
+                                          "shapeType",
+                                          "shapeVertexLimit",
+                                          "sleepThreshold",
+                                          "sourceTransform",
+                                          "thickness",
+                                          "solverState",
+                                          "useTwistSwing",
+                                          "capsuleLengthAlongY",
+                                          "useLinearAngularStiffness",
+                                          "useRootStiffness",
+                                          "useSceneScaleForThickness",
+                                          "useStrength",
+                                          "velocityIterations",
+                                          "wakeCounter"};
     EXPECT_EQ(ownProperties("tmSolver.json"), solver);
     EXPECT_EQ(ownProperties("tmMarker.json"), marker);
 }
@@ -287,8 +476,9 @@ TEST(SchemaFiles, EveryDefinitionIsWellFormed) {
             const std::string name = member.name.GetString();
             if (name == "__order__") {
                 for (const std::string& entry : strings(member.value))
-                    EXPECT_TRUE(properties.count(entry) ||
-                                (beyond != kNamesBeyondProperties.end() && beyond->second.count(entry)))
+                    EXPECT_TRUE(
+                        properties.count(entry) ||
+                        (beyond != kNamesBeyondProperties.end() && beyond->second.count(entry)))
                         << file << " __order__ names " << entry;
             } else {
                 EXPECT_FALSE(isMeta(name)) << file << " " << name;
@@ -312,7 +502,8 @@ TEST(SchemaFiles, PanelsNameTheirProperties) {
             for (const std::string& entry : strings(panel.value)) {
                 const bool known = isMeta(name) ? panelNames.count(entry) > 0
                                                 : document["properties"].HasMember(entry.c_str()) ||
-                                                      (beyond != kNamesBeyondProperties.end() && beyond->second.count(entry));
+                                                      (beyond != kNamesBeyondProperties.end() &&
+                                                       beyond->second.count(entry));
                 EXPECT_TRUE(known) << file << " panel " << name << " lists " << entry;
             }
         }
@@ -356,7 +547,8 @@ TEST(SchemaFiles, DefinitionsMatchTheArchetypeTables) {
     };
     for (const Row& row : rows) {
         const rapidjson::Document document = templateOf(row.file);
-        ASSERT_TRUE(document["properties"].HasMember(row.property.c_str())) << row.file << " " << row.property;
+        ASSERT_TRUE(document["properties"].HasMember(row.property.c_str()))
+            << row.file << " " << row.property;
         const rapidjson::Value& definition = document["properties"][row.property.c_str()];
         EXPECT_EQ(definition["type"].GetString(), row.type) << row.file << " " << row.property;
         const auto value = definition.FindMember("default");
@@ -371,9 +563,12 @@ TEST(SchemaFiles, EnumItemsInTheirOrder) {
     };
     EXPECT_EQ(items("tmMarker.json", "shapeType"),
               R"([[0,"Box"],[1,"Sphere"],[2,"Capsule"],[6,"Tapered Capsule"],[4,"Mesh"]])");
-    EXPECT_EQ(items("tmMarker.json", "linearMotion"), R"([[-1,"Use Group"],[0,"Locked"],[2,"Soft"]])");
-    EXPECT_EQ(items("tmAnimationTrack.json", "loopMode"), R"([[0,"None"],[1,"Repeat"],[2,"Ping Pong"],[3,"Hold"]])");
-    EXPECT_EQ(items("tmSolver.json", "simulateEvery"), R"([[1,"Frame"],[2,"2 frames"],[3,"3 frames"],[4,"4 frames"]])");
+    EXPECT_EQ(items("tmMarker.json", "linearMotion"),
+              R"([[-1,"Use Group"],[0,"Locked"],[2,"Soft"]])");
+    EXPECT_EQ(items("tmAnimationTrack.json", "loopMode"),
+              R"([[0,"None"],[1,"Repeat"],[2,"Ping Pong"],[3,"Hold"]])");
+    EXPECT_EQ(items("tmSolver.json", "simulateEvery"),
+              R"([[1,"Frame"],[2,"2 frames"],[3,"3 frames"],[4,"4 frames"]])");
     EXPECT_EQ(items("tmViewport.json", "environment"), R"([[1,"Gradient"],[2,"Environment Map"]])");
 }
 
@@ -392,7 +587,8 @@ TEST(ArchetypeTemplates, BaseSchemaDeclaresTheFiveProperties) {
     EXPECT_FALSE(properties["startState"]["storable"].GetBool());
     EXPECT_STREQ(properties["startState"]["disconnectBehaviour"].GetString(), "reset");
     EXPECT_STREQ(properties["tumbraId"]["label"].GetString(), "Unique Tumbra ID");
-    for (const std::string& name : kBaseProperties) EXPECT_EQ(std::strlen(properties[name.c_str()]["shortName"].GetString()), 4u);
+    for (const std::string& name : kBaseProperties)
+        EXPECT_EQ(std::strlen(properties[name.c_str()]["shortName"].GetString()), 4u);
 }
 
 TEST(ArchetypeTemplates, MarkerListsBaseThenOrderThenItsOwnProperties) {
@@ -409,14 +605,16 @@ TEST(ArchetypeTemplates, MarkerListsBaseThenOrderThenItsOwnProperties) {
 TEST(ArchetypeTemplates, RedefinedBasePropertiesKeepTheirPlace) {
     const rapidjson::Document group = templateOf("tmCollisionGroup.json");
     EXPECT_EQ(members(group["properties"]),
-              (std::vector<std::string>{"tumbraId", "version", "enabled", "export", "startState", "inputStart",
-                                        "collisionGroup", "color"}));
-    EXPECT_EQ(compact(group["properties"]["enabled"]["affects"]), R"(["startState","collisionGroup"])");
+              (std::vector<std::string>{"tumbraId", "version", "enabled", "export", "startState",
+                                        "inputStart", "collisionGroup", "color"}));
+    EXPECT_EQ(compact(group["properties"]["enabled"]["affects"]),
+              R"(["startState","collisionGroup"])");
     EXPECT_STREQ(group["properties"]["enabled"]["shortName"].GetString(), "enab");
 
     const rapidjson::Document cluster = templateOf("tmCluster.json");
     EXPECT_EQ(members(cluster["properties"])[4], "startState");
-    EXPECT_EQ(compact(cluster["properties"]["startState"]["affects"]), R"(["outputMatrix","outputWeights"])");
+    EXPECT_EQ(compact(cluster["properties"]["startState"]["affects"]),
+              R"(["outputMatrix","outputWeights"])");
     EXPECT_EQ(compact(cluster["schema"]), R"("tmArchetypeSchema-1.0")");
 }
 

@@ -19,7 +19,9 @@ using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
 int gNotifications = 0;
-void onSelectionChanged(TmSelectionChangedEvent&) { ++gNotifications; }
+void onSelectionChanged(TmSelectionChangedEvent&) {
+    ++gNotifications;
+}
 
 class SceneSelection : public StatesFixture {
 protected:
@@ -32,7 +34,9 @@ protected:
     }
 
     static const TmSelection& selection() { return TmGlobals->get<TmSelection>(); }
-    static std::uint32_t counter() { return TmGlobals->get<TmUiInvalidation>()[TmUiChange::Selection]; }
+    static std::uint32_t counter() {
+        return TmGlobals->get<TmUiInvalidation>()[TmUiChange::Selection];
+    }
 
     entity a{};
     entity b{};
@@ -141,7 +145,9 @@ TEST_F(SceneSelection, GetSelectionFiltersByArchetypeAndRemoval) {
 }
 
 int gDrawableRebuilds = 0;
-void onDrawableChanged(Tumbra::ecs::registry&, entity) { ++gDrawableRebuilds; }
+void onDrawableChanged(Tumbra::ecs::registry&, entity) {
+    ++gDrawableRebuilds;
+}
 
 TEST_F(SceneSelection, DrawablesAreRebuiltAndFlaggedSelectedWhenSelected) {
     for (const entity e : {a, b}) {

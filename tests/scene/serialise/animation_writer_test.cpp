@@ -17,9 +17,9 @@ std::string sampleText(const TmAnimationSample& sample) {
 }
 
 TEST(SerialiseAnimation, AnEmptySampleHasItsSixMaps) {
-    EXPECT_EQ(sampleText(TmAnimationSample{}),
-              "{\n  \"kinematics\": {},\n  \"drives\": {},\n  \"limits\": {},\n  \"distanceJoints\": {},\n"
-              "  \"fields\": {},\n  \"joints\": {}\n}");
+    EXPECT_EQ(sampleText(TmAnimationSample{}), "{\n  \"kinematics\": {},\n  \"drives\": {},\n  "
+                                               "\"limits\": {},\n  \"distanceJoints\": {},\n"
+                                               "  \"fields\": {},\n  \"joints\": {}\n}");
 }
 
 TEST(SerialiseAnimation, EntriesKeyedByEntityWithTheirFields) {

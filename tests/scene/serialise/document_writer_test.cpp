@@ -27,7 +27,8 @@ using Names = std::vector<std::string>;
 
 Names memberNames(const rapidjson::Value& object) {
     Names names;
-    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) names.emplace_back(it->name.GetString());
+    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it)
+        names.emplace_back(it->name.GetString());
     return names;
 }
 
@@ -46,7 +47,8 @@ protected:
     }
 
     /// A pin constraint between two bodies, member of `scene`.
-    ecs::entity pin(const std::string& name, ecs::entity scene, ecs::entity parent, ecs::entity child) {
+    ecs::entity pin(const std::string& name, ecs::entity scene, ecs::entity parent,
+                    ecs::entity child) {
         const ecs::entity entity = member(TmArchetype::kPinConstraint, name, scene);
         TmRegistry.emplace<TmPinJointComponent>(entity);
         TmRegistry.emplace<TmJointComponent>(entity, parent, child);
@@ -54,7 +56,9 @@ protected:
     }
 
     /// The entities written, by their keys in document order.
-    static Names writtenKeys(const rapidjson::Document& document) { return memberNames(document["entities"]); }
+    static Names writtenKeys(const rapidjson::Document& document) {
+        return memberNames(document["entities"]);
+    }
 
     rapidjson::Document written(bool animation = false) {
         const std::string text = Serialise::toJson(false, animation, false);
@@ -67,12 +71,14 @@ TEST_F(SerialiseDocument, NothingToExportStillGivesEveryBlock) {
     make(TmArchetype::kMarker, "hidden", false);
     TmRegistry.destroy(TmRegistry.create());
     const rapidjson::Document document = written(true);
-    EXPECT_EQ(memberNames(document), (Names{"schema", "context", "entities", "animation", "info", "ui"}));
+    EXPECT_EQ(memberNames(document),
+              (Names{"schema", "context", "entities", "animation", "info", "ui"}));
     EXPECT_STREQ(document["schema"].GetString(), "tumbra-1.0");
     EXPECT_EQ(document["entities"].MemberCount(), 0u);
     EXPECT_EQ(document["animation"].MemberCount(), 0u);
-    EXPECT_EQ(memberNames(document["info"]), (Names{"tumbraVersion", "upAxis", "entitiesCount", "registrySize",
-                                                    "registryAlive", "timestamp", "serialisationTimeMs"}));
+    EXPECT_EQ(memberNames(document["info"]),
+              (Names{"tumbraVersion", "upAxis", "entitiesCount", "registrySize", "registryAlive",
+                     "timestamp", "serialisationTimeMs"}));
     EXPECT_STREQ(document["info"]["tumbraVersion"].GetString(), "2026.03.11");
     EXPECT_STREQ(document["info"]["upAxis"].GetString(), "y");
     EXPECT_EQ(document["info"]["entitiesCount"].GetUint(), 0u);
@@ -90,7 +96,9 @@ TEST_F(SerialiseDocument, NothingToExportStillGivesEveryBlock) {
 
 TEST_F(SerialiseDocument, TheTextIsPrettyWithTwoSpaces) {
     const std::string text = Serialise::toJson(false, false, false);
-    EXPECT_EQ(text.rfind("{\n  \"schema\": \"tumbra-1.0\",\n  \"context\": {\n    \"LinearUnit\": {\n", 0), 0u);
+    EXPECT_EQ(text.rfind(
+                  "{\n  \"schema\": \"tumbra-1.0\",\n  \"context\": {\n    \"LinearUnit\": {\n", 0),
+              0u);
     EXPECT_NE(text.find("\n  \"entities\": {},\n"), std::string::npos);
     EXPECT_EQ(text.back(), '}');
 }
@@ -105,7 +113,8 @@ TEST_F(SerialiseDocument, EntitiesKeyedByIdInNamingOrder) {
     const rapidjson::Value& entity = document["entities"][key(hip).c_str()];
     EXPECT_EQ(memberNames(entity), (Names{"id", "components"}));
     EXPECT_EQ(entity["id"].GetUint(), ecs::to_integral(hip));
-    EXPECT_EQ(memberNames(entity["components"]), (Names{"SceneComponent", "GroupComponent", "NameComponent"}));
+    EXPECT_EQ(memberNames(entity["components"]),
+              (Names{"SceneComponent", "GroupComponent", "NameComponent"}));
     const rapidjson::Value& group = entity["components"]["GroupComponent"];
     EXPECT_STREQ(group["type"].GetString(), "GroupComponent");
     EXPECT_STREQ(group["members"]["entity"]["type"].GetString(), "Entity");
@@ -132,7 +141,8 @@ TEST_F(SerialiseDocument, ExportRules) {
     const ecs::entity hidden = solver("hidden", false);
     const ecs::entity group = member(TmArchetype::kGroup, "group", scene);
     TmRegistry.emplace<TmGroupUIComponent>(group);
-    const ecs::entity closedGroup = member(TmArchetype::kGroup, "closedGroup", scene, ecs::null, false);
+    const ecs::entity closedGroup =
+        member(TmArchetype::kGroup, "closedGroup", scene, ecs::null, false);
     TmRegistry.emplace<TmGroupUIComponent>(closedGroup);
     const ecs::entity emptyGroup = member(TmArchetype::kGroup, "emptyGroup", scene);
     TmRegistry.emplace<TmGroupUIComponent>(emptyGroup);
@@ -159,15 +169,30 @@ TEST_F(SerialiseDocument, ExportRules) {
         bool exported;
     };
     const std::vector<Case> cases{
-        {scene, true},        {lonely, false}, {hidden, false},      {group, true},    {closedGroup, false},
-        {emptyGroup, false},  {a, true},       {b, false},           {c, true},        {d, false},
-        {off, false},         {pinToA, true},  {pinToNothing, false}, {pinFromOff, false}, {effector, false},
-        {freeEffector, true}, {camera, true},  {unflagged, false},
+        {scene, true},
+        {lonely, false},
+        {hidden, false},
+        {group, true},
+        {closedGroup, false},
+        {emptyGroup, false},
+        {a, true},
+        {b, false},
+        {c, true},
+        {d, false},
+        {off, false},
+        {pinToA, true},
+        {pinToNothing, false},
+        {pinFromOff, false},
+        {effector, false},
+        {freeEffector, true},
+        {camera, true},
+        {unflagged, false},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(Serialise::shouldExport(test.entity), test.exported) << Tumbra::Scene::describe(test.entity);
-    EXPECT_EQ(writtenKeys(written()), (Names{key(scene), key(group), key(a), key(c), key(pinToA), key(freeEffector),
-                                             key(camera)}));
+        EXPECT_EQ(Serialise::shouldExport(test.entity), test.exported)
+            << Tumbra::Scene::describe(test.entity);
+    EXPECT_EQ(writtenKeys(written()), (Names{key(scene), key(group), key(a), key(c), key(pinToA),
+                                             key(freeEffector), key(camera)}));
 }
 
 TEST_F(SerialiseDocument, AConstraintAsksItsParentBeforeItsChild) {
@@ -177,7 +202,8 @@ TEST_F(SerialiseDocument, AConstraintAsksItsParentBeforeItsChild) {
     const ecs::entity constraint = pin("pin", scene, parent, child);
     host.asked.clear();
     EXPECT_FALSE(Serialise::shouldExport(constraint));
-    EXPECT_EQ(host.asked, key(constraint) + " " + key(scene) + " " + key(parent) + " " + key(child) + " ");
+    EXPECT_EQ(host.asked,
+              key(constraint) + " " + key(scene) + " " + key(parent) + " " + key(child) + " ");
 }
 
 TEST_F(SerialiseDocument, SoftRemovedEntitiesAndOrphansAreNotAlive) {
@@ -203,16 +229,19 @@ TEST_F(SerialiseDocument, SoftRemovedEntitiesAndOrphansAreNotAlive) {
 
 TEST_F(SerialiseDocument, ComponentsInTheirFixedOrder) {
     const ecs::entity scene = solver("scene");
-    const ecs::entity constraint = pin("pin", scene, ecs::null, member(TmArchetype::kMarker, "a", scene));
+    const ecs::entity constraint =
+        pin("pin", scene, ecs::null, member(TmArchetype::kMarker, "a", scene));
     TmRegistry.emplace<TmDriveComponent>(constraint);
     TmRegistry.emplace<TmLimitComponent>(constraint);
     TmRegistry.emplace<TmOrderComponent>(constraint, 3);
     TmRegistry.emplace<TmUIEnabledComponent>(constraint, false);
     const rapidjson::Document document = written();
-    const rapidjson::Value& components = document["entities"][key(constraint).c_str()]["components"];
+    const rapidjson::Value& components =
+        document["entities"][key(constraint).c_str()]["components"];
     EXPECT_EQ(memberNames(components),
-              (Names{"SceneComponent", "GroupComponent", "EnabledComponent", "OrderComponent", "NameComponent",
-                     "JointComponent", "DriveComponent", "LimitComponent", "PinJointComponent"}));
+              (Names{"SceneComponent", "GroupComponent", "EnabledComponent", "OrderComponent",
+                     "NameComponent", "JointComponent", "DriveComponent", "LimitComponent",
+                     "PinJointComponent"}));
     EXPECT_FALSE(components["EnabledComponent"]["members"]["value"].GetBool());
     EXPECT_EQ(components["OrderComponent"]["members"]["value"].GetUint(), 3u);
     EXPECT_EQ(components["PinJointComponent"]["members"].MemberCount(), 0u);
@@ -228,12 +257,13 @@ TEST_F(SerialiseDocument, NonFiniteValuesKeepTheDocumentValid) {
     drive.target[3][0] = std::numeric_limits<double>::infinity();
     TmRegistry.get<TmSolverComponent>(scene).gravity.y = -std::numeric_limits<double>::infinity();
     const rapidjson::Document document = written();
-    const rapidjson::Value& members = document["entities"][key(hip).c_str()]["components"]["DriveComponent"]["members"];
+    const rapidjson::Value& members =
+        document["entities"][key(hip).c_str()]["components"]["DriveComponent"]["members"];
     EXPECT_STREQ(members["linearStiffness"].GetString(), "NaN");
     EXPECT_STREQ(members["target"]["values"][12].GetString(), "Infinity");
-    EXPECT_STREQ(document["entities"][key(scene).c_str()]["components"]["SolverComponent"]["members"]["gravity"]
-                     ["values"][1]
-                         .GetString(),
+    EXPECT_STREQ(document["entities"][key(scene).c_str()]["components"]["SolverComponent"]
+                         ["members"]["gravity"]["values"][1]
+                             .GetString(),
                  "-Infinity");
 }
 
@@ -271,9 +301,10 @@ TEST_F(SerialiseDocument, PreExportHandlersRunLastTaggedFirstBeforeWriting) {
 
     const rapidjson::Document document = written();
     EXPECT_EQ(preExported, (std::vector<ecs::entity>{second, first}));
-    EXPECT_STREQ(document["entities"][key(first).c_str()]["components"]["NameComponent"]["members"]["value"]
-                     .GetString(),
-                 "first!");
+    EXPECT_STREQ(
+        document["entities"][key(first).c_str()]["components"]["NameComponent"]["members"]["value"]
+            .GetString(),
+        "first!");
 }
 
 TEST_F(SerialiseDocument, TheUnusedFlagsChangeNothing) {

@@ -55,7 +55,8 @@ protected:
     }
 
     /// A marker (or other member) of `scene`, in `group`.
-    Tumbra::ecs::entity member(TmArchetype archetype, const std::string& name, Tumbra::ecs::entity scene,
+    Tumbra::ecs::entity member(TmArchetype archetype, const std::string& name,
+                               Tumbra::ecs::entity scene,
                                Tumbra::ecs::entity group = Tumbra::ecs::null, bool exports = true) {
         const Tumbra::ecs::entity entity = make(archetype, name, exports);
         TmRegistry.emplace<TmSceneComponent>(entity, scene);

@@ -31,10 +31,11 @@ inline bool parsesAsStandardJson(const std::string& text) {
     if (fd < 0) return false;
     close(fd);
     std::ofstream(path, std::ios::binary) << text;
-    const std::string command = std::string("/usr/bin/python3.11 -c \"import json, sys\n"
-                                            "def refuse(name): raise ValueError(name)\n"
-                                            "json.load(open(sys.argv[1], encoding='utf-8'), parse_constant=refuse)\" ") +
-                                path;
+    const std::string command =
+        std::string("/usr/bin/python3.11 -c \"import json, sys\n"
+                    "def refuse(name): raise ValueError(name)\n"
+                    "json.load(open(sys.argv[1], encoding='utf-8'), parse_constant=refuse)\" ") +
+        path;
     const int status = std::system(command.c_str());
     std::remove(path);
     return status == 0;

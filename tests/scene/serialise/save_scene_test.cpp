@@ -23,7 +23,8 @@ protected:
         Context::createSingletons();
         Logging::init();
         Host::setInterface(&host);
-        folder = std::filesystem::temp_directory_path() / ("tumbra_save_" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("tumbra_save_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
     }
 
@@ -58,13 +59,15 @@ TEST_F(SerialiseSaveScene, WritesThePrettyDocumentWithItsFileName) {
 TEST_F(SerialiseSaveScene, FailuresToOpenOrWriteAreReported) {
     const std::string missing = (folder / "no such folder" / "scene.json").string();
     EXPECT_EQ(host.saveScene(missing), TmStatus::kFailure);
-    EXPECT_NE(records().find("Failed to open file for writing: " + missing), std::string::npos) << records();
+    EXPECT_NE(records().find("Failed to open file for writing: " + missing), std::string::npos)
+        << records();
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     EXPECT_EQ(host.saveScene(folder.string()), TmStatus::kFailure);
     if (std::filesystem::exists("/dev/full")) {
         EXPECT_EQ(host.saveScene("/dev/full"), TmStatus::kFailure);
-        EXPECT_NE(records().find("Failed to write file: /dev/full"), std::string::npos) << records();
+        EXPECT_NE(records().find("Failed to write file: /dev/full"), std::string::npos)
+            << records();
     }
 }
 

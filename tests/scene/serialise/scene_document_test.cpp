@@ -53,7 +53,8 @@ TEST_F(SerialiseScene, AMarkerOfASceneHasTheRestMatrixOfItsFirstFrame) {
     const rapidjson::Value& values = components["RestComponent"]["members"]["matrix"]["values"];
     EXPECT_EQ(values[12].GetDouble(), 1.0);
     EXPECT_EQ(values[14].GetDouble(), 3.0);
-    EXPECT_EQ(components["SceneComponent"]["members"]["entity"]["value"].GetUint(), ecs::to_integral(solver));
+    EXPECT_EQ(components["SceneComponent"]["members"]["entity"]["value"].GetUint(),
+              ecs::to_integral(solver));
     EXPECT_EQ(document["animation"][key(solver).c_str()].Size(), 2u);
     EXPECT_EQ(warnings.str().find("had no scene"), std::string::npos) << warnings.str();
 }

@@ -38,8 +38,9 @@ TEST(SerialiseValues, NonFiniteNumbersAsStringsThatStandardParsersRead) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::string text = textOf(Math::Vector3d(nan, inf, -inf));
-    EXPECT_NE(text.find("\"values\": [\n      \"NaN\",\n      \"Infinity\",\n      \"-Infinity\"\n    ]"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\"values\": [\n      \"NaN\",\n      \"Infinity\",\n      \"-Infinity\"\n    ]"),
+        std::string::npos)
         << text;
     EXPECT_TRUE(parsesAsStandardJson(text));
     EXPECT_EQ(textOf(std::numeric_limits<float>::quiet_NaN()), "[\n  \"NaN\"\n]");
@@ -54,7 +55,8 @@ TEST(SerialiseValues, StringsEndAtTheirFirstNulAndAreEscaped) {
 }
 
 TEST(SerialiseValues, EntitiesWithTheNullEntityAsZero) {
-    EXPECT_EQ(textOf(ecs::entity{ecs::null}), "[\n  {\n    \"type\": \"Entity\",\n    \"value\": 0\n  }\n]");
+    EXPECT_EQ(textOf(ecs::entity{ecs::null}),
+              "[\n  {\n    \"type\": \"Entity\",\n    \"value\": 0\n  }\n]");
     // Any entity whose index is all ones is null, whatever its version.
     EXPECT_EQ(Serialise::entityToString(ecs::make_entity(ecs::kIndexMask, 3)), "0");
     EXPECT_EQ(Serialise::entityToString(ecs::make_entity(0, 1)), "1048576");
@@ -74,7 +76,9 @@ TEST(SerialiseValues, TypedValuesWithTheirTypeAndNumbersInOrder) {
         {textOf(Math::Quaterniond(4, 1, 2, 3)), "Quaternion", {1, 2, 3, 4}},
         {textOf(TmColor(0.5f, 0.25f, 1, 0.75f)), "Color4", {0.5, 0.25, 1, 0.75}},
         {textOf(matrix), "Matrix44", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 7, 8, 9, 1}},
-        {textOf(std::vector<Math::Vector3d>{{1, 2, 3}, {4, 5, 6}}), "PointArray", {1, 2, 3, 4, 5, 6}},
+        {textOf(std::vector<Math::Vector3d>{{1, 2, 3}, {4, 5, 6}}),
+         "PointArray",
+         {1, 2, 3, 4, 5, 6}},
         {textOf(std::vector<unsigned>{0, 4, 6}), "UintArray", {0, 4, 6}},
         {textOf(std::vector<unsigned>{}), "UintArray", {}},
     };
@@ -86,7 +90,8 @@ TEST(SerialiseValues, TypedValuesWithTheirTypeAndNumbersInOrder) {
         EXPECT_STREQ(value["type"].GetString(), c.type);
         const rapidjson::Value& values = value["values"];
         ASSERT_EQ(values.Size(), c.values.size()) << c.text;
-        for (rapidjson::SizeType i = 0; i < values.Size(); ++i) EXPECT_EQ(values[i].GetDouble(), c.values[i]);
+        for (rapidjson::SizeType i = 0; i < values.Size(); ++i)
+            EXPECT_EQ(values[i].GetDouble(), c.values[i]);
     }
 }
 

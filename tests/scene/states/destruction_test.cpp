@@ -13,8 +13,8 @@
 #include "scene/selection/selection.h"
 #include "scene/states/destruction.h"
 #include "scene/states/entity_state.h"
-#include "scene/states/tags.h"
 #include "scene/states/states_fixture.h"
+#include "scene/states/tags.h"
 
 namespace {
 
@@ -82,8 +82,9 @@ TEST_F(SceneDestruction, GoesAtOnceOffFrameZeroAndForTracksAndClipsAlways) {
         std::int32_t frame;
         TmArchetype archetype;
     };
-    for (const Case& c : {Case{3, TmArchetype::kMarker}, Case{0, TmArchetype::kSimulationClip},
-                          Case{0, TmArchetype::kAnimationClip}, Case{0, TmArchetype::kAnimationTrack}}) {
+    for (const Case& c :
+         {Case{3, TmArchetype::kMarker}, Case{0, TmArchetype::kSimulationClip},
+          Case{0, TmArchetype::kAnimationClip}, Case{0, TmArchetype::kAnimationTrack}}) {
         SCOPED_TRACE(static_cast<int>(c.archetype));
         atFrame(c.frame);
         const entity member = make(c.archetype, "member");

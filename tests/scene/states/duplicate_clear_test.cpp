@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/context/context_state.h"
 #include "core/context/live_manipulator.h"
 #include "core/context/manipulator.h"
-#include "core/context/context_state.h"
 #include "core/context/selection.h"
 #include "scene/animation/clip_animation.h"
 #include "scene/connections/connections.h"

@@ -9,8 +9,8 @@
 #include "scene/states/dirty.h"
 #include "scene/states/entity_state.h"
 #include "scene/states/removal.h"
-#include "scene/states/tags.h"
 #include "scene/states/states_fixture.h"
+#include "scene/states/tags.h"
 
 namespace {
 
@@ -88,7 +88,9 @@ TEST_F(SceneStateFlags, DirtyHandlingWithoutAnArchetypeFails) {
 }
 
 int gEnabledUpdates = 0;
-void countEnabledUpdate(Tumbra::ecs::registry&, entity) { ++gEnabledUpdates; }
+void countEnabledUpdate(Tumbra::ecs::registry&, entity) {
+    ++gEnabledUpdates;
+}
 
 TEST_F(SceneStateFlags, SetEnabledSignalsAndChangesTheTopology) {
     TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();

@@ -52,7 +52,9 @@ TEST_F(SceneRemoval, ARemovedMarkerIsInvalidDeselectedAndItsSolverFlagged) {
 }
 
 std::vector<std::uint64_t> gRemovedNodes;
-void onRemovedUnremoved(TmRemovedUnremovedEvent& event) { gRemovedNodes.push_back(event.node); }
+void onRemovedUnremoved(TmRemovedUnremovedEvent& event) {
+    gRemovedNodes.push_back(event.node);
+}
 
 TEST_F(SceneRemoval, BothGraphNodesAreAnnouncedAtTheNextFrame) {
     TmOn<TmRemovedUnremovedEvent>().connect<&onRemovedUnremoved>();
@@ -60,7 +62,8 @@ TEST_F(SceneRemoval, BothGraphNodesAreAnnouncedAtTheNextFrame) {
     EXPECT_TRUE(gRemovedNodes.empty());
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
-    const std::vector<std::uint64_t> expected{block(marker).findProperty("startState")->node, node(marker)};
+    const std::vector<std::uint64_t> expected{block(marker).findProperty("startState")->node,
+                                              node(marker)};
     EXPECT_EQ(gRemovedNodes, expected);
 }
 

@@ -28,9 +28,13 @@ protected:
     }
 
     /// The entity's 32-bit value as the log messages show it.
-    static std::string number(Tumbra::ecs::entity entity) { return std::to_string(static_cast<std::uint32_t>(entity)); }
+    static std::string number(Tumbra::ecs::entity entity) {
+        return std::to_string(static_cast<std::uint32_t>(entity));
+    }
 
-    static std::uint64_t node(Tumbra::ecs::entity entity) { return TmRegistry.get<std::uint64_t>(entity); }
+    static std::uint64_t node(Tumbra::ecs::entity entity) {
+        return TmRegistry.get<std::uint64_t>(entity);
+    }
 
     /// Makes `parent` the scene-graph parent of `child`.
     static void parent(Tumbra::ecs::entity child, Tumbra::ecs::entity parent) {

@@ -80,8 +80,10 @@ TEST_F(SceneBufferMatrices, AnEmptyBufferGivesTheIdentityAndSaysSo) {
         const Matrix4d& (*read)(ecs::entity, ecs::entity, TmStatus*);
         const char* name;
     };
-    for (const Reader reader : {Reader{&Scene::restMatrix, "rest"}, {&Scene::animationMatrix, "animation"},
-                                {&Scene::simulationMatrix, "simulation"}, {&Scene::outputMatrix, "output"}}) {
+    for (const Reader reader : {Reader{&Scene::restMatrix, "rest"},
+                                {&Scene::animationMatrix, "animation"},
+                                {&Scene::simulationMatrix, "simulation"},
+                                {&Scene::outputMatrix, "output"}}) {
         out.str("");
         TmStatus status = TmStatus::kSuccess;
         EXPECT_EQ(reader.read(hip, solver, &status), Matrix4d(1.0)) << reader.name;

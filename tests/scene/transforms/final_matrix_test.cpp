@@ -55,31 +55,36 @@ TEST_F(SceneFinalMatrix, EveryFailureWarnsAndAnswersWithItsStatusAndFallback) {
         std::string log;
     };
     const std::vector<Case> cases{
-        {"destroyed", [] {}, gone, TmStatus::kInvalid, identity, warning(failed + "entity TmNull was invalid")},
-        {"null", [] {}, ecs::null, TmStatus::kInvalid, identity, warning(failed + "entity TmNull was invalid")},
+        {"destroyed", [] {}, gone, TmStatus::kInvalid, identity,
+         warning(failed + "entity TmNull was invalid")},
+        {"null", [] {}, ecs::null, TmStatus::kInvalid, identity,
+         warning(failed + "entity TmNull was invalid")},
         {"in no solver", [] {}, knee, TmStatus::kSceneError, identity,
          warning(failed + "entity " + of(knee) + " had no scene")},
-        {"disabled", [&] { TmRegistry.get<TmEnabledComponent>(hip).value = false; }, hip, TmStatus::kDisabled,
-         identity, warning(failed + "entity " + of(hip) + " was disabled")},
+        {"disabled", [&] { TmRegistry.get<TmEnabledComponent>(hip).value = false; }, hip,
+         TmStatus::kDisabled, identity, warning(failed + "entity " + of(hip) + " was disabled")},
         {"disabled in the interface",
          [&] {
              TmRegistry.get<TmEnabledComponent>(hip).value = true;
              TmRegistry.get<TmUIEnabledComponent>(hip).value = false;
          },
-         hip, TmStatus::kDisabled, identity, warning(failed + "entity " + of(hip) + " was disabled")},
+         hip, TmStatus::kDisabled, identity,
+         warning(failed + "entity " + of(hip) + " was disabled")},
         {"without a rest matrix",
          [&] {
              TmRegistry.get<TmUIEnabledComponent>(hip).value = true;
              animation().samples.clear();
          },
          hip, TmStatus::kFailure, identity,
-         warning("Buffer was empty") + warning(failed + "the rest matrix of entity " + of(hip) + " has failed")},
-        {"with an empty output buffer", [&] { record(animation(), 0, hip, rest); }, hip, TmStatus::kUninitialised,
-         rest, warning("Buffer had 0 samples, this is a bug")},
-        {"before the output was written", [&] { output().samples.resize(3); }, hip, TmStatus::kUninitialised, rest,
+         warning("Buffer was empty") +
+             warning(failed + "the rest matrix of entity " + of(hip) + " has failed")},
+        {"with an empty output buffer", [&] { record(animation(), 0, hip, rest); }, hip,
+         TmStatus::kUninitialised, rest, warning("Buffer had 0 samples, this is a bug")},
+        {"before the output was written", [&] { output().samples.resize(3); }, hip,
+         TmStatus::kUninitialised, rest,
          warning(failed + "output sample has not yet been written to")},
-        {"missing from the output", [&] { record(output(), 1, knee, at(3)); }, hip, TmStatus::kUninitialised, rest,
-         warning(of(hip) + " did not exist, this is a bug")},
+        {"missing from the output", [&] { record(output(), 1, knee, at(3)); }, hip,
+         TmStatus::kUninitialised, rest, warning(of(hip) + " did not exist, this is a bug")},
     };
     for (const Case& c : cases) {
         c.arrange();
@@ -100,7 +105,8 @@ TEST_F(SceneFinalMatrix, AnEntityInTwoSolversIsReadFromTheFirst) {
     TmStatus status = TmStatus::kIgnored;
     EXPECT_EQ(Scene::finalMatrix(hip, &status), at(4) * scale);
     EXPECT_EQ(status, TmStatus::kSuccess);
-    EXPECT_EQ(records(), warning("finalMatrix undefined, because entity " + of(hip) + " had more than 1 scene"));
+    EXPECT_EQ(records(), warning("finalMatrix undefined, because entity " + of(hip) +
+                                 " had more than 1 scene"));
 }
 
 }  // namespace

@@ -38,13 +38,16 @@ protected:
     Tumbra::TmSimulationBufferComponent& simulation() {
         return TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver);
     }
-    Tumbra::TmOutputBufferComponent& output() { return TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver); }
+    Tumbra::TmOutputBufferComponent& output() {
+        return TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver);
+    }
     TmTimeComponent& time() { return TmRegistry.get<TmTimeComponent>(solver); }
 
     /// Writes the matrix of the entity into sample i of the buffer, which
     /// grows to hold it; the sample becomes kActive.
     template <typename Buffer>
-    static void record(Buffer& buffer, std::size_t i, Tumbra::ecs::entity entity, const Tumbra::Math::Matrix4d& m) {
+    static void record(Buffer& buffer, std::size_t i, Tumbra::ecs::entity entity,
+                       const Tumbra::Math::Matrix4d& m) {
         if (buffer.samples.size() <= i) buffer.samples.resize(i + 1);
         buffer.samples[i].transforms[entity].matrix = m;
         buffer.samples[i].state = TmSampleState::kActive;
@@ -56,10 +59,13 @@ protected:
     }
 
     /// One warning of the "Scene" logger as the log shows it.
-    static std::string warning(const std::string& text) { return "[Scene] [warning] " + text + "\n"; }
+    static std::string warning(const std::string& text) {
+        return "[Scene] [warning] " + text + "\n";
+    }
     static std::string of(Tumbra::ecs::entity entity) { return Tumbra::Scene::describe(entity); }
 
-    const Tumbra::Math::Matrix4d solverRest = Tumbra::Math::translationMatrix(Tumbra::Math::Vector3d(0, 5, 0));
+    const Tumbra::Math::Matrix4d solverRest =
+        Tumbra::Math::translationMatrix(Tumbra::Math::Vector3d(0, 5, 0));
     Tumbra::ecs::entity solver{Tumbra::ecs::null};
     Tumbra::ecs::entity hip{Tumbra::ecs::null};
 };

@@ -47,7 +47,9 @@ TEST_F(SceneScaleMapping, VectorsDivideAndMultiplyByTheSolversScale) {
     EXPECT_EQ(Scene::toRenderScale(v, solverOf(10)), v / 10.0);
     EXPECT_EQ(Scene::toPhysicalScale(v, solverOf(10)), v * 10.0);
     EXPECT_EQ(Scene::toRenderScale(v, solverOf(0)), Vector3d(0.0));
-    EXPECT_EQ(Scene::toPhysicalScale(Vector3d(std::numeric_limits<double>::infinity()), solverOf(0)), Vector3d(0.0));
+    EXPECT_EQ(
+        Scene::toPhysicalScale(Vector3d(std::numeric_limits<double>::infinity()), solverOf(0)),
+        Vector3d(0.0));
     // Anything but a solver scales by 1.
     EXPECT_EQ(Scene::toRenderScale(v, marker), v);
     EXPECT_EQ(Scene::toPhysicalScale(v, ecs::null), v);
@@ -70,7 +72,8 @@ TEST_F(SceneScaleMapping, MapToPhysicsSaysItIsNotImplementedEachTime) {
     EXPECT_EQ(Scene::mapToPhysics(m, solverOf(3)), m);
     EXPECT_EQ(Scene::mapToPhysics(m, marker), m);
     setLoggingErrorStream(&std::cerr);
-    EXPECT_EQ(warnings.str(), "mapToPhysics not implemented" "mapToPhysics not implemented");
+    EXPECT_EQ(warnings.str(), "mapToPhysics not implemented"
+                              "mapToPhysics not implemented");
 }
 
 TEST_F(SceneScaleMapping, MapToRenderAppliesTheSolversRestMatrix) {

@@ -24,13 +24,12 @@ protected:
     }
 
     // The rest matrix, then the offset, then the rotation.
-    Matrix4d shaped(const Matrix4d& rest) const {
-        return rest * at(1) * Math::toMatrix(quarter);
-    }
+    Matrix4d shaped(const Matrix4d& rest) const { return rest * at(1) * Math::toMatrix(quarter); }
 
     static void expectNear(const Matrix4d& actual, const Matrix4d& expected) {
         for (int c = 0; c != 4; ++c)
-            for (int r = 0; r != 4; ++r) EXPECT_NEAR(actual[c][r], expected[c][r], 1e-12) << c << ", " << r;
+            for (int r = 0; r != 4; ++r)
+                EXPECT_NEAR(actual[c][r], expected[c][r], 1e-12) << c << ", " << r;
     }
 
     const TmEulerRotation quarter{0.0, 0.0, std::numbers::pi / 2};

@@ -9,7 +9,9 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 int gDirtied = 0;
-void countDirtied(Node&) { ++gDirtied; }
+void countDirtied(Node&) {
+    ++gDirtied;
+}
 
 TEST(FlexDirty, StyleChangesDirtyTheNodeAndItsAncestors) {
     TreeBuilder tree;
@@ -19,8 +21,7 @@ TEST(FlexDirty, StyleChangesDirtyTheNodeAndItsAncestors) {
     Node& sibling = tree.add(&root, H(10));
     EXPECT_TRUE(leaf.isDirty());
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    for (const auto& node : tree.nodes())
-        EXPECT_FALSE(node->isDirty());
+    for (const auto& node : tree.nodes()) EXPECT_FALSE(node->isDirty());
 
     leaf.setHeight(pt(10));
     EXPECT_FALSE(root.isDirty()) << "an unchanged value";
@@ -59,8 +60,7 @@ struct TwoItems {
 TEST(FlexDirty, HasNewLayoutMarksNodesThePassReached) {
     TwoItems t;
     EXPECT_TRUE(t.first.hasNewLayout());
-    for (const auto& node : t.tree.nodes())
-        node->markLayoutSeen();
+    for (const auto& node : t.tree.nodes()) node->markLayoutSeen();
     t.layout();
     EXPECT_FALSE(t.first.hasNewLayout()) << "unchanged tree";
     t.second.setHeight(pt(30));
@@ -72,15 +72,12 @@ TEST(FlexCache, RelayoutMeasuresOnlyChangedLeaves) {
     TreeBuilder tree;
     Node& root = tree.add(nullptr, W(200) + Row());
     std::array<TextLeaf, 3> texts;
-    for (TextLeaf& text : texts)
-        text.attach(tree.add(&root, Grow(1) + Basis(pt(0))));
+    for (TextLeaf& text : texts) text.attach(tree.add(&root, Grow(1) + Basis(pt(0))));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    for (TextLeaf& text : texts)
-        text.calls.clear();
+    for (TextLeaf& text : texts) text.calls.clear();
 
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
-    for (const TextLeaf& text : texts)
-        EXPECT_TRUE(text.calls.empty()) << "unchanged";
+    for (const TextLeaf& text : texts) EXPECT_TRUE(text.calls.empty()) << "unchanged";
 
     texts[1].textWidth = 150;
     tree.nodes()[2]->markDirty();
@@ -137,15 +134,15 @@ struct Panel {
                                             Items(r == 2 ? Align::kBaseline : Align::kStretch));
             for (int c = 0; c < 3; ++c) {
                 const bool changed = variant == 1 && r == 1 && c == 2;
-                Node& column = tree.add(&row, Grow(1) + Basis(pt(changed ? 90 : 60)) + Padding(Edge::kAll, pt(1.5f)));
+                Node& column = tree.add(&row, Grow(1) + Basis(pt(changed ? 90 : 60)) +
+                                                  Padding(Edge::kAll, pt(1.5f)));
                 columns[r][c] = &column;
-                if (variant == 1 && r == 0 && c == 1)
-                    column.setDisplay(Display::kNone);
+                if (variant == 1 && r == 0 && c == 1) column.setDisplay(Display::kNone);
                 for (int l = 0; l < 2; ++l) {
                     texts.push_back(std::make_unique<TextLeaf>());
-                    texts.back()->textWidth = 20.0f + 13.0f * static_cast<float>((r * 5 + c * 3 + l) % 7);
-                    if (variant == 1 && r == 2 && c == 0 && l == 1)
-                        texts.back()->textWidth = 170;
+                    texts.back()->textWidth =
+                        20.0f + 13.0f * static_cast<float>((r * 5 + c * 3 + l) % 7);
+                    if (variant == 1 && r == 2 && c == 0 && l == 1) texts.back()->textWidth = 170;
                     leaves.push_back(&tree.add(&column));
                     texts.back()->attach(*leaves.back());
                 }
@@ -170,8 +167,9 @@ TEST(FlexCache, IncrementalRelayoutMatchesFreshLayout) {
     fresh.layout();
     ASSERT_EQ(incremental.tree.nodes().size(), fresh.tree.nodes().size());
     for (std::size_t i = 0; i < fresh.tree.nodes().size(); ++i)
-        expectFrame(*incremental.tree.nodes()[i], frameOf(*fresh.tree.nodes()[i]), "node " + std::to_string(i));
+        expectFrame(*incremental.tree.nodes()[i], frameOf(*fresh.tree.nodes()[i]),
+                    "node " + std::to_string(i));
 }
 
-} // namespace
-} // namespace FlexTest
+}  // namespace
+}  // namespace FlexTest

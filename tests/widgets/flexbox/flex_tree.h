@@ -25,28 +25,70 @@ inline Styler operator+(Styler a, Styler b) {
     };
 }
 
-inline Value pt(float v) { return Value::points(v); }
-inline Value pc(float v) { return Value::percent(v); }
+inline Value pt(float v) {
+    return Value::points(v);
+}
+inline Value pc(float v) {
+    return Value::percent(v);
+}
 
-inline Styler W(float v) { return [v](Node& n) { n.setWidth(pt(v)); }; }
-inline Styler H(float v) { return [v](Node& n) { n.setHeight(pt(v)); }; }
-inline Styler WH(float w, float h) { return W(w) + H(h); }
-inline Styler Row() { return [](Node& n) { n.setFlexDirection(FlexDirection::kRow); }; }
-inline Styler Dir(FlexDirection d) { return [d](Node& n) { n.setFlexDirection(d); }; }
-inline Styler Justify(Tumbra::Flex::Justify j) { return [j](Node& n) { n.setJustifyContent(j); }; }
-inline Styler Items(Align a) { return [a](Node& n) { n.setAlignItems(a); }; }
-inline Styler Self(Align a) { return [a](Node& n) { n.setAlignSelf(a); }; }
-inline Styler Content(Align a) { return [a](Node& n) { n.setAlignContent(a); }; }
-inline Styler Wrapping(Wrap w) { return [w](Node& n) { n.setFlexWrap(w); }; }
-inline Styler FlexOf(float f) { return [f](Node& n) { n.setFlex(f); }; }
-inline Styler Grow(float g) { return [g](Node& n) { n.setFlexGrow(g); }; }
-inline Styler Shrink(float s) { return [s](Node& n) { n.setFlexShrink(s); }; }
-inline Styler Basis(Value v) { return [v](Node& n) { n.setFlexBasis(v); }; }
-inline Styler Margin(Edge e, Value v) { return [e, v](Node& n) { n.setMargin(e, v); }; }
-inline Styler Padding(Edge e, Value v) { return [e, v](Node& n) { n.setPadding(e, v); }; }
-inline Styler Inset(Edge e, Value v) { return [e, v](Node& n) { n.setPosition(e, v); }; }
-inline Styler Absolute() { return [](Node& n) { n.setPositionType(PositionType::kAbsolute); }; }
-inline Styler Gap(Gutter g, Value v) { return [g, v](Node& n) { n.setGap(g, v); }; }
+inline Styler W(float v) {
+    return [v](Node& n) { n.setWidth(pt(v)); };
+}
+inline Styler H(float v) {
+    return [v](Node& n) { n.setHeight(pt(v)); };
+}
+inline Styler WH(float w, float h) {
+    return W(w) + H(h);
+}
+inline Styler Row() {
+    return [](Node& n) { n.setFlexDirection(FlexDirection::kRow); };
+}
+inline Styler Dir(FlexDirection d) {
+    return [d](Node& n) { n.setFlexDirection(d); };
+}
+inline Styler Justify(Tumbra::Flex::Justify j) {
+    return [j](Node& n) { n.setJustifyContent(j); };
+}
+inline Styler Items(Align a) {
+    return [a](Node& n) { n.setAlignItems(a); };
+}
+inline Styler Self(Align a) {
+    return [a](Node& n) { n.setAlignSelf(a); };
+}
+inline Styler Content(Align a) {
+    return [a](Node& n) { n.setAlignContent(a); };
+}
+inline Styler Wrapping(Wrap w) {
+    return [w](Node& n) { n.setFlexWrap(w); };
+}
+inline Styler FlexOf(float f) {
+    return [f](Node& n) { n.setFlex(f); };
+}
+inline Styler Grow(float g) {
+    return [g](Node& n) { n.setFlexGrow(g); };
+}
+inline Styler Shrink(float s) {
+    return [s](Node& n) { n.setFlexShrink(s); };
+}
+inline Styler Basis(Value v) {
+    return [v](Node& n) { n.setFlexBasis(v); };
+}
+inline Styler Margin(Edge e, Value v) {
+    return [e, v](Node& n) { n.setMargin(e, v); };
+}
+inline Styler Padding(Edge e, Value v) {
+    return [e, v](Node& n) { n.setPadding(e, v); };
+}
+inline Styler Inset(Edge e, Value v) {
+    return [e, v](Node& n) { n.setPosition(e, v); };
+}
+inline Styler Absolute() {
+    return [](Node& n) { n.setPositionType(PositionType::kAbsolute); };
+}
+inline Styler Gap(Gutter g, Value v) {
+    return [g, v](Node& n) { n.setGap(g, v); };
+}
 
 /// Owns the nodes of one tree.
 class TreeBuilder {
@@ -56,10 +98,8 @@ public:
     Node& add(Node* parent, const Styler& style = {}) {
         nodes_.push_back(std::make_unique<Node>(config_));
         Node& node = *nodes_.back();
-        if (style)
-            style(node);
-        if (parent)
-            parent->appendChild(&node);
+        if (style) style(node);
+        if (parent) parent->appendChild(&node);
         return node;
     }
 
@@ -91,4 +131,4 @@ inline void expectFrame(const Node& node, const Frame& expected, const std::stri
     EXPECT_FLOAT_EQ(actual.height, expected.height) << what << " height";
 }
 
-} // namespace FlexTest
+}  // namespace FlexTest

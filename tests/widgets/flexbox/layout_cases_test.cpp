@@ -20,7 +20,9 @@ struct LayoutCase {
     Direction direction = Direction::kLTR;
 };
 
-std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) {
+    return out << c.name;
+}
 
 class FlexLayoutCase : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -34,14 +36,15 @@ TEST_P(FlexLayoutCase, Frames) {
         expectFrame(*tree.nodes()[i], c.expected[i], "node " + std::to_string(i));
 }
 
-std::string caseName(const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; }
+std::string caseName(const ::testing::TestParamInfo<LayoutCase>& info) {
+    return info.param.name;
+}
 
 /// A root of the given style with children of the given styles.
 std::function<void(TreeBuilder&)> flat(Styler root, std::vector<Styler> children) {
     return [root, children](TreeBuilder& t) {
         Node& r = t.add(nullptr, root);
-        for (const Styler& child : children)
-            t.add(&r, child);
+        for (const Styler& child : children) t.add(&r, child);
     };
 }
 
@@ -78,111 +81,158 @@ INSTANTIATE_TEST_SUITE_P(Direction, FlexLayoutCase, ::testing::Values(
                {{0, 0, 100, 100}, {0, 0, 100, 50}, {0, 0, 10, 50}}, kNaN, kNaN, Direction::kRTL}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(Justify, FlexLayoutCase, ::testing::Values(
-    LayoutCase{"FlexStart", flat(WH(100, 10) + Row(), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {0, 0, 20, 10}, {20, 0, 20, 10}}},
-    LayoutCase{"Center", flat(WH(100, 10) + Row() + Justify(Justify::kCenter), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {30, 0, 20, 10}, {50, 0, 20, 10}}},
-    LayoutCase{"FlexEnd", flat(WH(100, 10) + Row() + Justify(Justify::kFlexEnd), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {60, 0, 20, 10}, {80, 0, 20, 10}}},
-    LayoutCase{"SpaceBetween", flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {0, 0, 20, 10}, {80, 0, 20, 10}}},
-    LayoutCase{"SpaceAround", flat(WH(100, 10) + Row() + Justify(Justify::kSpaceAround), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {15, 0, 20, 10}, {65, 0, 20, 10}}},
-    LayoutCase{"SpaceEvenly", flat(WH(100, 10) + Row() + Justify(Justify::kSpaceEvenly), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {20, 0, 20, 10}, {60, 0, 20, 10}}},
-    LayoutCase{"SpaceBetweenSingleItemAtStart",
-               flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween), {W(20)}),
-               {{0, 0, 100, 10}, {0, 0, 20, 10}}},
-    LayoutCase{"SpaceAroundSingleItemCentred",
-               flat(WH(100, 10) + Row() + Justify(Justify::kSpaceAround), {W(20)}),
-               {{0, 0, 100, 10}, {40, 0, 20, 10}}},
-    LayoutCase{"CenterOverflowsBothSides",
-               flat(WH(100, 10) + Row() + Justify(Justify::kCenter), {W(70), W(70)}),
-               {{0, 0, 100, 10}, {-20, 0, 70, 10}, {50, 0, 70, 10}}},
-    LayoutCase{"AutoMarginTakesFreeSpace",
-               flat(WH(100, 10) + Row() + Justify(Justify::kCenter),
-                    {W(20) + Margin(Edge::kLeft, Value::automatic()), W(20)}),
-               {{0, 0, 100, 10}, {60, 0, 20, 10}, {80, 0, 20, 10}}},
-    LayoutCase{"AutoMarginsBothSidesCentre", flat(WH(100, 10) + Row(), {W(20) + Margin(Edge::kHorizontal, Value::automatic())}),
-               {{0, 0, 100, 10}, {40, 0, 20, 10}}},
-    LayoutCase{"RowReversePaddingAtStart",
-               flat(WH(100, 10) + Dir(FlexDirection::kRowReverse) + Padding(Edge::kRight, pt(10)), {W(20)}),
-               {{0, 0, 100, 10}, {70, 0, 20, 10}}},
-    LayoutCase{"ColumnAutoMarginsCentreVertically",
-               flat(WH(100, 100), {H(20) + Margin(Edge::kVertical, Value::automatic())}),
-               {{0, 0, 100, 100}, {0, 40, 100, 20}}},
-    LayoutCase{"SpaceBetweenAddsToGap",
-               flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween) + Gap(Gutter::kColumn, pt(10)), {W(20), W(20), W(20)}),
-               {{0, 0, 100, 10}, {0, 0, 20, 10}, {40, 0, 20, 10}, {80, 0, 20, 10}}},
-    LayoutCase{"RtlFlexEndIsLeft", flat(WH(100, 10) + Row() + Justify(Justify::kFlexEnd), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {20, 0, 20, 10}, {0, 0, 20, 10}}, kNaN, kNaN, Direction::kRTL},
-    LayoutCase{"ColumnCenter", flat(WH(10, 100) + Justify(Justify::kCenter), {H(20)}),
-               {{0, 0, 10, 100}, {0, 40, 10, 20}}},
-    LayoutCase{"FlexEndInRowReverseIsLeft",
-               flat(WH(100, 10) + Dir(FlexDirection::kRowReverse) + Justify(Justify::kFlexEnd), {W(20), W(20)}),
-               {{0, 0, 100, 10}, {20, 0, 20, 10}, {0, 0, 20, 10}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Justify, FlexLayoutCase,
+    ::testing::Values(
+        LayoutCase{"FlexStart",
+                   flat(WH(100, 10) + Row(), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {0, 0, 20, 10}, {20, 0, 20, 10}}},
+        LayoutCase{"Center",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kCenter), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {30, 0, 20, 10}, {50, 0, 20, 10}}},
+        LayoutCase{"FlexEnd",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kFlexEnd), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {60, 0, 20, 10}, {80, 0, 20, 10}}},
+        LayoutCase{"SpaceBetween",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {0, 0, 20, 10}, {80, 0, 20, 10}}},
+        LayoutCase{"SpaceAround",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceAround), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {15, 0, 20, 10}, {65, 0, 20, 10}}},
+        LayoutCase{"SpaceEvenly",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceEvenly), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {20, 0, 20, 10}, {60, 0, 20, 10}}},
+        LayoutCase{"SpaceBetweenSingleItemAtStart",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween), {W(20)}),
+                   {{0, 0, 100, 10}, {0, 0, 20, 10}}},
+        LayoutCase{"SpaceAroundSingleItemCentred",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceAround), {W(20)}),
+                   {{0, 0, 100, 10}, {40, 0, 20, 10}}},
+        LayoutCase{"CenterOverflowsBothSides",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kCenter), {W(70), W(70)}),
+                   {{0, 0, 100, 10}, {-20, 0, 70, 10}, {50, 0, 70, 10}}},
+        LayoutCase{"AutoMarginTakesFreeSpace",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kCenter),
+                        {W(20) + Margin(Edge::kLeft, Value::automatic()), W(20)}),
+                   {{0, 0, 100, 10}, {60, 0, 20, 10}, {80, 0, 20, 10}}},
+        LayoutCase{
+            "AutoMarginsBothSidesCentre",
+            flat(WH(100, 10) + Row(), {W(20) + Margin(Edge::kHorizontal, Value::automatic())}),
+            {{0, 0, 100, 10}, {40, 0, 20, 10}}},
+        LayoutCase{
+            "RowReversePaddingAtStart",
+            flat(WH(100, 10) + Dir(FlexDirection::kRowReverse) + Padding(Edge::kRight, pt(10)),
+                 {W(20)}),
+            {{0, 0, 100, 10}, {70, 0, 20, 10}}},
+        LayoutCase{"ColumnAutoMarginsCentreVertically",
+                   flat(WH(100, 100), {H(20) + Margin(Edge::kVertical, Value::automatic())}),
+                   {{0, 0, 100, 100}, {0, 40, 100, 20}}},
+        LayoutCase{"SpaceBetweenAddsToGap",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceBetween) +
+                            Gap(Gutter::kColumn, pt(10)),
+                        {W(20), W(20), W(20)}),
+                   {{0, 0, 100, 10}, {0, 0, 20, 10}, {40, 0, 20, 10}, {80, 0, 20, 10}}},
+        LayoutCase{"RtlFlexEndIsLeft",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kFlexEnd), {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {20, 0, 20, 10}, {0, 0, 20, 10}},
+                   kNaN,
+                   kNaN,
+                   Direction::kRTL},
+        LayoutCase{"ColumnCenter",
+                   flat(WH(10, 100) + Justify(Justify::kCenter), {H(20)}),
+                   {{0, 0, 10, 100}, {0, 40, 10, 20}}},
+        LayoutCase{"FlexEndInRowReverseIsLeft",
+                   flat(WH(100, 10) + Dir(FlexDirection::kRowReverse) + Justify(Justify::kFlexEnd),
+                        {W(20), W(20)}),
+                   {{0, 0, 100, 10}, {20, 0, 20, 10}, {0, 0, 20, 10}}}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(AlignItems, FlexLayoutCase, ::testing::Values(
-    LayoutCase{"StretchIsDefault", flat(WH(100, 100) + Row(), {W(20)}), {{0, 0, 100, 100}, {0, 0, 20, 100}}},
-    LayoutCase{"FlexStart", flat(WH(100, 100) + Row() + Items(Align::kFlexStart), {WH(20, 20)}),
-               {{0, 0, 100, 100}, {0, 0, 20, 20}}},
-    LayoutCase{"Center", flat(WH(100, 100) + Row() + Items(Align::kCenter), {WH(20, 20)}),
-               {{0, 0, 100, 100}, {0, 40, 20, 20}}},
-    LayoutCase{"FlexEnd", flat(WH(100, 100) + Row() + Items(Align::kFlexEnd), {WH(20, 20)}),
-               {{0, 0, 100, 100}, {0, 80, 20, 20}}},
-    LayoutCase{"SelfOverridesItems",
-               flat(WH(100, 100) + Row() + Items(Align::kCenter), {WH(20, 20) + Self(Align::kFlexEnd), WH(20, 20)}),
-               {{0, 0, 100, 100}, {0, 80, 20, 20}, {20, 40, 20, 20}}},
-    LayoutCase{"StretchLeavesMargins",
-               flat(WH(100, 100) + Row(), {W(20) + Margin(Edge::kTop, pt(10)) + Margin(Edge::kBottom, pt(5))}),
-               {{0, 0, 100, 100}, {0, 10, 20, 85}}},
-    LayoutCase{"StretchStopsAtMax", flat(WH(100, 100) + Row(), {W(20) + [](Node& n) { n.setMaxHeight(pt(50)); }}),
-               {{0, 0, 100, 100}, {0, 0, 20, 50}}},
-    LayoutCase{"StretchSkipsDefiniteSize", flat(WH(100, 100) + Row(), {WH(20, 30)}),
-               {{0, 0, 100, 100}, {0, 0, 20, 30}}},
-    LayoutCase{"CrossAutoMarginsCentre",
-               flat(WH(100, 100) + Row(), {WH(20, 20) + Margin(Edge::kVertical, Value::automatic())}),
-               {{0, 0, 100, 100}, {0, 40, 20, 20}}},
-    LayoutCase{"CrossAutoMarginPushesToEnd",
-               flat(WH(100, 100) + Row(), {WH(20, 20) + Margin(Edge::kTop, Value::automatic())}),
-               {{0, 0, 100, 100}, {0, 80, 20, 20}}},
-    LayoutCase{"ColumnCenterHorizontally", flat(WH(100, 100) + Items(Align::kCenter), {WH(20, 10)}),
-               {{0, 0, 100, 100}, {40, 0, 20, 10}}},
-    LayoutCase{"RtlColumnFlexStartIsRight", flat(WH(100, 100) + Items(Align::kFlexStart), {WH(20, 10)}),
-               {{0, 0, 100, 100}, {80, 0, 20, 10}}, kNaN, kNaN, Direction::kRTL}),
+INSTANTIATE_TEST_SUITE_P(
+    AlignItems, FlexLayoutCase,
+    ::testing::Values(
+        LayoutCase{"StretchIsDefault",
+                   flat(WH(100, 100) + Row(), {W(20)}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 100}}},
+        LayoutCase{"FlexStart",
+                   flat(WH(100, 100) + Row() + Items(Align::kFlexStart), {WH(20, 20)}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 20}}},
+        LayoutCase{"Center",
+                   flat(WH(100, 100) + Row() + Items(Align::kCenter), {WH(20, 20)}),
+                   {{0, 0, 100, 100}, {0, 40, 20, 20}}},
+        LayoutCase{"FlexEnd",
+                   flat(WH(100, 100) + Row() + Items(Align::kFlexEnd), {WH(20, 20)}),
+                   {{0, 0, 100, 100}, {0, 80, 20, 20}}},
+        LayoutCase{"SelfOverridesItems",
+                   flat(WH(100, 100) + Row() + Items(Align::kCenter),
+                        {WH(20, 20) + Self(Align::kFlexEnd), WH(20, 20)}),
+                   {{0, 0, 100, 100}, {0, 80, 20, 20}, {20, 40, 20, 20}}},
+        LayoutCase{"StretchLeavesMargins",
+                   flat(WH(100, 100) + Row(),
+                        {W(20) + Margin(Edge::kTop, pt(10)) + Margin(Edge::kBottom, pt(5))}),
+                   {{0, 0, 100, 100}, {0, 10, 20, 85}}},
+        LayoutCase{"StretchStopsAtMax",
+                   flat(WH(100, 100) + Row(), {W(20) + [](Node& n) { n.setMaxHeight(pt(50)); }}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 50}}},
+        LayoutCase{"StretchSkipsDefiniteSize",
+                   flat(WH(100, 100) + Row(), {WH(20, 30)}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 30}}},
+        LayoutCase{
+            "CrossAutoMarginsCentre",
+            flat(WH(100, 100) + Row(), {WH(20, 20) + Margin(Edge::kVertical, Value::automatic())}),
+            {{0, 0, 100, 100}, {0, 40, 20, 20}}},
+        LayoutCase{
+            "CrossAutoMarginPushesToEnd",
+            flat(WH(100, 100) + Row(), {WH(20, 20) + Margin(Edge::kTop, Value::automatic())}),
+            {{0, 0, 100, 100}, {0, 80, 20, 20}}},
+        LayoutCase{"ColumnCenterHorizontally",
+                   flat(WH(100, 100) + Items(Align::kCenter), {WH(20, 10)}),
+                   {{0, 0, 100, 100}, {40, 0, 20, 10}}},
+        LayoutCase{"RtlColumnFlexStartIsRight",
+                   flat(WH(100, 100) + Items(Align::kFlexStart), {WH(20, 10)}),
+                   {{0, 0, 100, 100}, {80, 0, 20, 10}},
+                   kNaN,
+                   kNaN,
+                   Direction::kRTL}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(Baseline, FlexLayoutCase, ::testing::Values(
-    LayoutCase{"EmptyBoxesAlignBottoms", flat(WH(100, 100) + Row() + Items(Align::kBaseline), {WH(20, 40), WH(20, 20)}),
-               {{0, 0, 100, 100}, {0, 0, 20, 40}, {20, 20, 20, 20}}},
-    LayoutCase{"NestedFirstChildGivesBaseline",
-               [](TreeBuilder& t) {
-                   Node& root = t.add(nullptr, WH(100, 100) + Row() + Items(Align::kBaseline));
-                   t.add(&root, WH(20, 40));
-                   Node& column = t.add(&root, W(20));
-                   t.add(&column, H(10));
-                   t.add(&column, H(10));
-               },
-               {{0, 0, 100, 100}, {0, 0, 20, 40}, {20, 30, 20, 20}, {0, 0, 20, 10}, {0, 10, 20, 10}}},
-    LayoutCase{"ReferenceBaselineChild",
-               [](TreeBuilder& t) {
-                   Node& root = t.add(nullptr, WH(100, 100) + Row() + Items(Align::kBaseline));
-                   t.add(&root, WH(20, 40));
-                   Node& column = t.add(&root, W(20));
-                   t.add(&column, H(10));
-                   t.add(&column, H(10) + [](Node& n) { n.setIsReferenceBaseline(true); });
-               },
-               {{0, 0, 100, 100}, {0, 0, 20, 40}, {20, 20, 20, 20}, {0, 0, 20, 10}, {0, 10, 20, 10}}},
-    LayoutCase{"BaselineWithMargin",
-               flat(WH(100, 100) + Row() + Items(Align::kBaseline), {WH(20, 40), WH(20, 20) + Margin(Edge::kTop, pt(30))}),
-               {{0, 0, 100, 100}, {0, 10, 20, 40}, {20, 30, 20, 20}}},
-    LayoutCase{"BaselineInColumnIsFlexStart", flat(WH(100, 100) + Items(Align::kBaseline), {WH(20, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 20, 10}}},
-    LayoutCase{"BaselineGrowsContentSizedRow",
-               flat(W(100) + Row() + Items(Align::kBaseline), {WH(20, 40), WH(20, 20) + Margin(Edge::kBottom, pt(30))}),
-               {{0, 0, 100, 70}, {0, 0, 20, 40}, {20, 20, 20, 20}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Baseline, FlexLayoutCase,
+    ::testing::Values(
+        LayoutCase{"EmptyBoxesAlignBottoms",
+                   flat(WH(100, 100) + Row() + Items(Align::kBaseline), {WH(20, 40), WH(20, 20)}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 40}, {20, 20, 20, 20}}},
+        LayoutCase{
+            "NestedFirstChildGivesBaseline",
+            [](TreeBuilder& t) {
+                Node& root = t.add(nullptr, WH(100, 100) + Row() + Items(Align::kBaseline));
+                t.add(&root, WH(20, 40));
+                Node& column = t.add(&root, W(20));
+                t.add(&column, H(10));
+                t.add(&column, H(10));
+            },
+            {{0, 0, 100, 100}, {0, 0, 20, 40}, {20, 30, 20, 20}, {0, 0, 20, 10}, {0, 10, 20, 10}}},
+        LayoutCase{
+            "ReferenceBaselineChild",
+            [](TreeBuilder& t) {
+                Node& root = t.add(nullptr, WH(100, 100) + Row() + Items(Align::kBaseline));
+                t.add(&root, WH(20, 40));
+                Node& column = t.add(&root, W(20));
+                t.add(&column, H(10));
+                t.add(
+                    &column, H(10) + [](Node& n) { n.setIsReferenceBaseline(true); });
+            },
+            {{0, 0, 100, 100}, {0, 0, 20, 40}, {20, 20, 20, 20}, {0, 0, 20, 10}, {0, 10, 20, 10}}},
+        LayoutCase{"BaselineWithMargin",
+                   flat(WH(100, 100) + Row() + Items(Align::kBaseline),
+                        {WH(20, 40), WH(20, 20) + Margin(Edge::kTop, pt(30))}),
+                   {{0, 0, 100, 100}, {0, 10, 20, 40}, {20, 30, 20, 20}}},
+        LayoutCase{"BaselineInColumnIsFlexStart",
+                   flat(WH(100, 100) + Items(Align::kBaseline), {WH(20, 10)}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 10}}},
+        LayoutCase{"BaselineGrowsContentSizedRow",
+                   flat(W(100) + Row() + Items(Align::kBaseline),
+                        {WH(20, 40), WH(20, 20) + Margin(Edge::kBottom, pt(30))}),
+                   {{0, 0, 100, 70}, {0, 0, 20, 40}, {20, 20, 20, 20}}}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(Flex, FlexLayoutCase, ::testing::Values(
@@ -235,63 +285,86 @@ INSTANTIATE_TEST_SUITE_P(Flex, FlexLayoutCase, ::testing::Values(
                {{0, 0, 100, 10}, {0, 0, 45, 10}, {55, 0, 45, 10}}}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(Wrap, FlexLayoutCase, ::testing::Values(
-    LayoutCase{"RowWraps", flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap), {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 40, 10}, {40, 0, 40, 10}, {0, 10, 40, 10}}},
-    LayoutCase{"GapsPerGutter",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Gap(Gutter::kColumn, pt(10)) + Gap(Gutter::kRow, pt(5)),
-                    {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 40, 10}, {50, 0, 40, 10}, {0, 15, 40, 10}}},
-    LayoutCase{"GapAllWithOverride",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Gap(Gutter::kAll, pt(20)) + Gap(Gutter::kColumn, pt(0)),
-                    {WH(50, 10), WH(50, 10), WH(50, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 50, 10}, {50, 0, 50, 10}, {0, 30, 50, 10}}},
-    LayoutCase{"PercentGap", flat(WH(200, 100) + Row() + Gap(Gutter::kColumn, pc(10)), {W(50), W(50)}),
-               {{0, 0, 200, 100}, {0, 0, 50, 100}, {70, 0, 50, 100}}},
-    LayoutCase{"WrapReverse", flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrapReverse), {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 90, 40, 10}, {40, 90, 40, 10}, {0, 80, 40, 10}}},
-    LayoutCase{"AlignContentCenter",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kCenter), {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 40, 40, 10}, {40, 40, 40, 10}, {0, 50, 40, 10}}},
-    LayoutCase{"AlignContentSpaceBetween",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kSpaceBetween),
-                    {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 40, 10}, {40, 0, 40, 10}, {0, 90, 40, 10}}},
-    LayoutCase{"AlignContentSpaceAround",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kSpaceAround),
-                    {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 20, 40, 10}, {40, 20, 40, 10}, {0, 70, 40, 10}}},
-    LayoutCase{"AlignContentFlexEnd",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kFlexEnd), {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 80, 40, 10}, {40, 80, 40, 10}, {0, 90, 40, 10}}},
-    LayoutCase{"AlignContentSpaceEvenly",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kSpaceEvenly) + Gap(Gutter::kRow, pt(5)),
-                    {WH(40, 10), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 25, 40, 10}, {40, 25, 40, 10}, {0, 65, 40, 10}}},
-    LayoutCase{"AlignContentStretchStretchesItems",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kStretch), {W(40), W(40), W(40)}),
-               {{0, 0, 100, 100}, {0, 0, 40, 50}, {40, 0, 40, 50}, {0, 50, 40, 50}}},
-    LayoutCase{"ItemsAlignWithinTheirLine",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Items(Align::kFlexEnd),
-                    {WH(40, 20), WH(40, 10), WH(40, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 40, 20}, {40, 10, 40, 10}, {0, 20, 40, 10}}},
-    LayoutCase{"LinesGrowSeparately",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap), {WH(40, 10) + Grow(1), WH(40, 10) + Grow(1), WH(40, 10) + Grow(1)}),
-               {{0, 0, 100, 100}, {0, 0, 50, 10}, {50, 0, 50, 10}, {0, 10, 100, 10}}},
-    LayoutCase{"MinWidthDecidesWrapping",
-               flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap),
-                    {WH(30, 10), WH(30, 10) + [](Node& n) { n.setMinWidth(pt(60)); }, WH(30, 10)}),
-               {{0, 0, 100, 100}, {0, 0, 30, 10}, {30, 0, 60, 10}, {0, 10, 30, 10}}},
-    LayoutCase{"ColumnWraps", flat(WH(100, 100) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
-               {{0, 0, 100, 100}, {0, 0, 20, 40}, {0, 40, 20, 40}, {20, 0, 20, 40}}},
-    LayoutCase{"ColumnWrapInRtlStartsRight", flat(WH(100, 100) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
-               {{0, 0, 100, 100}, {80, 0, 20, 40}, {80, 40, 20, 40}, {60, 0, 20, 40}}, kNaN, kNaN, Direction::kRTL},
-    LayoutCase{"ColumnReverseWraps",
-               flat(WH(100, 100) + Dir(FlexDirection::kColumnReverse) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
-               {{0, 0, 100, 100}, {0, 60, 20, 40}, {0, 20, 20, 40}, {20, 60, 20, 40}}},
-    LayoutCase{"ContentSizedHeightFromLines",
-               flat(W(100) + Row() + Wrapping(Wrap::kWrap) + Gap(Gutter::kRow, pt(5)), {WH(60, 10), WH(60, 20)}),
-               {{0, 0, 100, 35}, {0, 0, 60, 10}, {0, 15, 60, 20}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Wrap, FlexLayoutCase,
+    ::testing::Values(
+        LayoutCase{"RowWraps",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 0, 40, 10}, {40, 0, 40, 10}, {0, 10, 40, 10}}},
+        LayoutCase{"GapsPerGutter",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) +
+                            Gap(Gutter::kColumn, pt(10)) + Gap(Gutter::kRow, pt(5)),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 0, 40, 10}, {50, 0, 40, 10}, {0, 15, 40, 10}}},
+        LayoutCase{"GapAllWithOverride",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Gap(Gutter::kAll, pt(20)) +
+                            Gap(Gutter::kColumn, pt(0)),
+                        {WH(50, 10), WH(50, 10), WH(50, 10)}),
+                   {{0, 0, 100, 100}, {0, 0, 50, 10}, {50, 0, 50, 10}, {0, 30, 50, 10}}},
+        LayoutCase{"PercentGap",
+                   flat(WH(200, 100) + Row() + Gap(Gutter::kColumn, pc(10)), {W(50), W(50)}),
+                   {{0, 0, 200, 100}, {0, 0, 50, 100}, {70, 0, 50, 100}}},
+        LayoutCase{"WrapReverse",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrapReverse),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 90, 40, 10}, {40, 90, 40, 10}, {0, 80, 40, 10}}},
+        LayoutCase{"AlignContentCenter",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kCenter),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 40, 40, 10}, {40, 40, 40, 10}, {0, 50, 40, 10}}},
+        LayoutCase{
+            "AlignContentSpaceBetween",
+            flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kSpaceBetween),
+                 {WH(40, 10), WH(40, 10), WH(40, 10)}),
+            {{0, 0, 100, 100}, {0, 0, 40, 10}, {40, 0, 40, 10}, {0, 90, 40, 10}}},
+        LayoutCase{"AlignContentSpaceAround",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kSpaceAround),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 20, 40, 10}, {40, 20, 40, 10}, {0, 70, 40, 10}}},
+        LayoutCase{"AlignContentFlexEnd",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kFlexEnd),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 80, 40, 10}, {40, 80, 40, 10}, {0, 90, 40, 10}}},
+        LayoutCase{"AlignContentSpaceEvenly",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) +
+                            Content(Align::kSpaceEvenly) + Gap(Gutter::kRow, pt(5)),
+                        {WH(40, 10), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 25, 40, 10}, {40, 25, 40, 10}, {0, 65, 40, 10}}},
+        LayoutCase{"AlignContentStretchStretchesItems",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Content(Align::kStretch),
+                        {W(40), W(40), W(40)}),
+                   {{0, 0, 100, 100}, {0, 0, 40, 50}, {40, 0, 40, 50}, {0, 50, 40, 50}}},
+        LayoutCase{"ItemsAlignWithinTheirLine",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) + Items(Align::kFlexEnd),
+                        {WH(40, 20), WH(40, 10), WH(40, 10)}),
+                   {{0, 0, 100, 100}, {0, 0, 40, 20}, {40, 10, 40, 10}, {0, 20, 40, 10}}},
+        LayoutCase{"LinesGrowSeparately",
+                   flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap),
+                        {WH(40, 10) + Grow(1), WH(40, 10) + Grow(1), WH(40, 10) + Grow(1)}),
+                   {{0, 0, 100, 100}, {0, 0, 50, 10}, {50, 0, 50, 10}, {0, 10, 100, 10}}},
+        LayoutCase{
+            "MinWidthDecidesWrapping",
+            flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap),
+                 {WH(30, 10), WH(30, 10) + [](Node& n) { n.setMinWidth(pt(60)); }, WH(30, 10)}),
+            {{0, 0, 100, 100}, {0, 0, 30, 10}, {30, 0, 60, 10}, {0, 10, 30, 10}}},
+        LayoutCase{"ColumnWraps",
+                   flat(WH(100, 100) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
+                   {{0, 0, 100, 100}, {0, 0, 20, 40}, {0, 40, 20, 40}, {20, 0, 20, 40}}},
+        LayoutCase{"ColumnWrapInRtlStartsRight",
+                   flat(WH(100, 100) + Wrapping(Wrap::kWrap), {WH(20, 40), WH(20, 40), WH(20, 40)}),
+                   {{0, 0, 100, 100}, {80, 0, 20, 40}, {80, 40, 20, 40}, {60, 0, 20, 40}},
+                   kNaN,
+                   kNaN,
+                   Direction::kRTL},
+        LayoutCase{"ColumnReverseWraps",
+                   flat(WH(100, 100) + Dir(FlexDirection::kColumnReverse) + Wrapping(Wrap::kWrap),
+                        {WH(20, 40), WH(20, 40), WH(20, 40)}),
+                   {{0, 0, 100, 100}, {0, 60, 20, 40}, {0, 20, 20, 40}, {20, 60, 20, 40}}},
+        LayoutCase{"ContentSizedHeightFromLines",
+                   flat(W(100) + Row() + Wrapping(Wrap::kWrap) + Gap(Gutter::kRow, pt(5)),
+                        {WH(60, 10), WH(60, 20)}),
+                   {{0, 0, 100, 35}, {0, 0, 60, 10}, {0, 15, 60, 20}}}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(BoxModel, FlexLayoutCase, ::testing::Values(
@@ -445,5 +518,5 @@ INSTANTIATE_TEST_SUITE_P(Position, FlexLayoutCase, ::testing::Values(
                {{0, 0, 100, 100}, {0, 0, 100, 10}}}),
     caseName);
 
-} // namespace
-} // namespace FlexTest
+}  // namespace
+}  // namespace FlexTest

@@ -58,7 +58,8 @@ TEST(FlexMeasure, UndefinedOwnerMeasuresUnlimited) {
 
 TEST(FlexMeasure, ScrollContainerLeavesMainAxisUnlimited) {
     TreeBuilder tree;
-    Node& root = tree.add(nullptr, WH(100, 100) + [](Node& n) { n.setOverflow(Overflow::kScroll); });
+    Node& root = tree.add(
+        nullptr, WH(100, 100) + [](Node& n) { n.setOverflow(Overflow::kScroll); });
     TextLeaf text;
     text.attach(tree.add(&root));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
@@ -66,7 +67,9 @@ TEST(FlexMeasure, ScrollContainerLeavesMainAxisUnlimited) {
     EXPECT_EQ(text.calls.front().widthMode, MeasureMode::kExactly);
 }
 
-Size badSize(Node&, float, MeasureMode, float, MeasureMode) { return {kNaN, -5.0f}; }
+Size badSize(Node&, float, MeasureMode, float, MeasureMode) {
+    return {kNaN, -5.0f};
+}
 
 TEST(FlexMeasure, UnusableResultCountsAsEmpty) {
     TreeBuilder tree;
@@ -76,5 +79,5 @@ TEST(FlexMeasure, UnusableResultCountsAsEmpty) {
     expectFrame(root, {0, 0, 4, 4}, "root");
 }
 
-} // namespace
-} // namespace FlexTest
+}  // namespace
+}  // namespace FlexTest

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-Size fixedSize(Node&, float, MeasureMode, float, MeasureMode) { return {10, 10}; }
+Size fixedSize(Node&, float, MeasureMode, float, MeasureMode) {
+    return {10, 10};
+}
 
 TEST(FlexNodeTree, InsertsAtIndexAndRemoves) {
     Node root;
@@ -30,7 +32,9 @@ TEST(FlexNodeTree, InsertsAtIndexAndRemoves) {
 }
 
 int gDirtiedCalls = 0;
-void countDirtied(Node&) { ++gDirtiedCalls; }
+void countDirtied(Node&) {
+    ++gDirtiedCalls;
+}
 
 TEST(FlexNodeTree, DestroyingDetachesAndDirtiesOnlyTheOwner) {
     Node root;
@@ -56,7 +60,9 @@ struct Misuse {
     std::string message;
 };
 
-std::ostream& operator<<(std::ostream& out, const Misuse& m) { return out << m.name; }
+std::ostream& operator<<(std::ostream& out, const Misuse& m) {
+    return out << m.name;
+}
 
 class FlexNodeMisuse : public ::testing::TestWithParam<Misuse> {};
 
@@ -69,55 +75,58 @@ TEST_P(FlexNodeMisuse, ThrowsLayoutError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tree, FlexNodeMisuse, ::testing::Values(
-    Misuse{"ChildWithOwner",
-           [] {
-               Node first, second, child;
-               first.appendChild(&child);
-               second.appendChild(&child);
-           },
-           "Child already has a owner, it must be removed first."},
-    Misuse{"ChildOnMeasuredNode",
-           [] {
-               Node leaf, child;
-               leaf.setMeasureFunc(fixedSize);
-               leaf.appendChild(&child);
-           },
-           "Cannot add child: Nodes with measure functions cannot have children."},
-    Misuse{"MeasureOnNodeWithChildren",
-           [] {
-               Node node, child;
-               node.appendChild(&child);
-               node.setMeasureFunc(fixedSize);
-           },
-           "Cannot set measure function: Nodes with measure functions cannot have children."},
-    Misuse{"AncestorAsChild",
-           [] {
-               Node root, child;
-               root.appendChild(&child);
-               root.removeChild(&child);
-               child.appendChild(&root);
-               root.appendChild(&child);
-           },
-           "Cannot insert a node into its own subtree."},
-    Misuse{"ResetWithChildren",
-           [] {
-               Node node, child;
-               node.appendChild(&child);
-               node.reset();
-           },
-           "Cannot reset a node which still has children attached"},
-    Misuse{"ResetWithOwner",
-           [] {
-               Node node, child;
-               node.appendChild(&child);
-               child.reset();
-           },
-           "Cannot reset a node still attached to a owner"},
-    Misuse{"MarkDirtyWithoutMeasure", [] { Node().markDirty(); },
-           "Only leaf nodes with custom measure functions should manually mark themselves as dirty"},
-    Misuse{"ComputedShorthandEdge", [] { Node().computedMargin(Edge::kHorizontal); },
-           "Cannot get layout properties of multi-edge shorthands"}),
+INSTANTIATE_TEST_SUITE_P(
+    Tree, FlexNodeMisuse,
+    ::testing::Values(
+        Misuse{"ChildWithOwner",
+               [] {
+                   Node first, second, child;
+                   first.appendChild(&child);
+                   second.appendChild(&child);
+               },
+               "Child already has a owner, it must be removed first."},
+        Misuse{"ChildOnMeasuredNode",
+               [] {
+                   Node leaf, child;
+                   leaf.setMeasureFunc(fixedSize);
+                   leaf.appendChild(&child);
+               },
+               "Cannot add child: Nodes with measure functions cannot have children."},
+        Misuse{"MeasureOnNodeWithChildren",
+               [] {
+                   Node node, child;
+                   node.appendChild(&child);
+                   node.setMeasureFunc(fixedSize);
+               },
+               "Cannot set measure function: Nodes with measure functions cannot have children."},
+        Misuse{"AncestorAsChild",
+               [] {
+                   Node root, child;
+                   root.appendChild(&child);
+                   root.removeChild(&child);
+                   child.appendChild(&root);
+                   root.appendChild(&child);
+               },
+               "Cannot insert a node into its own subtree."},
+        Misuse{"ResetWithChildren",
+               [] {
+                   Node node, child;
+                   node.appendChild(&child);
+                   node.reset();
+               },
+               "Cannot reset a node which still has children attached"},
+        Misuse{"ResetWithOwner",
+               [] {
+                   Node node, child;
+                   node.appendChild(&child);
+                   child.reset();
+               },
+               "Cannot reset a node still attached to a owner"},
+        Misuse{"MarkDirtyWithoutMeasure", [] { Node().markDirty(); },
+               "Only leaf nodes with custom measure functions should manually mark themselves as "
+               "dirty"},
+        Misuse{"ComputedShorthandEdge", [] { Node().computedMargin(Edge::kHorizontal); },
+               "Cannot get layout properties of multi-edge shorthands"}),
     [](const ::testing::TestParamInfo<Misuse>& info) { return info.param.name; });
 
 TEST(FlexNodeTree, RejectsBadArguments) {
@@ -158,8 +167,9 @@ TEST(FlexNodeTree, CopyStyleCopiesAndDirties) {
 TEST(FlexNodeTree, ComputedEdgesFollowDirection) {
     TreeBuilder tree;
     Node& root = tree.add(nullptr, WH(100, 100));
-    Node& child = tree.add(&root, H(10) + Margin(Edge::kStart, pt(3)) + Padding(Edge::kEnd, pt(4)) +
-                                      [](Node& n) { n.setBorder(Edge::kTop, 2); });
+    Node& child = tree.add(
+        &root, H(10) + Margin(Edge::kStart, pt(3)) + Padding(Edge::kEnd, pt(4)) +
+                   [](Node& n) { n.setBorder(Edge::kTop, 2); });
     calculateLayout(root, kNaN, kNaN, Direction::kRTL);
     EXPECT_FLOAT_EQ(child.computedMargin(Edge::kRight), 3);
     EXPECT_FLOAT_EQ(child.computedMargin(Edge::kStart), 3);
@@ -193,5 +203,5 @@ TEST(FlexNodeTree, WebDefaultsLayOutRowsThatShrink) {
     expectFrame(*tree.nodes()[2], {50, 0, 50, 10}, "second");
 }
 
-} // namespace
-} // namespace FlexTest
+}  // namespace
+}  // namespace FlexTest

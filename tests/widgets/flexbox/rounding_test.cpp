@@ -11,8 +11,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 /// A row 100 wide shared by three equal items, laid out.
 void layOutThirds(TreeBuilder& tree) {
     Node& root = tree.add(nullptr, WH(100, 10) + Row());
-    for (int i = 0; i < 3; ++i)
-        tree.add(&root, FlexOf(1));
+    for (int i = 0; i < 3; ++i) tree.add(&root, FlexOf(1));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
 }
 
@@ -58,7 +57,8 @@ TEST(FlexRounding, TextNeverRoundsItsWidthDown) {
 
 TEST(FlexRounding, MovedSubtreeIsSnappedAgain) {
     TreeBuilder tree;
-    Node& root = tree.add(nullptr, WH(100, 10) + Row() + Items(Align::kFlexStart) + Padding(Edge::kLeft, pt(0.4f)));
+    Node& root = tree.add(nullptr, WH(100, 10) + Row() + Items(Align::kFlexStart) +
+                                       Padding(Edge::kLeft, pt(0.4f)));
     Node& box = tree.add(&root, WH(10, 5));
     Node& inner = tree.add(&box, WH(5, 5));
     calculateLayout(root, kNaN, kNaN, Direction::kLTR);
@@ -76,7 +76,8 @@ struct Shifted {
     TreeBuilder tree;
     Node& root = tree.add(nullptr, W(100));
     Node& spacer = tree.add(&root, H(10));
-    Node& row = tree.add(&root, H(10) + Row() + Padding(Edge::kLeft, pt(0.4f)) + Padding(Edge::kTop, pt(0.3f)));
+    Node& row = tree.add(&root, H(10) + Row() + Padding(Edge::kLeft, pt(0.4f)) +
+                                    Padding(Edge::kTop, pt(0.3f)));
     Node& first = tree.add(&row, WH(10.3f, 4.6f));
     Node& second = tree.add(&row, WH(10.3f, 4.6f));
 
@@ -95,7 +96,8 @@ TEST(FlexRounding, MovedSubtreeMatchesFreshLayout) {
         Shifted fresh(height);
         for (std::size_t i = 0; i < fresh.tree.nodes().size(); ++i)
             expectFrame(*moved.tree.nodes()[i], frameOf(*fresh.tree.nodes()[i]),
-                        "node " + std::to_string(i) + " at spacer height " + std::to_string(height));
+                        "node " + std::to_string(i) + " at spacer height " +
+                            std::to_string(height));
     }
 }
 
@@ -104,5 +106,5 @@ TEST(FlexRounding, NegativeScaleIsRefused) {
     EXPECT_THROW(config.setPointScaleFactor(-1), std::invalid_argument);
 }
 
-} // namespace
-} // namespace FlexTest
+}  // namespace
+}  // namespace FlexTest

@@ -24,8 +24,9 @@ struct TextLeaf {
     float textWidth = 100.0f;
     std::vector<MeasureCall> calls;
 
-    static Tumbra::Flex::Size measure(Tumbra::Flex::Node& node, float width, Tumbra::Flex::MeasureMode widthMode,
-                                      float height, Tumbra::Flex::MeasureMode heightMode) {
+    static Tumbra::Flex::Size measure(Tumbra::Flex::Node& node, float width,
+                                      Tumbra::Flex::MeasureMode widthMode, float height,
+                                      Tumbra::Flex::MeasureMode heightMode) {
         auto& self = *static_cast<TextLeaf*>(node.context());
         self.calls.push_back({width, widthMode, height, heightMode});
         if (widthMode == Tumbra::Flex::MeasureMode::kUndefined || width >= self.textWidth)
@@ -40,4 +41,4 @@ struct TextLeaf {
     }
 };
 
-} // namespace FlexTest
+}  // namespace FlexTest

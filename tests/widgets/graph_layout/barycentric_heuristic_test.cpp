@@ -54,10 +54,8 @@ TEST(GraphLayoutCrossings, CountMatchesPairwiseDefinition) {
             g.add_edge(static_cast<int>(rng() % upper), upper + static_cast<int>(rng() % lower));
         std::vector<int> top(upper);
         std::vector<int> bottom(lower);
-        for (int i = 0; i < upper; ++i)
-            top[i] = i;
-        for (int i = 0; i < lower; ++i)
-            bottom[i] = upper + i;
+        for (int i = 0; i < upper; ++i) top[i] = i;
+        for (int i = 0; i < lower; ++i) bottom[i] = upper + i;
         std::shuffle(top.begin(), top.end(), rng);
         std::shuffle(bottom.begin(), bottom.end(), rng);
         auto part = whole(g);
@@ -66,8 +64,7 @@ TEST(GraphLayoutCrossings, CountMatchesPairwiseDefinition) {
         for (int i = 0; i < upper; ++i)
             for (int j = i + 1; j < upper; ++j)
                 for (const int p : g.out_edges[top[i]])
-                    for (const int q : g.out_edges[top[j]])
-                        expected += h.pos[q] < h.pos[p];
+                    for (const int q : g.out_edges[top[j]]) expected += h.pos[q] < h.pos[p];
         ASSERT_EQ(count_crossings(h), expected) << "trial " << trial;
     }
 }
@@ -79,7 +76,8 @@ TEST(GraphLayoutCrossings, KeepsLayersAndExtraShuffledRunsNeverEndWorse) {
         drag::graph g = make_graph(15, {});
         for (int i = 0; i < 25; ++i) {
             const int layer = static_cast<int>(rng() % 2);
-            g.add_edge(layer * 5 + static_cast<int>(rng() % 5), (layer + 1) * 5 + static_cast<int>(rng() % 5));
+            g.add_edge(layer * 5 + static_cast<int>(rng() % 5),
+                       (layer + 1) * 5 + static_cast<int>(rng() % 5));
         }
         const layer_list start = {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}};
         auto part = whole(g);
@@ -101,10 +99,8 @@ TEST(GraphLayoutCrossings, KeepsLayersAndExtraShuffledRunsNeverEndWorse) {
 TEST(GraphLayoutCrossings, ShuffleEngineIsTheStandardMersenneTwister) {
     drag::detail::mersenne_twister ours(5489u);
     std::mt19937 standard(5489u);
-    for (int i = 0; i < 2000; ++i)
-        ASSERT_EQ(ours(), standard()) << i;
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_LT(ours.below(7), 7u);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << i;
+    for (int i = 0; i < 1000; ++i) ASSERT_LT(ours.below(7), 7u);
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ inline drag::graph make_graph(int vertices, const edge_list& edges) {
     drag::graph g;
     g.out_edges.resize(vertices);
     g.in_edges.resize(vertices);
-    for (const auto& [u, v] : edges)
-        g.add_edge(u, v);
+    for (const auto& [u, v] : edges) g.add_edge(u, v);
     return g;
 }
 
@@ -41,8 +40,7 @@ inline drag::detail::hierarchy make_hierarchy(drag::detail::subgraph& part,
     h.pos.cover(part, 0);
     h.layers = std::move(layers);
     for (int k = 0; k < static_cast<int>(h.layers.size()); ++k)
-        for (const int v : h.layers[k])
-            h.ranking[v] = k;
+        for (const int v : h.layers[k]) h.ranking[v] = k;
     h.renumber();
     return h;
 }
@@ -51,8 +49,7 @@ inline drag::detail::hierarchy make_hierarchy(drag::detail::subgraph& part,
 inline drag::detail::subgraph whole(drag::graph& g) {
     drag::detail::subgraph part;
     part.g = &g;
-    for (int v = 0; v < g.vertex_count(); ++v)
-        part.vertices.push_back(v);
+    for (int v = 0; v < g.vertex_count(); ++v) part.vertices.push_back(v);
     part.size = g.vertex_count();
     return part;
 }

@@ -34,8 +34,7 @@ TEST(GraphLayoutProperties, LayersPointDownAndAreContiguous) {
             drag::detail::dfs_removal().run(part);
             const auto h = drag::detail::network_simplex_layering().run(part);
             for (const int u : part.vertices)
-                for (const int v : g.out_edges[u])
-                    ASSERT_GT(h.ranking[v], h.ranking[u]);
+                for (const int v : g.out_edges[u]) ASSERT_GT(h.ranking[v], h.ranking[u]);
             std::set<int> used;
             for (const int v : part.vertices) {
                 used.insert(h.ranking[v]);
@@ -76,8 +75,7 @@ TEST(GraphLayoutProperties, PathsJoinTheBoundariesOfTheirEdgesEnds) {
         const auto& nodes = layout.nodes();
         std::multiset<std::pair<int, int>> input;
         for (int u = 0; u < g.vertex_count(); ++u)
-            for (const int v : g.out_edges[u])
-                input.insert({u, v});
+            for (const int v : g.out_edges[u]) input.insert({u, v});
         const auto on_circle = [&](drag::vec2 p, int v) {
             const float d = std::hypot(p.x - nodes[v].pos.x, p.y - nodes[v].pos.y);
             return std::abs(d - g.node_size) < 1e-2f;

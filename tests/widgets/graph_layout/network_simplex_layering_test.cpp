@@ -21,8 +21,7 @@ std::vector<int> ranks_of(const drag::detail::hierarchy& h, int n) {
 int total_length(const drag::graph& g, const std::vector<int>& rank) {
     int sum = 0;
     for (int u = 0; u < g.vertex_count(); ++u)
-        for (const int v : g.out_edges[u])
-            sum += rank[v] - rank[u];
+        for (const int v : g.out_edges[u]) sum += rank[v] - rank[u];
     return sum;
 }
 
@@ -35,8 +34,7 @@ int brute_force_length(const drag::graph& g) {
         if (v == n) {
             for (int u = 0; u < n; ++u)
                 for (const int w : g.out_edges[u])
-                    if (rank[w] - rank[u] < 1)
-                        return;
+                    if (rank[w] - rank[u] < 1) return;
             best = std::min(best, total_length(g, rank));
             return;
         }
@@ -62,11 +60,19 @@ TEST(GraphLayoutNetworkSimplex, KnownLayerings) {
         {"single vertex", 1, {}, {0}, {{0}}},
         {"chain", 3, {{0, 1}, {1, 2}}, {0, 1, 2}, {{0}, {1}, {2}}},
         {"diamond", 4, {{0, 1}, {0, 2}, {1, 3}, {2, 3}}, {0, 1, 1, 2}, {{0}, {1, 2}, {3}}},
-        {"shortcut keeps the longest path", 3, {{0, 1}, {1, 2}, {0, 2}}, {0, 1, 2}, {{0}, {1}, {2}}},
+        {"shortcut keeps the longest path",
+         3,
+         {{0, 1}, {1, 2}, {0, 2}},
+         {0, 1, 2},
+         {{0}, {1}, {2}}},
         // The first vertex of the part is the tree root; its ranks move below
         // 0 while the tree grows and are renumbered from 0.
         {"renumbered from 0", 4, {{1, 0}, {2, 1}, {3, 2}}, {3, 2, 1, 0}, {{3}, {2}, {1}, {0}}},
-        {"short edge pulled down", 5, {{0, 1}, {1, 2}, {2, 3}, {4, 3}}, {0, 1, 2, 3, 2}, {{0}, {1}, {2, 4}, {3}}},
+        {"short edge pulled down",
+         5,
+         {{0, 1}, {1, 2}, {2, 3}, {4, 3}},
+         {0, 1, 2, 3, 2},
+         {{0}, {1}, {2, 4}, {3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +82,7 @@ TEST(GraphLayoutNetworkSimplex, KnownLayerings) {
         const auto h = layering.run(part);
         EXPECT_EQ(ranks_of(h, c.vertices), c.ranks);
         EXPECT_EQ(h.layers, c.layers);
-        for (int v = 0; v < c.vertices; ++v)
-            EXPECT_EQ(h.layers[h.ranking[v]][h.pos[v]], v);
+        for (int v = 0; v < c.vertices; ++v) EXPECT_EQ(h.layers[h.ranking[v]][h.pos[v]], v);
     }
 }
 
@@ -88,15 +93,13 @@ TEST(GraphLayoutNetworkSimplex, MinimalTotalLengthOnSmallRandomDags) {
         const int n = 2 + static_cast<int>(rng() % 5);
         drag::graph g = random_graph(rng, n, n + static_cast<int>(rng() % 4));
         auto parts = drag::detail::split(g);
-        if (parts.size() != 1)
-            continue;
+        if (parts.size() != 1) continue;
         drag::detail::dfs_removal().run(parts[0]);
         network_simplex_layering layering;
         const auto h = layering.run(parts[0]);
         const auto rank = ranks_of(h, n);
         for (int u = 0; u < n; ++u)
-            for (const int v : g.out_edges[u])
-                ASSERT_GE(rank[v] - rank[u], 1);
+            for (const int v : g.out_edges[u]) ASSERT_GE(rank[v] - rank[u], 1);
         ASSERT_EQ(total_length(g, rank), brute_force_length(g)) << "graph " << checked;
         ++checked;
     }

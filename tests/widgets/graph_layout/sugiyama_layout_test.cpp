@@ -173,15 +173,18 @@ TEST(GraphLayoutSugiyama, ReversedEdgeKeepsItsInputDirection) {
     int found = 0;
     for (const auto& p : layout.paths()) {
         EXPECT_FALSE(p.bidirectional);
-        if (p.from != 2)
-            continue;
+        if (p.from != 2) continue;
         ++found;
         EXPECT_EQ(p.to, 0);
         // Vertex 2 is at the bottom; its path starts there and climbs.
         EXPECT_GT(nodes[2].pos.y, nodes[0].pos.y);
         EXPECT_GT(p.points.front().y, p.points.back().y);
-        EXPECT_NEAR(std::hypot(p.points.front().x - nodes[2].pos.x, p.points.front().y - nodes[2].pos.y), 25, 1e-3);
-        EXPECT_NEAR(std::hypot(p.points.back().x - nodes[0].pos.x, p.points.back().y - nodes[0].pos.y), 25, 1e-3);
+        EXPECT_NEAR(
+            std::hypot(p.points.front().x - nodes[2].pos.x, p.points.front().y - nodes[2].pos.y),
+            25, 1e-3);
+        EXPECT_NEAR(
+            std::hypot(p.points.back().x - nodes[0].pos.x, p.points.back().y - nodes[0].pos.y), 25,
+            1e-3);
     }
     EXPECT_EQ(found, 1);
 }
