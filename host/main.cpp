@@ -183,13 +183,15 @@ int main(int argc, char** argv) {
     std::cout << "host: " << host->getName() << '\n';
 
     const std::optional<Chain> chain = buildChain();
-    for (int i = 0; i < kFrames; ++i) TmMainNextFrame();
+    bool framed = true;
+    for (int i = 0; i < kFrames && framed; ++i) framed = TmMainNextFrame() == TmStatus::kSuccess;
     std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime()
               << " s\n";
     if (chain) printEntities(*chain);
-    const bool completed = chain && writeOutputs(options->output);
+    if (!framed) std::cerr << "host: a frame failed\n";
+    const bool completed = framed && chain && writeOutputs(options->output);
 
-    TmDestroy();
+    if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";
     return completed ? 0 : 1;
 }
