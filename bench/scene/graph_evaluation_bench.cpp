@@ -10,21 +10,26 @@ using SceneBench::graph;
 
 namespace {
 
-// One write to a source, then a pull read of the far end: the write dirties
-// everything downstream, the read evaluates what lies upstream of the end.
-void writeThenPull(benchmark::State& state, TmPropertyBlock& source, TmPropertyBlock& end) {
+// One write to a source, then a pull read of each end: the write dirties
+// everything downstream, the reads evaluate what lies upstream of the ends.
+void writeThenPull(benchmark::State& state, TmPropertyBlock& source,
+                   const std::vector<TmPropertyBlock*>& ends) {
     double value = 0.0;
     std::size_t visited = 0;
     for (auto _ : state) {
         source.setScalar("p0", value += 1.0);
-        benchmark::DoNotOptimize(end.getScalar("p0"));
-        visited = SceneBench::gVisited;
+        visited = 0;
+        for (const TmPropertyBlock* end : ends) {
+            benchmark::DoNotOptimize(end->getScalar("p0"));
+            visited += SceneBench::gVisited;
+        }
     }
-    if (end.getScalar("p0") != value) state.SkipWithError("the value did not arrive");
+    for (const TmPropertyBlock* end : ends)
+        if (end->getScalar("p0") != value) state.SkipWithError("the value did not arrive");
     SceneBench::perNode(state, visited);
 }
 
-// A chain of properties, one per entity; two lengths show the cost per node.
+// A chain of properties, one per entity; three lengths show the cost per node.
 void BM_ChainWriteThenPull(benchmark::State& state) {
     SceneBench::makeContext();
     SceneBench::reset();
@@ -35,9 +40,34 @@ void BM_ChainWriteThenPull(benchmark::State& state) {
             requireSuccess(graph().connect(chain[i - 1]->findProperty("p0")->node,
                                            chain[i]->findProperty("p0")->node));
     }
-    writeThenPull(state, *chain.front(), *chain.back());
+    writeThenPull(state, *chain.front(), {chain.back()});
 }
-BENCHMARK(BM_ChainWriteThenPull)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainWriteThenPull)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+
+// One property feeding every other one, each on its own entity; the write
+// dirties them all and each is read in turn: the first read evaluates the
+// source, every read its own property.
+void BM_FanOutWriteThenPullEach(benchmark::State& state) {
+    SceneBench::makeContext();
+    SceneBench::reset();
+    TmPropertyBlock& source = SceneBench::addBlock(1);
+    std::vector<TmPropertyBlock*> leaves;
+    for (std::int64_t i = 1; i < state.range(0); ++i) {
+        leaves.push_back(&SceneBench::addBlock(1));
+        requireSuccess(graph().connect(source.findProperty("p0")->node,
+                                       leaves.back()->findProperty("p0")->node));
+    }
+    writeThenPull(state, source, leaves);
+}
+BENCHMARK(BM_FanOutWriteThenPullEach)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
 
 // 100 layers of 1,000 properties; property i of a layer takes properties i,
 // 2i and 2i + 1 (modulo the width) of the layer above. After about ten layers
@@ -56,11 +86,14 @@ void BM_LayeredWriteThenPull(benchmark::State& state) {
             blocks.push_back(&SceneBench::addBlock(1));
             nodes[layer].push_back(blocks.back()->findProperty("p0")->node);
             if (layer == 0) continue;
-            for (const std::size_t input : {i, 2 * i % kWidth, (2 * i + 1) % kWidth})
-                requireSuccess(graph().connect(nodes[layer - 1][input], nodes[layer][i]));
+            for (const std::size_t input : {i, 2 * i % kWidth, (2 * i + 1) % kWidth}) {
+                // Property 0 takes property 0 twice: the second edge is ignored.
+                const TmStatus status = graph().connect(nodes[layer - 1][input], nodes[layer][i]);
+                if (status != TmStatus::kIgnored) requireSuccess(status);
+            }
         }
-    graph().dirtyNodes.clear();
-    writeThenPull(state, *blocks.front(), *blocks.back());
+    SceneBench::cleanAll();
+    writeThenPull(state, *blocks.front(), {blocks.back()});
 }
 BENCHMARK(BM_LayeredWriteThenPull)->Unit(benchmark::kMillisecond);
 

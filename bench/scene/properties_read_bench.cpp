@@ -15,7 +15,7 @@ std::vector<TmPropertyBlock*> cleanBlocks() {
     SceneBench::reset();
     std::vector<TmPropertyBlock*> blocks;
     for (int i = 0; i < kBlocks; ++i) blocks.push_back(&SceneBench::addBlock(int(kNames.size())));
-    SceneBench::graph().dirtyNodes.clear();
+    SceneBench::cleanAll();
     return blocks;
 }
 

@@ -46,6 +46,11 @@ inline void reset() {
     graph() = TmDependencyGraph();
 }
 
+/// Marks every node clean.
+inline void cleanAll() {
+    graph().dirtyNodes.clear();
+}
+
 /// A new entity with a block of scalar properties named "p0", "p1", ...
 inline TmPropertyBlock& addBlock(int properties) {
     const Tumbra::ecs::entity entity = TmRegistry.create();
