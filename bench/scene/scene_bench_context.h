@@ -48,7 +48,7 @@ inline void reset() {
 
 /// Marks every node clean.
 inline void cleanAll() {
-    graph().dirtyNodes.clear();
+    for (const Tumbra::Graph::NodeId id : graph().dirtyNodes()) graph().setClean(id);
 }
 
 /// A new entity with a block of scalar properties named "p0", "p1", ...

@@ -20,8 +20,8 @@ spdlog::logger& evaluationLog() {
 }
 
 /// A property that nothing computes: read-only and fed by no edge at all.
-bool isConstant(const TmDependencyGraph::Vertex& vertex) {
-    return !vertex.payload.property->hasFlag(TmPropertyFlags::kWritable) && vertex.incoming.empty();
+bool isConstant(const TmDependencyGraph& graph, Graph::NodeId node, const _NodePayload& payload) {
+    return !payload.property->hasFlag(TmPropertyFlags::kWritable) && graph.in_degree(node) == 0;
 }
 
 /// Logs what a compute answered other than kSuccess and kIgnored.
@@ -47,21 +47,21 @@ TmStatus init() {
 
 TmStatus evaluate(Graph::NodeId target) {
     TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-    if (graph.dirtyNodes.empty() || !graph.isDirty(target)) return TmStatus::kClean;
+    if (graph.dirtyCount() == 0 || !graph.isDirty(target)) return TmStatus::kClean;
     const std::vector<Graph::NodeId> order = graph.computeEvaluationOrder(target);
     if (order.empty()) return TmStatus::kClean;
-    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(),
+    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyCount(),
                           order.size());
 
     bool computed = false;
     for (const Graph::NodeId node : order) {
         // A compute earlier in the order may have removed the node.
-        const TmDependencyGraph::Vertex* vertex = graph.find_vertex(node);
-        if (!vertex || isConstant(*vertex) || !Graph::isValidEntity(vertex->payload.entity)) {
+        const _NodePayload* found = graph.find_payload(node);
+        if (!found || isConstant(graph, node, *found) || !Graph::isValidEntity(found->entity)) {
             graph.setClean(node);
             continue;
         }
-        const _NodePayload payload = vertex->payload;
+        const _NodePayload payload = *found;
         const TmStatus status = Scene::compute(payload.entity, payload.property);
         computed = true;
         graph.setClean(node);

@@ -91,8 +91,7 @@ std::vector<Graph::NodeId> getIncoming(ecs::entity entity, const std::string& na
 }
 
 TmNodePayload getPayload(Graph::NodeId node) {
-    const _NodePayload* payload = nullptr;
-    if (const auto* vertex = dependencyGraph().find_vertex(node)) payload = &vertex->payload;
+    const _NodePayload* payload = dependencyGraph().find_payload(node);
     if (!payload) return {};
     return {payload->entity, payload->property ? payload->property->getName() : std::string()};
 }

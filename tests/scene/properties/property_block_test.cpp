@@ -223,19 +223,19 @@ TEST_F(PropertyBlockTest, EveryWriteEmitsThenDirties) {
     block->setScalar("mass", 2.0);
     EXPECT_TRUE(graph().isDirty(scalar.node));
     graph().setClean(scalar.node);
-    graph().pendingDirty.clear();
+    TmDirectedGraphTestPeer::clearPending(graph());
     block->setScalar("mass", 2.0);
     EXPECT_EQ(changes.names, (std::vector<std::string>{"mass", "mass"}));
     EXPECT_EQ(changes.dirtyWhenHeard, (std::vector<bool>{false, false}));
     EXPECT_TRUE(graph().isDirty(scalar.node));
-    EXPECT_EQ(graph().pendingDirty, (std::set<NodeId>{scalar.node}));
+    EXPECT_EQ(graph().pendingDirty(), (std::set<NodeId>{scalar.node}));
 }
 
 TEST_F(PropertyBlockTest, WriteDirtiesDownstreamAndReadPullsThroughTheEvaluator) {
     const TmScalarProperty& source = add<TmScalarProperty>("source", 1.0);
     const TmScalarProperty& target = add<TmScalarProperty>("target", 1.0);
     EXPECT_EQ(TmStatus::kSuccess, graph().connect(source.node, target.node));
-    graph().dirtyNodes.clear();
+    TmDirectedGraphTestPeer::setDirtyNodes(graph(), {});
 
     block->setScalar("source", 2.0);
     EXPECT_EQ(Properties::getOutgoing(entity, "source"), std::vector<NodeId>{target.node});
