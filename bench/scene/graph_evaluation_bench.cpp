@@ -12,21 +12,40 @@ namespace {
 
 // One write to a source, then a pull read of each end: the write dirties
 // everything downstream, the reads evaluate what lies upstream of the ends.
+// The property is named by name, or by handles resolved once when the
+// benchmark's second argument is 1.
 void writeThenPull(benchmark::State& state, TmPropertyBlock& source,
                    const std::vector<TmPropertyBlock*>& ends) {
+    const bool byHandle = state.range(1) != 0;
+    const TmPropertyHandle sourceHandle = source.handle("p0");
+    std::vector<TmPropertyHandle> endHandles;
+    for (const TmPropertyBlock* end : ends) endHandles.push_back(end->handle("p0"));
     double value = 0.0;
     std::size_t visited = 0;
     for (auto _ : state) {
-        source.setScalar("p0", value += 1.0);
+        value += 1.0;
+        if (byHandle)
+            source.setScalar(sourceHandle, value);
+        else
+            source.setScalar("p0", value);
         visited = 0;
-        for (const TmPropertyBlock* end : ends) {
-            benchmark::DoNotOptimize(end->getScalar("p0"));
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            benchmark::DoNotOptimize(byHandle ? ends[i]->getScalar(endHandles[i])
+                                              : ends[i]->getScalar("p0"));
             visited += SceneBench::gVisited;
         }
     }
     for (const TmPropertyBlock* end : ends)
         if (end->getScalar("p0") != value) state.SkipWithError("the value did not arrive");
     SceneBench::perNode(state, visited);
+}
+
+/// Sizes 1,000, 10,000 and 100,000, by name (0) and by handle (1).
+void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"nodes", "handle"});
+    for (const std::int64_t handle : {0, 1})
+        for (const std::int64_t nodes : {1'000, 10'000, 100'000}) b->Args({nodes, handle});
+    b->Unit(benchmark::kMicrosecond);
 }
 
 // A chain of properties, one per entity; three lengths show the cost per node.
@@ -42,11 +61,7 @@ void BM_ChainWriteThenPull(benchmark::State& state) {
     }
     writeThenPull(state, *chain.front(), {chain.back()});
 }
-BENCHMARK(BM_ChainWriteThenPull)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainWriteThenPull)->Apply(sizes);
 
 // One property feeding every other one, each on its own entity; the write
 // dirties them all and each is read in turn: the first read evaluates the
@@ -63,11 +78,7 @@ void BM_FanOutWriteThenPullEach(benchmark::State& state) {
     }
     writeThenPull(state, source, leaves);
 }
-BENCHMARK(BM_FanOutWriteThenPullEach)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FanOutWriteThenPullEach)->Apply(sizes);
 
 // 100 layers of 1,000 properties; property i of a layer takes properties i,
 // 2i and 2i + 1 (modulo the width) of the layer above. After about ten layers
@@ -95,6 +106,6 @@ void BM_LayeredWriteThenPull(benchmark::State& state) {
     SceneBench::cleanAll();
     writeThenPull(state, *blocks.front(), {blocks.back()});
 }
-BENCHMARK(BM_LayeredWriteThenPull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayeredWriteThenPull)->Args({0, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace

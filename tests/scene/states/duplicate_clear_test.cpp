@@ -44,7 +44,7 @@ TEST_F(SceneDuplicate, CopiesValuesUnderTheNextFreeNameAndNothingElse) {
     EXPECT_EQ(copied.getColor("color"), source.getColor("color"));
     EXPECT_EQ(copied.getEnum("shapeType"), 3);
     EXPECT_EQ(copied.getMatrix("inputMatrix"), matrix);
-    for (const auto& [name, property] : source.properties)
+    for (const auto& [name, property] : source.properties())
         EXPECT_EQ(copied.findProperty(name)->getType(), property->getType()) << name;
     EXPECT_TRUE(logged("Unsupported property type not duplicated (kArray): offsetMatrix"));
 
