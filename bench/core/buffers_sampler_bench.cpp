@@ -139,6 +139,24 @@ void BM_BuffersReadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuffersReadFrame);
 
+// The same values walked in entity order, both maps side by side.
+void BM_BuffersReadFrameInEntityOrder(benchmark::State& state) {
+    const std::vector<ecs::entity> entities = markers();
+    TmSimulationBufferComponent buffer;
+    requireSuccess(Sampler::insert(buffer, simulationSample(entities, 1.0), 0));
+    const TmSimulationSample& recorded = *buffer.sample(0);
+    for (auto _ : state) {
+        double sum = 0.0;
+        const auto* body = recorded.rigidStates.begin();
+        for (const auto& [entity, transform] : recorded.transforms) {
+            sum += transform.matrix[3][0];
+            sum += (body++)->second.sleeping ? 1.0 : 0.0;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BuffersReadFrameInEntityOrder);
+
 }  // namespace
 
 BENCHMARK(BM_BuffersInsertAndReadOutput)->Unit(benchmark::kMillisecond);
