@@ -41,3 +41,13 @@ target_link_libraries(tumbra_dependencies INTERFACE
   tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
   OpenGL::GL OpenGL::EGL ${CMAKE_DL_LIBS}
   Python3::Python pybind11::headers ${HACD_LIBRARY} Threads::Threads)
+
+# MuJoCo, an independent reference for the tests and benchmarks of the
+# multibody library; never linked into the library. Found by hand: the
+# package's CMake config names qhull headers that nothing here needs.
+function(tumbra_link_mujoco target)
+  find_library(MUJOCO_LIBRARY NAMES mujoco REQUIRED)
+  find_path(MUJOCO_INCLUDE_DIR mujoco/mujoco.h REQUIRED)
+  target_include_directories(${target} SYSTEM PRIVATE ${MUJOCO_INCLUDE_DIR})
+  target_link_libraries(${target} PRIVATE ${MUJOCO_LIBRARY})
+endfunction()

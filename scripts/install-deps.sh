@@ -17,6 +17,7 @@ packages=(
   libegl-dev libegl1-mesa-dev libgl-dev libgles-dev libgbm-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   graphviz
+  libmujoco-dev python3-cvxopt
 )
 
 missing=()
