@@ -1,0 +1,126 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <Eigen/Core>
+
+#include "wbc/qp/active_set_factorisation.h"
+#include "wbc/qp/status.h"
+
+namespace Tumbra::Qp {
+
+/// A dense convex quadratic program
+///
+///     minimise ½ xᵀ H x + gᵀ x   over x in Rⁿ
+///     subject to lb <= x <= ub and lbA <= A x <= ubA,
+///
+/// n = nV variables and nC general constraints, solved by the dual
+/// active-set method of Goldfarb and Idnani: it starts from the unconstrained
+/// minimum, adds the most violated constraint one at a time, and drops one
+/// whose multiplier would turn negative. Equality rows (lbA = ubA, or lb = ub)
+/// enter first and stay. hotstart keeps H, A, the factorisation and the
+/// active set of the last solve, so a small change of g or the bounds costs a
+/// few updates instead of a solve from scratch.
+///
+/// H must be positive semidefinite; where it is singular to working
+/// precision (or only semidefinite) the solver adds 1e-10 × max(1, largest
+/// diagonal entry) to its diagonal. The problem must be bounded.
+class Problem {
+public:
+    /// Throws std::invalid_argument for nV < 1 or nC < 0.
+    Problem(int nV, int nC);
+
+    /// Solves from scratch. H (nV x nV) and A (nC x nV) are row-major; only
+    /// the symmetric part of H counts. A bound may be ±infinity, and a null
+    /// bound array means no bound on that side; A may be null when nC is 0.
+    /// maxIterations (>= 0) limits the active-set changes.
+    Status init(const double* H, const double* g, const double* A, const double* lb,
+                const double* ub, const double* lbA, const double* ubA, int maxIterations);
+
+    /// Solves for a new g and new bounds with the H and A of the last init,
+    /// starting from its active set and factorisation. kBadInput without a
+    /// successful factorisation by init.
+    Status hotstart(const double* g, const double* lb, const double* ub, const double* lbA,
+                    const double* ubA, int maxIterations);
+
+    /// The solution of the last solve (nV values); after a failed one, its
+    /// last iterate (zeros where nothing was solved).
+    void primalSolution(double* x) const;
+    /// ½ xᵀ H x + gᵀ x at primalSolution.
+    double objectiveValue() const;
+    Status status() const { return mStatus; }
+    /// Active-set changes (constraints added or dropped) of the last solve.
+    int iterations() const { return mIterations; }
+
+    int variableCount() const { return mN; }
+    int constraintCount() const { return mM; }
+
+    /// Constraint violations below this (relative to the size of the row's
+    /// terms) count as satisfied: they decide infeasibility. Default 1e-6.
+    double tolerance() const { return mTolerance; }
+    void setTolerance(double tolerance) { mTolerance = tolerance; }
+
+private:
+    /// A constraint in the active set: its index (variables first, then the
+    /// rows of A) and the side it holds, +1 for the lower bound, -1 the upper.
+    struct Active {
+        int constraint;
+        int side;
+    };
+    /// A violated constraint chosen to enter.
+    struct Candidate {
+        int constraint = -1;
+        int side = 0;
+        double slack = 0.0;  ///< side (a x) - side bound, < 0
+    };
+
+    bool readBounds(const double* lb, const double* ub, const double* lbA, const double* ubA);
+    Status solve(int maxIterations);
+    Status activeSetSolve(int maxIterations);
+    /// x and the multipliers of the minimum on the active constraints.
+    void restartFromActiveSet();
+    /// The active inequality of the most negative multiplier, or -1.
+    int negativeMultiplier() const;
+    Candidate mostViolated();
+    /// Adds the candidate (or finds it dependent); a status ends the solve.
+    std::optional<Status> enter(Candidate candidate, int maxIterations);
+    void removeActive(int position);
+
+    bool isEquality(int k) const { return mLower[k] == mUpper[k]; }
+    /// The bound of side +1 (lower) or -1 (upper) as side (a x) >= bound.
+    double bound(int k, int side) const { return side > 0 ? mLower[k] : -mUpper[k]; }
+    /// a_k x at the current x.
+    double rowValue(int k) const;
+    /// The scale a violation of constraint k is measured against.
+    double scale(int k, double xNorm) const;
+    /// d = Jᵀ (side a_k).
+    void transform(int k, int side, Eigen::VectorXd& d) const;
+
+    int mN;
+    int mM;
+    double mTolerance = 1e-6;
+    Status mStatus = Status::kNotSolved;
+    int mIterations = 0;
+    bool mFactorised = false;
+
+    ///@name Problem data
+    Eigen::MatrixXd mH;
+    Eigen::VectorXd mG;
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> mA;
+    Eigen::VectorXd mRowNorms;       ///< |a_k| per constraint, 1 for a variable
+    Eigen::VectorXd mLower, mUpper;  ///< per constraint, variables first
+
+    ///@name Solver state
+    ActiveSetFactorisation mFactorisation;
+    double mShift = 0.0;        ///< added to H's diagonal where it is near singular
+    Eigen::VectorXd mLinear;    ///< g, less the proximal term
+    Eigen::VectorXd mPrevious;  ///< x of the proximal round before
+    std::vector<Active> mActive;
+    Eigen::VectorXd mMultipliers;  ///< of mActive, >= 0 but for equalities
+    std::vector<int> mPosition;    ///< per constraint: position in mActive, or -1
+    std::vector<char> mIgnored;    ///< dependent and satisfied within the tolerance
+    Eigen::VectorXd mX, mRowValues, mD, mZ, mR, mResidual;
+};
+
+}  // namespace Tumbra::Qp
