@@ -30,7 +30,7 @@ Eigen::Vector3d centreOfMassVelocity(const Data& data) {
 }
 
 // Column k: the linear momentum of the subtree that velocity entry k moves,
-// (Ic_i S_k) linear, over the total mass.
+// m s_linear - h × s_angular of its composite inertia, over the total mass.
 void centreOfMassJacobian(const Model& model, const Data& data,
                           Eigen::Ref<Eigen::MatrixXd> jacobian) {
     Checks::belongs(model, data);
@@ -40,8 +40,11 @@ void centreOfMassJacobian(const Model& model, const Data& data,
     for (int i = 0; i < model.linkCount(); ++i) {
         const Model::Link& link = model.link(i);
         const SpatialInertia& composite = data.composite[static_cast<std::size_t>(i)];
-        for (int c = link.velocityIndex; c < link.velocityIndex + link.velocities; ++c)
-            jacobian.col(c) = (composite * data.motionSubspace.col(c).eval()).tail<3>() / mass;
+        for (int c = link.velocityIndex; c < link.velocityIndex + link.velocities; ++c) {
+            const auto s = data.motionSubspace.col(c);
+            jacobian.col(c) =
+                (composite.mass * s.tail<3>() - composite.moment.cross(s.head<3>())) / mass;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "wbc/multibody/jacobian.h"
 
+#include <algorithm>
+
 #include "wbc/multibody/checks.h"
 #include "wbc/multibody/kinematics.h"
 
@@ -15,7 +17,7 @@ void jacobianAt(const Model& model, const Data& data, int link, const Eigen::Vec
     Checks::belongs(model, data);
     Checks::matrixSize("the Jacobian", jacobian.rows(), jacobian.cols(), kRows,
                        model.velocityCount());
-    jacobian.setZero();
+    for (Eigen::Index c = 0; c < jacobian.cols(); ++c) std::fill_n(&jacobian(0, c), kRows, 0.0);
     const Model::Link& first = model.link(link);
     for (int a = first.velocities > 0 ? link : first.movingAncestor; a >= 0;
          a = model.link(a).movingAncestor) {
