@@ -5,6 +5,15 @@
 #include <Eigen/Cholesky>
 
 namespace Tumbra::Qp {
+namespace {
+
+// |(a, b)|: the entries of J and R stay far from overflow, so this needs
+// none of hypot's care.
+double length(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+
+}  // namespace
 
 bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double singular) {
     const Eigen::Index n = hessian.rows();
@@ -16,7 +25,6 @@ bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double si
     mJ.setIdentity(n, n);
     llt.matrixU().solveInPlace(mJ);
     mR.setZero(n, n);
-    mWork.resize(n);
     mActive = 0;
     return true;
 }
@@ -43,9 +51,13 @@ double ActiveSetFactorisation::freeNorm2(const Eigen::VectorXd& d) const {
 }
 
 void ActiveSetFactorisation::rotateColumns(int a, int b, double c, double s) {
-    mWork = mJ.col(a);
-    mJ.col(a) = c * mWork + s * mJ.col(b);
-    mJ.col(b) = c * mJ.col(b) - s * mWork;
+    double* x = mJ.col(a).data();
+    double* y = mJ.col(b).data();
+    for (Eigen::Index i = 0; i < mJ.rows(); ++i) {
+        const double xi = x[i];
+        x[i] = c * xi + s * y[i];
+        y[i] = c * y[i] - s * xi;
+    }
 }
 
 // Rotations from the bottom up fold d's entries below q into entry q; J
@@ -54,7 +66,7 @@ void ActiveSetFactorisation::add(Eigen::VectorXd& d) {
     const int q = mActive;
     for (auto j = static_cast<int>(mJ.rows()) - 1; j > q; --j) {
         if (d[j] == 0.0) continue;
-        const double h = std::hypot(d[j - 1], d[j]);
+        const double h = length(d[j - 1], d[j]);
         const double c = d[j - 1] / h;
         const double s = d[j] / h;
         d[j - 1] = h;
@@ -73,7 +85,7 @@ void ActiveSetFactorisation::drop(int index) {
     for (int j = index; j + 1 < q; ++j) {
         const double a = mR(j, j);
         const double b = mR(j + 1, j);
-        const double h = std::hypot(a, b);
+        const double h = length(a, b);
         if (h == 0.0) continue;
         const double c = a / h;
         const double s = b / h;

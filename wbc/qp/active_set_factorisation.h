@@ -56,7 +56,6 @@ private:
 
     Eigen::MatrixXd mJ;
     Eigen::MatrixXd mR;
-    Eigen::VectorXd mWork;
     int mActive = 0;
 };
 

@@ -17,10 +17,10 @@ constexpr double kEnterThreshold = 1e-12;
 // A normal whose part outside the active normals is below this fraction of
 // its length counts as dependent on them.
 constexpr double kDependence = 1e-10;
-// A Hessian with a Cholesky pivot below this fraction of its largest
-// diagonal entry is too close to singular for the factorisation's
-// precision; the same fraction of that entry (at least 1) shifts its
-// diagonal, and proximal rounds take the shift out of the solution.
+// A Hessian with a Cholesky pivot below kSingular of its largest diagonal
+// entry is too close to singular for the factorisation's precision; kShift
+// of that entry (at least 1) shifts its diagonal, and proximal rounds take
+// the shift out of the solution.
 constexpr double kSingular = 1e-10;
 constexpr double kShift = 1e-6;
 // Proximal rounds at most, and the change of x (relative) that ends them.
@@ -31,8 +31,9 @@ bool finite(const double* values, Eigen::Index count) {
     return Eigen::Map<const Eigen::VectorXd>(values, count).allFinite();
 }
 
-// Reads one side's bounds; a null array leaves `fill`. A lower bound of
-// +infinity or an upper of -infinity, or NaN, is no bound at all.
+// Reads one side's bounds, `fill` (the infinity of no bound) for a null
+// array. False for NaN, or for a lower bound of +infinity or an upper of
+// -infinity.
 bool readSide(const double* values, double fill, Eigen::Ref<Eigen::VectorXd> out) {
     if (!values) {
         out.setConstant(fill);
@@ -118,6 +119,13 @@ Status Problem::hotstart(const double* g, const double* lb, const double* ub, co
 bool Problem::readBounds(const double* lb, const double* ub, const double* lbA, const double* ubA) {
     return readSide(lb, -kInfinity, mLower.head(mN)) && readSide(ub, kInfinity, mUpper.head(mN)) &&
            readSide(lbA, -kInfinity, mLower.tail(mM)) && readSide(ubA, kInfinity, mUpper.tail(mM));
+}
+
+void Problem::setTolerance(double tolerance) {
+    if (!(tolerance >= 0.0) || !std::isfinite(tolerance))
+        throw std::invalid_argument("Qp::Problem: tolerance " + std::to_string(tolerance) +
+                                    " is not finite and >= 0");
+    mTolerance = tolerance;
 }
 
 void Problem::primalSolution(double* x) const {
@@ -242,7 +250,7 @@ Problem::Candidate Problem::mostViolated() {
             const double slack = side * v - bound(k, side);
             if (slack < -threshold && -slack / mRowNorms[k] > largest) {
                 largest = -slack / mRowNorms[k];
-                best = {k, side, slack};
+                best = {k, side};
             }
         }
     }

@@ -17,15 +17,19 @@ namespace Tumbra::Qp {
 ///
 /// n = nV variables and nC general constraints, solved by the dual
 /// active-set method of Goldfarb and Idnani: it starts from the unconstrained
-/// minimum, adds the most violated constraint one at a time, and drops one
-/// whose multiplier would turn negative. Equality rows (lbA = ubA, or lb = ub)
-/// enter first and stay. hotstart keeps H, A, the factorisation and the
-/// active set of the last solve, so a small change of g or the bounds costs a
-/// few updates instead of a solve from scratch.
+/// minimum, adds the most violated constraint one at a time, and drops an
+/// inequality whose multiplier would turn negative; an equality (lbA = ubA,
+/// or lb = ub) never leaves. Every iterate is dual feasible, so a constraint
+/// that cannot be added proves the problem infeasible. hotstart keeps H, A,
+/// the factorisation and the active set of the last solve, so a small change
+/// of g or the bounds costs a few updates instead of a solve from scratch.
 ///
-/// H must be positive semidefinite; where it is singular to working
-/// precision (or only semidefinite) the solver adds 1e-10 × max(1, largest
-/// diagonal entry) to its diagonal. The problem must be bounded.
+/// H must be positive semidefinite and the problem bounded. A Hessian that is
+/// singular or nearly so (a Cholesky pivot below 1e-10 of its largest
+/// diagonal entry), such as a sum of task terms JᵀJ without a ridge, is
+/// factorised as H + 1e-6 max(1, largest diagonal entry) I, and proximal
+/// rounds (hot starts with g shifted by the last solution) take the shift out
+/// of the solution.
 class Problem {
 public:
     /// Throws std::invalid_argument for nV < 1 or nC < 0.
@@ -56,10 +60,12 @@ public:
     int variableCount() const { return mN; }
     int constraintCount() const { return mM; }
 
-    /// Constraint violations below this (relative to the size of the row's
-    /// terms) count as satisfied: they decide infeasibility. Default 1e-6.
+    /// A constraint that cannot join the active set is violated by at most
+    /// this, relative to 1 + |a| |x|∞, or the problem is infeasible. Default
+    /// 1e-6; setTolerance throws std::invalid_argument for a negative or
+    /// non-finite one.
     double tolerance() const { return mTolerance; }
-    void setTolerance(double tolerance) { mTolerance = tolerance; }
+    void setTolerance(double tolerance);
 
 private:
     /// A constraint in the active set: its index (variables first, then the
@@ -68,11 +74,10 @@ private:
         int constraint;
         int side;
     };
-    /// A violated constraint chosen to enter.
+    /// A violated constraint chosen to enter, and its violated side.
     struct Candidate {
         int constraint = -1;
         int side = 0;
-        double slack = 0.0;  ///< side (a x) - side bound, < 0
     };
 
     bool readBounds(const double* lb, const double* ub, const double* lbA, const double* ubA);
