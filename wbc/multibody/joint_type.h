@@ -8,7 +8,9 @@ namespace Tumbra::Multibody {
 /// Quaternions in the configuration are stored (x, y, z, w); angular
 /// velocities are in the link's own axes.
 enum class JointType : std::uint8_t {
-    kFree,       ///< 7 positions (origin, quaternion), 6 velocities (linear; angular), link axes
+    /// 7 positions: the origin in the joint frame, then the quaternion; 6 velocities:
+    /// the origin's linear velocity, then the angular velocity, both in link axes.
+    kFree,
     kSpherical,  ///< 4 positions (quaternion), 3 velocities (angular), link axes
     kRevolute,   ///< 1 position (rad) and velocity (rad/s) about the joint axis
     kPrismatic,  ///< 1 position (length) and velocity (length/s) along the joint axis
@@ -17,34 +19,14 @@ enum class JointType : std::uint8_t {
 
 /// Entries of the joint in the configuration vector.
 constexpr int positionCount(JointType type) {
-    switch (type) {
-    case JointType::kFree:
-        return 7;
-    case JointType::kSpherical:
-        return 4;
-    case JointType::kRevolute:
-    case JointType::kPrismatic:
-        return 1;
-    case JointType::kFixed:
-        return 0;
-    }
-    return 0;
+    constexpr int kCounts[] = {7, 4, 1, 1, 0};
+    return kCounts[static_cast<int>(type)];
 }
 
 /// Entries of the joint in the velocity vector.
 constexpr int velocityCount(JointType type) {
-    switch (type) {
-    case JointType::kFree:
-        return 6;
-    case JointType::kSpherical:
-        return 3;
-    case JointType::kRevolute:
-    case JointType::kPrismatic:
-        return 1;
-    case JointType::kFixed:
-        return 0;
-    }
-    return 0;
+    constexpr int kCounts[] = {6, 3, 1, 1, 0};
+    return kCounts[static_cast<int>(type)];
 }
 
 }  // namespace Tumbra::Multibody
