@@ -14,9 +14,11 @@ namespace {
 void BM_WholeBodyQpCold(benchmark::State& state) {
     const QpTest::Qp qp = QpTest::wholeBodyProblem(1).qp;
     Problem problem(qp.variables(), qp.constraints());
+    Eigen::VectorXd x(qp.variables());
     for (auto _ : state) {
         if (qp.solve(problem) != Status::kOptimal) state.SkipWithError("not solved");
-        benchmark::DoNotOptimize(problem.objectiveValue());
+        problem.primalSolution(x.data());
+        benchmark::DoNotOptimize(x.data());
     }
     state.counters["iterations"] = problem.iterations();
 }
@@ -39,13 +41,15 @@ void BM_WholeBodyQpHot(benchmark::State& state) {
     }
     std::size_t i = 0;
     double iterations = 0.0;
+    Eigen::VectorXd x(qp.variables());
     for (auto _ : state) {
         const QpTest::Qp& step = steps[i];
         if (problem.hotstart(step.g.data(), step.lb.data(), step.ub.data(), step.lbA.data(),
                              step.ubA.data(), 1000) != Status::kOptimal)
             state.SkipWithError("not solved");
         iterations += problem.iterations();
-        benchmark::DoNotOptimize(problem.objectiveValue());
+        problem.primalSolution(x.data());
+        benchmark::DoNotOptimize(x.data());
         i = (i + 1) % steps.size();
     }
     state.counters["iterations"] = iterations / static_cast<double>(state.iterations());

@@ -54,6 +54,7 @@ public:
     int addLink(const LinkSettings& settings);
 
     int linkCount() const { return static_cast<int>(mLinks.size()); }
+    /// Link `index`, in [0, linkCount()).
     const Link& link(int index) const { return mLinks[static_cast<std::size_t>(index)]; }
     /// Length of the configuration vector.
     int positionCount() const { return mPositionCount; }
