@@ -23,9 +23,11 @@ constexpr double kDependence = 1e-10;
 // the shift out of the solution.
 constexpr double kSingular = 1e-10;
 constexpr double kShift = 1e-6;
-// Proximal rounds at most, and the change of x (relative) that ends them.
+// Proximal rounds at most, the change of x (relative) that ends them, and
+// the change below which a step that does not shrink is rounding.
 constexpr int kProximalRounds = 100;
 constexpr double kProximalChange = 1e-12;
+constexpr double kProximalNoise = 1e-9;
 
 bool finite(const double* values, Eigen::Index count) {
     return Eigen::Map<const Eigen::VectorXd>(values, count).allFinite();
@@ -165,8 +167,10 @@ void Problem::removeActive(int position) {
 
 // With the shift d, the active-set solve minimises f(x) + d/2 |x - x_k|²
 // for the x_k of the round before: the proximal point iteration, which
-// converges to the minimum of f itself. Its steps never grow; one that does
-// not shrink is rounding, and ends the rounds too.
+// converges to the minimum of f itself. Its steps never grow; a small one
+// that does not shrink is rounding, and ends the rounds too. Steps that stay
+// large go along a direction without curvature or bound: an unbounded
+// problem, which ends at the round limit.
 Status Problem::solve(int maxIterations) {
     mLinear = mG;
     Status status = activeSetSolve(maxIterations);
@@ -177,7 +181,8 @@ Status Problem::solve(int maxIterations) {
         mLinear = mG - mShift * mPrevious;
         status = activeSetSolve(maxIterations);
         const double change = (mX - mPrevious).lpNorm<Eigen::Infinity>();
-        if (change <= kProximalChange * (1.0 + mX.lpNorm<Eigen::Infinity>()) || change >= last)
+        const double size = 1.0 + mX.lpNorm<Eigen::Infinity>();
+        if (change <= kProximalChange * size || (change >= last && change <= kProximalNoise * size))
             break;
         last = change;
     }

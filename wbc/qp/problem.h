@@ -29,7 +29,7 @@ namespace Tumbra::Qp {
 /// diagonal entry), such as a sum of task terms JᵀJ without a ridge, is
 /// factorised as H + 1e-6 max(1, largest diagonal entry) I, and proximal
 /// rounds (hot starts with g shifted by the last solution) take the shift out
-/// of the solution.
+/// of the solution; an unbounded problem ends there with kIterationLimit.
 class Problem {
 public:
     /// Throws std::invalid_argument for nV < 1 or nC < 0.

@@ -148,6 +148,25 @@ TEST(QpProblem, StopsAtTheIterationLimitAndCarriesOn) {
     EXPECT_LT((solution(problem) - solution(cold)).lpNorm<Eigen::Infinity>(), 1e-9);
 }
 
+// A Hessian without curvature in some directions: where constraints bound
+// them the minimum is found; where nothing does, the solve is not optimal.
+TEST(QpProblem, SolvesSemidefiniteProblemsAndNeverCallsAnUnboundedOneOptimal) {
+    // min ½ x0² + x1 - x2 with x1 >= 2 and x1 + x2 <= 1: x = (0, 2, -1).
+    const double h[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double g[3] = {0, 1, -1};
+    const double a[3] = {0, 1, 1};
+    const double lb[3] = {-kInfinity, 2, -kInfinity};
+    const double ubA[1] = {1};
+    Problem bounded(3, 1);
+    ASSERT_EQ(bounded.init(h, g, a, lb, nullptr, nullptr, ubA, 100), Status::kOptimal);
+    EXPECT_LT((solution(bounded) - Eigen::Vector3d(0, 2, -1)).lpNorm<Eigen::Infinity>(), 1e-9)
+        << solution(bounded).transpose();
+    EXPECT_NEAR(bounded.objectiveValue(), 3.0, 1e-9);
+    // Without x1 + x2 <= 1, x2 grows without end.
+    Problem unbounded(3, 0);
+    EXPECT_NE(unbounded.init(h, g, nullptr, lb, nullptr, nullptr, nullptr, 100), Status::kOptimal);
+}
+
 // Data the solver cannot use is refused as bad input, and a hot start
 // without a factorisation too.
 TEST(QpProblem, RefusesBadInput) {
