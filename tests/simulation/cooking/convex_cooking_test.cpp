@@ -206,6 +206,52 @@ TEST_F(ConvexCooking, VertexLimitReductionStaysWithinAStatedDistanceOfTheInput) 
     EXPECT_TRUE(logged().empty());
 }
 
+TEST_F(ConvexCooking, ReductionKeepsItsLimitsOnAwkwardClouds) {
+    // Many coplanar points (a grid on a cube's faces), a thin slab, a sphere
+    // with noise and repeated points: the growing surface meets flat and
+    // nearly flat faces here.
+    std::vector<Vector3d> faces, repeated;
+    for (int axis = 0; axis != 3; ++axis)
+        for (const double side : {-1.0, 1.0})
+            for (int i = 0; i != 11; ++i)
+                for (int j = 0; j != 11; ++j) {
+                    Vector3d p;
+                    p[axis] = side;
+                    p[(axis + 1) % 3] = -1.0 + 0.2 * i;
+                    p[(axis + 2) % 3] = -1.0 + 0.2 * j;
+                    faces.push_back(p);
+                }
+    for (const Vector3d& p : Testing::randomPoints(300, 5)) repeated.insert(repeated.end(), 3, p);
+    std::vector<Vector3d> noisy = Testing::spherePoints(1500);
+    const std::vector<Vector3d> noise = Testing::randomPoints(1500, 9, Vector3d(1e-4));
+    for (std::size_t i = 0; i != noisy.size(); ++i) noisy[i] += noise[i];
+    const struct {
+        const char* name;
+        std::vector<Vector3d> points;
+    } clouds[] = {{"cube faces", faces},
+                  {"thin slab", Testing::randomPoints(800, 11, Vector3d(1, 1, 1e-3))},
+                  {"noisy sphere", noisy},
+                  {"repeated points", repeated}};
+    for (const auto& cloud : clouds) {
+        for (const std::int16_t limit : {8, 16, 64}) {
+            SCOPED_TRACE(::testing::Message() << cloud.name << ", vertexLimit " << limit);
+            const auto hull = cook(cloud.points, description(limit));
+            ASSERT_TRUE(hull);
+            EXPECT_LE(hull->vertices.size(), static_cast<std::size_t>(limit));
+            EXPECT_GE(hull->vertices.size(), 4u);
+            EXPECT_LE(hull->polygons.size(), 255u);
+            EXPECT_GT(hull->unitMass.mass, 0.0);
+            // Every vertex is an input point (in single precision).
+            for (const Vector3d& v : hull->vertices)
+                EXPECT_TRUE(
+                    std::any_of(cloud.points.begin(), cloud.points.end(), [&](const Vector3d& p) {
+                        return Vector3d(Math::Vector3f(p)) == v;
+                    }));
+        }
+    }
+    EXPECT_TRUE(logged().empty());
+}
+
 TEST_F(ConvexCooking, DegenerateInputIsRefusedWithTheReason) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Vector3d> cube = Testing::boxCorners(Vector3d(1.0));
