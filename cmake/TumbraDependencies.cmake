@@ -14,6 +14,7 @@ find_package(tinyobjloader REQUIRED)
 find_package(embree 3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+# GL links to the renderer alone, EGL to the headless context of the tests.
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 
 # Debian's own interpreter and libpython: another Python 3.11 without a shared
@@ -39,5 +40,5 @@ target_link_libraries(tumbra_dependencies INTERFACE
   PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
   spdlog::spdlog fmt::fmt glm::glm Eigen3::Eigen
   tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
-  OpenGL::GL OpenGL::EGL ${CMAKE_DL_LIBS}
+  ${CMAKE_DL_LIBS}
   Python3::Python pybind11::headers ${HACD_LIBRARY} Threads::Threads)

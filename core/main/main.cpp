@@ -12,7 +12,7 @@
 #include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
-#include "core/main/environment.h"  // captures the environment at load
+#include "core/util/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"

@@ -13,7 +13,7 @@
 #include "core/context/registry.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
-#include "core/main/environment.h"
+#include "core/util/environment.h"
 #include "core/main/main.h"
 
 // The library starts once per process, and every test case runs in a process
