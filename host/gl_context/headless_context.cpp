@@ -57,7 +57,9 @@ Context::~Context() {
         eglDestroyContext(handles_->display, handles_->context);
     if (handles_->surface != EGL_NO_SURFACE)
         eglDestroySurface(handles_->display, handles_->surface);
-    eglTerminate(handles_->display);
+    // The display stays initialised for the process (EGL keeps one per
+    // platform, and a later context reuses it): terminating it unloads the
+    // driver, whose one-time allocations leak checkers would then report.
 }
 
 Creation Context::create(const Settings& settings) {

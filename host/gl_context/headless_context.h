@@ -27,8 +27,9 @@ struct Creation {
     bool noDevice = false;             ///< failed because EGL has no usable display
 };
 
-/// An EGL display, a pbuffer surface and a context; current on the creating
-/// thread until released or destroyed.
+/// A pbuffer surface and a context on EGL's display; current on the creating
+/// thread until released or destroyed. The display itself stays initialised
+/// for the process.
 class Context {
 public:
     Context(const Context&) = delete;
