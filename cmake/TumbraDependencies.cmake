@@ -14,7 +14,8 @@ find_package(tinyobjloader REQUIRED)
 find_package(embree 3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
-# GL links to the renderer alone, EGL to the headless context of the tests.
+# GL links to the renderer alone (GLVND's libOpenGL), EGL to the headless
+# context of the tests and the sample host.
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 
 # Debian's own interpreter and libpython: another Python 3.11 without a shared
@@ -29,16 +30,22 @@ find_package(pybind11 REQUIRED CONFIG)
 # The HACD convex decomposition of Bullet's extras, double precision.
 find_library(HACD_LIBRARY NAMES HACD-float64 REQUIRED)
 
+# What the core layer's headers expose to every layer above: the math types,
+# logging and JSON (one set of definitions for every translation unit).
+add_library(tumbra_core_dependencies INTERFACE)
+add_library(tumbra::core_dependencies ALIAS tumbra_core_dependencies)
+target_include_directories(tumbra_core_dependencies SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIRS})
+target_compile_definitions(tumbra_core_dependencies INTERFACE
+  GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL RAPIDJSON_HAS_STDSTRING=1)
+target_link_libraries(tumbra_core_dependencies INTERFACE
+  spdlog::spdlog fmt::fmt glm::glm Threads::Threads ${CMAKE_DL_LIBS})
+
+# Every dependency, for the tests, benchmarks and tools, which may use any.
 add_library(tumbra_dependencies INTERFACE)
 add_library(tumbra::dependencies ALIAS tumbra_dependencies)
 target_include_directories(tumbra_dependencies SYSTEM INTERFACE
-  ${RAPIDJSON_INCLUDE_DIRS} /usr/include/stb /usr/include/bullet/HACD)
-target_compile_definitions(tumbra_dependencies INTERFACE
-  GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL
-  RAPIDJSON_HAS_STDSTRING=1)
+  /usr/include/stb /usr/include/bullet/HACD)
 target_link_libraries(tumbra_dependencies INTERFACE
-  PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
-  spdlog::spdlog fmt::fmt glm::glm Eigen3::Eigen
-  tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
-  ${CMAKE_DL_LIBS}
-  Python3::Python pybind11::headers ${HACD_LIBRARY} Threads::Threads)
+  tumbra::core_dependencies PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
+  Eigen3::Eigen tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
+  OpenGL::OpenGL OpenGL::EGL Python3::Python pybind11::headers ${HACD_LIBRARY})

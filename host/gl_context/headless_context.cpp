@@ -1,4 +1,4 @@
-#include "host/gl_context/headless_context.h"
+#include "gl_context/headless_context.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

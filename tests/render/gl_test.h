@@ -10,7 +10,7 @@
 
 #include "core/context/render_state.h"
 #include "core/resources/resource_group.h"
-#include "host/gl_context/headless_context.h"
+#include "gl_context/headless_context.h"
 #include "render/opengl/gl_functions.h"
 #include "render/test_gl_functions.h"
 

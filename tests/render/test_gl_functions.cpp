@@ -1,6 +1,6 @@
 #include "render/test_gl_functions.h"
 
-#include "host/gl_context/headless_context.h"
+#include "gl_context/headless_context.h"
 
 namespace TestGL {
 

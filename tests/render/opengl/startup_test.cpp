@@ -443,7 +443,7 @@ TEST(StartUpWithoutContext, SaysSoAndFails) {
     EXPECT_EQ(gFrameBuffers.size(), 0u);
     EXPECT_EQ(gShaders.size(), 0u);
     EXPECT_FALSE(gInitilized);
-    Tumbra::Logging::destroy();
+    EXPECT_EQ(Tumbra::Logging::destroy(), TmStatus::kSuccess);
     Tumbra::setLoggingOutStream(&std::cout);
 }
 
