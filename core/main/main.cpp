@@ -12,9 +12,9 @@
 #include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
-#include "core/main/environment.h"  // captures the environment at load
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
+#include "core/util/environment.h"  // captures the environment at load
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
