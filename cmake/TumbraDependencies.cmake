@@ -28,16 +28,32 @@ find_package(pybind11 REQUIRED CONFIG)
 # The HACD convex decomposition of Bullet's extras, double precision.
 find_library(HACD_LIBRARY NAMES HACD-float64 REQUIRED)
 
+# What the core layer's headers expose to every layer above: the math types,
+# logging and JSON (one set of definitions for every translation unit).
+add_library(tumbra_core_dependencies INTERFACE)
+add_library(tumbra::core_dependencies ALIAS tumbra_core_dependencies)
+target_include_directories(tumbra_core_dependencies SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIRS})
+target_compile_definitions(tumbra_core_dependencies INTERFACE
+  GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL RAPIDJSON_HAS_STDSTRING=1)
+target_link_libraries(tumbra_core_dependencies INTERFACE
+  spdlog::spdlog fmt::fmt glm::glm Threads::Threads ${CMAKE_DL_LIBS})
+
+# Every dependency, for the tests, benchmarks and tools, which may use any.
 add_library(tumbra_dependencies INTERFACE)
 add_library(tumbra::dependencies ALIAS tumbra_dependencies)
 target_include_directories(tumbra_dependencies SYSTEM INTERFACE
-  ${RAPIDJSON_INCLUDE_DIRS} /usr/include/stb /usr/include/bullet/HACD)
-target_compile_definitions(tumbra_dependencies INTERFACE
-  GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL
-  RAPIDJSON_HAS_STDSTRING=1)
+  /usr/include/stb /usr/include/bullet/HACD)
 target_link_libraries(tumbra_dependencies INTERFACE
-  PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
-  spdlog::spdlog fmt::fmt glm::glm Eigen3::Eigen
-  tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
-  OpenGL::GL OpenGL::EGL ${CMAKE_DL_LIBS}
-  Python3::Python pybind11::headers ${HACD_LIBRARY} Threads::Threads)
+  tumbra::core_dependencies PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
+  Eigen3::Eigen tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
+  OpenGL::GL OpenGL::EGL Python3::Python pybind11::headers ${HACD_LIBRARY})
+
+# MuJoCo, an independent reference for the tests and benchmarks of the
+# multibody library; never linked into the library. Found by hand: the
+# package's CMake config names qhull headers that nothing here needs.
+function(tumbra_link_mujoco target)
+  find_library(MUJOCO_LIBRARY NAMES mujoco REQUIRED)
+  find_path(MUJOCO_INCLUDE_DIR mujoco/mujoco.h REQUIRED)
+  target_include_directories(${target} SYSTEM PRIVATE ${MUJOCO_INCLUDE_DIR})
+  target_link_libraries(${target} PRIVATE ${MUJOCO_LIBRARY})
+endfunction()

@@ -4,16 +4,18 @@
 #include <spdlog/spdlog.h>
 
 #include "archetypes/archetypes.h"
-#include "archetypes/base/event_routing.h"
 #include "archetypes/instrument/instrument_registry.h"
 #include "core/context/application_state.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
+#include "core/events/application_events.h"
+#include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
+#include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
+#include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
@@ -69,14 +71,12 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     // Entity value 0 never names a live entity.
     TmRegistry.destroy(TmRegistry.create());
 
-    Logging::init();
-    Properties::init();
-    Evaluation::init();
-    Event::init();
-
-    Archetypes::init();
+    // The systems in start-up order; one that fails stops the start-up.
+    for (TmStatus (*start)() :
+         {Logging::init, Properties::init, Evaluation::init, Event::init, Archetypes::init})
+        if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
     TmGlobals->emplace<TmInstrumentRegistry>();
-    Scene::init();
+    if (Scene::init() != TmStatus::kSuccess) return TmStatus::kFailure;
 
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
@@ -92,7 +92,11 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
-    Host::getInterface()->flush();
+    // The frame goes on whatever the host's flush answers.
+    (void)Host::getInterface()->flush();
+    // Commands queued with TmEnqueueCommand reach their handlers once a frame,
+    // after the host's flush; with no handler the queue is simply emptied.
+    TmFlush<TmExecuteCommandEvent>();
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
@@ -104,7 +108,7 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
-    Logging::destroy();
+    (void)Logging::destroy();  // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
 }

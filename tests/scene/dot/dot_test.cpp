@@ -79,8 +79,9 @@ TEST_F(GraphDot, DependencyGraphDrawsFedPropertiesInTheirEntitysCluster) {
     const auto output = property(hip, "outputMatrix");
     const auto kneeInput = property(knee, "inputMatrix");
     property(knee, "unused");
-    dependencyGraph().connect(input, output);      // inside hip
-    dependencyGraph().connect(output, kneeInput);  // from hip to knee
+    EXPECT_EQ(TmStatus::kSuccess, dependencyGraph().connect(input, output));  // inside hip
+    EXPECT_EQ(TmStatus::kSuccess,
+              dependencyGraph().connect(output, kneeInput));  // from hip to knee
 
     const fs::path path = folder / "dependencies.dot";
     ASSERT_EQ(TmSceneToDot(path, TmGraphType::kDependencyGraph), TmStatus::kSuccess);
@@ -148,10 +149,11 @@ TEST_F(GraphDot, SceneGraphColoursByArchetypeAndMarksGoneEntities) {
     TmRegistry.destroy(gone);
     expected += "\t" + std::to_string(ids.back()) +
                 " [label=\"invalid_entity\", style=\"rounded, filled\", shape=ellipse];\n";
-    sceneGraph().setParent(ids[1], ids[0]);
-    sceneGraph().setParent(ids[2], ids[1]);
-    sceneGraph().setParent(ids.back(), ids[1]);
-    sceneGraph().enableNode(ids[2], false);  // a disabled edge is written all the same
+    EXPECT_EQ(TmStatus::kSuccess, sceneGraph().setParent(ids[1], ids[0]));
+    EXPECT_EQ(TmStatus::kSuccess, sceneGraph().setParent(ids[2], ids[1]));
+    EXPECT_EQ(TmStatus::kSuccess, sceneGraph().setParent(ids.back(), ids[1]));
+    EXPECT_EQ(TmStatus::kSuccess,
+              sceneGraph().enableNode(ids[2], false));  // a disabled edge is written all the same
     for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {1, 11}})
         expected += "\t" + std::to_string(ids[from]) + " -> " + std::to_string(ids[to]) +
                     " [style=solid, color=black];\n";
@@ -179,6 +181,33 @@ TEST_F(GraphDot, FileThatCannotBeOpenedIsAFailure) {
                   std::string::npos);
         EXPECT_EQ(log.records().find("Wrote"), std::string::npos) << log.records();
     }
+}
+
+// A path with a NUL byte would be cut short and name another file: refused,
+// and nothing is written, neither the path given nor its cut form.
+TEST_F(GraphDot, PathHoldingANulByteIsRefused) {
+    for (const TmGraphType type : {TmGraphType::kSceneGraph, TmGraphType::kDependencyGraph}) {
+        const std::string cut = (folder / "graph").string();
+        const fs::path path = cut + std::string("\0.dot", 5);
+        EXPECT_EQ(TmSceneToDot(path, type), TmStatus::kFailure);
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_NE(
+            log.records().find("Refused to write " + cut + "\\0.dot: the path holds a NUL byte"),
+            std::string::npos)
+            << log.records();
+    }
+}
+
+// Names with a NUL byte, a quote or a backslash still make a file Graphviz reads.
+TEST_F(GraphDot, NamesWithNulBytesAreEscaped) {
+    const auto odd = entity(std::string("odd\0\"name\\", 10));
+    sceneGraph().addNode({odd, nullptr});
+    const fs::path path = folder / "odd.dot";
+    ASSERT_EQ(TmSceneToDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
+    const std::string text = readFile(path);
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    EXPECT_NE(text.find("odd\\\\0\\\"name\\\\"), std::string::npos) << text;
+    expectRenders(path);
 }
 
 TEST_F(GraphDot, ExistingFileIsReplaced) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
 #include "core/logging/logging_capture.h"
+#include "core/main/singletons.h"
 #include "tests/scene/serialise/json_check.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         LoggingCapture::SetUp();
         Context::createSingletons();
-        Logging::init();
+        EXPECT_EQ(TmStatus::kSuccess, Logging::init());
         Host::setInterface(&host);
         folder =
             std::filesystem::temp_directory_path() / ("tumbra_save_" + std::to_string(::getpid()));
@@ -69,6 +69,15 @@ TEST_F(SerialiseSaveScene, FailuresToOpenOrWriteAreReported) {
         EXPECT_NE(records().find("Failed to write file: /dev/full"), std::string::npos)
             << records();
     }
+}
+
+TEST_F(SerialiseSaveScene, PathHoldingANulByteIsRefused) {
+    const std::string cut = (folder / "scene").string();
+    EXPECT_EQ(host.saveScene(cut + std::string("\0.json", 6)), TmStatus::kFailure);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_NE(records().find("Refused to write " + cut + "\\0.json: the path holds a NUL byte"),
+              std::string::npos)
+        << records();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/components/motion.h"
+
+/// The settings a group passes on to its markers.
+struct TmGroupUIComponent {
+    TmBehaviour inputType = TmBehaviour::kInherit;
+    std::int16_t driveSpace = 1;  ///< 1 relative, 2 absolute, others custom
+    bool selfCollide = false;
+    float stiffness = 1.0f;
+    float dampingRatio = 1.0f;
+    float driveSpaceCustom = 1.0f;
+    TmMotion linearMotion = TmMotion::kLocked;
+    float driveRelativeLinearStiffness = 1.0f;
+    float driveRelativeLinearDampingRatio = 1.0f;
+    bool useLinearAngularStiffness = false;
+    float linearStiffness = 1.0f;
+    float angularStiffness = 1.0f;
+    float linearDampingRatio = 1.0f;
+    float angularDampingRatio = 1.0f;
+};
