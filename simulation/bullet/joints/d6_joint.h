@@ -11,25 +11,26 @@
 /// of frame B's origin along X, Y and Z, then the twist about X and the two
 /// swings about Y and Z (see swing_twist.h).
 enum class TmD6Axis : std::uint8_t {
-    kX,
-    kY,
-    kZ,
-    kTwist,
-    kSwing1,  ///< the swing about Y
-    kSwing2,  ///< the swing about Z
+    kX,       ///< along X, length
+    kY,       ///< along Y, length
+    kZ,       ///< along Z, length
+    kTwist,   ///< the twist about X, rad
+    kSwing1,  ///< the swing about Y, rad
+    kSwing2,  ///< the swing about Z, rad
 };
 
 /// The drives of a D6 joint. The slerp drive, when active, turns B along the
-/// shortest path to the target rotation and the twist and swing drives are
-/// not used; otherwise the twist drive acts on the twist angle and the swing
-/// drive on both swing angles.
+/// shortest path to the target rotation (a row about each of frame A's axes)
+/// and the twist and swing drives are not used; otherwise the twist drive
+/// acts on the twist angle and the swing drive on both swing angles (a row
+/// each). A drive's force limit bounds each of its rows.
 enum class TmD6Drive : std::uint8_t {
-    kX,
-    kY,
-    kZ,
-    kSwing,
-    kTwist,
-    kSlerp,
+    kX,      ///< the position along X
+    kY,      ///< the position along Y
+    kZ,      ///< the position along Z
+    kSwing,  ///< both swing angles
+    kTwist,  ///< the twist angle
+    kSlerp,  ///< the whole rotation
 };
 
 enum class TmSwingLimitShape : std::uint8_t {

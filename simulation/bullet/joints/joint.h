@@ -58,10 +58,10 @@ public:
     /// Throws std::invalid_argument for a scale below 0 or not finite.
     void setMassScales(const TmJointMassScales& scales);
 
-    /// The force the joint applied to body B in the last step, world.
+    /// The force the joint applied to body B in the last step it was solved
+    /// in, world; zero for a step it was off.
     btVector3 appliedForce() const;
-    /// The torque the joint applied to body B about frame B's origin in the
-    /// last step, world.
+    /// The torque the joint applied to body B about frame B's origin, likewise.
     btVector3 appliedTorque() const;
 
     /// For JointSolver, before each step's rows: they may be as soft as asked
