@@ -52,7 +52,9 @@ TEST(BuffersEntityMap, AnswersAsAnOrderedMapDoes) {
             break;
         default:
             ASSERT_EQ(map.contains(entity), model.contains(key)) << step;
-            if (model.contains(key)) EXPECT_EQ(map.at(entity), model.at(key)) << step;
+            if (model.contains(key)) {
+                EXPECT_EQ(map.at(entity), model.at(key)) << step;
+            }
         }
     }
     ASSERT_EQ(map.size(), model.size());
