@@ -122,12 +122,18 @@ void BM_BuffersInsertFrameAfterGap(benchmark::State& state) {
 }
 BENCHMARK(BM_BuffersInsertFrameAfterGap)->Unit(benchmark::kMicrosecond);
 
+/// A simulation buffer that holds one frame of the markers.
+TmSimulationBufferComponent oneFrame(const std::vector<ecs::entity>& entities) {
+    TmSimulationBufferComponent buffer;
+    requireSuccess(Sampler::insert(buffer, simulationSample(entities, 1.0), 0));
+    return buffer;
+}
+
 // Every marker's transform and body state of one recorded frame, by entity.
 void BM_BuffersReadFrame(benchmark::State& state) {
     const std::vector<ecs::entity> entities = markers();
-    TmSimulationBufferComponent buffer;
-    requireSuccess(Sampler::insert(buffer, simulationSample(entities, 1.0), 0));
-    const TmSimulationSample& recorded = *buffer.sample(0);
+    const TmSimulationBufferComponent buffer = oneFrame(entities);
+    const TmSimulationSample& recorded = buffer.samples.front();
     for (auto _ : state) {
         double sum = 0.0;
         for (const ecs::entity e : entities) {
@@ -141,10 +147,8 @@ BENCHMARK(BM_BuffersReadFrame);
 
 // The same values walked in entity order, both maps side by side.
 void BM_BuffersReadFrameInEntityOrder(benchmark::State& state) {
-    const std::vector<ecs::entity> entities = markers();
-    TmSimulationBufferComponent buffer;
-    requireSuccess(Sampler::insert(buffer, simulationSample(entities, 1.0), 0));
-    const TmSimulationSample& recorded = *buffer.sample(0);
+    const TmSimulationBufferComponent buffer = oneFrame(markers());
+    const TmSimulationSample& recorded = buffer.samples.front();
     for (auto _ : state) {
         double sum = 0.0;
         const auto* body = recorded.rigidStates.begin();

@@ -296,29 +296,19 @@ private:
         const std::int64_t lower = vertices_[b].rank;
         const std::int64_t upper = vertices_[a].rank;
         marks_.begin(vertices_.size());
-        below_.clear();
-        above_.clear();
-        marks_.mark(b);
-        stack_.assign(1, b);
-        while (!stack_.empty()) {
-            const Slot slot = stack_.back();
-            stack_.pop_back();
-            below_.push_back(slot);
+        const bool acyclic = collect(b, below_, [&](Slot slot, auto follow) {
             for (const OutEdge& edge : outgoing(slot)) {
                 if (edge.to == a) return false;
-                if (vertices_[edge.to].rank < upper && marks_.mark(edge.to))
-                    stack_.push_back(edge.to);
+                if (vertices_[edge.to].rank < upper) follow(edge.to);
             }
-        }
-        marks_.mark(a);
-        stack_.assign(1, a);
-        while (!stack_.empty()) {
-            const Slot slot = stack_.back();
-            stack_.pop_back();
-            above_.push_back(slot);
+            return true;
+        });
+        if (!acyclic) return false;
+        collect(a, above_, [&](Slot slot, auto follow) {
             for (const Slot from : incoming(slot))
-                if (vertices_[from].rank > lower && marks_.mark(from)) stack_.push_back(from);
-        }
+                if (vertices_[from].rank > lower) follow(from);
+            return true;
+        });
         const auto byRank = [this](Slot x, Slot y) {
             return vertices_[x].rank < vertices_[y].rank;
         };
@@ -331,6 +321,26 @@ private:
         std::size_t next = 0;
         for (const Slot slot : above_) vertices_[slot].rank = ranks_[next++];
         for (const Slot slot : below_) vertices_[slot].rank = ranks_[next++];
+        return true;
+    }
+
+    /// Depth first from `start`, unmarked slots only, listing the slots met
+    /// in `found`. step(slot, follow) calls follow on each neighbour to go on
+    /// to; it returns false to stop the walk, and so does collect.
+    template <typename Step>
+    bool collect(Slot start, std::vector<Slot>& found, Step step) {
+        found.clear();
+        marks_.mark(start);
+        stack_.assign(1, start);
+        const auto follow = [this](Slot next) {
+            if (marks_.mark(next)) stack_.push_back(next);
+        };
+        while (!stack_.empty()) {
+            const Slot slot = stack_.back();
+            stack_.pop_back();
+            found.push_back(slot);
+            if (!step(slot, follow)) return false;
+        }
         return true;
     }
 
