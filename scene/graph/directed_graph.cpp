@@ -124,11 +124,12 @@ void TmDirectedGraph::propagateFrom(std::vector<Slot>& queue) {
 }
 
 void TmDirectedGraph::announce(NodeId id, Slot slot) {
-    if (slot != kNoSlot) {
-        if (flags_[slot] & kPending) return;
+    if (slot == kNoSlot) {
+        pendingStale_.insert(id);
+    } else if (!(flags_[slot] & kPending)) {
         flags_[slot] |= kPending;
+        pending_.push_back(id);
     }
-    pending_.push_back(id);
 }
 
 void TmDirectedGraph::setClean(NodeId id) {
@@ -157,7 +158,9 @@ std::set<NodeId> TmDirectedGraph::dirtyNodes() const {
 }
 
 std::set<NodeId> TmDirectedGraph::pendingDirty() const {
-    return {pending_.begin(), pending_.end()};
+    std::set<NodeId> result = pendingStale_;
+    result.insert(pending_.begin(), pending_.end());
+    return result;
 }
 
 std::vector<NodeId> TmDirectedGraph::getIncoming(NodeId id) const {
@@ -290,6 +293,8 @@ std::vector<NodeId> TmDirectedGraph::takePending() {
     for (const NodeId id : ids)
         if (const Slot slot = slot_of(id); slot != kNoSlot)
             flags_[slot] &= static_cast<std::uint8_t>(~kPending);
+    ids.insert(ids.end(), pendingStale_.begin(), pendingStale_.end());
+    pendingStale_.clear();
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;

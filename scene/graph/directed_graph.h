@@ -181,8 +181,12 @@ private:
     std::vector<std::uint8_t> flags_;  ///< per slot: kDirty, kPending
     std::size_t liveDirty_ = 0;
     std::set<NodeId> staleDirty_;  ///< dirty ids that are no nodes
-    std::vector<NodeId> pending_;  ///< announced at the next poll, repeats allowed
-    std::uint64_t topology_ = 1;   ///< caches of another topology are empty
+    /// Announced at the next poll: nodes (flagged kPending), then ids set
+    /// dirty when they were no nodes. A node removed after it was set dirty
+    /// may stand in both.
+    std::vector<NodeId> pending_;
+    std::set<NodeId> pendingStale_;
+    std::uint64_t topology_ = 1;  ///< caches of another topology are empty
     /// Per slot: the topology the validity was tested in, shifted, and the result.
     mutable std::vector<std::uint64_t> validity_;
     mutable std::vector<NeighbourCache> validIncoming_;
