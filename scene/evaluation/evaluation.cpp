@@ -1,5 +1,6 @@
 #include "scene/evaluation/evaluation.h"
 
+#include <memory>
 #include <vector>
 
 #include "core/context/registry.h"
@@ -32,6 +33,28 @@ void reportStatus(TmStatus status, ecs::entity entity) {
         evaluationLog().warn("Unsupported status returned from {}::compute()", entityText(entity));
 }
 
+/// The order of an evaluation, one list per depth of nested evaluations
+/// (a compute may read, and so evaluate, again), kept between pulls so that
+/// a pull allocates nothing.
+class OrderList {
+public:
+    OrderList() {
+        if (gLists.size() == gDepth)
+            gLists.push_back(std::make_unique<std::vector<Graph::NodeId>>());
+        list_ = gLists[gDepth++].get();
+    }
+    ~OrderList() { --gDepth; }
+    OrderList(const OrderList&) = delete;
+    OrderList& operator=(const OrderList&) = delete;
+
+    std::vector<Graph::NodeId>& operator*() { return *list_; }
+
+private:
+    static inline std::vector<std::unique_ptr<std::vector<Graph::NodeId>>> gLists;
+    static inline std::size_t gDepth = 0;
+    std::vector<Graph::NodeId>* list_;
+};
+
 /// "entity.property" for messages.
 std::string propertyText(ecs::entity entity, const TmProperty& property) {
     return entityText(entity) + "." + property.getName();
@@ -48,7 +71,9 @@ TmStatus init() {
 TmStatus evaluate(Graph::NodeId target) {
     TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
     if (graph.dirtyCount() == 0 || !graph.isDirty(target)) return TmStatus::kClean;
-    const std::vector<Graph::NodeId> order = graph.computeEvaluationOrder(target);
+    OrderList list;
+    std::vector<Graph::NodeId>& order = *list;
+    graph.computeEvaluationOrder(target, order);
     if (order.empty()) return TmStatus::kClean;
     evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyCount(),
                           order.size());
@@ -76,15 +101,13 @@ TmStatus evaluate(Graph::NodeId target) {
 void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source,
                       Graph::NodeId node) {
     const ecs::entity entity = graph.get_vertex(node).entity;
-    const std::vector<Graph::NodeId>& outgoing = graph.validOutgoing(node);
     spdlog::logger& log = evaluationLog();
     const bool tracing = log.should_log(spdlog::level::trace);
-    if (tracing) log.trace("Writing to {} outgoing dependencies", outgoing.size());
+    if (tracing) log.trace("Writing to {} outgoing dependencies", graph.validOutgoing(node).size());
 
-    for (const Graph::NodeId next : outgoing) {
-        const _NodePayload& destination = graph.get_vertex(next);
+    graph.forEachValidOutgoing(node, [&](Graph::NodeId, const _NodePayload& destination) {
         // Edges inside one entity order its computations and carry no value.
-        if (destination.entity == entity) continue;
+        if (destination.entity == entity) return;
         TmProperty& target = *destination.property;
         if (tracing)
             log.trace("{} ({}) -> {} ({})", propertyText(entity, source), source.typeName,
@@ -95,7 +118,7 @@ void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source,
             log.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property",
                      propertyText(entity, source), propertyText(destination.entity, target),
                      source.typeName, target.typeName);
-    }
+    });
 }
 
 }  // namespace Tumbra::Evaluation

@@ -16,6 +16,11 @@ using Tumbra::Graph::Slot;
 
 namespace {
 
+const std::vector<NodeId>& noIds() {
+    static const std::vector<NodeId> none;
+    return none;
+}
+
 /// Raises the interface's counter of one kind of change.
 void invalidate(TmUiChange change) {
     ++TmGlobals->get<TmUiInvalidation>()[change];
@@ -178,15 +183,13 @@ std::vector<NodeId> TmDirectedGraph::getOutgoing(NodeId id) const {
 }
 
 const std::vector<NodeId>& TmDirectedGraph::validIncoming(NodeId id) const {
-    static const std::vector<NodeId> none;
     const Slot slot = slot_of(id);
-    return slot == kNoSlot ? none : validNeighbours(slot, true);
+    return slot == kNoSlot ? noIds() : validNeighbours(slot, true);
 }
 
 const std::vector<NodeId>& TmDirectedGraph::validOutgoing(NodeId id) const {
-    static const std::vector<NodeId> none;
     const Slot slot = slot_of(id);
-    return slot == kNoSlot ? none : validNeighbours(slot, false);
+    return slot == kNoSlot ? noIds() : validNeighbours(slot, false);
 }
 
 bool TmDirectedGraph::testValidity(Slot slot) const {
@@ -196,6 +199,7 @@ bool TmDirectedGraph::testValidity(Slot slot) const {
 }
 
 const std::vector<NodeId>& TmDirectedGraph::validNeighbours(Slot slot, bool inputs) const {
+    if ((inputs ? incoming(slot).size() : outgoing(slot).size()) == 0) return noIds();
     NeighbourCache& cache = (inputs ? validIncoming_ : validOutgoing_)[slot];
     if (cache.topology == topology_) return cache.ids;
     cache.topology = topology_;
@@ -250,10 +254,10 @@ void TmDirectedGraph::sweepStaleDirty() {
 // backwards with repeats dropped. That equals a post-order walk that visits
 // each node once, taking the inputs last added first: linear in the nodes
 // visited where the pre-order walk grows with the number of paths.
-std::vector<NodeId> TmDirectedGraph::upstreamOrder(NodeId id, bool dirtyOnly) const {
-    std::vector<NodeId> order;
+void TmDirectedGraph::upstreamOrder(NodeId id, bool dirtyOnly, std::vector<NodeId>& order) const {
+    order.clear();
     const Slot start = slot_of(id);
-    if (start == kNoSlot || (dirtyOnly && !(flags_[start] & kDirty))) return order;
+    if (start == kNoSlot || (dirtyOnly && !(flags_[start] & kDirty))) return;
     seen_.begin(slot_count());
     seen_.mark(start);
     frames_.assign(1, {start, incoming(start).size()});
@@ -268,15 +272,22 @@ std::vector<NodeId> TmDirectedGraph::upstreamOrder(NodeId id, bool dirtyOnly) co
         if ((!dirtyOnly || (flags_[input] & kDirty)) && validAt(input) && seen_.mark(input))
             frames_.push_back({input, incoming(input).size()});
     }
-    return order;
 }
 
 std::vector<NodeId> TmDirectedGraph::computeEvaluationOrder(NodeId id) const {
-    return upstreamOrder(id, true);
+    std::vector<NodeId> order;
+    upstreamOrder(id, true, order);
+    return order;
+}
+
+void TmDirectedGraph::computeEvaluationOrder(NodeId id, std::vector<NodeId>& order) const {
+    upstreamOrder(id, true, order);
 }
 
 std::vector<NodeId> TmDirectedGraph::computeDependents(NodeId id) const {
-    return upstreamOrder(id, false);
+    std::vector<NodeId> order;
+    upstreamOrder(id, false, order);
+    return order;
 }
 
 void TmDirectedGraph::pollEvents() {

@@ -112,6 +112,15 @@ public:
     /// The same lists by reference, valid until the next topology change.
     const std::vector<NodeId>& validIncoming(NodeId id) const;
     const std::vector<NodeId>& validOutgoing(NodeId id) const;
+    /// Calls visit(id, payload) on each node of validOutgoing, in order,
+    /// without making the list; visit must not change the graph.
+    template <typename Visit>
+    void forEachValidOutgoing(NodeId id, Visit visit) const {
+        const Tumbra::Graph::Slot slot = slot_of(id);
+        if (slot == Tumbra::Graph::kNoSlot) return;
+        for (const OutEdge& edge : outgoing(slot))
+            if (validAt(edge.to)) visit(at(edge.to).id, at(edge.to).payload);
+    }
     std::unordered_map<NodeId, _NodePayload> getValidNodes() const;
     /// The valid nodes without a valid incoming neighbour.
     std::set<NodeId> getRoots() const;
@@ -123,6 +132,9 @@ public:
     /// The dirty nodes upstream of a node through dirty valid nodes, each after
     /// its dirty inputs, the node last; empty when the node is clean.
     std::vector<NodeId> computeEvaluationOrder(NodeId id) const;
+    /// The same into a list the caller keeps, so that a pull allocates
+    /// nothing once the list has grown.
+    void computeEvaluationOrder(NodeId id, std::vector<NodeId>& order) const;
     /// The whole valid upstream closure of a node in the same order.
     std::vector<NodeId> computeDependents(NodeId id) const;
 
@@ -174,7 +186,7 @@ private:
     bool testValidity(Slot slot) const;
     /// A slot's valid neighbours, listed once per topology.
     const std::vector<NodeId>& validNeighbours(Slot slot, bool inputs) const;
-    std::vector<NodeId> upstreamOrder(NodeId id, bool dirtyOnly) const;
+    void upstreamOrder(NodeId id, bool dirtyOnly, std::vector<NodeId>& order) const;
 
     bool valid_ = false;
     bool topologyChanged_ = true;
