@@ -23,10 +23,12 @@ struct TmDirectedGraphTestPeer;
 /// changed only through the operations below, which keep the dirty state,
 /// the caches and the notifications in step with the topology.
 ///
-/// Storage is dense: a flag byte per node slot says dirty and announced, a
-/// cache per slot holds its valid neighbours, and one counter empties every
-/// cache at once. Removed ids that were dirty are kept apart and dropped by
-/// the sweep that runs at every poll and every isValid.
+/// Storage is dense: a flag byte per node slot says dirty and announced, and
+/// the validity of each node's entity is stamped with the topology it was
+/// tested in, so one counter empties every memo at once (lists of valid
+/// neighbours are made from the stamps when asked for). Removed ids that
+/// were dirty are kept apart and dropped by the sweep that runs at every
+/// poll and every isValid.
 ///
 /// A plain value: copies carry every member, caches and id supplier included.
 /// Host thread only.
@@ -125,8 +127,8 @@ public:
     /// The valid nodes without a valid incoming neighbour.
     std::set<NodeId> getRoots() const;
     /// Whether the graph is acyclic, checked again after a topology change
-    /// (which also clears the topology flag); first drops removed ids from
-    /// the dirty nodes, logging "Removed {} stale dirty nodes".
+    /// (which also clears the topology flag); then drops removed ids from
+    /// the dirty nodes, logging "Removed {} stale dirty nodes" at debug level.
     bool isValid();
     bool hasCycle() const { return has_cycle(); }
     /// The dirty nodes upstream of a node through dirty valid nodes, each after

@@ -29,8 +29,9 @@
 /// std::domain_error; a getter with a fall-back returns the fall-back for a
 /// missing name without evaluating, but still throws for another type.
 ///
-/// Every read and write also takes a TmPropertyHandle, the name resolved
-/// once: the by-name forms resolve the name and go the same way.
+/// The reads and writes also take a TmPropertyHandle (handle(name): the name
+/// resolved once) in place of the name, and skip the name lookup; the
+/// by-name forms resolve the name and go the same way.
 ///
 /// Movable, not copyable; a moved-from block has the null entity and no
 /// properties.
