@@ -60,7 +60,7 @@ private:
     }
 
     void grow() {
-        std::vector<Entry> old(table_.empty() ? 16 : 2 * table_.size());
+        std::vector<Entry> old(table_.empty() ? 4 : 2 * table_.size());
         old.swap(table_);
         for (const Entry& entry : old)
             if (entry.slot != kNone) place(entry);
