@@ -41,3 +41,10 @@ target_link_libraries(tumbra_dependencies INTERFACE
   tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
   OpenGL::GL OpenGL::EGL ${CMAKE_DL_LIBS}
   Python3::Python pybind11::headers ${HACD_LIBRARY} Threads::Threads)
+
+# The embedded interpreter's home (the prefix below which its standard library
+# lies) and program name: those of the interpreter found above.
+cmake_path(GET Python3_STDLIB PARENT_PATH python_libdir)
+cmake_path(GET python_libdir PARENT_PATH python_home)
+target_compile_definitions(tumbra_dependencies INTERFACE
+  TUMBRA_PYTHON_HOME="${python_home}" TUMBRA_PYTHON_PROGRAM="${Python3_EXECUTABLE}")

@@ -14,6 +14,7 @@
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
 #include "core/resources/resource_group.h"
+#include "python/python_system.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
@@ -81,6 +82,11 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
     context.state |= TmContextState::kInitialising;
+    // `tumbrac.quit` destroys the library before it ends the process.
+    const auto destroyLibrary = [] { Main::destroy(); };
+    if (PythonSystem::init(gPythonArgv, Environment::gPythonPath.value_or(""), destroyLibrary) !=
+        TmStatus::kSuccess)
+        return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
 
     ImGui::CreateContext();
@@ -92,6 +98,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
+    PythonSystem::update();
     Host::getInterface()->flush();
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
@@ -104,6 +111,7 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
+    PythonSystem::destroy();
     Logging::destroy();
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
