@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/api/lifecycle.h"
 #include "core/context/application_state.h"
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
@@ -20,6 +19,9 @@ namespace Tumbra::Bindings {
 namespace py = pybind11;
 
 namespace {
+
+/// The library's version, as TmVersionString gives it.
+constexpr const char* kVersion = "2026.03.11";
 
 constexpr const char* kDoc =
     "\n        Tumbra Core\n        ------------\n\n        .. currentmodule:: tumbra\n\n"
@@ -43,7 +45,7 @@ void body(py::module_& module) {
     options.disable_function_signatures();
 
     module.attr("__doc__") = kDoc;
-    module.attr("__version__") = TmVersionString();
+    module.attr("__version__") = kVersion;
     defineRootFunctions(module);
 
     module.def_submodule("types", "Types module");

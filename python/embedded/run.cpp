@@ -1,5 +1,6 @@
 #include "python/embedded/python_embedded.h"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -172,7 +173,9 @@ PyObject* eval(const std::string& expression, PyObject* globals, PyObject* local
 
 void execFile(const char* path) {
     std::ifstream file(path);
-    if (!file) throw std::invalid_argument("Failed to open file: " + std::string(path));
+    // A folder opens as a file but reads nothing.
+    if (!file || std::filesystem::is_directory(path))
+        throw std::invalid_argument("Failed to open file: " + std::string(path));
     std::string code;
     for (std::string line; std::getline(file, line);) code.append(line).push_back('\n');
     PyNewRef result(py_run(code, Py_file_input, nullptr, nullptr, path));

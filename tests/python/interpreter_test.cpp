@@ -20,6 +20,21 @@ namespace {
 
 class PythonInterpreter : public PythonHost {};
 
+TEST_F(PythonInterpreter, StartsIsolatedAndQuietlyFromTheResources) {
+    EXPECT_EQ(records(), "");
+    // The standard library of the interpreter the build found, and nothing else.
+    const std::string lib = std::string(TUMBRA_PYTHON_HOME) + "/lib/python";
+    EXPECT_EQ(TmEvalPython("sys.path", "import sys"),
+              "['" + lib + "311.zip', '" + lib + "3.11', '" + lib + "3.11/lib-dynload']");
+    EXPECT_EQ(TmEvalPython("(sys.flags.isolated, sys.flags.no_site, sys.dont_write_bytecode)", ""),
+              "(1, 1, True)");
+    EXPECT_EQ(TmEvalPython("sys.executable", ""), TUMBRA_PYTHON_PROGRAM);
+    // The compiled-in "main.py" ran its setup().
+    EXPECT_EQ(TmEvalPython("tm.installed()", ""), "True");
+    EXPECT_EQ(TmEvalPython("type(sys.stdout).__name__, type(sys.stderr).__name__", ""),
+              "('StdoutType', 'StderrType')");
+}
+
 struct EvalCase {
     const char* expression;
     const char* globalScript;
@@ -101,6 +116,7 @@ TEST_F(PythonInterpreter, ExecutesAFileWithItsPathAsFile) {
 TEST_F(PythonInterpreter, RefusesAFileThatCannotBeOpened) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"/no/such/script.py", "/no/such/script.py"},
+        {TUMBRA_TEST_BINARY_DIR, TUMBRA_TEST_BINARY_DIR},
         // Not the file before the NUL byte.
         {std::string("/etc/hostname\0.py", 17), "/etc/hostname\\0.py"},
     };

@@ -43,3 +43,8 @@ def test_a_missing_file_raises_key_error(read):
 def test_arguments_are_positional_only():
     with pytest.raises(TypeError):
         tumbrac.resources.hasFile(name="main.py")
+
+
+@pytest.mark.parametrize("name", ["getString", "getBytes", "hasFile", "ls"])
+def test_functions_have_no_docstring(name):
+    assert getattr(tumbrac.resources, name).__doc__ is None
