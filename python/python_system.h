@@ -10,9 +10,9 @@
 // after start-up that thread holds the interpreter lock. Every failure of a
 // code run is logged on the "Python" logger and answered with kFailure (a
 // Python exception at error, a compile error or other misuse at critical);
-// the interpreter stays usable and its globals keep what ran before. Every
-// call made while the interpreter does not run answers kUninitialised (an
-// empty text, 1) and logs an error.
+// the interpreter stays usable and its globals keep what ran before. A call
+// that would run Python while the interpreter does not run answers
+// kUninitialised (an empty text, 1) and logs an error.
 namespace Tumbra::PythonSystem {
 
 /// Starts the interpreter with the built-ins "imgui", "tumbrac" and "emb",

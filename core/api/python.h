@@ -9,7 +9,7 @@
 // The embedded Python interpreter (Tumbra::PythonSystem). Failures of the
 // code run are logged on the "Python" logger and answered with kFailure; the
 // interpreter stays usable. Before TmInit has started it, and after TmDestroy,
-// every call answers kUninitialised (an empty text, 1).
+// every call that runs Python answers kUninitialised (an empty text, 1).
 
 /// Runs source text in the globals of "__main__".
 TM_API TmStatus TmExecutePython(const std::string& code);

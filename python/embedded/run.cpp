@@ -132,7 +132,10 @@ Scope resolveScope(PyObject* globals, PyObject* locals, const char* filename) {
         if (!locals) locals = globals;
     }
     if (!locals) locals = PyEval_GetLocals();
-    if (!locals) locals = globals;
+    if (!locals) {
+        PyErr_Clear();
+        locals = globals;
+    }
     if (std::string_view(filename) != kStringFilename) {
         PyNewRef file(PyUnicode_DecodeFSDefault(filename));
         if (!file || PyDict_SetItemString(globals, "__file__", file.get()) < 0) throwPythonError();
