@@ -1,6 +1,5 @@
 #include "archetypes/archetypes.h"
 
-#include "archetypes/base/archetype_registry.h"
 #include "archetypes/camera/camera.h"
 #include "archetypes/camera/viewport.h"
 #include "archetypes/character/character.h"
@@ -23,6 +22,7 @@
 #include "archetypes/timeline/simulation_clip.h"
 #include "archetypes/timeline/simulation_track.h"
 #include "core/context/registry.h"
+#include "scene/archetype/archetype_registry.h"
 
 namespace Tumbra::Archetypes {
 

@@ -25,26 +25,35 @@ find_package(Python3 3.11 EXACT REQUIRED COMPONENTS Interpreter Development.Embe
 set(pybind11_FIND_QUIETLY ON)
 find_package(pybind11 REQUIRED CONFIG)
 
+# The embedded runtime: libpython, with the home (the prefix below which its
+# standard library lies) and the program name of the interpreter found above.
+cmake_path(GET Python3_STDLIB PARENT_PATH python_libdir)
+cmake_path(GET python_libdir PARENT_PATH python_home)
+add_library(tumbra_python_runtime INTERFACE)
+add_library(tumbra::python_runtime ALIAS tumbra_python_runtime)
+target_link_libraries(tumbra_python_runtime INTERFACE Python3::Python)
+target_compile_definitions(tumbra_python_runtime INTERFACE
+  TUMBRA_PYTHON_HOME="${python_home}" TUMBRA_PYTHON_PROGRAM="${Python3_EXECUTABLE}")
+
 # The HACD convex decomposition of Bullet's extras, double precision.
 find_library(HACD_LIBRARY NAMES HACD-float64 REQUIRED)
 
+# What the core layer's headers expose to every layer above: the math types,
+# logging and JSON (one set of definitions for every translation unit).
+add_library(tumbra_core_dependencies INTERFACE)
+add_library(tumbra::core_dependencies ALIAS tumbra_core_dependencies)
+target_include_directories(tumbra_core_dependencies SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIRS})
+target_compile_definitions(tumbra_core_dependencies INTERFACE
+  GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL RAPIDJSON_HAS_STDSTRING=1)
+target_link_libraries(tumbra_core_dependencies INTERFACE
+  spdlog::spdlog fmt::fmt glm::glm Threads::Threads ${CMAKE_DL_LIBS})
+
+# Every dependency, for the tests, benchmarks and tools, which may use any.
 add_library(tumbra_dependencies INTERFACE)
 add_library(tumbra::dependencies ALIAS tumbra_dependencies)
 target_include_directories(tumbra_dependencies SYSTEM INTERFACE
-  ${RAPIDJSON_INCLUDE_DIRS} /usr/include/stb /usr/include/bullet/HACD)
-target_compile_definitions(tumbra_dependencies INTERFACE
-  GLM_FORCE_CXX17 GLM_ENABLE_EXPERIMENTAL
-  RAPIDJSON_HAS_STDSTRING=1)
+  /usr/include/stb /usr/include/bullet/HACD)
 target_link_libraries(tumbra_dependencies INTERFACE
-  PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
-  spdlog::spdlog fmt::fmt glm::glm Eigen3::Eigen
-  tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
-  OpenGL::GL OpenGL::EGL ${CMAKE_DL_LIBS}
-  Python3::Python pybind11::headers ${HACD_LIBRARY} Threads::Threads)
-
-# The embedded interpreter's home (the prefix below which its standard library
-# lies) and program name: those of the interpreter found above.
-cmake_path(GET Python3_STDLIB PARENT_PATH python_libdir)
-cmake_path(GET python_libdir PARENT_PATH python_home)
-target_compile_definitions(tumbra_dependencies INTERFACE
-  TUMBRA_PYTHON_HOME="${python_home}" TUMBRA_PYTHON_PROGRAM="${Python3_EXECUTABLE}")
+  tumbra::core_dependencies PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
+  Eigen3::Eigen tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
+  OpenGL::GL OpenGL::EGL tumbra::python_runtime pybind11::headers ${HACD_LIBRARY})

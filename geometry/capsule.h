@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/components/mesh_component.h"
 #include "core/export.h"
 #include "geometry/checks.h"
-#include "geometry/mesh_component.h"
 
 namespace Tumbra::Geometry {
 

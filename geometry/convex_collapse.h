@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/components/convex_mesh_component.h"
 #include "core/export.h"
-#include "geometry/convex_mesh_component.h"
 
 namespace Tumbra::Geometry {
 

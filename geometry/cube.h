@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/components/mesh_component.h"
 #include "core/export.h"
-#include "geometry/mesh_component.h"
 
 namespace Tumbra::Geometry {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/components/mesh_component.h"
 #include "core/export.h"
-#include "geometry/mesh_component.h"
 
 namespace Tumbra::Geometry {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/components/mesh_component.h"
 #include "core/export.h"
 #include "core/math/types.h"
 #include "geometry/checks.h"
-#include "geometry/mesh_component.h"
 
 namespace Tumbra::Geometry {
 

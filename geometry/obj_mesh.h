@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "geometry/mesh_component.h"
+#include "core/components/mesh_component.h"
 
 namespace Tumbra::Geometry {
 

@@ -37,7 +37,7 @@ void (*gDestroyLibrary)() = nullptr;
 
 /// The "Python" logger, made again should the loggers have been destroyed.
 spdlog::logger& logger() {
-    if (!Logging::get(TmLoggingName::kPython)) Logging::create(TmLoggingName::kPython);
+    if (!Logging::get(TmLoggingName::kPython)) (void)Logging::create(TmLoggingName::kPython);
     return *Logging::get(TmLoggingName::kPython);
 }
 
@@ -136,7 +136,7 @@ TmStatus init(const std::vector<std::string>& argv, const std::string& pythonPat
         run("import tumbra_importer; tumbra_importer.install()");
     });
     if (importer != Outcome::kRan) return TmStatus::kFailure;
-    execLogged(kScaffold);
+    (void)execLogged(kScaffold);  // its result is not looked at
 
     std::string main = readMainScript(pythonPath);
     if (main.empty()) {
@@ -145,7 +145,7 @@ TmStatus init(const std::vector<std::string>& argv, const std::string& pythonPat
     }
     if (execLogged(main) != TmStatus::kSuccess) return TmStatus::kFailure;
     Py_AtExit(onRuntimeExit);
-    execLogged("import atexit; atexit.register(on_exit)");
+    (void)execLogged("import atexit; atexit.register(on_exit)");  // nor is this one
     return TmStatus::kSuccess;
 }
 
@@ -171,15 +171,16 @@ TmStatus execScript(const std::string& code, const std::string& name) {
     if (!running()) return TmStatus::kUninitialised;
     // A state that held kExecutingScript before the call keeps it.
     const bool wasExecuting = any(Scene::getContextState() & TmContextState::kExecutingScript);
-    Scene::setContextState(TmContextState::kExecutingScript);
+    (void)Scene::setContextState(TmContextState::kExecutingScript);  // always kSuccess
     const Outcome outcome = logged("execScript", [&] {
         run(code, name.c_str());
         run("flush()");
     });
     if (outcome != Outcome::kFailed) {
-        if (Host::Interface* host = Host::getInterface()) host->flush();
+        // The status is the script's, whatever the host answers.
+        if (Host::Interface* host = Host::getInterface()) (void)host->flush();
     }
-    if (!wasExecuting) Scene::unsetContextState(TmContextState::kExecutingScript);
+    if (!wasExecuting) (void)Scene::unsetContextState(TmContextState::kExecutingScript);
     return toStatus(outcome);
 }
 

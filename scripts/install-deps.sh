@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   libbullet-dev libbullet-extras-dev
   libglm-dev libeigen3-dev rapidjson-dev
   libspdlog-dev libfmt-dev
@@ -17,6 +17,7 @@ packages=(
   libegl-dev libegl1-mesa-dev libgl-dev libgles-dev libgbm-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   graphviz
+  libmujoco-dev python3-cvxopt openssl ca-certificates
 )
 
 missing=()

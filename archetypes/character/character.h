@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archetypes/base/archetype_of.h"
+#include "scene/archetype/archetype_of.h"
 #include "scene/connections/member_caches.h"
 
 namespace Tumbra {

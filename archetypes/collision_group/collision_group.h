@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archetypes/base/archetype_of.h"
+#include "scene/archetype/archetype_of.h"
 
 namespace Tumbra {
 

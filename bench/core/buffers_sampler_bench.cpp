@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_status.h"
 #include "core/buffers/sampler.h"
 #include "core/math/transform.h"
 
@@ -44,7 +45,7 @@ void BM_BuffersInsertAndReadOutput(benchmark::State& state) {
         TmOutputBufferComponent buffer;
         double sum = 0.0;
         for (std::int64_t frame = 0; frame != kFrames; ++frame) {
-            Sampler::insert(buffer, sample, frame);
+            requireSuccess(Sampler::insert(buffer, sample, frame));
             const TmOutputSample& recorded = Sampler::at(buffer, frame);
             for (const ecs::entity e : entities)
                 sum += recorded.transforms.find(e)->second.matrix[3][0];
@@ -61,7 +62,7 @@ void BM_BuffersInsertAndReadOutput(benchmark::State& state) {
 void BM_BuffersReadOutput(benchmark::State& state) {
     const std::vector<ecs::entity> entities = markers();
     TmOutputBufferComponent buffer;
-    Sampler::insert(buffer, outputSample(entities), kFrames - 1);
+    requireSuccess(Sampler::insert(buffer, outputSample(entities), kFrames - 1));
     for (auto _ : state) {
         double sum = 0.0;
         for (std::int64_t frame = 0; frame != kFrames; ++frame) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_status.h"
 #include "scene/animation/curve.h"
 
 namespace {
@@ -17,18 +18,19 @@ constexpr int kMixed = 0;
 // 0.1 to 1.9 frames, all of one tangent type or, for mixed, the types taking
 // turns key by key.
 TmCurve makeCurve(int type, bool uneven) {
-    const animx::TangentType mixed[] = {animx::TangentType::kLinear, animx::TangentType::kSmooth,
-                                        animx::TangentType::kClamped, animx::TangentType::kAuto,
-                                        animx::TangentType::kFlat};
+    const Tumbra::CurveEval::TangentType mixed[] = {
+        Tumbra::CurveEval::TangentType::kLinear, Tumbra::CurveEval::TangentType::kSmooth,
+        Tumbra::CurveEval::TangentType::kClamped, Tumbra::CurveEval::TangentType::kAuto,
+        Tumbra::CurveEval::TangentType::kFlat};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> gap(0.1, 1.9);
     TmCurve curve;
     double time = 0.0;
     for (int i = 0; i < kKeys; ++i) {
-        const animx::TangentType keyType =
-            type == kMixed ? mixed[i % 5] : static_cast<animx::TangentType>(type);
-        const animx::Tangent tangent{keyType, 0.0f, 0.0f};
-        curve.setKeyframe(time, std::sin(i * 0.1) * 10.0, tangent, tangent);
+        const Tumbra::CurveEval::TangentType keyType =
+            type == kMixed ? mixed[i % 5] : static_cast<Tumbra::CurveEval::TangentType>(type);
+        const Tumbra::CurveEval::Tangent tangent{keyType, 0.0f, 0.0f};
+        requireSuccess(curve.setKeyframe(time, std::sin(i * 0.1) * 10.0, tangent, tangent));
         time += uneven ? gap(random) : 1.0;
     }
     return curve;

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "archetypes/base/archetype_base.h"
-#include "archetypes/base/archetype_registry.h"
+#include "bench/bench_status.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/archetype_base.h"
+#include "scene/archetype/archetype_registry.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene_bench_context.h"
 
@@ -33,7 +34,7 @@ public:
 void BM_EvaluateChain(benchmark::State& state) {
     SceneBench::makeContext();
     SceneBench::reset();
-    Tumbra::Evaluation::init();
+    requireSuccess(Tumbra::Evaluation::init());
     auto& archetypes = TmGlobals->contains<Tumbra::TmArchetypeRegistry>()
                            ? TmGlobals->get<Tumbra::TmArchetypeRegistry>()
                            : TmGlobals->emplace<Tumbra::TmArchetypeRegistry>();
@@ -44,8 +45,8 @@ void BM_EvaluateChain(benchmark::State& state) {
         chain.push_back(&SceneBench::addBlock(1));
         TmRegistry.emplace<TmArchetypeComponent>(chain.back()->entity, TmArchetype::kMarker);
         if (i > 0)
-            graph().connect(chain[i - 1]->findProperty("p0")->node,
-                            chain[i]->findProperty("p0")->node);
+            requireSuccess(graph().connect(chain[i - 1]->findProperty("p0")->node,
+                                           chain[i]->findProperty("p0")->node));
     }
     double value = 0.0;
     std::size_t computes = 0;

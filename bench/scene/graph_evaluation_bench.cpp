@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_status.h"
 #include "scene_bench_context.h"
 
 using SceneBench::graph;
@@ -31,8 +32,8 @@ void BM_ChainWriteThenPull(benchmark::State& state) {
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         chain.push_back(&SceneBench::addBlock(1));
         if (i > 0)
-            graph().connect(chain[i - 1]->findProperty("p0")->node,
-                            chain[i]->findProperty("p0")->node);
+            requireSuccess(graph().connect(chain[i - 1]->findProperty("p0")->node,
+                                           chain[i]->findProperty("p0")->node));
     }
     writeThenPull(state, *chain.front(), *chain.back());
 }
@@ -56,7 +57,7 @@ void BM_LayeredWriteThenPull(benchmark::State& state) {
             nodes[layer].push_back(blocks.back()->findProperty("p0")->node);
             if (layer == 0) continue;
             for (const std::size_t input : {i, 2 * i % kWidth, (2 * i + 1) % kWidth})
-                graph().connect(nodes[layer - 1][input], nodes[layer][i]);
+                requireSuccess(graph().connect(nodes[layer - 1][input], nodes[layer][i]));
         }
     graph().dirtyNodes.clear();
     writeThenPull(state, *blocks.front(), *blocks.back());

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "archetypes/components/time_component.h"
+#include "bench/bench_status.h"
 #include "core/buffers/sampler.h"
+#include "core/components/time_component.h"
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
+#include "core/main/singletons.h"
 #include "core/math/transform.h"
 #include "scene/transforms/buffer_matrices.h"
 
@@ -64,7 +65,7 @@ void BM_OutputMatrixInsertAndRead(benchmark::State& state) {
     for (auto _ : state) {
         double sum = 0.0;
         for (std::int32_t frame = 0; frame != kFrames; ++frame) {
-            Sampler::insert(recording.buffer(), recording.sample, frame);
+            requireSuccess(Sampler::insert(recording.buffer(), recording.sample, frame));
             sum += recording.readFrame(frame);
         }
         benchmark::DoNotOptimize(sum);
@@ -78,7 +79,7 @@ void BM_OutputMatrixInsertAndRead(benchmark::State& state) {
 // Reads every marker's output matrix at every frame of a recorded buffer.
 void BM_OutputMatrixRead(benchmark::State& state) {
     Recording recording;
-    Sampler::insert(recording.buffer(), recording.sample, kFrames - 1);
+    requireSuccess(Sampler::insert(recording.buffer(), recording.sample, kFrames - 1));
     for (auto _ : state) {
         double sum = 0.0;
         for (std::int32_t frame = 0; frame != kFrames; ++frame) sum += recording.readFrame(frame);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
+#include "core/main/singletons.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"

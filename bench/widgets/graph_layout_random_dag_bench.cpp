@@ -65,15 +65,15 @@ struct layering_figures {
 
 // The layout's phases up to crossing reduction, which fixes the order in
 // every layer and so the crossings of the final drawing.
-layering_figures measure(drag::graph g) {
+layering_figures measure(Tumbra::drag::graph g) {
     layering_figures figures;
     const int inputs = g.vertex_count();
-    for (auto& part : drag::detail::split(g)) {
-        drag::detail::dfs_removal().run(part);
-        auto h = drag::detail::network_simplex_layering().run(part);
-        drag::detail::add_dummy_nodes(h);
-        drag::detail::barycentric_heuristic().run(h);
-        figures.crossings += drag::detail::count_crossings(h);
+    for (auto& part : Tumbra::drag::detail::split(g)) {
+        Tumbra::drag::detail::dfs_removal().run(part);
+        auto h = Tumbra::drag::detail::network_simplex_layering().run(part);
+        Tumbra::drag::detail::add_dummy_nodes(h);
+        Tumbra::drag::detail::barycentric_heuristic().run(h);
+        figures.crossings += Tumbra::drag::detail::count_crossings(h);
         figures.layers = std::max(figures.layers, static_cast<int>(h.layers.size()));
     }
     figures.dummies = g.vertex_count() - inputs;
@@ -84,9 +84,9 @@ void BM_GraphLayoutRandomDag(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const edge_list edges = random_dag(n);
     write_dot(n, edges);
-    const drag::graph g = make_graph(n, edges);
+    const Tumbra::drag::graph g = make_graph(n, edges);
     for (auto _ : state) {
-        const drag::sugiyama_layout layout(g);
+        const Tumbra::drag::sugiyama_layout layout(g);
         benchmark::DoNotOptimize(layout.width());
     }
     const layering_figures figures = measure(g);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/components/convex_mesh_component.h"
 #include "core/export.h"
 #include "core/shared/mesh.h"
 #include "geometry/checks.h"
-#include "geometry/convex_mesh_component.h"
 
 // The exported geometry functions. Counts arrive as int: a negative count
 // becomes a huge unsigned one, which the generators refuse

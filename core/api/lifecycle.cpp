@@ -1,9 +1,10 @@
 #include "core/api/lifecycle.h"
 
 #include "core/main/main.h"
+#include "core/version.h"
 
 std::string TmVersionString() {
-    return "2026.03.11";
+    return Tumbra::kVersion;
 }
 
 TmStatus TmInit(Tumbra::Host::Interface* host, TmContextState state) {

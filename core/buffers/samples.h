@@ -3,19 +3,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "archetypes/components/com_component.h"
-#include "archetypes/components/distance_joint_component.h"
-#include "archetypes/components/drive_component.h"
-#include "archetypes/components/field_component.h"
-#include "archetypes/components/fixed_joint_component.h"
-#include "archetypes/components/joint_animation.h"
-#include "archetypes/components/limit_component.h"
-#include "archetypes/components/rigid_component.h"
-#include "archetypes/components/rigid_state_component.h"
-#include "archetypes/components/transform_component.h"
+#include "core/components/com_component.h"
+#include "core/components/contact_point_info.h"
+#include "core/components/distance_joint_component.h"
+#include "core/components/drive_component.h"
+#include "core/components/field_component.h"
+#include "core/components/fixed_joint_component.h"
+#include "core/components/joint_animation.h"
+#include "core/components/limit_component.h"
+#include "core/components/rigid_component.h"
+#include "core/components/rigid_state_component.h"
+#include "core/components/transform_component.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
-#include "simulation/components/contact_point_info.h"
 
 // The per-frame samples of a solver's buffers. Samples are plain values:
 // copying one copies every map deeply.

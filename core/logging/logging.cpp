@@ -60,7 +60,7 @@ NamedLogger* find(TmLoggingName name) {
 
 TmStatus init() {
     for (auto name = 0u; name < kLoggerNames.size(); ++name)
-        create(static_cast<TmLoggingName>(name));
+        (void)acquire(static_cast<TmLoggingName>(name));
     return TmStatus::kSuccess;
 }
 
@@ -82,8 +82,13 @@ spdlog::logger* get(TmLoggingName name) {
     return entry ? entry->logger.get() : nullptr;
 }
 
+spdlog::logger& acquire(TmLoggingName name) {
+    if (!find(name)) (void)create(name);  // cannot fail: the name has no logger
+    return *find(name)->logger;
+}
+
 TmLoggingStream& log(TmLoggingLevel level, TmLoggingName name) {
-    if (!find(name)) create(name);
+    (void)acquire(name);
     const auto index = level <= TmLoggingLevel::kCritical
                            ? static_cast<std::size_t>(level)
                            : static_cast<std::size_t>(TmLoggingLevel::kInfo);

@@ -22,6 +22,9 @@ TmStatus create(TmLoggingName name);
 /// The logger of a name, or null when it has none.
 spdlog::logger* get(TmLoggingName name);
 
+/// The logger of a name, made first when it has none.
+spdlog::logger& acquire(TmLoggingName name);
+
 /// The stream of a name for a level (levels past kCritical give the kInfo
 /// stream); a name without logger gets one first. Valid until `destroy`.
 TmLoggingStream& log(TmLoggingLevel level, TmLoggingName name);

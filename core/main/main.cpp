@@ -4,17 +4,17 @@
 #include <spdlog/spdlog.h>
 
 #include "archetypes/archetypes.h"
-#include "archetypes/base/event_routing.h"
 #include "archetypes/instrument/instrument_registry.h"
 #include "core/context/application_state.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
+#include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "python/python_system.h"
+#include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
@@ -70,20 +70,18 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     // Entity value 0 never names a live entity.
     TmRegistry.destroy(TmRegistry.create());
 
-    Logging::init();
-    Properties::init();
-    Evaluation::init();
-    Event::init();
-
-    Archetypes::init();
+    // The systems in start-up order; one that fails stops the start-up.
+    for (TmStatus (*start)() :
+         {Logging::init, Properties::init, Evaluation::init, Event::init, Archetypes::init})
+        if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
     TmGlobals->emplace<TmInstrumentRegistry>();
-    Scene::init();
+    if (Scene::init() != TmStatus::kSuccess) return TmStatus::kFailure;
 
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
     context.state |= TmContextState::kInitialising;
     // `tumbrac.quit` destroys the library before it ends the process.
-    const auto destroyLibrary = [] { Main::destroy(); };
+    const auto destroyLibrary = [] { (void)Main::destroy(); };
     if (PythonSystem::init(gPythonArgv, Environment::gPythonPath.value_or(""), destroyLibrary) !=
         TmStatus::kSuccess)
         return TmStatus::kFailure;
@@ -98,8 +96,9 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
-    PythonSystem::update();
-    Host::getInterface()->flush();
+    // The frame goes on whatever the script layer's tick() and the host's flush answer.
+    (void)PythonSystem::update();
+    (void)Host::getInterface()->flush();
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
@@ -111,8 +110,8 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
-    PythonSystem::destroy();
-    Logging::destroy();
+    (void)PythonSystem::destroy();  // always kSuccess
+    (void)Logging::destroy();       // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
 }

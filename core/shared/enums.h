@@ -7,7 +7,7 @@
 // enumerator names (kInvalid, kSolver, kMarker).
 
 /// Result code of exported operations.
-enum class TmStatus : std::uint16_t {
+enum class [[nodiscard]] TmStatus : std::uint16_t{
     kSuccess = 0,        ///< done
     kFailure = 1,        ///< tried and failed
     kInvalid = 2,        ///< an argument or entity is not valid

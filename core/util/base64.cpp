@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace base64 {
+namespace Tumbra::base64 {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::vector<std::uint8_t> decode(const char* text, std::size_t length, bool* val
     return bytes;
 }
 
-}  // namespace base64
+}  // namespace Tumbra::base64

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Base64 of byte buffers (viewport images as text, images received as text).
-namespace base64 {
+namespace Tumbra::base64 {
 
 /// Standard Base64 (RFC 4648 alphabet), padded with "=" to 4 · ⌈length / 3⌉
 /// characters.
@@ -20,4 +20,4 @@ std::string encode(const std::uint8_t* bytes, std::size_t length);
 /// last character); the bytes are the same either way.
 std::vector<std::uint8_t> decode(const char* text, std::size_t length, bool* valid = nullptr);
 
-}  // namespace base64
+}  // namespace Tumbra::base64

@@ -6,5 +6,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return TumbraFuzz::runInput(
-        data, size, [](const std::string& expression) { TmEvalPython(expression, ""); });
+        data, size, [](const std::string& expression) { (void)TmEvalPython(expression, ""); });
 }

@@ -5,5 +5,6 @@
 #include "fuzz/python/python_fuzz_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return TumbraFuzz::runInput(data, size, [](const std::string& code) { TmExecutePython(code); });
+    return TumbraFuzz::runInput(data, size,
+                                [](const std::string& code) { (void)TmExecutePython(code); });
 }

@@ -33,7 +33,7 @@ int runInput(const std::uint8_t* data, std::size_t size, void (*run)(const std::
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (text.find("__") != std::string::npos) return -1;
     run(text);
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/context/application_state.h"
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
+#include "core/version.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/resources.h"
 #include "python/event_layer.h"
@@ -19,9 +20,6 @@ namespace Tumbra::Bindings {
 namespace py = pybind11;
 
 namespace {
-
-/// The library's version, as TmVersionString gives it.
-constexpr const char* kVersion = "2026.03.11";
 
 constexpr const char* kDoc =
     "\n        Tumbra Core\n        ------------\n\n        .. currentmodule:: tumbra\n\n"

@@ -14,24 +14,26 @@ struct BlendKeys {
     bool beforeSecondKey = true;  ///< at or before the first key: no blend
     double earlierTime = 0.0;
     double laterTime = 0.0;
-    animx::Tangent earlierOut;
-    animx::Tangent laterIn;
+    Tumbra::CurveEval::Tangent earlierOut;
+    Tumbra::CurveEval::Tangent laterIn;
 };
 
 // Where t lies from the earlier to the later key, as the matrix blend weight.
 double blendWeight(double t, const BlendKeys& keys) {
     switch (keys.earlierOut.type) {
-    case animx::TangentType::kLinear:
+    case Tumbra::CurveEval::TangentType::kLinear:
         if (keys.laterTime == keys.earlierTime) return t >= keys.laterTime ? 1.0 : 0.0;
         return std::clamp((t - keys.earlierTime) / (keys.laterTime - keys.earlierTime), 0.0, 1.0);
-    case animx::TangentType::kStep:
+    case Tumbra::CurveEval::TangentType::kStep:
         return t >= keys.laterTime ? 1.0 : 0.0;
     default: {
         // Eased by the keys' own tangents, from 0 to 1; not clamped.
-        const animx::Tangent linear{animx::TangentType::kLinear, 0.0f, 0.0f};
+        const Tumbra::CurveEval::Tangent linear{Tumbra::CurveEval::TangentType::kLinear, 0.0f,
+                                                0.0f};
         TmCurve easing;
-        easing.setKeyframe(keys.earlierTime, 0.0, linear, keys.earlierOut);
-        easing.setKeyframe(keys.laterTime, 1.0, keys.laterIn, linear);
+        // A new curve takes any key.
+        (void)easing.setKeyframe(keys.earlierTime, 0.0, linear, keys.earlierOut);
+        (void)easing.setKeyframe(keys.laterTime, 1.0, keys.laterIn, linear);
         return easing.evaluate(t);
     }
     }
@@ -58,9 +60,9 @@ Tumbra::Math::Matrix4d TmClipChannel::evaluateMatrix(double t) const {
     Tumbra::Math::Matrix4d after(1.0);
     BlendKeys keys;
     for (const auto& [index, curve] : mCurves) {
-        animx::Keyframe later;
+        Tumbra::CurveEval::Keyframe later;
         if (index > 15 || !curve.keyframe(t, later)) continue;
-        animx::Keyframe earlier = later;
+        Tumbra::CurveEval::Keyframe earlier = later;
         if (later.index > 0) curve.keyframeAtIndex(later.index - 1, earlier);
         const auto column = static_cast<int>(index / 4);
         const auto row = static_cast<int>(index % 4);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-using animx::Keyframe;
+using Tumbra::CurveEval::Keyframe;
 
 namespace {
 
@@ -70,12 +70,12 @@ bool TmCurve::last(Keyframe& out) const {
     return keyframeAtIndex(static_cast<int>(mKeyframes.size()) - 1, out);
 }
 
-animx::InfinityType TmCurve::preInfinityType() const {
-    return animx::InfinityType::kConstant;
+Tumbra::CurveEval::InfinityType TmCurve::preInfinityType() const {
+    return Tumbra::CurveEval::InfinityType::kConstant;
 }
 
-animx::InfinityType TmCurve::postInfinityType() const {
-    return animx::InfinityType::kConstant;
+Tumbra::CurveEval::InfinityType TmCurve::postInfinityType() const {
+    return Tumbra::CurveEval::InfinityType::kConstant;
 }
 
 bool TmCurve::isWeighted() const {
@@ -91,10 +91,11 @@ bool TmCurve::isStatic() const {
 }
 
 double TmCurve::evaluate(double t) const {
-    return animx::evaluateCurve(t, *this);
+    return Tumbra::CurveEval::evaluateCurve(t, *this);
 }
 
-TmStatus TmCurve::setKeyframe(double t, double value, animx::Tangent tanIn, animx::Tangent tanOut) {
+TmStatus TmCurve::setKeyframe(double t, double value, Tumbra::CurveEval::Tangent tanIn,
+                              Tumbra::CurveEval::Tangent tanOut) {
     auto it = std::lower_bound(
         mKeyframes.begin(), mKeyframes.end(), t,
         [](const Keyframe& key, double time) { return time > key.time + kTimeTolerance; });
@@ -142,7 +143,8 @@ TmStatus TmCurve::offset(double dt) {
     return TmStatus::kSuccess;
 }
 
-TmStatus TmCurve::setInterpolation(int i, animx::Tangent tanIn, animx::Tangent tanOut) {
+TmStatus TmCurve::setInterpolation(int i, Tumbra::CurveEval::Tangent tanIn,
+                                   Tumbra::CurveEval::Tangent tanOut) {
     if (i < 0 || static_cast<std::size_t>(i) >= mKeyframes.size()) return TmStatus::kIgnored;
     Keyframe& key = mKeyframes[static_cast<std::size_t>(i)];
     key.tanIn = tanIn;

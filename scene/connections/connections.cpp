@@ -69,7 +69,7 @@ void dropSameNamedInputs(const std::string& a, ecs::entity d, const TmProperty& 
     for (const Graph::NodeId input : graph().getValidIncoming(destination.node)) {
         const _NodePayload& payload = graph().get_vertex(input);
         if (payload.property && payload.property->getName() == a)
-            disconnect(payload.entity, a, d, b);
+            (void)disconnect(payload.entity, a, d, b);  // both ends exist: just listed
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/member_cache_writes.h"
 #include "scene/entities/entity_flags.h"
@@ -57,7 +57,8 @@ std::string_view archetypeName(ecs::entity entity) {
 }  // namespace
 
 TmStatus assign(ecs::entity member, ecs::entity container) {
-    connect(member, kStartState, container, kInputStart);
+    // kSuccess whatever the connection reports: it logs its own failures.
+    (void)connect(member, kStartState, container, kInputStart);
     return TmStatus::kSuccess;
 }
 
@@ -71,7 +72,7 @@ TmStatus unassign(ecs::entity member, ecs::entity container) {
         return TmStatus::kFailure;
     }
     flagSolverMembersChanged(solver);
-    disconnect(member, kStartState, container, kInputStart);
+    (void)disconnect(member, kStartState, container, kInputStart);  // logs its own failures
     return TmStatus::kSuccess;
 }
 

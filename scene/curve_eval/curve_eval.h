@@ -7,6 +7,3 @@
 #include "scene/curve_eval/infinity_type.h"
 #include "scene/curve_eval/keyframe.h"
 #include "scene/curve_eval/tangent.h"
-
-/// The name under which the clip code and the bindings know the evaluator.
-namespace animx = Tumbra::CurveEval;

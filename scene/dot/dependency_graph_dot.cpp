@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "core/api/lifecycle.h"
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"
+#include "core/version.h"
 #include "scene/dot/dot_file.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/property_block.h"
@@ -51,7 +51,7 @@ TmStatus writeDependencyGraph(const TmDependencyGraph& graph, const std::filesys
     const std::vector<Graph::NodeId> ids = graph.vertex_ids();
     const auto fed = [&graph](Graph::NodeId id) { return !graph.validIncoming(id).empty(); };
 
-    line(out, 0, fmt::format("# Tumbra Core {}", TmVersionString()));
+    line(out, 0, fmt::format("# Tumbra Core {}", kVersion));
     line(out, 0, fmt::format("# {} vertices", graph.vertex_count()));
     line(out, 0, fmt::format("# {} edges", graph.edge_count()));
     line(out, 0, "digraph G {");

@@ -3,11 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "archetypes/base/archetype_base.h"
-#include "archetypes/base/archetype_registry.h"
 #include "core/context/registry.h"
+#include "core/debug/assert.h"
 #include "core/logging/output_streams.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/archetype_base.h"
+#include "scene/archetype/archetype_registry.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/defaults.h"
@@ -48,7 +49,8 @@ void connectAffects(const std::string& name, const TmPropertyBlock& block) {
     for (const auto& [propertyName, property] : block.properties) {
         for (const std::string& affected : property->affects) {
             if (const TmProperty* target = block.findProperty(affected))
-                graph.connect(property->node, target->node, 1);
+                TM_ASSERT(graph.connect(property->node, target->node, 1) != TmStatus::kFailure,
+                          "the affects of a schema close no cycle");
             else if (affected != "currentState")
                 logger().warn("\"{}.{}\" did not have a node", name, affected);
         }
@@ -68,10 +70,15 @@ ecs::entity create(TmArchetype archetype, const std::string& name, ecs::entity) 
     const TmPropertyBlock& block = TmRegistry.get<TmPropertyBlock>(entity);
     addSceneGraphNode(entity, block);
     connectAffects(unique, block);
+    // A new entity has its schema's properties and nothing upstream of them.
     if (entity == (TmArchetype::kSolver | TmArchetype::kAnyClip))
-        connect(getDefault(TmDefault::kTime), "currentTime", entity, "currentTime");
+        TM_ASSERT(connect(getDefault(TmDefault::kTime), "currentTime", entity, "currentTime") ==
+                      TmStatus::kSuccess,
+                  "a new solver or clip takes the global time");
     if (entity == TmArchetype::kSolver)
-        for (const TmDefault slot : kSolverMembers) assign(getDefault(slot), entity);
+        for (const TmDefault slot : kSolverMembers)
+            TM_ASSERT(assign(getDefault(slot), entity) == TmStatus::kSuccess,
+                      "a new solver takes the default members");
     nameCache().emplace(entity, unique);
     logger().trace("'{}' was created", entity);
     return entity;

@@ -1,10 +1,10 @@
 #include "scene/entities/current_scene.h"
 
-#include "archetypes/base/base_components.h"
-#include "archetypes/components/solver_component.h"
+#include "core/components/solver_component.h"
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/entities/defaults.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/property.h"

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/context/registry.h"
+#include "core/debug/assert.h"
 #include "core/math/angle.h"
 #include "core/shared/color.h"
 #include "scene/connections/connections.h"
@@ -23,6 +24,11 @@
 namespace Tumbra::Scene {
 
 namespace {
+
+/// The wiring of the default entities, which holds on a fresh scene.
+void wire(TmStatus status) {
+    TM_ASSERT(status == TmStatus::kSuccess, "the default entities wire up on a fresh scene");
+}
 
 /// The default entities by slot: filled once by `init`, never changed.
 std::unordered_map<TmDefault, ecs::entity>& defaults() {
@@ -71,8 +77,8 @@ TmStatus init() {
 
     const ecs::entity time =
         createDefault(TmDefault::kTime, TmArchetype::kGlobalTime, "defaultTime");
-    setInternal(time, true);
-    setDefault(time, true);
+    wire(setInternal(time, true));
+    wire(setDefault(time, true));
 
     const ecs::entity simulationTrack = createDefault(
         TmDefault::kSimulationTrack, TmArchetype::kSimulationTrack, "defaultSimulationTrack");
@@ -82,18 +88,18 @@ TmStatus init() {
         createDefault(TmDefault::kInstrument, TmArchetype::kInstrument, "defaultInstrument");
     blockOf(simulationClip).setColor("color", kClipColor);
     for (const ecs::entity entity : {simulationTrack, simulationClip, instrument})
-        setDefault(entity, true);
-    assign(simulationClip, simulationTrack);
-    assign(simulationTrack, instrument);
+        wire(setDefault(entity, true));
+    wire(assign(simulationClip, simulationTrack));
+    wire(assign(simulationTrack, instrument));
 
     const ecs::entity animationTrack = createDefault(
         TmDefault::kAnimationTrack, TmArchetype::kAnimationTrack, "defaultAnimationTrack");
     const ecs::entity animationClip = createDefault(
         TmDefault::kAnimationClip, TmArchetype::kAnimationClip, "defaultAnimationClip");
     blockOf(animationClip).setColor("color", kClipColor);
-    setDefault(animationTrack, true);
-    setDefault(animationClip, true);
-    assign(animationClip, animationTrack);
+    wire(setDefault(animationTrack, true));
+    wire(setDefault(animationClip, true));
+    wire(assign(animationClip, animationTrack));
 
     const ecs::entity persp =
         createDefault(TmDefault::kPerspectiveCamera, TmArchetype::kCamera, "persp");
@@ -103,7 +109,7 @@ TmStatus init() {
     makeOrthographic(front, 0.0, 0.0);
     makeOrthographic(top, -std::numbers::pi / 2.0, 0.0);
     makeOrthographic(left, 0.0, std::numbers::pi / 2.0);
-    for (const ecs::entity camera : {persp, left, top, front}) setDefault(camera, true);
+    for (const ecs::entity camera : {persp, left, top, front}) wire(setDefault(camera, true));
 
     const std::array<ecs::entity, 4> viewports{
         createDefault(TmDefault::kViewport1, TmArchetype::kViewport, "defaultViewport1"),
@@ -111,17 +117,17 @@ TmStatus init() {
         createDefault(TmDefault::kViewport3, TmArchetype::kViewport, "defaultViewport3"),
         createDefault(TmDefault::kViewport4, TmArchetype::kViewport, "defaultViewport4"),
     };
-    for (const ecs::entity viewport : viewports) setDefault(viewport, true);
-    for (const ecs::entity viewport : viewports) setInternal(viewport, true);
+    for (const ecs::entity viewport : viewports) wire(setDefault(viewport, true));
+    for (const ecs::entity viewport : viewports) wire(setInternal(viewport, true));
     const std::array<ecs::entity, 4> cameras{persp, left, top, front};
     for (std::size_t i = 0; i < cameras.size(); ++i)
-        connect(cameras[i], "startState", viewports[i], "cameraState");
+        wire(connect(cameras[i], "startState", viewports[i], "cameraState"));
 
     const ecs::entity scene =
         createDefault(TmDefault::kScene, TmArchetype::kSolver, "defaultScene");
-    setDefault(scene, true);
-    setInternal(scene, true);
-    setCurrentScene(scene);
+    wire(setDefault(scene, true));
+    wire(setInternal(scene, true));
+    wire(setCurrentScene(scene));
     return TmStatus::kSuccess;
 }
 

@@ -5,9 +5,7 @@
 namespace Tumbra::Scene {
 
 spdlog::logger& logger() {
-    if (spdlog::logger* scene = Logging::get(TmLoggingName::kScene)) return *scene;
-    Logging::create(TmLoggingName::kScene);
-    return *Logging::get(TmLoggingName::kScene);
+    return Logging::acquire(TmLoggingName::kScene);
 }
 
 }  // namespace Tumbra::Scene

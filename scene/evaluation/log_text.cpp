@@ -7,9 +7,7 @@
 namespace Tumbra::Evaluation {
 
 spdlog::logger& logger(TmLoggingName name) {
-    if (spdlog::logger* taken = Logging::get(name)) return *taken;
-    Logging::create(name);
-    return *Logging::get(name);
+    return Logging::acquire(name);
 }
 
 std::string entityText(ecs::entity entity) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "archetypes/components/solver_component.h"
-#include "archetypes/components/time_component.h"
 #include "core/buffers/sampler.h"
+#include "core/components/solver_component.h"
+#include "core/components/time_component.h"
 #include "core/context/application_state.h"
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
@@ -98,8 +98,7 @@ TmStatus setSimulationFrame(std::int32_t frame, ecs::entity scene) {
     TmTimeComponent& t = time(scene);
     if (t.simulationFrame == frame) return TmStatus::kIgnored;
     t.simulationFrame = frame;
-    touchCurrentIndex(static_cast<std::uint64_t>(std::max(frame, 0)), scene);
-    return TmStatus::kSuccess;
+    return touchCurrentIndex(static_cast<std::uint64_t>(std::max(frame, 0)), scene);
 }
 
 TmStatus setSimulationFrameTarget(std::int32_t frame, ecs::entity scene) {
@@ -128,8 +127,9 @@ TmStatus touchCurrentIndex(std::uint64_t index, ecs::entity scene) {
     }
     auto& simulation = TmRegistry.get<TmSimulationBufferComponent>(scene);
     if (index >= simulation.size()) resizeBuffers(scene, index + 1);
-    Sampler::touch(simulation, index);
-    Sampler::touch(TmRegistry.get<TmOutputBufferComponent>(scene), index);
+    // kFailure for a buffer that recorded nothing: it stays empty.
+    (void)Sampler::touch(simulation, index);
+    (void)Sampler::touch(TmRegistry.get<TmOutputBufferComponent>(scene), index);
     time(scene).currentIndex = static_cast<std::int32_t>(index);
     return TmStatus::kSuccess;
 }

@@ -8,7 +8,8 @@ TmStatus TmSceneGraph::setParent(NodeId child, NodeId parent) {
         spdlog::warn("Refused parent {} of {}: it lies below the child", parent, child);
         return TmStatus::kFailure;
     }
-    for (const NodeId from : getIncoming(child)) disconnect(from, child);
+    for (const NodeId from : getIncoming(child))
+        (void)disconnect(from, child);  // the edge exists: just listed
     return attach ? connect(parent, child, 1) : TmStatus::kSuccess;
 }
 

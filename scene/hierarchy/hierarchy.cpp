@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "archetypes/components/parent_component.h"
+#include "core/components/parent_component.h"
 #include "core/context/registry.h"
 #include "core/host/interface.h"
 #include "core/shared/archetype_component.h"
@@ -83,7 +83,9 @@ TmStatus setParent(ecs::entity child, ecs::entity parent) {
                       child, child);
         return TmStatus::kInvalid;
     }
-    graph().setParent(childNode, parentNode);
+    if (const TmStatus status = graph().setParent(childNode, parentNode);
+        status != TmStatus::kSuccess)
+        return status;
     if (parent == ecs::null)
         logger().trace("- {} has new parent: NULL", child);
     else

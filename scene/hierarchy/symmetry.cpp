@@ -4,8 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include "archetypes/components/geometry_description_component.h"
-#include "archetypes/components/origin_component.h"
+#include "core/components/geometry_description_component.h"
+#include "core/components/origin_component.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/math/transform.h"

@@ -37,8 +37,7 @@ bool test(bool (*hook)(ecs::entity), ecs::entity entity) {
 /// otherwise kSuccess: the evaluator is to be asked.
 TmStatus readGate(ecs::entity entity) {
     if (TmGlobals->get<TmContext>().evaluatorHint == TmEvaluatorHint::kOff) {
-        init();
-        Logging::get(TmLoggingName::kProperties)->trace("Evaluation was kOff");
+        Logging::acquire(TmLoggingName::kProperties).trace("Evaluation was kOff");
         return TmStatus::kIgnored;
     }
     const auto isDirtyEntity = hooks().isDirtyEntity;
@@ -58,7 +57,7 @@ Hooks& hooks() {
 }
 
 TmStatus init() {
-    if (!Logging::get(TmLoggingName::kProperties)) Logging::create(TmLoggingName::kProperties);
+    (void)Logging::acquire(TmLoggingName::kProperties);
     return TmStatus::kSuccess;
 }
 

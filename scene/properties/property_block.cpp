@@ -15,8 +15,7 @@
 namespace {
 
 spdlog::logger& logger() {
-    Tumbra::Properties::init();
-    return *Tumbra::Logging::get(TmLoggingName::kProperties);
+    return Tumbra::Logging::acquire(TmLoggingName::kProperties);
 }
 
 std::string entityName(Tumbra::ecs::entity entity) {
@@ -176,7 +175,8 @@ TmProperty* TmPropertyBlock::addProperty(const std::string& name, TmPropertyType
 template <typename P>
 decltype(auto) TmPropertyBlock::read(const std::string& name) const {
     TmProperty* property = findProperty(name);
-    Tumbra::Properties::preRead(entity, property);
+    // A failed evaluation is logged by the evaluator; the read takes the value as it stands.
+    (void)Tumbra::Properties::preRead(entity, property);
     return static_cast<const P&>(require(property, name, P::kType)).value();
 }
 
@@ -248,7 +248,8 @@ void* TmPropertyBlock::getReference(const std::string& name) const {
 
 const std::string& TmPropertyBlock::getField(const std::string& name) const {
     TmProperty* found = findProperty(name);
-    Tumbra::Properties::preRead(entity, found);
+    // A failed evaluation is logged by the evaluator; the read takes the value as it stands.
+    (void)Tumbra::Properties::preRead(entity, found);
     const auto& property =
         static_cast<const TmEnumProperty&>(require(found, name, TmPropertyType::kEnum));
     const auto field = property.fields().find(property.value());

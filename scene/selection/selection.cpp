@@ -4,15 +4,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "archetypes/base/base_components.h"
-#include "archetypes/components/drawable_changed_component.h"
-#include "archetypes/components/drawable_component.h"
+#include "core/components/drawable_changed_component.h"
+#include "core/components/drawable_component.h"
 #include "core/context/registry.h"
 #include "core/context/selection.h"
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/hierarchy/hierarchy.h"
 #include "scene/states/entity_state.h"
 
@@ -73,12 +73,11 @@ void onSelectionChanged(const TmSelection& selection) {
 }
 
 /// Stores and announces the selection when it differs from the stored one.
-TmStatus store(const TmSelection& selection) {
+void store(const TmSelection& selection) {
     TmSelection& stored = TmGlobals->get<TmSelection>();
-    if (stored == selection) return TmStatus::kSuccess;
+    if (stored == selection) return;
     stored = selection;
     onSelectionChanged(stored);
-    return TmStatus::kSuccess;
 }
 
 void erase(Entities& entities, ecs::entity entity) {
@@ -97,14 +96,16 @@ TmStatus select(ecs::entity entity, bool add) {
     selection.selected.push_back(entity);
     selection.selected = removeDuplicates(selection.selected);
     selection.activeChildren = _findParenthood(selection.selected);
-    return store(selection);
+    store(selection);
+    return TmStatus::kSuccess;
 }
 
 TmStatus deselect(ecs::entity entity) {
     TmSelection selection = TmGlobals->get<TmSelection>();
     if (selection.lead == entity) selection.lead = ecs::null;
     erase(selection.selected, entity);
-    return store(selection);
+    store(selection);
+    return TmStatus::kSuccess;
 }
 
 TmStatus deselectAll() {
@@ -128,7 +129,8 @@ TmStatus setSelection(std::vector<ecs::entity> entities) {
         selection.activeChildren = _findParenthood(entities);
         selection.selected = std::move(entities);
     }
-    return store(selection);
+    store(selection);
+    return TmStatus::kSuccess;
 }
 
 std::vector<ecs::entity> getSelection(TmArchetype archetype) {

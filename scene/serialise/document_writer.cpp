@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "archetypes/components/export_message_component.h"
-#include "archetypes/components/solver_component.h"
-#include "core/api/lifecycle.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/export_message_component.h"
+#include "core/components/solver_component.h"
 #include "core/context/linear_unit.h"
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"
 #include "core/context/up_axis.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
+#include "core/version.h"
 #include "scene/serialise/animation_writer.h"
 #include "scene/serialise/component_writers.h"
 #include "scene/serialise/entity_writer.h"
@@ -75,7 +75,7 @@ void writeInfo(JsonWriter& writer, std::size_t count, const Stopwatch& stopwatch
     const unsigned timestamp = unixSeconds();
     writer.Key("info");
     writer.StartObject();
-    member(writer, "tumbraVersion", TmVersionString());
+    member(writer, "tumbraVersion", std::string(kVersion));
     member(writer, "upAxis", isZAxisUp() ? "z" : "y");
     member(writer, "entitiesCount", static_cast<unsigned>(count));
     member(writer, "registrySize", static_cast<unsigned>(TmRegistry.size()));

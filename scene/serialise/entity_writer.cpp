@@ -3,10 +3,10 @@
 #include <ostream>
 #include <utility>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/entity_printer.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "archetypes/components/motion.h"
+#include "core/components/motion.h"
 
 // The names under which a scene document writes enumerated fields. Values
 // outside the known ones get each table's fall-back name.

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "archetypes/base/base_components.h"
-#include "archetypes/components/distance_joint_component.h"
-#include "archetypes/components/fixed_joint_component.h"
-#include "archetypes/components/group_ui_component.h"
-#include "archetypes/components/joint_component.h"
-#include "archetypes/components/pin_joint_component.h"
-#include "archetypes/components/solver_component.h"
+#include "core/components/distance_joint_component.h"
+#include "core/components/fixed_joint_component.h"
+#include "core/components/group_ui_component.h"
+#include "core/components/joint_component.h"
+#include "core/components/pin_joint_component.h"
+#include "core/components/solver_component.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/host/interface.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"
 
 namespace Tumbra::Serialise {

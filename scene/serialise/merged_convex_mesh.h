@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/convex_mesh_component.h"
 #include "core/math/types.h"
-#include "geometry/convex_mesh_component.h"
 
 namespace Tumbra::Serialise {
 

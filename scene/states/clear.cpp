@@ -21,11 +21,11 @@ TmStatus clear() {
     Host::Interface* host = Host::getInterface();
     for (const ecs::entity entity : entities) {
         if (!TmRegistry.valid(entity) || isDefault(entity) || host->hasOwnership(entity)) continue;
-        destroyNow(entity);
+        (void)destroyNow(entity);  // kFailure for an entity another's destruction took
     }
-    setCurrentScene(getDefault(TmDefault::kScene));
-    setMode(TmMode::kPlaybackMode);
-    deselectAll();
+    (void)setCurrentScene(getDefault(TmDefault::kScene));  // always kSuccess
+    (void)setMode(TmMode::kPlaybackMode);                  // always kSuccess
+    (void)deselectAll();                                   // kFailure when nothing is selected
     TmGlobals->get<TmLiveManipulator>() = TmLiveManipulator{};
     return TmStatus::kSuccess;
 }

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "archetypes/base/archetype_base.h"
-#include "archetypes/base/archetype_registry.h"
-#include "archetypes/components/parent_component.h"
-#include "archetypes/components/root_component.h"
-#include "archetypes/components/time_component.h"
+#include "core/components/parent_component.h"
+#include "core/components/root_component.h"
+#include "core/components/time_component.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/archetype_base.h"
+#include "scene/archetype/archetype_registry.h"
 #include "scene/connections/member_cache_writes.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
@@ -55,10 +55,11 @@ bool safeToDestroy(ecs::entity entity) {
 void removeGraphNodes(ecs::entity entity) {
     if (const TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity)) {
         TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-        for (const auto& [name, property] : block->properties) graph.removeNode(property->node);
+        for (const auto& [name, property] : block->properties)
+            (void)graph.removeNode(property->node);  // always kSuccess
     }
     if (const std::uint64_t* node = TmRegistry.try_get<std::uint64_t>(entity))
-        TmGlobals->get<TmSceneGraph>().removeNode(*node);
+        (void)TmGlobals->get<TmSceneGraph>().removeNode(*node);  // always kSuccess
 }
 
 /// Nulls, with the update signal, every component of one kind that names
@@ -104,11 +105,13 @@ TmStatus destroyNow(ecs::entity entity) {
     TmEmit<TmAboutToBeDestroyedEvent>(entity);
     if (!TmRegistry.valid(entity)) return TmStatus::kFailure;
     if (isDefault(entity)) return TmStatus::kIgnored;
-    if (const TmArchetypeBase* object = Archetypes::objectOf(entity)) object->preDestructor(entity);
+    // The entity goes whatever its archetype answers.
+    if (const TmArchetypeBase* object = Archetypes::objectOf(entity))
+        (void)object->preDestructor(entity);
     logger().trace("Destroying '{}'", static_cast<std::uint32_t>(entity));
     releaseReferences(entity);
     removeGraphNodes(entity);
-    remove(entity);
+    (void)remove(entity);  // kIgnored for an entity removed before
     forget(entity);
     nameCache().erase(entity);
     TmRegistry.destroy(entity);

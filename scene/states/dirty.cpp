@@ -4,9 +4,9 @@
 
 #include <fmt/ostream.h>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/registry.h"
 #include "core/logging/enum_printers.h"
+#include "scene/archetype/base_components.h"
 #include "scene/entities/scene_logger.h"
 #include "scene/states/entity_state.h"
 

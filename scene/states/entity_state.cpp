@@ -1,8 +1,8 @@
 #include "scene/states/entity_state.h"
 
-#include "archetypes/base/base_components.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/graph/dependency_graph.h"
 
 namespace Tumbra::Scene {

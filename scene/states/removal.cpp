@@ -4,9 +4,9 @@
 
 #include <fmt/ostream.h>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/registry.h"
 #include "core/logging/enum_printers.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/member_cache_writes.h"
 #include "scene/entities/entity_flags.h"
 #include "scene/entities/scene_logger.h"
@@ -25,9 +25,9 @@ void enableNodes(ecs::entity entity, bool enabled) {
     const TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity);
     const TmProperty* startState = block ? block->findProperty("startState") : nullptr;
     if (!startState) return;
-    TmGlobals->get<TmDependencyGraph>().enableNode(startState->node, enabled);
+    (void)TmGlobals->get<TmDependencyGraph>().enableNode(startState->node, enabled);  // kSuccess
     if (const std::uint64_t* node = TmRegistry.try_get<std::uint64_t>(entity))
-        TmGlobals->get<TmSceneGraph>().enableNode(*node, enabled);
+        (void)TmGlobals->get<TmSceneGraph>().enableNode(*node, enabled);  // kSuccess
 }
 
 TmStatus setRemoved(ecs::entity entity, bool removed) {
@@ -49,7 +49,7 @@ TmStatus failed(ecs::entity entity, TmStatus status) {
 
 TmStatus remove(ecs::entity entity) {
     if (isDefault(entity)) return failed(entity, TmStatus::kIgnored);
-    deselect(entity);
+    (void)deselect(entity);  // always kSuccess
     const TmStatus status = setRemoved(entity, true);
     if (status != TmStatus::kSuccess) return failed(entity, status);
     logger().trace("Removed '{}'", static_cast<std::uint32_t>(entity));

@@ -1,7 +1,7 @@
 #include "scene/transforms/buffer_matrices.h"
 
-#include "archetypes/components/rest_component.h"
 #include "core/buffers/sampler.h"
+#include "core/components/rest_component.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "scene/entities/entity_printer.h"

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "archetypes/base/base_components.h"
 #include "core/buffers/sampler.h"
 #include "core/context/registry.h"
+#include "scene/archetype/base_components.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/entities/scene_logger.h"

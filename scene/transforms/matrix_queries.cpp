@@ -1,9 +1,9 @@
 #include "scene/transforms/matrix_queries.h"
 
-#include "archetypes/components/geometry_description_component.h"
-#include "archetypes/components/origin_component.h"
-#include "archetypes/components/pivot_component.h"
-#include "archetypes/components/scale_component.h"
+#include "core/components/geometry_description_component.h"
+#include "core/components/origin_component.h"
+#include "core/components/pivot_component.h"
+#include "core/components/scale_component.h"
 #include "core/context/registry.h"
 #include "core/math/transform.h"
 #include "scene/transforms/buffer_matrices.h"

@@ -1,7 +1,7 @@
 #include "scene/transforms/scale_mapping.h"
 
-#include "archetypes/components/rest_component.h"
-#include "archetypes/components/solver_component.h"
+#include "core/components/rest_component.h"
+#include "core/components/solver_component.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/math/transform.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/base/archetype_base.h"
-#include "archetypes/base/archetype_of.h"
-#include "archetypes/base/archetype_registry.h"
-#include "archetypes/base/base_components.h"
-#include "archetypes/base/common.h"
 #include "core/context/name_component.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/archetype_base.h"
+#include "scene/archetype/archetype_of.h"
+#include "scene/archetype/archetype_registry.h"
+#include "scene/archetype/base_components.h"
+#include "scene/archetype/common.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
@@ -163,10 +163,10 @@ TEST_F(ArchetypeObjects, TheInputConnectionIsTheFirstValidInput) {
     const entity second = Scene::create(TmArchetype::kSimulationClip, "second", Tumbra::ecs::null);
     EXPECT_EQ(Tumbra::Common::getInputConnection(track, "inputStart"), Tumbra::ecs::null);
     EXPECT_EQ(Tumbra::Common::getInputConnection(track, "missing"), Tumbra::ecs::null);
-    Scene::assign(first, track);
-    Scene::assign(second, track);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(first, track));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(second, track));
     EXPECT_EQ(Tumbra::Common::getInputConnection(track, "inputStart"), first);
-    Scene::unassign(first, track);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::unassign(first, track));
     EXPECT_EQ(Tumbra::Common::getInputConnection(track, "inputStart"), second);
 }
 
@@ -199,8 +199,8 @@ TEST_F(ArchetypeObjects, PropertyEventsReachTheEntitysArchetypeObject) {
     ASSERT_NE(mine, Tumbra::ecs::null);
     const entity time = slot(TmDefault::kTime);
     block(mine).setTime("currentTime", 2.0);
-    Scene::connect(time, "currentTime", mine, "currentTime");
-    Scene::disconnect(time, "currentTime", mine, "currentTime");
+    EXPECT_EQ(TmStatus::kSuccess, Scene::connect(time, "currentTime", mine, "currentTime"));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::disconnect(time, "currentTime", mine, "currentTime"));
     // Events of entities of other archetypes do not reach it.
     block(time).setTime("currentTime", 1.0);
     EXPECT_EQ(heard, (std::vector<std::string>{"changed currentTime", "connected currentTime",

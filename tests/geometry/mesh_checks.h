@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/components/mesh_component.h"
 #include "core/math/types.h"
-#include "geometry/mesh_component.h"
 
 // Checks shared by the geometry tests; each returns an empty string when the
 // mesh passes and a description of the first fault otherwise.

@@ -15,7 +15,7 @@ namespace {
 class PythonCapture : public PythonHost {};
 
 TEST_F(PythonCapture, PrintWritesTheTextAndTheLineEndToStreamAndBuffer) {
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     EXPECT_EQ(TmExecutePython("print('hello')"), TmStatus::kSuccess);
     EXPECT_EQ(out.str(), "hello\n");
     EXPECT_EQ(TmPythonGetBuffer(), "hello\n");
@@ -31,7 +31,7 @@ TEST_F(PythonCapture, ASecondInstallationKeepsTheObjectAndReplacesTheCallback) {
     std::string second;
     Tumbra::emb::set_stdout([&](const std::string& text) { second += text; });
     EXPECT_EQ(PySys_GetObject("stdout"), installed);
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     EXPECT_EQ(TmExecutePython("print('to the second')"), TmStatus::kSuccess);
     EXPECT_EQ(second, "to the second\n");
     EXPECT_EQ(TmPythonGetBuffer(), "");

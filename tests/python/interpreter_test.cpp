@@ -171,7 +171,7 @@ TEST_F(PythonInterpreter, ScriptsRunWhileExecutingScriptIsSetAndKeepAStateThatHe
     // Started headless, the state holds kExecutingScript already.
     EXPECT_EQ(TmExecutePythonScript("pass", "a.py"), TmStatus::kSuccess);
     EXPECT_EQ(TmGetContextState(), TmContextState::kExecutingScript);
-    TmUnsetContextState(TmContextState::kExecutingScript);
+    ASSERT_EQ(TmUnsetContextState(TmContextState::kExecutingScript), TmStatus::kSuccess);
     EXPECT_EQ(TmExecutePythonScript("pass", "b.py"), TmStatus::kSuccess);
     EXPECT_EQ(TmGetContextState(), TmContextState::kIdle);
     ASSERT_EQ(host.flushStates.size(), 2u);
@@ -179,7 +179,7 @@ TEST_F(PythonInterpreter, ScriptsRunWhileExecutingScriptIsSetAndKeepAStateThatHe
 }
 
 TEST_F(PythonInterpreter, ClearingReportsWhetherTheBufferHeldText) {
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     EXPECT_EQ(TmPythonClearBuffer(), TmStatus::kFailure);
     EXPECT_EQ(TmExecutePython("print('hello')"), TmStatus::kSuccess);
     EXPECT_EQ(TmPythonGetBuffer(), "hello\n");
@@ -189,7 +189,7 @@ TEST_F(PythonInterpreter, ClearingReportsWhetherTheBufferHeldText) {
 }
 
 TEST_F(PythonInterpreter, InterleavesStandardOutputAndErrorInTheBuffer) {
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     EXPECT_EQ(TmExecutePython("import sys\nprint('a')\nprint('b', file=sys.stderr)\nprint('c')"),
               TmStatus::kSuccess);
     EXPECT_EQ(TmPythonGetBuffer(), "a\nb\nc\n");
@@ -216,10 +216,11 @@ TEST_F(PythonInterpreter, EachFrameTicksAndLogsATickThatRaises) {
 }
 
 TEST_F(PythonInterpreter, FinalisingRunsTheAtexitHandlersIntoTheStreamsBeforeTheCapture) {
-    TmSetLoggingLevel(TmLoggingLevel::kDebug, TmLoggingName::kPython);
+    ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kDebug, TmLoggingName::kPython),
+              TmStatus::kSuccess);
     EXPECT_EQ(TmExecutePython("import atexit\natexit.register(lambda: print('at exit'))"),
               TmStatus::kSuccess);
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
     EXPECT_EQ(TmPythonGetBuffer(), "");
     EXPECT_NE(records().find("[Python] [debug] Tumbra Python atexit called.\n"
@@ -262,7 +263,7 @@ TEST_F(PythonInterpreter, TheConsoleRunsStandardInputAndKeepsTheInterpreter) {
     for (const ConsoleCase& c :
          {ConsoleCase{"print(6 * 7)\n", 0}, ConsoleCase{"raise SystemExit(3)\n", 3},
           ConsoleCase{"import sys\nsys.exit('bye')\n", 1}}) {
-        TmPythonClearBuffer();
+        (void)TmPythonClearBuffer();
         const StandardInputFrom input(c.input);
         EXPECT_EQ(TmPythonCli(2, argv), c.exitCode) << c.input;
     }
@@ -277,7 +278,7 @@ TEST_F(PythonInterpreter, TheConsoleRunsStandardInputAndKeepsTheInterpreter) {
     // Finalising leaves the capture in place: the atexit handler's text lands in the buffer.
     EXPECT_EQ(TmExecutePython("import atexit\natexit.register(lambda: print('at exit'))"),
               TmStatus::kSuccess);
-    TmPythonClearBuffer();
+    (void)TmPythonClearBuffer();
     EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
     EXPECT_EQ(TmPythonGetBuffer(), "at exit\n");
 }
@@ -286,9 +287,9 @@ TEST_F(PythonInterpreter, QuitDestroysTheLibraryAndEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            TmExecutePython("import atexit, sys\natexit.register(lambda: print('finalised', "
-                            "file=sys.__stderr__))");
-            TmExecutePython("tm.quit(3)");
+            (void)TmExecutePython("import atexit, sys\natexit.register(lambda: print('finalised', "
+                                  "file=sys.__stderr__))");
+            (void)TmExecutePython("tm.quit(3)");
         },
         testing::ExitedWithCode(3), "finalised");
 }

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
                             quoted(file) +
                             ", '-v', '-p', 'no:capture', '-p', 'no:cacheprovider']))";
     const std::string code = TmEvalPython("_tumbra_pytest_code", run);
-    TmDestroy();
+    (void)TmDestroy();  // always kSuccess once started
     if (code.empty()) {
         std::fputs("tumbra_pytest: pytest did not run\n", stderr);
         return 3;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 namespace {
 
@@ -152,4 +152,4 @@ void barycentric_heuristic::shuffle(hierarchy& h) {
     h.renumber();
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -5,7 +5,7 @@
 #include "widgets/graph_layout/hierarchy.h"
 #include "widgets/graph_layout/mersenne_twister.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Phase interface: reorders the vertices inside each layer of a hierarchy
 /// whose edges all join consecutive layers.
@@ -42,4 +42,4 @@ private:
     int best_crossings_ = 0;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -4,7 +4,7 @@
 
 #include "widgets/graph_layout/list_util.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 void edge_set::insert(int a, int b) {
     if (a >= static_cast<int>(size())) resize(a + 1);
@@ -78,4 +78,4 @@ rev_edges dfs_removal::run(subgraph& part) {
     return rev;
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -4,7 +4,7 @@
 
 #include "widgets/graph_layout/subgraph.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Edge lists indexed by the first vertex of an edge.
 struct edge_set : std::vector<std::vector<int>> {
@@ -37,4 +37,4 @@ public:
     rev_edges run(subgraph& part) override;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -5,7 +5,7 @@
 
 #include "widgets/graph_layout/list_util.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 namespace {
 
@@ -208,4 +208,4 @@ void fast_and_simple_positioning::horizontal_compaction(const hierarchy& h, int 
     }
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

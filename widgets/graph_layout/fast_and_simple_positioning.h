@@ -7,7 +7,7 @@
 #include "widgets/graph_layout/hierarchy.h"
 #include "widgets/graph_layout/settings.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Phase interface: places the vertices of a part with the left edge of its
 /// leftmost box at start.x and its first layer at start.y; returns the size.
@@ -57,4 +57,4 @@ private:
     std::vector<std::vector<int>> conflicts_;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -2,7 +2,7 @@
 
 #include "widgets/graph_layout/list_util.h"
 
-namespace drag {
+namespace Tumbra::drag {
 
 void graph::add_edge(int u, int v) {
     out_edges[u].push_back(v);
@@ -14,4 +14,4 @@ void graph::remove_edge(int u, int v) {
     detail::erase_first(in_edges[v], u);
 }
 
-}  // namespace drag
+}  // namespace Tumbra::drag

@@ -5,7 +5,7 @@
 // Layered graph layout: input graph and output records. The layout engine
 // (sugiyama_layout.h) names things in lower case with underscores, unlike
 // the rest of the library.
-namespace drag {
+namespace Tumbra::drag {
 
 /// A point or extent in layout units (y grows downward, toward later layers).
 struct vec2 {
@@ -52,4 +52,4 @@ struct path {
     bool bidirectional = false;  ///< stands for two opposite edges between the same vertices
 };
 
-}  // namespace drag
+}  // namespace Tumbra::drag

@@ -1,6 +1,6 @@
 #include "widgets/graph_layout/hierarchy.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 void hierarchy::renumber() {
     for (const auto& l : layers)
@@ -50,4 +50,4 @@ std::vector<long_edge> add_dummy_nodes(hierarchy& h) {
     return long_edges;
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

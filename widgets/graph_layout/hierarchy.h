@@ -4,7 +4,7 @@
 
 #include "widgets/graph_layout/subgraph.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// The layered form of one part. Outside the phases' own work
 /// `layers`[`ranking`[v]][`pos`[v]] == v for every vertex of the part.
@@ -31,4 +31,4 @@ struct long_edge {
 /// layer; returns the split edges in the order met.
 std::vector<long_edge> add_dummy_nodes(hierarchy& h);
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

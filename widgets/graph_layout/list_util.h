@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Whether `list` holds `value`.
 inline bool contains(const std::vector<int>& list, int value) {
@@ -24,4 +24,4 @@ int sign(T x) {
     return (T(0) < x) - (x < T(0));
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

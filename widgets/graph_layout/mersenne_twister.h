@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// The 32-bit Mersenne Twister (MT19937), giving the same sequence as the
 /// standard engine for the same seed. Kept here so that no instantiation of
@@ -52,4 +52,4 @@ private:
     std::size_t index_ = kSize;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

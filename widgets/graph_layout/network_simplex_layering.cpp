@@ -9,7 +9,7 @@
 
 #include "widgets/graph_layout/list_util.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 void tight_tree::add_child(int parent, int child) {
     nodes[parent].children.push_back(child);
@@ -338,4 +338,4 @@ bool network_simplex_layering::optimize_edge_length(const subgraph& part, hierar
     }
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -5,7 +5,7 @@
 
 #include "widgets/graph_layout/hierarchy.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Phase interface: assigns the layers of an acyclic part without self-loops.
 class layering {
@@ -78,4 +78,4 @@ private:
     int root_ = 0;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

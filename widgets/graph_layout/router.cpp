@@ -6,7 +6,7 @@
 
 #include "widgets/graph_layout/list_util.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 namespace {
 
@@ -288,4 +288,4 @@ void router::make_path(const hierarchy& h, const rev_edges& rev, int u, int v) {
     paths_->push_back(std::move(result));
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -8,7 +8,7 @@
 #include "widgets/graph_layout/hierarchy.h"
 #include "widgets/graph_layout/settings.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Phase interface: appends the paths of a placed part's edges.
 class edge_router {
@@ -50,4 +50,4 @@ private:
     std::vector<bool> has_loop_;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

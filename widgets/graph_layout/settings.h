@@ -2,7 +2,7 @@
 
 #include "widgets/graph_layout/graph.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// The layout settings of a graph, copied for the phases.
 struct settings {
@@ -24,4 +24,4 @@ struct bounding_box {
     vec2 center;
 };
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

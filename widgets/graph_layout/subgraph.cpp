@@ -5,7 +5,7 @@
 
 #include "widgets/graph_layout/list_util.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 bool subgraph::has_edge(edge e) const {
     return contains(g->out_edges[e.from], e.to);
@@ -55,4 +55,4 @@ std::vector<subgraph> split(graph& g) {
     return parts;
 }
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

@@ -5,7 +5,7 @@
 
 #include "widgets/graph_layout/graph.h"
 
-namespace drag::detail {
+namespace Tumbra::drag::detail {
 
 /// Neighbours of v, counting every edge occurrence: out-edge targets in
 /// order, then in-edge sources in order.
@@ -61,4 +61,4 @@ struct vertex_map : std::vector<T> {
 /// depth-first discovery order, parts ordered by their smallest vertex.
 std::vector<subgraph> split(graph& g);
 
-}  // namespace drag::detail
+}  // namespace Tumbra::drag::detail

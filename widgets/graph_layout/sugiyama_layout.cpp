@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace drag {
+namespace Tumbra::drag {
 
 using namespace detail;
 
@@ -72,4 +72,4 @@ void sugiyama_layout::update_dummy_nodes() {
     for (int i = static_cast<int>(nodes_.size()); i < n; ++i) nodes_.push_back({i, {0, 0}, 0});
 }
 
-}  // namespace drag
+}  // namespace Tumbra::drag

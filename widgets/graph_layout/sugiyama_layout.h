@@ -11,7 +11,7 @@
 #include "widgets/graph_layout/router.h"
 #include "widgets/graph_layout/settings.h"
 
-namespace drag {
+namespace Tumbra::drag {
 
 /// Layered layout of a directed graph, computed on construction: each
 /// connected part goes through cycle removal, layering by network simplex,
@@ -56,4 +56,4 @@ private:
     std::unique_ptr<detail::edge_router> edge_router_;
 };
 
-}  // namespace drag
+}  // namespace Tumbra::drag

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "archetypes/components/pivot_component.h"
 #include "core/api/scene_transforms.h"
+#include "core/components/pivot_component.h"
 #include "scene/transforms/matrix_queries.h"
 #include "scene/transforms/recorded_scene.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "archetypes/components/scale_component.h"
-#include "archetypes/components/solver_component.h"
-#include "archetypes/components/time_component.h"
 #include "core/api/scene_frames.h"
 #include "core/api/scene_transforms.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/scale_component.h"
+#include "core/components/solver_component.h"
+#include "core/components/time_component.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
+#include "core/main/singletons.h"
 #include "core/math/transform.h"
 
 namespace {

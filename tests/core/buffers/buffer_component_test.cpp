@@ -60,7 +60,7 @@ TEST(BuffersBufferComponent, InsertInsideReplacesOneSample) {
     TmSimulationSample sample = at(9.0);
     sample.contacts.clear();
 
-    buffer.insert(2, &sample);
+    EXPECT_EQ(TmStatus::kSuccess, buffer.insert(2, &sample));
 
     ASSERT_EQ(buffer.size(), 4u);
     EXPECT_EQ(xOf(buffer.samples[2]), 9.0);
@@ -75,7 +75,7 @@ TEST(BuffersBufferComponent, InsertInsideReplacesOneSample) {
 TEST(BuffersBufferComponent, StoredSamplesAreDeepCopies) {
     TmSimulationBufferComponent buffer;
     TmSimulationSample sample = at(1.0);
-    buffer.insert(0, &sample);
+    EXPECT_EQ(TmStatus::kSuccess, buffer.insert(0, &sample));
     sample.transforms[kMarker].matrix[3][0] = 7.0;
     sample.contacts[kMarker].clear();
     EXPECT_EQ(xOf(buffer.samples[0]), 1.0);
@@ -97,8 +97,8 @@ TEST(BuffersBufferComponent, SampleIsClampedAndNullWhenEmpty) {
 TEST(BuffersBufferComponent, AnIndexNoBufferCanReachThrowsAndChangesNothing) {
     TmOutputBufferComponent buffer;
     const TmOutputSample sample;
-    buffer.insert(1, &sample);
-    EXPECT_THROW(buffer.insert(~0ul, &sample), std::length_error);
+    EXPECT_EQ(TmStatus::kSuccess, buffer.insert(1, &sample));
+    EXPECT_THROW((void)buffer.insert(~0ul, &sample), std::length_error);
     EXPECT_EQ(buffer.size(), 2u);
 }
 
@@ -109,7 +109,7 @@ TEST(BuffersBufferComponent, BuffersAreRegistryComponentsOwningTheirSamples) {
     registry.emplace<TmAnimationBufferComponent>(solver);
     registry.emplace<TmOutputBufferComponent>(solver);
     const TmSimulationSample sample = at(3.0);
-    simulation.insert(1, &sample);
+    EXPECT_EQ(TmStatus::kSuccess, simulation.insert(1, &sample));
     simulation.currentIndex = 1;
 
     const auto& stored = registry.get<TmSimulationBufferComponent>(solver);

@@ -221,7 +221,7 @@ TEST(BuffersSamplerInsert, MovesTheSampleInLikeTheBuffersInsert) {
     EXPECT_EQ(buffer.samples[3].state, TmSampleState::kActive);
     for (const auto& stored : buffer.samples) EXPECT_EQ(xOf(stored), 4.0);
 
-    Sampler::insert(buffer, numbered<TmSimulationSample>(9), 1);
+    EXPECT_EQ(TmStatus::kSuccess, Sampler::insert(buffer, numbered<TmSimulationSample>(9), 1));
     EXPECT_EQ(buffer.size(), 4u);
     EXPECT_EQ(xOf(buffer.samples[1]), 9.0);
     EXPECT_EQ(buffer.samples[1].state, TmSampleState::kActive);
@@ -267,7 +267,7 @@ TEST(BuffersSamplerTouch, OneStepOrNoneOnlyMovesTheCursors) {
     for (unsigned long index : {3ul, 4ul}) {
         auto buffer = activeBuffer(6, 3);
         buffer.currentIndex = 0;
-        Sampler::touch(buffer, index);
+        EXPECT_EQ(TmStatus::kSuccess, Sampler::touch(buffer, index));
         EXPECT_EQ(states(buffer), std::vector<TmSampleState>(6, A)) << index;
         EXPECT_EQ(buffer.currentIndex, index);
         EXPECT_EQ(buffer.touchedIndex, index);
@@ -276,7 +276,7 @@ TEST(BuffersSamplerTouch, OneStepOrNoneOnlyMovesTheCursors) {
 
 TEST(BuffersSamplerTouch, TargetIsClampedToTheLastSample) {
     auto buffer = activeBuffer(4, 0);
-    Sampler::touch(buffer, 1'000'000);
+    EXPECT_EQ(TmStatus::kSuccess, Sampler::touch(buffer, 1'000'000));
     EXPECT_EQ(states(buffer), (std::vector{A, C, C, A}));
     EXPECT_EQ(buffer.touchedIndex, 3u);
     EXPECT_EQ(buffer.currentIndex, 3u);

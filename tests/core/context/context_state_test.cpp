@@ -3,8 +3,8 @@
 #include "core/api/context.h"
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/context/ui_invalidation.h"
+#include "core/main/singletons.h"
 
 namespace {
 

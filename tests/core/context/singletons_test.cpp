@@ -15,7 +15,6 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/context/selection.h"
-#include "core/context/singletons.h"
 #include "core/context/symmetry.h"
 #include "core/context/telemetry.h"
 #include "core/context/texture_atlas.h"
@@ -23,6 +22,7 @@
 #include "core/context/ui_state.h"
 #include "core/context/up_axis.h"
 #include "core/ecs/dispatcher.h"
+#include "core/main/singletons.h"
 #include "core/options/option_cache.h"
 #include "core/resources/resource_group.h"
 

@@ -6,10 +6,10 @@
 #include "core/context/names.h"
 #include "core/context/notifications.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/context/stopwatch.h"
 #include "core/context/telemetry.h"
 #include "core/context/up_axis.h"
+#include "core/main/singletons.h"
 
 namespace {
 

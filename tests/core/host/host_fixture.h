@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
+#include "core/main/singletons.h"
 
 /// The singletons that start-up creates, a default host interface and the
 /// log captured; each test runs in a process of its own.

@@ -64,11 +64,17 @@ TEST_F(HostInterfaceDefaults, TypedPropertyHooksRefuseInvalidEntities) {
         [](auto& h, entity e) { h.getAngular(e, "p"); },
         [](auto& h, entity e) { h.getEntity(e, "p"); },
         [](auto& h, entity e) { h.getField(e, "p"); },
-        [](auto& h, entity e) { h.setInteger(e, "p", 1, false); },
-        [](auto& h, entity e) { h.setMesh(e, "p", TmMesh{}, false); },
-        [](auto& h, entity e) { h.setAngular3(e, "p", TmEulerRotation{}, true); },
-        [](auto& h, entity e) { h.setEntity(e, "p", e, false); },
-        [](auto& h, entity e) { h.setField(e, "p", "label", false); },
+        [](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setInteger(e, "p", 1, false)); },
+        [](auto& h, entity e) {
+            EXPECT_EQ(TmStatus::kSuccess, h.setMesh(e, "p", TmMesh{}, false));
+        },
+        [](auto& h, entity e) {
+            EXPECT_EQ(TmStatus::kSuccess, h.setAngular3(e, "p", TmEulerRotation{}, true));
+        },
+        [](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setEntity(e, "p", e, false)); },
+        [](auto& h, entity e) {
+            EXPECT_EQ(TmStatus::kSuccess, h.setField(e, "p", "label", false));
+        },
     };
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         for (const entity e : {gone, entity{Tumbra::ecs::null}}) {
@@ -83,7 +89,7 @@ TEST_F(HostInterfaceDefaults, TypedPropertyHooksRefuseInvalidEntities) {
 }
 
 TEST_F(HostInterfaceDefaults, HooksWithoutTheirSceneOperationFailLoudly) {
-    EXPECT_THROW(host.clear(), std::logic_error);
+    EXPECT_THROW((void)host.clear(), std::logic_error);
     EXPECT_THROW(host.duplicate(TmRegistry.create()), std::logic_error);
 }
 

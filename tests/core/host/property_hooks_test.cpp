@@ -66,7 +66,8 @@ TEST_F(HostPropertyHooks, PropertiesAreAddedOnlyToEntitiesWithABlock) {
     EXPECT_FALSE(host.hasProperty(subject, "extra"));
     EXPECT_EQ(host.addProperty(subject, "extra", TmPropertyType::kScalar), TmStatus::kSuccess);
     EXPECT_TRUE(host.hasProperty(subject, "extra"));
-    EXPECT_THROW(host.addProperty(subject, "extra", TmPropertyType::kScalar), std::runtime_error);
+    EXPECT_THROW((void)host.addProperty(subject, "extra", TmPropertyType::kScalar),
+                 std::runtime_error);
 
     const entity bare = TmRegistry.create();
     EXPECT_EQ(host.addProperty(bare, "extra", TmPropertyType::kScalar), TmStatus::kFailure);

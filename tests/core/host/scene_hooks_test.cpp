@@ -48,41 +48,55 @@ TEST_F(HostSceneHooks, TypedHooksAnswerFromThePropertyBlock) {
     TmMesh mesh;
     mesh.vertices = {v};
     const std::vector<TypedCase> cases{
-        {TmPropertyType::kBoolean, [](auto& h, entity e) { h.setBoolean(e, "p", true, false); },
+        {TmPropertyType::kBoolean,
+         [](auto& h, entity e) {
+             EXPECT_EQ(TmStatus::kSuccess, h.setBoolean(e, "p", true, false));
+         },
          [](const auto& b) { return b.getBoolean("p"); }, [](auto& b) { b.setBoolean("p", false); },
          [](const auto& h, entity e) { return !h.getBoolean(e, "p"); }},
-        {TmPropertyType::kInteger, [](auto& h, entity e) { h.setInteger(e, "p", 7, false); },
+        {TmPropertyType::kInteger,
+         [](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setInteger(e, "p", 7, false)); },
          [](const auto& b) { return b.getInteger("p") == 7; },
          [](auto& b) { b.setInteger("p", 8); },
          [](const auto& h, entity e) { return h.getInteger(e, "p") == 8; }},
-        {TmPropertyType::kScalar, [](auto& h, entity e) { h.setScalar(e, "p", 1.5, false); },
+        {TmPropertyType::kScalar,
+         [](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setScalar(e, "p", 1.5, false)); },
          [](const auto& b) { return b.getScalar("p") == 1.5; },
          [](auto& b) { b.setScalar("p", 2.5); },
          [](const auto& h, entity e) { return h.getScalar(e, "p") == 2.5; }},
-        {TmPropertyType::kScalar3, [&](auto& h, entity e) { h.setScalar3(e, "p", v, false); },
+        {TmPropertyType::kScalar3,
+         [&](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setScalar3(e, "p", v, false)); },
          [&](const auto& b) { return b.getScalar3("p") == v; },
          [&](auto& b) { b.setScalar3("p", 2.0 * v); },
          [&](const auto& h, entity e) { return h.getScalar3(e, "p") == 2.0 * v; }},
-        {TmPropertyType::kLinear, [](auto& h, entity e) { h.setLinear(e, "p", 0.5, false); },
+        {TmPropertyType::kLinear,
+         [](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setLinear(e, "p", 0.5, false)); },
          [](const auto& b) { return b.getLinear("p") == 0.5; },
          [](auto& b) { b.setLinear("p", 0.25); },
          [](const auto& h, entity e) { return h.getLinear(e, "p") == 0.25; }},
-        {TmPropertyType::kLinear3, [&](auto& h, entity e) { h.setLinear3(e, "p", v, false); },
+        {TmPropertyType::kLinear3,
+         [&](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setLinear3(e, "p", v, false)); },
          [&](const auto& b) { return b.getLinear3("p") == v; },
          [&](auto& b) { b.setLinear3("p", -v); },
          [&](const auto& h, entity e) { return h.getLinear3(e, "p") == -v; }},
         {TmPropertyType::kAngular,
-         [](auto& h, entity e) { h.setAngular(e, "p", Math::Radd(0.5), false); },
+         [](auto& h, entity e) {
+             EXPECT_EQ(TmStatus::kSuccess, h.setAngular(e, "p", Math::Radd(0.5), false));
+         },
          [](const auto& b) { return b.getAngular("p") == Math::Radd(0.5); },
          [](auto& b) { b.setAngular("p", Math::Radd(0.75)); },
          [](const auto& h, entity e) { return h.getAngular(e, "p") == Math::Radd(0.75); }},
-        {TmPropertyType::kAngular3, [&](auto& h, entity e) { h.setAngular3(e, "p", euler, false); },
+        {TmPropertyType::kAngular3,
+         [&](auto& h, entity e) {
+             EXPECT_EQ(TmStatus::kSuccess, h.setAngular3(e, "p", euler, false));
+         },
          [&](const auto& b) { return b.getAngular3("p") == euler; },
          [](auto& b) { b.setAngular3("p", TmEulerRotation{}); },
          [](const auto& h, entity e) { return h.getAngular3(e, "p") == TmEulerRotation{}; }},
         {TmPropertyType::kColor,
          [](auto& h, entity e) {
-             h.setColor(e, "p", TmColor{0.5f, 0.5f, 0.5f, 1.0f}, false);
+             EXPECT_EQ(TmStatus::kSuccess,
+                       h.setColor(e, "p", TmColor{0.5f, 0.5f, 0.5f, 1.0f}, false));
          },
          [](const auto& b) {
              return b.getColor("p") == TmColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -93,22 +107,33 @@ TEST_F(HostSceneHooks, TypedHooksAnswerFromThePropertyBlock) {
          [](const auto& h, entity e) {
              return h.getColor(e, "p") == TmColor{1.0f, 0.0f, 0.0f, 1.0f};
          }},
-        {TmPropertyType::kMatrix4, [&](auto& h, entity e) { h.setMatrix(e, "p", moved, false); },
+        {TmPropertyType::kMatrix4,
+         [&](auto& h, entity e) {
+             EXPECT_EQ(TmStatus::kSuccess, h.setMatrix(e, "p", moved, false));
+         },
          [&](const auto& b) { return b.getMatrix("p") == moved; },
          [](auto& b) { b.setMatrix("p", Math::Matrix4d{1.0}); },
          [](const auto& h, entity e) { return h.getMatrix(e, "p") == Math::Matrix4d{1.0}; }},
-        {TmPropertyType::kMesh, [&](auto& h, entity e) { h.setMesh(e, "p", mesh, false); },
+        {TmPropertyType::kMesh,
+         [&](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setMesh(e, "p", mesh, false)); },
          [&](const auto& b) { return b.getMesh("p").vertices == mesh.vertices; },
          [](auto& b) { b.setMesh("p", TmMesh{}); },
          [](const auto& h, entity e) { return h.getMesh(e, "p").vertices.empty(); }},
-        {TmPropertyType::kString, [](auto& h, entity e) { h.setString(e, "p", "box", false); },
+        {TmPropertyType::kString,
+         [](auto& h, entity e) {
+             EXPECT_EQ(TmStatus::kSuccess, h.setString(e, "p", "box", false));
+         },
          [](const auto& b) { return b.getString("p") == "box"; },
          [](auto& b) { b.setString("p", "ball"); },
          [](const auto& h, entity e) { return h.getString(e, "p") == "ball"; }},
-        {TmPropertyType::kTime, [](auto& h, entity e) { h.setTime(e, "p", 2.0, false); },
+        {TmPropertyType::kTime,
+         [](auto& h, entity e) { EXPECT_EQ(TmStatus::kSuccess, h.setTime(e, "p", 2.0, false)); },
          [](const auto& b) { return b.getTime("p") == 2.0; }, [](auto& b) { b.setTime("p", 3.0); },
          [](const auto& h, entity e) { return h.getTime(e, "p") == 3.0; }},
-        {TmPropertyType::kEntity, [&](auto& h, entity e) { h.setEntity(e, "p", other, false); },
+        {TmPropertyType::kEntity,
+         [&](auto& h, entity e) {
+             EXPECT_EQ(TmStatus::kSuccess, h.setEntity(e, "p", other, false));
+         },
          [&](const auto& b) { return b.getEntity("p") == other; },
          [](auto& b) { b.setEntity("p", Tumbra::ecs::null); },
          [](const auto& h, entity e) { return h.getEntity(e, "p") == Tumbra::ecs::null; }},

@@ -19,7 +19,7 @@ protected:
     void SetUp() override { Tumbra::setLoggingOutStream(&out); }
 
     void TearDown() override {
-        Tumbra::Logging::destroy();
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Logging::destroy());
         Tumbra::setLoggingOutStream(&std::cout);
         Tumbra::setLoggingErrorStream(&std::cerr);
         spdlog::set_level(spdlog::level::info);

@@ -61,7 +61,7 @@ TEST_F(LoggingRecords, DefaultNameHasNoNameInItsRecords) {
 }
 
 TEST_F(LoggingRecords, LevelsBelowTheLoggersAreFilteredAndForgotten) {
-    Logging::create(TmLoggingName::kScene);
+    EXPECT_EQ(TmStatus::kSuccess, Logging::create(TmLoggingName::kScene));
     ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kWarning, TmLoggingName::kScene),
               TmStatus::kSuccess);
     for (int level = 0; level <= 5; ++level)
@@ -71,7 +71,7 @@ TEST_F(LoggingRecords, LevelsBelowTheLoggersAreFilteredAndForgotten) {
 
     out.str("");
     TmLog(TmLoggingLevel::kDebug, TmLoggingName::kScene) << "hidden" << std::endl;
-    TmSetLoggingLevel(TmLoggingLevel::kTrace, TmLoggingName::kScene);
+    EXPECT_EQ(TmStatus::kSuccess, TmSetLoggingLevel(TmLoggingLevel::kTrace, TmLoggingName::kScene));
     TmLog(TmLoggingLevel::kDebug, TmLoggingName::kScene) << "shown" << std::endl;
     EXPECT_EQ(records(), "[Scene] [debug] shown\n");
 }
@@ -85,7 +85,7 @@ TEST_F(LoggingRecords, LevelsPastCriticalWriteToTheInfoStream) {
 }
 
 TEST_F(LoggingRecords, BacktraceKeepsFilteredLines) {
-    Logging::create(TmLoggingName::kScene);
+    EXPECT_EQ(TmStatus::kSuccess, Logging::create(TmLoggingName::kScene));
     Logging::get(TmLoggingName::kScene)->enable_backtrace(4);
     TmLog(TmLoggingLevel::kDebug, TmLoggingName::kScene) << "kept" << std::endl;
     EXPECT_EQ(records(), "");
@@ -94,7 +94,7 @@ TEST_F(LoggingRecords, BacktraceKeepsFilteredLines) {
 }
 
 TEST_F(LoggingRecords, LoggersKeepTheStreamOfTheirCreation) {
-    Logging::create(TmLoggingName::kScene);
+    EXPECT_EQ(TmStatus::kSuccess, Logging::create(TmLoggingName::kScene));
     std::ostringstream later;
     TmSetLoggingOutStream(&later);
     TmLog(TmLoggingLevel::kInfo, TmLoggingName::kScene) << "first" << std::endl;
@@ -102,7 +102,7 @@ TEST_F(LoggingRecords, LoggersKeepTheStreamOfTheirCreation) {
     spdlog::warn("default {}", 3);
     EXPECT_EQ(records(), "[Scene] [info] first\n");
     EXPECT_EQ(withoutTimes(later), "[Solver] [info] second\n[Tumbra] [warning] default 3\n");
-    Logging::destroy();
+    EXPECT_EQ(TmStatus::kSuccess, Logging::destroy());
     TmSetLoggingOutStream(&out);
 }
 
@@ -123,9 +123,9 @@ TEST_F(LoggingLoggers, InitCreatesOneLoggerPerNameAtInfo) {
 }
 
 TEST_F(LoggingLoggers, CreatingAgainFailsAndKeepsTheLogger) {
-    Logging::init();
+    EXPECT_EQ(TmStatus::kSuccess, Logging::init());
     spdlog::logger* scene = Logging::get(TmLoggingName::kScene);
-    TmSetLoggingLevel(TmLoggingLevel::kError, TmLoggingName::kScene);
+    EXPECT_EQ(TmStatus::kSuccess, TmSetLoggingLevel(TmLoggingLevel::kError, TmLoggingName::kScene));
     EXPECT_EQ(Logging::create(TmLoggingName::kScene), TmStatus::kFailure);
     EXPECT_EQ(Logging::get(TmLoggingName::kScene), scene);
     EXPECT_EQ(TmGetLoggingLevel(TmLoggingName::kScene), TmLoggingLevel::kError);
@@ -152,14 +152,15 @@ TEST_F(LoggingLoggers, NameWithoutLoggerFailsUntilLogCreatesIt) {
 }
 
 TEST_F(LoggingLoggers, SetLevelMapsEveryValuePastCriticalToOff) {
-    Logging::create(TmLoggingName::kDG);
+    EXPECT_EQ(TmStatus::kSuccess, Logging::create(TmLoggingName::kDG));
     const std::array<std::pair<int, TmLoggingLevel>, 5> cases{{{0, TmLoggingLevel::kTrace},
                                                                {4, TmLoggingLevel::kError},
                                                                {5, TmLoggingLevel::kCritical},
                                                                {6, TmLoggingLevel::kOff},
                                                                {1000, TmLoggingLevel::kOff}}};
     for (const auto& [value, expected] : cases) {
-        TmSetLoggingLevel(static_cast<TmLoggingLevel>(value), TmLoggingName::kDG);
+        EXPECT_EQ(TmStatus::kSuccess,
+                  TmSetLoggingLevel(static_cast<TmLoggingLevel>(value), TmLoggingName::kDG));
         EXPECT_EQ(TmGetLoggingLevel(TmLoggingName::kDG), expected) << value;
     }
     TmLog(TmLoggingLevel::kCritical, TmLoggingName::kDG) << "off" << std::endl;
@@ -167,17 +168,17 @@ TEST_F(LoggingLoggers, SetLevelMapsEveryValuePastCriticalToOff) {
 }
 
 TEST_F(LoggingLoggers, SetLevelOfAllReachesEveryLoggerAndTheLibrary) {
-    Logging::init();
+    EXPECT_EQ(TmStatus::kSuccess, Logging::init());
     ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kError), TmStatus::kSuccess);
     for (std::size_t i = 0; i < kNames.size(); ++i)
         EXPECT_EQ(TmGetLoggingLevel(nameAt(i)), TmLoggingLevel::kError) << i;
     EXPECT_EQ(spdlog::get_level(), spdlog::level::err);
-    TmSetLoggingLevel(static_cast<TmLoggingLevel>(9));
+    EXPECT_EQ(TmStatus::kSuccess, TmSetLoggingLevel(static_cast<TmLoggingLevel>(9)));
     EXPECT_EQ(spdlog::get_level(), spdlog::level::off);
 }
 
 TEST_F(LoggingLoggers, DestroyLeavesNothingToWriteAndNothingToCrash) {
-    Logging::init();
+    EXPECT_EQ(TmStatus::kSuccess, Logging::init());
     TmLog(TmLoggingLevel::kWarning, TmLoggingName::kScene) << "pending";
     ASSERT_EQ(Logging::destroy(), TmStatus::kSuccess);
     for (std::size_t i = 0; i < kNames.size(); ++i) {

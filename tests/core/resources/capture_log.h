@@ -16,7 +16,7 @@ public:
         Tumbra::setLoggingErrorStream(&warnings_);
     }
     ~CaptureLog() {
-        Tumbra::Logging::destroy();
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Logging::destroy());
         Tumbra::setLoggingOutStream(&std::cout);
         Tumbra::setLoggingErrorStream(&std::cerr);
     }

@@ -9,7 +9,8 @@
 namespace {
 
 std::string encode(const std::string& bytes) {
-    return base64::encode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return Tumbra::base64::encode(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                  bytes.size());
 }
 
 /// Decodes from a heap copy of exactly the text's length, so reading past it
@@ -17,7 +18,7 @@ std::string encode(const std::string& bytes) {
 std::string decode(const std::string& text, bool* valid = nullptr) {
     const auto copy = std::make_unique<char[]>(text.size());
     std::copy(text.begin(), text.end(), copy.get());
-    const std::vector<std::uint8_t> bytes = base64::decode(copy.get(), text.size(), valid);
+    const std::vector<std::uint8_t> bytes = Tumbra::base64::decode(copy.get(), text.size(), valid);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -74,7 +74,8 @@ TEST_F(PythonPath, ASyntaxErrorInMainPyFailsStartUp) {
     EXPECT_EQ(eval("on_exit.__doc__"),
               "Do final clean up prior to Core being unloaded from memory");
     EXPECT_EQ(eval("atexit._ncallbacks()"), "0");
-    TmSetLoggingLevel(TmLoggingLevel::kDebug, TmLoggingName::kPython);
+    ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kDebug, TmLoggingName::kPython),
+              TmStatus::kSuccess);
     out.str("");
     EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
     EXPECT_TRUE(logged("[Python] [debug] Tumbra Python destroyed.")) << records();

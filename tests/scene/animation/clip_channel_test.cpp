@@ -6,13 +6,13 @@
 
 namespace {
 
-const animx::Tangent kLinear{animx::TangentType::kLinear, 0.0f, 0.0f};
+const Tumbra::CurveEval::Tangent kLinear{Tumbra::CurveEval::TangentType::kLinear, 0.0f, 0.0f};
 
 // A linear curve from (0, from) to (10, to).
 TmCurve ramp(double from, double to) {
     TmCurve curve;
-    curve.setKeyframe(0.0, from, kLinear, kLinear);
-    curve.setKeyframe(10.0, to, kLinear, kLinear);
+    EXPECT_EQ(TmStatus::kSuccess, curve.setKeyframe(0.0, from, kLinear, kLinear));
+    EXPECT_EQ(TmStatus::kSuccess, curve.setKeyframe(10.0, to, kLinear, kLinear));
     return curve;
 }
 

@@ -10,15 +10,17 @@ using Tumbra::Math::Vector3d;
 
 namespace {
 
-const animx::Tangent kLinear{animx::TangentType::kLinear, 0.0f, 0.0f};
-const animx::Tangent kStep{animx::TangentType::kStep, 0.0f, 0.0f};
-const animx::Tangent kFlat{animx::TangentType::kFlat, 0.0f, 0.0f};
+const Tumbra::CurveEval::Tangent kLinear{Tumbra::CurveEval::TangentType::kLinear, 0.0f, 0.0f};
+const Tumbra::CurveEval::Tangent kStep{Tumbra::CurveEval::TangentType::kStep, 0.0f, 0.0f};
+const Tumbra::CurveEval::Tangent kFlat{Tumbra::CurveEval::TangentType::kFlat, 0.0f, 0.0f};
 
 // A key on all sixteen element curves, as clips write matrix keys.
-void setMatrixKey(TmClipChannel& channel, double t, const Matrix4d& m, animx::Tangent tangent) {
+void setMatrixKey(TmClipChannel& channel, double t, const Matrix4d& m,
+                  Tumbra::CurveEval::Tangent tangent) {
     for (unsigned long i = 0; i < 16; ++i)
-        channel.curves()[i].setKeyframe(t, m[static_cast<int>(i / 4)][static_cast<int>(i % 4)],
-                                        tangent, tangent);
+        EXPECT_EQ(TmStatus::kSuccess,
+                  channel.curves()[i].setKeyframe(
+                      t, m[static_cast<int>(i / 4)][static_cast<int>(i % 4)], tangent, tangent));
 }
 
 // Translated by (1, 2, 3), unrotated; and translated by (5, -2, 0), a
@@ -32,7 +34,7 @@ Matrix4d end() {
                                      Quaterniond(0.7071067811865476, 0.0, 0.0, 0.7071067811865476));
 }
 
-TmClipChannel channelWithKeys(double t0, double t1, animx::Tangent tangent) {
+TmClipChannel channelWithKeys(double t0, double t1, Tumbra::CurveEval::Tangent tangent) {
     TmClipChannel channel;
     setMatrixKey(channel, t0, start(), tangent);
     setMatrixKey(channel, t1, end(), tangent);
@@ -89,10 +91,10 @@ TEST(ClipMatrixChannel, MissingElementsAreThoseOfTheIdentity) {
     EXPECT_EQ(TmClipChannel().evaluateMatrix(1.0), Matrix4d(1.0));
 
     TmClipChannel channel;
-    channel.curves()[12].setKeyframe(0.0, 4.0, kLinear, kLinear);
-    channel.curves()[12].setKeyframe(10.0, 8.0, kLinear, kLinear);
+    EXPECT_EQ(TmStatus::kSuccess, channel.curves()[12].setKeyframe(0.0, 4.0, kLinear, kLinear));
+    EXPECT_EQ(TmStatus::kSuccess, channel.curves()[12].setKeyframe(10.0, 8.0, kLinear, kLinear));
     channel.curves()[3];  // an element curve without keys
-    channel.curves()[40].setKeyframe(0.0, 99.0, kLinear, kLinear);
+    EXPECT_EQ(TmStatus::kSuccess, channel.curves()[40].setKeyframe(0.0, 99.0, kLinear, kLinear));
     Matrix4d expected = Tumbra::Math::translationMatrix({6.0, 0.0, 0.0});
     expectMatrixNear(channel.evaluateMatrix(5.0), expected);
 }

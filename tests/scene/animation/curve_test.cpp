@@ -6,13 +6,14 @@
 
 namespace {
 
-const animx::Tangent kLinear{animx::TangentType::kLinear, 0.0f, 0.0f};
-const animx::Tangent kStep{animx::TangentType::kStep, 0.0f, 0.0f};
+const Tumbra::CurveEval::Tangent kLinear{Tumbra::CurveEval::TangentType::kLinear, 0.0f, 0.0f};
+const Tumbra::CurveEval::Tangent kStep{Tumbra::CurveEval::TangentType::kStep, 0.0f, 0.0f};
 
 // Keys at the given times; the value of each is ten times its time.
-TmCurve curveAt(const std::vector<double>& times, animx::Tangent tangent = kLinear) {
+TmCurve curveAt(const std::vector<double>& times, Tumbra::CurveEval::Tangent tangent = kLinear) {
     TmCurve curve;
-    for (double t : times) curve.setKeyframe(t, 10.0 * t, tangent, tangent);
+    for (double t : times)
+        EXPECT_EQ(TmStatus::kSuccess, curve.setKeyframe(t, 10.0 * t, tangent, tangent));
     return curve;
 }
 
@@ -34,29 +35,31 @@ TEST(ClipCurve, SetKeyframeInsertsInOrderAndRenumbers) {
     expectOrdered(curve);
     EXPECT_EQ(curve.keyframes()[0].time, -2.0);
     EXPECT_EQ(curve.keyframes()[3].time, 5.0);
-    const animx::Keyframe& fresh = curve.keyframes()[1];
+    const Tumbra::CurveEval::Keyframe& fresh = curve.keyframes()[1];
     EXPECT_EQ(fresh.quaternionW, 1.0);
     EXPECT_FALSE(fresh.linearInterpolation);
-    EXPECT_EQ(fresh.tanIn.type, animx::TangentType::kLinear);
+    EXPECT_EQ(fresh.tanIn.type, Tumbra::CurveEval::TangentType::kLinear);
 }
 
 TEST(ClipCurve, SetKeyframeWithinToleranceChangesOnlyTheValue) {
     TmCurve curve;
-    curve.setKeyframe(2.0, 1.0, kStep, {animx::TangentType::kFixed, 1.0f, 2.0f});
+    EXPECT_EQ(
+        TmStatus::kSuccess,
+        curve.setKeyframe(2.0, 1.0, kStep, {Tumbra::CurveEval::TangentType::kFixed, 1.0f, 2.0f}));
     EXPECT_EQ(curve.setKeyframe(2.0 + 0.9e-6, 7.0, kLinear, kLinear), TmStatus::kSuccess);
     ASSERT_EQ(curve.keyframeCount(), 1u);
-    const animx::Keyframe& key = curve.keyframes()[0];
+    const Tumbra::CurveEval::Keyframe& key = curve.keyframes()[0];
     EXPECT_EQ(key.time, 2.0);
     EXPECT_EQ(key.value, 7.0);
-    EXPECT_EQ(key.tanIn.type, animx::TangentType::kStep);
-    EXPECT_EQ(key.tanOut.type, animx::TangentType::kFixed);
+    EXPECT_EQ(key.tanIn.type, Tumbra::CurveEval::TangentType::kStep);
+    EXPECT_EQ(key.tanOut.type, Tumbra::CurveEval::TangentType::kFixed);
     EXPECT_EQ(key.tanOut.y, 2.0f);
 }
 
 // A key exactly one tolerance after another is a new key, and goes after it.
 TEST(ClipCurve, KeyOneToleranceLaterStaysInOrder) {
     TmCurve curve = curveAt({0.0, 1.0});
-    curve.setKeyframe(1e-6, 5.0, kLinear, kLinear);
+    EXPECT_EQ(TmStatus::kSuccess, curve.setKeyframe(1e-6, 5.0, kLinear, kLinear));
     ASSERT_EQ(curve.keyframeCount(), 3u);
     expectOrdered(curve);
     EXPECT_EQ(curve.keyframes()[1].value, 5.0);
@@ -87,7 +90,7 @@ TEST(ClipCurve, IndexAtTimeAndRemoval) {
 
 TEST(ClipCurve, KeyframeLookupByTime) {
     const TmCurve curve = curveAt({0.0, 1.0, 2.0, 4.0, 8.0});
-    animx::Keyframe key;
+    Tumbra::CurveEval::Keyframe key;
     const std::pair<double, double> cases[] = {{-100.0, 0.0}, {0.0, 0.0},  {0.5, 1.0},
                                                {1.0, 1.0},    {2.5, 4.0},  {7.999, 8.0},
                                                {8.0, 8.0},    {100.0, 8.0}};
@@ -118,7 +121,7 @@ TEST(ClipCurve, KeyframeLookupByTime) {
 
 TEST(ClipCurve, EmptyAndSingleKeyCurves) {
     TmCurve curve;
-    animx::Keyframe key;
+    Tumbra::CurveEval::Keyframe key;
     double alpha = -1.0, previous = -1.0, next = -1.0;
     EXPECT_TRUE(curve.isStatic());
     EXPECT_FALSE(curve.keyframe(0.0, key));
@@ -130,17 +133,17 @@ TEST(ClipCurve, EmptyAndSingleKeyCurves) {
     EXPECT_EQ(curve.offset(1.0), TmStatus::kIgnored);
     EXPECT_EQ(curve.evaluate(3.0), 0.0);
 
-    curve.setKeyframe(2.0, 6.0, kLinear, kLinear);
+    EXPECT_EQ(TmStatus::kSuccess, curve.setKeyframe(2.0, 6.0, kLinear, kLinear));
     EXPECT_TRUE(curve.isStatic());
     EXPECT_EQ(curve.evaluate(-1e9), 6.0);
     EXPECT_EQ(curve.evaluate(1e9), 6.0);
-    curve.setKeyframe(3.0, 6.0, kLinear, kLinear);
+    EXPECT_EQ(TmStatus::kSuccess, curve.setKeyframe(3.0, 6.0, kLinear, kLinear));
     EXPECT_FALSE(curve.isStatic());
 }
 
 TEST(ClipCurve, RoundedKeyQueries) {
     const TmCurve curve = curveAt({-12.5, 0.25, 12.5});
-    animx::Keyframe key;
+    Tumbra::CurveEval::Keyframe key;
     const std::pair<double, double> cases[] = {
         {-20.0, -13.0}, {0.0, 0.0}, {0.3, 13.0}, {12.5, 13.0}};
     for (const auto& [t, rounded] : cases) {
@@ -182,17 +185,17 @@ TEST(ClipCurve, OffsetAndInterpolation) {
     EXPECT_EQ(curve.keyframes()[0].time, 10.0);
     EXPECT_EQ(curve.indexAtTime(12.0), 2);
     EXPECT_EQ(curve.evaluate(10.5), 5.0);
-    animx::Keyframe key;
+    Tumbra::CurveEval::Keyframe key;
     ASSERT_TRUE(curve.keyframe(10.5, key));
     EXPECT_EQ(key.time, 11.0);
 
-    const animx::Tangent in{animx::TangentType::kFixed, 1.0f, 3.0f};
+    const Tumbra::CurveEval::Tangent in{Tumbra::CurveEval::TangentType::kFixed, 1.0f, 3.0f};
     EXPECT_EQ(curve.setInterpolation(-1, in, kStep), TmStatus::kIgnored);
     EXPECT_EQ(curve.setInterpolation(3, in, kStep), TmStatus::kIgnored);
     EXPECT_EQ(curve.setInterpolation(1, in, kStep), TmStatus::kSuccess);
-    EXPECT_EQ(curve.keyframes()[1].tanIn.type, animx::TangentType::kFixed);
+    EXPECT_EQ(curve.keyframes()[1].tanIn.type, Tumbra::CurveEval::TangentType::kFixed);
     EXPECT_EQ(curve.keyframes()[1].tanIn.y, 3.0f);
-    EXPECT_EQ(curve.keyframes()[1].tanOut.type, animx::TangentType::kStep);
+    EXPECT_EQ(curve.keyframes()[1].tanOut.type, Tumbra::CurveEval::TangentType::kStep);
     EXPECT_EQ(curve.evaluate(11.7), 10.0);
 }
 

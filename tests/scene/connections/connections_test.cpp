@@ -81,7 +81,7 @@ TEST_F(SceneConnections, ASingleInputDropsSameNamedSourcesOnly) {
 TEST_F(SceneConnections, MismatchedTypesAreRefusedAndNothingChanges) {
     ConnectionEvents events;
     block(z).addProperty("flag", TmPropertyType::kBoolean);
-    Scene::connect(y, "outA", z, "in");
+    EXPECT_EQ(TmStatus::kSuccess, Scene::connect(y, "outA", z, "in"));
     EXPECT_EQ(Scene::connect(x, "outA", z, "flag"), TmStatus::kFailure);
     EXPECT_EQ(Scene::connect(x, "startState", z, "in"), TmStatus::kFailure);
     EXPECT_FALSE(connected(x, "outA", z, "flag"));

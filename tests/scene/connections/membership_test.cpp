@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/base/base_components.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
@@ -84,14 +84,14 @@ TEST_F(SceneMembership, EachContainerKindHasItsCache) {
     const entity note = make(TmArchetype::kNote, "note");
     const entity clip = make(TmArchetype::kSimulationClip, "clip");
     const entity track = make(TmArchetype::kSimulationTrack, "track");
-    Scene::assign(hip, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hip, solver));
     TmRegistry.get<TmMembersChangedComponent>(solver).value = false;
     TmRegistry.get<TmMembersChangedComponent>(group).value = false;
 
-    Scene::assign(hip, group);
-    Scene::assign(hip, character);
-    Scene::assign(note, clip);
-    Scene::assign(clip, track);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hip, group));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hip, character));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(note, clip));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(clip, track));
     EXPECT_EQ(TmRegistry.get<TmGroupComponent>(hip).entity, group);
     EXPECT_EQ(TmRegistry.get<TmCharacterComponent>(hip).entity, character);
     EXPECT_EQ(TmRegistry.get<TmClipMembershipComponent>(note).entity, clip);
@@ -117,7 +117,7 @@ TEST_F(SceneMembership, EachContainerKindHasItsCache) {
 TEST_F(SceneMembership, UnassigningFromAContainerWithoutCacheFails) {
     const entity track = make(TmArchetype::kSimulationTrack, "track");
     const entity instrument = make(TmArchetype::kInstrument, "instrument");
-    Scene::assign(track, instrument);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(track, instrument));
     EXPECT_EQ(Scene::unassign(track, instrument), TmStatus::kFailure);
     EXPECT_TRUE(Scene::isMemberOf(track, instrument));
     const std::string t = std::to_string(Tumbra::ecs::to_integral(track));
@@ -132,7 +132,7 @@ TEST_F(SceneMembership, FindMembersInAssignmentOrderWithFilters) {
     const entity a = make(TmArchetype::kMarker, "a");
     const entity b = make(TmArchetype::kPinConstraint, "b");
     const entity c = make(TmArchetype::kMarker, "c");
-    for (const entity e : {c, a, b}) Scene::assign(e, solver);
+    for (const entity e : {c, a, b}) EXPECT_EQ(TmStatus::kSuccess, Scene::assign(e, solver));
     TmRegistry.get<TmUIEnabledComponent>(a).value = false;
     TmRegistry.get<TmEnabledComponent>(b).value = false;
     EXPECT_EQ(Scene::findMembers(solver, TmArchetype::kMarker | TmArchetype::kPinConstraint),

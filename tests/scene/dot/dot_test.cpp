@@ -79,8 +79,9 @@ TEST_F(GraphDot, DependencyGraphDrawsFedPropertiesInTheirEntitysCluster) {
     const auto output = property(hip, "outputMatrix");
     const auto kneeInput = property(knee, "inputMatrix");
     property(knee, "unused");
-    dependencyGraph().connect(input, output);      // inside hip
-    dependencyGraph().connect(output, kneeInput);  // from hip to knee
+    EXPECT_EQ(TmStatus::kSuccess, dependencyGraph().connect(input, output));  // inside hip
+    EXPECT_EQ(TmStatus::kSuccess,
+              dependencyGraph().connect(output, kneeInput));  // from hip to knee
 
     const fs::path path = folder / "dependencies.dot";
     ASSERT_EQ(TmSceneToDot(path, TmGraphType::kDependencyGraph), TmStatus::kSuccess);
@@ -148,10 +149,11 @@ TEST_F(GraphDot, SceneGraphColoursByArchetypeAndMarksGoneEntities) {
     TmRegistry.destroy(gone);
     expected += "\t" + std::to_string(ids.back()) +
                 " [label=\"invalid_entity\", style=\"rounded, filled\", shape=ellipse];\n";
-    sceneGraph().setParent(ids[1], ids[0]);
-    sceneGraph().setParent(ids[2], ids[1]);
-    sceneGraph().setParent(ids.back(), ids[1]);
-    sceneGraph().enableNode(ids[2], false);  // a disabled edge is written all the same
+    EXPECT_EQ(TmStatus::kSuccess, sceneGraph().setParent(ids[1], ids[0]));
+    EXPECT_EQ(TmStatus::kSuccess, sceneGraph().setParent(ids[2], ids[1]));
+    EXPECT_EQ(TmStatus::kSuccess, sceneGraph().setParent(ids.back(), ids[1]));
+    EXPECT_EQ(TmStatus::kSuccess,
+              sceneGraph().enableNode(ids[2], false));  // a disabled edge is written all the same
     for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {1, 11}})
         expected += "\t" + std::to_string(ids[from]) + " -> " + std::to_string(ids[to]) +
                     " [style=solid, color=black];\n";

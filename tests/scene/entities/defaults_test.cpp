@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/name_component.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
@@ -164,7 +164,7 @@ TEST_F(SceneDefaults, TheCurrentSceneFallsBackToTheDefaultScene) {
     EXPECT_EQ(Scene::getCurrentScene(), slot(TmDefault::kScene));
     TmRegistry.get<TmRemovedComponent>(solver).value = false;
     EXPECT_EQ(Scene::getCurrentScene(), solver);
-    Scene::setCurrentScene(Tumbra::ecs::null);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(Tumbra::ecs::null));
     EXPECT_EQ(Scene::getCurrentScene(), slot(TmDefault::kScene));
 }
 

@@ -66,7 +66,7 @@ TEST_F(SceneExports, BadInputAnswersItsStatusAndChangesNothing) {
     EXPECT_EQ(TmSceneGetName(gone), "<Missing TmNameComponent>");
     EXPECT_EQ(TmSceneGetPath(gone), "<Missing TmNameComponent>");
     EXPECT_EQ(TmSceneGetShortestPath(Tumbra::ecs::null), "<Missing TmNameComponent>");
-    EXPECT_THROW(TmSceneSetName(gone, "again"), std::logic_error);
+    EXPECT_THROW((void)TmSceneSetName(gone, "again"), std::logic_error);
     EXPECT_THROW(TmSceneGetDefault(static_cast<TmDefault>(9)), std::out_of_range);
 
     EXPECT_EQ(TmRegistry.alive(), alive);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "archetypes/archetypes.h"
-#include "archetypes/base/event_routing.h"
 #include "archetypes/instrument/instrument_registry.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
+#include "core/main/singletons.h"
+#include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
@@ -29,13 +29,15 @@ protected:
         Tumbra::Host::setInterface(&host);
         Tumbra::Context::createSingletons();
         TmRegistry.destroy(TmRegistry.create());
-        Tumbra::Logging::init();
-        Tumbra::Properties::init();
-        Tumbra::Evaluation::init();
-        Tumbra::Event::init();
-        Tumbra::Archetypes::init();
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Logging::init());
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Properties::init());
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Evaluation::init());
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Event::init());
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Archetypes::init());
         TmGlobals->emplace<TmInstrumentRegistry>();
-        if (initScene) Tumbra::Scene::init();
+        if (initScene) {
+            EXPECT_EQ(TmStatus::kSuccess, Tumbra::Scene::init());
+        }
     }
 
     static TmPropertyBlock& block(Tumbra::ecs::entity entity) {

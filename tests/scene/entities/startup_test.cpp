@@ -48,7 +48,7 @@ TEST_F(SceneStartUp, TmInitMakesTheDefaultEntitiesInOrder) {
     EXPECT_EQ(TmSceneFindMembers(scene, TmArchetype::kAny, false).size(), defaults.size() - 2);
     // Start-up logs nothing at warning level or above.
     EXPECT_EQ(records().find("[warning]"), std::string::npos) << records();
-    TmDestroy();
+    EXPECT_EQ(TmStatus::kSuccess, TmDestroy());
 }
 
 }  // namespace

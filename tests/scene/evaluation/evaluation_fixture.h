@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "archetypes/base/archetype_registry.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
@@ -16,6 +15,7 @@
 #include "core/host/default_host_interface.h"
 #include "core/resources/capture_log.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/archetype_registry.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/graph_context.h"
 #include "scene/properties/parse.h"
@@ -66,7 +66,7 @@ protected:
         makeGraphContext();
         if (!TmGlobals->contains<TmContext>()) TmGlobals->emplace<TmContext>();
         Tumbra::Host::setInterface(&host);
-        Tumbra::Evaluation::init();
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Evaluation::init());
         TmGlobals->emplace<Tumbra::TmArchetypeRegistry>().add(TmArchetype::kMarker, &archetype);
         TmOn<TmComputeEvent>().connect<&EvaluationTest::onCompute>(*this);
     }
@@ -81,8 +81,9 @@ protected:
                              TmArchetype archetype = TmArchetype::kMarker) {
         const Tumbra::ecs::entity entity = TmRegistry.create();
         TmRegistry.emplace<TmArchetypeComponent>(entity, archetype);
-        Tumbra::Properties::parseTemplate("tmTest.json", "{\"properties\":{" + properties + "}}",
-                                          entity);
+        EXPECT_EQ(TmStatus::kSuccess,
+                  Tumbra::Properties::parseTemplate(
+                      "tmTest.json", "{\"properties\":{" + properties + "}}", entity));
         return entity;
     }
 

@@ -129,9 +129,9 @@ TEST_F(EvaluationPull, HintOffReadsStoredValues) {
 }
 
 TEST_F(EvaluationPull, TraceLinesNameEntitiesPropertiesAndTypes) {
-    Tumbra::Logging::init();
-    Tumbra::Logging::setLevel(TmLoggingLevel::kTrace);
-    Evaluation::evaluate(node(b, "in"));
+    EXPECT_EQ(TmStatus::kSuccess, Tumbra::Logging::init());
+    EXPECT_EQ(TmStatus::kSuccess, Tumbra::Logging::setLevel(TmLoggingLevel::kTrace));
+    EXPECT_EQ(TmStatus::kSuccess, Evaluation::evaluate(node(b, "in")));
     const std::string records = log.records();
     for (const std::string& line : std::vector<std::string>{
              "[Evaluation] [trace] 6 dirty nodes caused for 5 to be evaluated\n",

@@ -38,5 +38,5 @@ TEST(EvaluationStartUp, ReadsOfNewEntitiesReachTheArchetypeObjects) {
     EXPECT_EQ(block.getColor("color"), TmColor(0.5f, 0.5f, 0.5f, 1.0f));
     EXPECT_GE(gComputes, 1);
     EXPECT_FALSE(TmGlobals->get<TmDependencyGraph>().isDirty(color.node));
-    TmDestroy();
+    EXPECT_EQ(TmStatus::kSuccess, TmDestroy());
 }

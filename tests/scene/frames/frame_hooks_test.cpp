@@ -14,7 +14,7 @@ class SceneFrameHooks : public RecordedScene {
 protected:
     void SetUp() override {
         RecordedScene::SetUp();
-        Scene::setCurrentScene(solver);
+        EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
         for (std::size_t i = 0; i != 20; ++i) {
             record(simulation(), i, hip, at(i));
             record(output(), i, hip, at(i));
@@ -44,7 +44,7 @@ TEST_F(SceneFrameHooks, AFrameMovesTheTimeEntityAndTheCurrentScenesIndex) {
     EXPECT_EQ(time().currentIndex, 20);  // one past the last sample
     EXPECT_EQ(simulation().currentIndex, 19u);
 
-    host.setPlaybackRange(10, 50, 0, 100);
+    EXPECT_EQ(TmStatus::kSuccess, host.setPlaybackRange(10, 50, 0, 100));
     host.setRelativeFrame(5);
     EXPECT_EQ(host.getAbsoluteFrame(), 15);
     EXPECT_EQ(host.getRelativeFrame(), 5);
@@ -57,7 +57,7 @@ TEST_F(SceneFrameHooks, AFrameMovesTheTimeEntityAndTheCurrentScenesIndex) {
 }
 
 TEST_F(SceneFrameHooks, AFrameBeforeThePlaybackRangeReadsPastTheEnd) {
-    host.setPlaybackRange(10, 50, 0, 100);
+    EXPECT_EQ(TmStatus::kSuccess, host.setPlaybackRange(10, 50, 0, 100));
     host.setAbsoluteFrame(3);
     EXPECT_EQ(time().currentIndex, 20);
     EXPECT_EQ(simulation().currentIndex, 19u);
@@ -65,7 +65,7 @@ TEST_F(SceneFrameHooks, AFrameBeforeThePlaybackRangeReadsPastTheEnd) {
 
 TEST_F(SceneFrameHooks, LiveModeLeavesTheIndexAlone) {
     host.setAbsoluteFrame(4);
-    Scene::setMode(TmMode::kLiveMode);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setMode(TmMode::kLiveMode));
     host.setAbsoluteFrame(12);
     EXPECT_EQ(app().currentFrame, 12);
     EXPECT_EQ(timeEntitysTime(), 0.5);

@@ -65,8 +65,8 @@ TEST_F(DirectedGraphTest, FreshGraphPollsTopologyOnlyThenAnnouncesNewNode) {
 TEST_F(DirectedGraphTest, IdsStartAtOneAndAreNeverHandedOutTwice) {
     const Ids ids = addNodes(3);
     EXPECT_EQ(ids, (Ids{1, 2, 3}));
-    graph.removeNode(3);
-    graph.removeNode(2);
+    EXPECT_EQ(TmStatus::kSuccess, graph.removeNode(3));
+    EXPECT_EQ(TmStatus::kSuccess, graph.removeNode(2));
     EXPECT_EQ(graph.addNode({entity, nullptr}), 4u);
     TmDependencyGraph copy = graph;
     EXPECT_EQ(copy.addNode({entity, nullptr}), 5u);
@@ -88,8 +88,8 @@ TEST_F(DirectedGraphTest, SelfAndDuplicateEdgesAreIgnoredAndChangeNothing) {
 
 TEST_F(DirectedGraphTest, EdgeThatWouldCloseACycleIsRefused) {
     const Ids n = addNodes(3);
-    graph.connect(n[0], n[1]);
-    graph.connect(n[1], n[2]);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], n[1]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[1], n[2]));
     settle();
     graph.isValid();
     const CaptureLog log;
@@ -104,8 +104,8 @@ TEST_F(DirectedGraphTest, EdgeThatWouldCloseACycleIsRefused) {
 TEST_F(DirectedGraphTest, EdgesNeedNodesAndPayloadsOfMissingNodesThrow) {
     const Ids n = addNodes(1);
     settle();
-    EXPECT_THROW(graph.connect(n[0], 99), std::invalid_argument);
-    EXPECT_THROW(graph.connect(99, n[0]), std::invalid_argument);
+    EXPECT_THROW((void)graph.connect(n[0], 99), std::invalid_argument);
+    EXPECT_THROW((void)graph.connect(99, n[0]), std::invalid_argument);
     EXPECT_TRUE(graph.dirtyNodes.empty());
     EXPECT_THROW(graph.get_vertex(99), std::out_of_range);
     EXPECT_TRUE(graph.getIncoming(99).empty());
@@ -115,15 +115,17 @@ TEST_F(DirectedGraphTest, EdgesNeedNodesAndPayloadsOfMissingNodesThrow) {
 
 TEST_F(DirectedGraphTest, NeighboursComeInTheOrderTheEdgesWereAdded) {
     const Ids n = addNodes(5);
-    for (const NodeId to : {n[3], n[1], n[4], n[2]}) graph.connect(n[0], to);
-    for (const NodeId from : {n[3], n[1], n[2]}) graph.connect(from, n[4]);
+    for (const NodeId to : {n[3], n[1], n[4], n[2]})
+        EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], to));
+    for (const NodeId from : {n[3], n[1], n[2]})
+        EXPECT_EQ(TmStatus::kSuccess, graph.connect(from, n[4]));
     EXPECT_EQ(graph.getOutgoing(n[0]), (Ids{n[3], n[1], n[4], n[2]}));
     EXPECT_EQ(graph.getValidOutgoing(n[0]), (Ids{n[3], n[1], n[4], n[2]}));
     EXPECT_EQ(graph.getIncoming(n[4]), (Ids{n[0], n[3], n[1], n[2]}));
 
     // Reconnecting puts the edge last.
-    graph.disconnect(n[0], n[4]);
-    graph.connect(n[0], n[4]);
+    EXPECT_EQ(TmStatus::kSuccess, graph.disconnect(n[0], n[4]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], n[4]));
     EXPECT_EQ(graph.getOutgoing(n[0]), (Ids{n[3], n[1], n[2], n[4]}));
     EXPECT_EQ(graph.getValidIncoming(n[4]), (Ids{n[3], n[1], n[2], n[0]}));
     EXPECT_EQ(graph.edges().front(), std::make_pair(n[0], n[3]));
@@ -132,9 +134,9 @@ TEST_F(DirectedGraphTest, NeighboursComeInTheOrderTheEdgesWereAdded) {
 
 TEST_F(DirectedGraphTest, RemovedNodeLosesEdgesBothWaysButStaysDirtyUntilIsValid) {
     const Ids n = addNodes(4);
-    graph.connect(n[0], n[1]);
-    graph.connect(n[1], n[2]);
-    graph.connect(n[3], n[1]);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], n[1]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[1], n[2]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[3], n[1]));
     settle();
 
     EXPECT_EQ(graph.removeNode(n[1]), TmStatus::kSuccess);
@@ -155,7 +157,7 @@ TEST_F(DirectedGraphTest, RemovedNodeLosesEdgesBothWaysButStaysDirtyUntilIsValid
 
 TEST_F(DirectedGraphTest, DirtyPropagationStopsAtNodesDirtyAlready) {
     const Ids n = addNodes(4);  // a chain 0 -> 1 -> 2 -> 3
-    for (int i = 0; i < 3; ++i) graph.connect(n[i], n[i + 1]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[i], n[i + 1]));
     settle();
     graph.dirtyNodes.insert(n[2]);
     graph.setDirty(n[0]);
@@ -169,8 +171,8 @@ TEST_F(DirectedGraphTest, DirtyPropagationStopsAtNodesDirtyAlready) {
 
 TEST_F(DirectedGraphTest, PollAnnouncesDirectlyDirtiedNodesOnceInAscendingOrder) {
     const Ids n = addNodes(6);
-    graph.connect(n[5], n[0]);
-    graph.connect(n[1], n[3]);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[5], n[0]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[1], n[3]));
     graph.pollEvents();
     settle();
 
@@ -187,9 +189,9 @@ TEST_F(DirectedGraphTest, PollAnnouncesDirectlyDirtiedNodesOnceInAscendingOrder)
 
 TEST_F(DirectedGraphTest, DisabledNodeIsNotDirtiedButStillListedAsValid) {
     const Ids n = addNodes(4);  // 0 -> 1 -> 2, and 0 -> 3
-    graph.connect(n[0], n[1]);
-    graph.connect(n[1], n[2]);
-    graph.connect(n[0], n[3]);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], n[1]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[1], n[2]));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], n[3]));
     graph.pollEvents();
     settle();
 
@@ -203,11 +205,11 @@ TEST_F(DirectedGraphTest, DisabledNodeIsNotDirtiedButStillListedAsValid) {
     EXPECT_EQ(graph.getValidIncoming(n[2]), Ids{n[1]});
 
     EXPECT_TRUE(events.removed.empty());  // queued, delivered by the poll
-    graph.enableNode(99, true);
+    EXPECT_EQ(TmStatus::kSuccess, graph.enableNode(99, true));
     graph.pollEvents();
     EXPECT_EQ(events.removed, (std::vector<std::uint64_t>{n[1], 99}));
 
-    graph.enableNode(n[1], true);
+    EXPECT_EQ(TmStatus::kSuccess, graph.enableNode(n[1], true));
     settle();
     graph.setDirty(n[0]);
     EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[0], n[1], n[2], n[3]}));
@@ -217,9 +219,9 @@ TEST_F(DirectedGraphTest, BothGraphsQueueRemovalsThatTheFirstPollDelivers) {
     TmSceneGraph scene;
     const NodeId a = graph.addNode({entity, nullptr});
     const NodeId b = scene.addNode({entity, nullptr});
-    graph.enableNode(a, false);
-    scene.enableNode(b, false);
-    graph.enableNode(a, true);
+    EXPECT_EQ(TmStatus::kSuccess, graph.enableNode(a, false));
+    EXPECT_EQ(TmStatus::kSuccess, scene.enableNode(b, false));
+    EXPECT_EQ(TmStatus::kSuccess, graph.enableNode(a, true));
 
     GraphEventLog events;
     graph.pollEvents();
@@ -231,10 +233,10 @@ TEST_F(DirectedGraphTest, BothGraphsQueueRemovalsThatTheFirstPollDelivers) {
 TEST_F(DirectedGraphTest, EvaluationOrderPutsEachNodeAfterItsDirtyInputs) {
     const Ids n = addNodes(4);
     const NodeId w = n[0], x = n[1], y = n[2], z = n[3];
-    graph.connect(w, x);
-    graph.connect(w, y);
-    graph.connect(x, z);
-    graph.connect(y, z);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(w, x));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(w, y));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(x, z));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(y, z));
     graph.dirtyNodes = {w, x, y, z};
     EXPECT_EQ(graph.computeEvaluationOrder(z), (Ids{w, y, x, z}));
 
@@ -258,7 +260,8 @@ TEST_F(DirectedGraphTest, EvaluationOrderVisitsEachNodeOnceWhenPathsMultiply) {
         layers.push_back(addNodes(2));
         if (layer == 0) continue;
         for (const NodeId from : layers[layer - 1])
-            for (const NodeId to : layers[layer]) graph.connect(from, to);
+            for (const NodeId to : layers[layer])
+                EXPECT_EQ(TmStatus::kSuccess, graph.connect(from, to));
     }
     const NodeId target = layers.back()[0];
     const Ids order = graph.computeEvaluationOrder(target);
@@ -278,8 +281,8 @@ TEST_F(DirectedGraphTest, ValidNeighboursLeaveOutInvalidEntitiesUntilTopologyCha
     const NodeId a = graph.addNode({entity, nullptr});
     const NodeId b = graph.addNode({other, nullptr});
     const NodeId c = graph.addNode({entity, nullptr});
-    graph.connect(a, c);
-    graph.connect(b, c);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(a, c));
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(b, c));
     EXPECT_EQ(graph.getValidIncoming(c), (Ids{a, b}));
 
     TmRegistry.destroy(other);
@@ -300,9 +303,9 @@ TEST_F(DirectedGraphTest, ValidNeighboursLeaveOutInvalidEntitiesUntilTopologyCha
 
 TEST_F(DirectedGraphTest, CopyIsAnIndependentValue) {
     const Ids n = addNodes(2);
-    graph.connect(n[0], n[1]);
+    EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[0], n[1]));
     TmDependencyGraph copy = graph;
-    copy.removeNode(n[1]);
+    EXPECT_EQ(TmStatus::kSuccess, copy.removeNode(n[1]));
     copy.setClean(n[0]);
     EXPECT_EQ(graph.getOutgoing(n[0]), Ids{n[1]});
     EXPECT_TRUE(graph.isDirty(n[0]));

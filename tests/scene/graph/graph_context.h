@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
+#include "core/main/singletons.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 

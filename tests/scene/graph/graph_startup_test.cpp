@@ -27,10 +27,10 @@ TEST(GraphStartup, BothGraphsExistAfterInitAndEachFramePollsDependencyGraphFirst
     EXPECT_NE(Tumbra::Logging::get(TmLoggingName::kProperties), nullptr);
 
     TmOn<TmTopologyChangedEvent>().connect<&onTopologyChanged>();
-    TmMainNextFrame();
+    EXPECT_EQ(TmStatus::kSuccess, TmMainNextFrame());
     EXPECT_EQ(gAnnounced,
               (std::vector<TmGraphType>{TmGraphType::kDependencyGraph, TmGraphType::kSceneGraph}));
-    TmMainNextFrame();
+    EXPECT_EQ(TmStatus::kSuccess, TmMainNextFrame());
     EXPECT_EQ(gAnnounced.size(), 2u);  // nothing changed since
-    TmDestroy();
+    EXPECT_EQ(TmStatus::kSuccess, TmDestroy());
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "archetypes/components/parent_component.h"
 #include "core/api/hierarchy.h"
+#include "core/components/parent_component.h"
 #include "core/logging/logging.h"
 #include "scene/connections/membership.h"
 #include "scene/hierarchy/hierarchy.h"
@@ -28,10 +28,10 @@ protected:
     void SetUp() override {
         HierarchyFixture::SetUp();
         for (entity* e : {&hip, &spine, &neck, &arm, &leg}) *e = make(TmArchetype::kMarker, "m");
-        Scene::setParent(spine, hip);
-        Scene::setParent(neck, spine);
-        Scene::setParent(arm, spine);
-        Scene::setParent(leg, hip);
+        EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(spine, hip));
+        EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(neck, spine));
+        EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(arm, spine));
+        EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(leg, hip));
     }
 
     entity hip{}, spine{}, neck{}, arm{}, leg{};
@@ -40,7 +40,8 @@ protected:
 }  // namespace
 
 TEST_F(SceneHierarchy, SetParentKeepsTheComponentAndANullParentMakesARoot) {
-    Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kScene);
+    EXPECT_EQ(TmStatus::kSuccess,
+              Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kScene));
     EXPECT_EQ(Scene::getParent(neck), spine);
     EXPECT_EQ(parentComponent(neck), spine);
     EXPECT_FALSE(TmSceneIsRoot(neck));
@@ -97,7 +98,7 @@ TEST_F(SceneHierarchy, ADisabledParentHidesTheLinkUpwardsOnly) {
 }
 
 TEST_F(SceneHierarchy, ARemovedChildIsCountedButNotListed) {
-    Scene::remove(neck);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::remove(neck));
     EXPECT_EQ(Scene::getChildCount(spine), 2u);
     EXPECT_EQ(Scene::getChildren(spine), Entities{arm});
     EXPECT_EQ(Scene::getParent(neck), kNull);
@@ -122,12 +123,13 @@ TEST_F(SceneHierarchy, QueriesOfDeadEntitiesAndEntitiesWithoutNodes) {
 TEST_F(SceneHierarchy, RootsAreTheLiveTopsThatBelongToTheScene) {
     const entity solver = make(TmArchetype::kSolver, "rSolver");
     const entity stray = make(TmArchetype::kMarker, "stray");
-    for (const entity e : {hip, spine, leg}) Scene::assign(e, solver);
+    for (const entity e : {hip, spine, leg})
+        EXPECT_EQ(TmStatus::kSuccess, Scene::assign(e, solver));
     Entities roots = TmSceneGetRoots(solver);
     EXPECT_NE(std::find(roots.begin(), roots.end(), hip), roots.end());
     EXPECT_EQ(std::find(roots.begin(), roots.end(), spine), roots.end());
     EXPECT_EQ(std::find(roots.begin(), roots.end(), stray), roots.end());
-    Scene::remove(hip);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::remove(hip));
     roots = Scene::roots(solver);
     EXPECT_EQ(std::find(roots.begin(), roots.end(), hip), roots.end());
     EXPECT_NE(std::find(roots.begin(), roots.end(), spine), roots.end());
@@ -135,7 +137,7 @@ TEST_F(SceneHierarchy, RootsAreTheLiveTopsThatBelongToTheScene) {
 
 TEST_F(SceneHierarchy, ParenthoodIsTheSameArchetypeTopWithoutTheOwnBranch) {
     const entity group = make(TmArchetype::kGroup, "rGroup");
-    Scene::setParent(hip, group);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(hip, group));
     EXPECT_EQ(Scene::findParenthood(hip), Entities{});
     EXPECT_EQ(TmSceneFindParenthood(neck), (Entities{hip, spine, arm, leg}));
     EXPECT_EQ(Scene::findParenthood(spine), (Entities{hip, leg}));
@@ -145,8 +147,8 @@ TEST_F(SceneHierarchy, ParenthoodIsTheSameArchetypeTopWithoutTheOwnBranch) {
 TEST_F(SceneHierarchy, GroupAndCharacterComeFromTheMemberCaches) {
     const entity group = make(TmArchetype::kGroup, "rGroup");
     const entity character = make(TmArchetype::kCharacter, "rCharacter");
-    Scene::assign(arm, group);
-    Scene::assign(arm, character);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(arm, group));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(arm, character));
     EXPECT_EQ(TmSceneGetGroup(arm), group);
     EXPECT_EQ(TmSceneGetCharacter(arm), character);
     EXPECT_EQ(Scene::getGroup(leg), kNull);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "archetypes/components/geometry_description_component.h"
-#include "archetypes/components/origin_component.h"
-#include "archetypes/components/solver_component.h"
 #include "core/api/hierarchy.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/geometry_description_component.h"
+#include "core/components/origin_component.h"
+#include "core/components/solver_component.h"
 #include "core/math/transform.h"
 #include "scene/entities/current_scene.h"
 #include "scene/hierarchy/hierarchy.h"
@@ -26,7 +26,7 @@ protected:
         HierarchyFixture::SetUp();
         solver = make(TmArchetype::kSolver, "rSolver");
         TmRegistry.emplace_or_replace<TmSolverComponent>(solver).sceneScale = 2.0f;
-        Scene::setCurrentScene(solver);
+        EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
         root = marker({0, 0, 0});
     }
 
@@ -34,7 +34,9 @@ protected:
         const entity e = make(TmArchetype::kMarker, "m");
         TmRegistry.emplace<TmGeometryDescriptionComponent>(e).offset = {0.0, 1.0, 0.0};
         TmRegistry.emplace<TmOriginComponent>(e).matrix = Math::translationMatrix(origin);
-        if (root != kNull) Scene::setParent(e, root);
+        if (root != kNull) {
+            EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(e, root));
+        }
         return e;
     }
 
@@ -79,7 +81,9 @@ TEST_F(SceneSymmetry, WorldAxesMirrorThePoseOfTheScenesFirstFrame) {
     Tumbra::TmAnimationSample first;
     first.transforms[left].matrix = Math::translationMatrix({0.5, 2.0, 0.0});
     first.transforms[right].matrix = Math::translationMatrix({-0.5, 2.0, 0.0});
-    TmRegistry.emplace_or_replace<Tumbra::TmAnimationBufferComponent>(solver).insert(0, &first);
+    EXPECT_EQ(TmStatus::kSuccess,
+              TmRegistry.emplace_or_replace<Tumbra::TmAnimationBufferComponent>(solver).insert(
+                  0, &first));
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kWorldX), right);
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kWorldY), kNull);
 }
@@ -91,11 +95,11 @@ TEST_F(SceneSymmetry, NonMarkersOtherScenesAndInvalidAxesFindNothing) {
     EXPECT_EQ(Scene::findSymmetrical(solver, TmSymmetryAxis::kOriginX), kNull);
     EXPECT_EQ(settings().candidateCount, 7);
 
-    Scene::setCurrentScene(make(TmArchetype::kGroup, "rGroup"));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(make(TmArchetype::kGroup, "rGroup")));
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kOriginX), kNull);
     EXPECT_EQ(settings().candidateCount, 7);
 
-    Scene::setCurrentScene(solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
     settings().axis = TmSymmetryAxis::kSymmetryAxisLast;
     EXPECT_EQ(Scene::findSymmetrical(left), kNull);
     EXPECT_EQ(warnings.str(), "Invalid symmetry axis: '6'\n");

@@ -7,18 +7,18 @@
 
 #include <rapidjson/document.h>
 
-#include "archetypes/components/collision_group_component.h"
-#include "archetypes/components/color_component.h"
-#include "archetypes/components/drawable_component.h"
-#include "archetypes/components/geometry_description_component.h"
-#include "archetypes/components/order_component.h"
-#include "archetypes/components/origin_component.h"
-#include "archetypes/components/rigid_component.h"
-#include "archetypes/components/scale_component.h"
-#include "archetypes/components/solver_component.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/collision_group_component.h"
+#include "core/components/color_component.h"
+#include "core/components/convex_mesh_component.h"
+#include "core/components/drawable_component.h"
+#include "core/components/geometry_description_component.h"
+#include "core/components/order_component.h"
+#include "core/components/origin_component.h"
+#include "core/components/rigid_component.h"
+#include "core/components/scale_component.h"
+#include "core/components/solver_component.h"
 #include "core/context/name_component.h"
-#include "geometry/convex_mesh_component.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
 #include "scene/entities/scene_fixture.h"
@@ -128,7 +128,7 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     settings.gravity = Vector3d(0.0, -982.0, 0.25);
     TmRegistry.emplace<TmAnimationBufferComponent>(solver);
     const ecs::entity hip = Scene::create(TmArchetype::kMarker, "hip", ecs::null);
-    Scene::assign(hip, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hip, solver));
 
     TmRegistry.emplace_or_replace<TmColorComponent>(hip).value = TmColor(0.25f, 0.5f, 0.1f, 0.75f);
     TmRegistry.emplace_or_replace<TmOrderComponent>(hip).value = 7;

@@ -187,8 +187,10 @@ TEST_F(PropertyParse, FailuresOfTheTemplate) {
     EXPECT_FALSE(TmRegistry.all_of<TmPropertyBlock>(e));
 
     try {
-        Properties::parseTemplate(
-            "tmTwice.json", R"({"properties":{"a":{"type":"Scalar"},"a":{"type":"Integer"}}})", e);
+        EXPECT_EQ(TmStatus::kSuccess,
+                  Properties::parseTemplate(
+                      "tmTwice.json",
+                      R"({"properties":{"a":{"type":"Scalar"},"a":{"type":"Integer"}}})", e));
         FAIL() << "a duplicate name was accepted";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Static property already exists");

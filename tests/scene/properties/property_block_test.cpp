@@ -234,7 +234,7 @@ TEST_F(PropertyBlockTest, EveryWriteEmitsThenDirties) {
 TEST_F(PropertyBlockTest, WriteDirtiesDownstreamAndReadPullsThroughTheEvaluator) {
     const TmScalarProperty& source = add<TmScalarProperty>("source", 1.0);
     const TmScalarProperty& target = add<TmScalarProperty>("target", 1.0);
-    graph().connect(source.node, target.node);
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(source.node, target.node));
     graph().dirtyNodes.clear();
 
     block->setScalar("source", 2.0);
@@ -254,8 +254,9 @@ TEST_F(PropertyBlockTest, ReadsSkipTheEvaluatorWhenOffOrTheEntityIsClean) {
     add<TmScalarProperty>("mass", 1.5);
     {
         const CaptureLog log;
-        Properties::init();
-        Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kProperties);
+        EXPECT_EQ(TmStatus::kSuccess, Properties::init());
+        EXPECT_EQ(TmStatus::kSuccess,
+                  Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kProperties));
         TmGlobals->get<TmContext>().evaluatorHint = TmEvaluatorHint::kOff;
         EXPECT_EQ(Properties::preRead(entity, "mass"), TmStatus::kIgnored);
         EXPECT_EQ(block->getScalar("mass"), 1.5);
@@ -395,11 +396,11 @@ TEST_F(PropertyBlockTest, EdgesListOnlyConnectionsBetweenOrdinaryEntities) {
     const NodeId hidden = internalBlock.addProperty("hidden", TmPropertyType::kScalar)->node;
     Properties::hooks().isDefault = [](Tumbra::ecs::entity e) { return e == defaultEntity; };
     Properties::hooks().isInternal = [](Tumbra::ecs::entity e) { return e == internalEntity; };
-    graph().connect(a, b);       // inside one entity
-    graph().connect(b, in);      // listed
-    graph().connect(time, a);    // from a default
-    graph().connect(hidden, a);  // from an internal entity
-    graph().connect(a, in);      // listed
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(a, b));       // inside one entity
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(b, in));      // listed
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(time, a));    // from a default
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(hidden, a));  // from an internal entity
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(a, in));      // listed
     EXPECT_EQ(Properties::getEdges(), (std::vector<std::pair<NodeId, NodeId>>{{a, in}, {b, in}}));
 }
 
@@ -423,7 +424,7 @@ TEST_F(PropertyBlockTest, ExportsAnswerAsTheQueries) {
     shape.addField("Box", 3);
     shape.setFlag(TmPropertyFlags::kPromoted | TmPropertyFlags::kAnimatable, true);
     const TmScalarProperty& mass = add<TmScalarProperty>("mass", 1.0);
-    graph().connect(shape.node, mass.node);
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(shape.node, mass.node));
     EXPECT_TRUE(TmPropertyHas(entity, "shape"));
     EXPECT_TRUE(TmPropertyIsAnimatable(entity, "shape"));
     EXPECT_TRUE(TmPropertyIsPromoted(entity, "shape"));

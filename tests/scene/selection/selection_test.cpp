@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "archetypes/base/base_components.h"
-#include "archetypes/components/drawable_changed_component.h"
-#include "archetypes/components/drawable_component.h"
+#include "core/components/drawable_changed_component.h"
+#include "core/components/drawable_component.h"
 #include "core/context/selection.h"
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
+#include "scene/archetype/base_components.h"
 #include "scene/selection/selection.h"
 #include "scene/states/removal.h"
 #include "scene/states/states_fixture.h"
@@ -52,7 +52,7 @@ TEST_F(SceneSelection, AddingKeepsOrderAndMovesTheLead) {
     EXPECT_EQ(gNotifications, 2);
     EXPECT_EQ(counter(), 2u);
 
-    Scene::select(a, true);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(a, true));
     EXPECT_EQ(selection().selected, (std::vector<entity>{a, b}));
     EXPECT_EQ(selection().lead, a);
     EXPECT_EQ(selection().previous, b);
@@ -64,19 +64,19 @@ TEST_F(SceneSelection, AddingKeepsOrderAndMovesTheLead) {
 }
 
 TEST_F(SceneSelection, OnlyAChangeIsAnnounced) {
-    Scene::select(a, false);
-    Scene::select(a, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(a, false));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(a, false));
     EXPECT_EQ(selection().previous, a);
     EXPECT_EQ(gNotifications, 2);
-    Scene::select(a, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(a, false));
     EXPECT_EQ(gNotifications, 2);
     EXPECT_EQ(counter(), 2u);
-    Scene::deselect(c);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::deselect(c));
     EXPECT_EQ(gNotifications, 2);
 }
 
 TEST_F(SceneSelection, DeadAndRemovedEntitiesCannotBeSelected) {
-    Scene::remove(b);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::remove(b));
     EXPECT_EQ(Scene::select(b, false), TmStatus::kFailure);
     const entity bare = TmRegistry.create();
     TmRegistry.destroy(bare);
@@ -85,7 +85,7 @@ TEST_F(SceneSelection, DeadAndRemovedEntitiesCannotBeSelected) {
 }
 
 TEST_F(SceneSelection, SetSelectionDropsRepeatsAndAnEmptyListClearsEverything) {
-    Scene::select(b, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(b, false));
     TmGlobals->get<TmSelection>().pressed = b;
     EXPECT_EQ(Scene::setSelection({c, a, c}), TmStatus::kSuccess);
     EXPECT_EQ(selection().selected, (std::vector<entity>{c, a}));
@@ -107,27 +107,27 @@ TEST_F(SceneSelection, AncestorsAreActiveChildrenUntilTheNextSelect) {
     const entity child = c;
     parent(mid, root);
     parent(child, mid);
-    Scene::select(child, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(child, false));
     EXPECT_EQ(selection().activeChildren, (std::vector<entity>{mid, root}));
     EXPECT_EQ(Scene::getSelectionState(child), TmSelectionState::kLead);
     EXPECT_EQ(Scene::getSelectionState(mid), TmSelectionState::kActiveChild);
     EXPECT_EQ(Scene::getSelectionState(root), TmSelectionState::kActiveChild);
     EXPECT_EQ(Scene::getSelectionState(marker), TmSelectionState::kUnselected);
 
-    Scene::deselect(child);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::deselect(child));
     EXPECT_EQ(Scene::getSelectionState(child), TmSelectionState::kUnselected);
     EXPECT_EQ(Scene::getSelectionState(mid), TmSelectionState::kActiveChild);
     EXPECT_EQ(Scene::getSelectionState(root), TmSelectionState::kActiveChild);
 
-    Scene::select(mid, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(mid, false));
     EXPECT_EQ(selection().activeChildren, std::vector<entity>{root});
 }
 
 TEST_F(SceneSelection, DeselectAllFailsWhenNothingIsSelected) {
     EXPECT_EQ(Scene::deselectAll(), TmStatus::kFailure);
     EXPECT_EQ(gNotifications, 0);
-    Scene::select(a, false);
-    Scene::select(b, true);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(a, false));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(b, true));
     EXPECT_EQ(Scene::deselectAll(), TmStatus::kSuccess);
     EXPECT_TRUE(selection().selected.empty());
     EXPECT_EQ(selection().lead, Tumbra::ecs::null);
@@ -137,7 +137,7 @@ TEST_F(SceneSelection, DeselectAllFailsWhenNothingIsSelected) {
 }
 
 TEST_F(SceneSelection, GetSelectionFiltersByArchetypeAndRemoval) {
-    Scene::setSelection({solver, a, b, c});
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setSelection({solver, a, b, c}));
     EXPECT_EQ(Scene::getSelection(TmArchetype::kMarker), (std::vector<entity>{a, b, c}));
     EXPECT_EQ(Scene::getSelection(TmArchetype::kSolver), std::vector<entity>{solver});
     TmRegistry.get<TmRemovedComponent>(b).value = true;
@@ -156,14 +156,14 @@ TEST_F(SceneSelection, DrawablesAreRebuiltAndFlaggedSelectedWhenSelected) {
     }
     TmRegistry.emplace<TmDrawableComponent>(c);
     TmRegistry.on_update<TmDrawableChangedComponent>().connect<&onDrawableChanged>();
-    Scene::setSelection({a, c});
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setSelection({a, c}));
     EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(a).flag);
     EXPECT_FALSE(TmRegistry.get<TmDrawableComponent>(b).flag);
     EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(c).flag);
     EXPECT_TRUE(TmRegistry.get<TmDrawableChangedComponent>(a).value);
     EXPECT_TRUE(TmRegistry.get<TmDrawableChangedComponent>(b).value);
     EXPECT_EQ(gDrawableRebuilds, 2);
-    Scene::deselect(a);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::deselect(a));
     EXPECT_FALSE(TmRegistry.get<TmDrawableComponent>(a).flag);
     EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(c).flag);
 }

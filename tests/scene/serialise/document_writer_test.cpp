@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/components/drive_component.h"
-#include "archetypes/components/export_message_component.h"
-#include "archetypes/components/group_ui_component.h"
-#include "archetypes/components/joint_component.h"
-#include "archetypes/components/limit_component.h"
-#include "archetypes/components/order_component.h"
-#include "archetypes/components/pin_joint_component.h"
-#include "archetypes/components/solver_component.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/drive_component.h"
+#include "core/components/export_message_component.h"
+#include "core/components/group_ui_component.h"
+#include "core/components/joint_component.h"
+#include "core/components/limit_component.h"
+#include "core/components/order_component.h"
+#include "core/components/pin_joint_component.h"
+#include "core/components/solver_component.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "scene/entities/entity_printer.h"

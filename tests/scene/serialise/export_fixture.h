@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/host/interface.h"
 #include "core/logging/output_streams.h"
+#include "core/main/singletons.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"
 #include "tests/scene/serialise/json_check.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/context/registry.h"
-#include "core/context/singletons.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
 #include "core/logging/logging_capture.h"
+#include "core/main/singletons.h"
 #include "tests/scene/serialise/json_check.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         LoggingCapture::SetUp();
         Context::createSingletons();
-        Logging::init();
+        EXPECT_EQ(TmStatus::kSuccess, Logging::init());
         Host::setInterface(&host);
         folder =
             std::filesystem::temp_directory_path() / ("tumbra_save_" + std::to_string(::getpid()));

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "archetypes/components/solver_component.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/solver_component.h"
 #include "core/math/transform.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
@@ -29,7 +29,7 @@ protected:
         TmRegistry.emplace<TmSolverComponent>(solver);
         TmRegistry.emplace<TmAnimationBufferComponent>(solver);
         marker = Scene::create(TmArchetype::kMarker, "hip", ecs::null);
-        Scene::assign(marker, solver);
+        EXPECT_EQ(TmStatus::kSuccess, Scene::assign(marker, solver));
     }
 
     rapidjson::Document written() {
@@ -61,7 +61,7 @@ TEST_F(SerialiseScene, AMarkerOfASceneHasTheRestMatrixOfItsFirstFrame) {
 
 TEST_F(SerialiseScene, TheExportPropertyDecides) {
     const ecs::entity hidden = Scene::create(TmArchetype::kMarker, "hidden", ecs::null);
-    Scene::assign(hidden, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hidden, solver));
     block(hidden).setBoolean("export", false);
     rapidjson::Document document = written();
     EXPECT_TRUE(document["entities"].HasMember(key(marker).c_str()));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "archetypes/components/parent_component.h"
-#include "archetypes/components/root_component.h"
-#include "archetypes/components/time_component.h"
+#include "core/components/parent_component.h"
+#include "core/components/root_component.h"
+#include "core/components/time_component.h"
 #include "core/context/selection.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
@@ -38,7 +38,7 @@ void onAboutToBeDestroyed(TmAboutToBeDestroyedEvent& event) {
 
 TEST_F(SceneDestruction, DestroyRefusesTheDeadAndTheDefaults) {
     const entity dead = make(TmArchetype::kMarker, "gone");
-    Scene::destroyNow(dead);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::destroyNow(dead));
     EXPECT_EQ(Scene::destroy(dead), TmStatus::kFailure);
     EXPECT_EQ(Scene::destroy(slot(TmDefault::kAnimationClip)), TmStatus::kIgnored);
     EXPECT_TRUE(TmRegistry.valid(slot(TmDefault::kAnimationClip)));
@@ -67,7 +67,7 @@ TEST_F(SceneDestruction, DestroyNowAnnouncesFirstAndFreesTheName) {
 
 TEST_F(SceneDestruction, AMemberOfASolverAtFrameZeroIsDestroyedLater) {
     atFrame(0);
-    Scene::select(marker, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(marker, false));
     EXPECT_EQ(Scene::destroy(marker), TmStatus::kSuccess);
     EXPECT_TRUE(TmRegistry.valid(marker));
     EXPECT_TRUE(TmRegistry.all_of<TmDestroyComponent>(marker));
@@ -88,7 +88,7 @@ TEST_F(SceneDestruction, GoesAtOnceOffFrameZeroAndForTracksAndClipsAlways) {
         SCOPED_TRACE(static_cast<int>(c.archetype));
         atFrame(c.frame);
         const entity member = make(c.archetype, "member");
-        Scene::assign(member, solver);
+        EXPECT_EQ(TmStatus::kSuccess, Scene::assign(member, solver));
         EXPECT_EQ(Scene::destroy(member), TmStatus::kSuccess);
         EXPECT_FALSE(TmRegistry.valid(member));
     }
@@ -109,7 +109,7 @@ TEST_F(SceneDestruction, ADestroyedParentLeavesNoChildLinkOrAncestorInTheSelecti
     TmRegistry.emplace<TmParentComponent>(marker, child);
     TmRegistry.emplace<TmRootComponent>(child, root);
     TmRegistry.emplace<TmRootComponent>(marker, child);
-    Scene::select(marker, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(marker, false));
     ASSERT_EQ(Scene::getSelectionState(child), TmSelectionState::kActiveChild);
     TmGlobals->get<TmSelection>().pressed = child;
 
@@ -128,7 +128,7 @@ TEST_F(SceneDestruction, ADestroyedParentLeavesNoChildLinkOrAncestorInTheSelecti
 
 TEST_F(SceneDestruction, ADestroyedContainerLeavesNoMembershipBehind) {
     const entity group = make(TmArchetype::kGroup, "group");
-    Scene::assign(marker, group);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(marker, group));
     ASSERT_EQ(TmRegistry.get<TmGroupComponent>(marker).entity, group);
     TmRegistry.get<TmMembersChangedComponent>(solver).value = false;
 
@@ -136,7 +136,7 @@ TEST_F(SceneDestruction, ADestroyedContainerLeavesNoMembershipBehind) {
     EXPECT_EQ(TmRegistry.get<TmGroupComponent>(marker).entity, Tumbra::ecs::null);
     EXPECT_EQ(Scene::findMemberOf(marker), std::vector<entity>{solver});
 
-    Scene::setCurrentScene(solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
     ASSERT_EQ(Scene::destroyNow(solver), TmStatus::kSuccess);
     EXPECT_EQ(TmRegistry.get<TmSceneComponent>(marker).entity, Tumbra::ecs::null);
     EXPECT_TRUE(Scene::getScenes(marker).empty());
@@ -147,7 +147,7 @@ TEST_F(SceneDestruction, ADestroyedContainerLeavesNoMembershipBehind) {
 TEST_F(SceneDestruction, ADestroyedMemberAndSourceLeavesNoConnection) {
     const entity group = make(TmArchetype::kGroup, "group");
     const entity target = make(TmArchetype::kMarker, "target");
-    Scene::assign(marker, group);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(marker, group));
     TmRegistry.get<TmMembersChangedComponent>(group).value = false;
     ASSERT_EQ(Scene::connect(marker, "restMatrix", target, "inputMatrix"), TmStatus::kSuccess);
 

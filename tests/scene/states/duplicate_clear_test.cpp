@@ -31,8 +31,8 @@ TEST_F(SceneDuplicate, CopiesValuesUnderTheNextFreeNameAndNothingElse) {
     Tumbra::Math::Matrix4d matrix(1.0);
     matrix[3][0] = 4.0;
     source.setMatrix("inputMatrix", matrix);
-    Scene::setInternal(marker, true);
-    Scene::select(marker, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setInternal(marker, true));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(marker, false));
 
     const entity copy = Scene::duplicate(marker);
     ASSERT_TRUE(TmRegistry.valid(copy));
@@ -79,10 +79,10 @@ TEST_F(SceneClear, KeepsDefaultsAndHostEntitiesAndResetsTheScene) {
     owner.owned = make(TmArchetype::kMarker, "owned");
     Tumbra::Host::setInterface(&owner);
     const entity group = make(TmArchetype::kGroup, "group");
-    Scene::assign(marker, group);
-    Scene::setCurrentScene(solver);
-    Scene::select(marker, false);
-    Scene::setMode(TmMode::kLiveMode);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::assign(marker, group));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(marker, false));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setMode(TmMode::kLiveMode));
     TmGlobals->get<TmLiveManipulator>().play = true;
     std::vector<entity> defaults;
     TmRegistry.each([&](entity e) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/base/base_components.h"
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
 #include "core/host/interface.h"
+#include "scene/archetype/base_components.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/defaults.h"
 #include "scene/entities/names.h"
@@ -28,7 +28,7 @@ TEST_F(SceneStateExports, NegatedExportsAreExactNegations) {
         EXPECT_EQ(TmSceneInvalid(marker), !TmSceneValid(marker));
     }
     for (const bool enabled : {false, true}) {
-        TmSceneSetEnabled(marker, enabled);
+        EXPECT_EQ(TmStatus::kSuccess, TmSceneSetEnabled(marker, enabled));
         EXPECT_EQ(TmSceneIsEnabled(marker), enabled);
         EXPECT_EQ(TmSceneEnabled(marker), enabled);
         EXPECT_EQ(TmSceneIsDisabled(marker), !enabled);

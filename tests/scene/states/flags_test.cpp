@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archetypes/base/base_components.h"
+#include "scene/archetype/base_components.h"
 #include "scene/entities/entity_flags.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/entity_validity.h"
@@ -45,8 +45,8 @@ TEST_F(SceneStateFlags, TagsStayWhenSetTwiceAndClearingAMissingOneIsIgnored) {
 }
 
 TEST_F(SceneStateFlags, TagsOfADestroyedEntityAreGoneForItsNewVersion) {
-    Scene::setTransient(marker, true);
-    Scene::setInitialised(marker);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setTransient(marker, true));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setInitialised(marker));
     ASSERT_EQ(Scene::destroyNow(marker), TmStatus::kSuccess);
     const entity recycled = make(TmArchetype::kMarker, "knee");
     ASSERT_EQ(Tumbra::ecs::to_index(recycled), Tumbra::ecs::to_index(marker));
@@ -66,8 +66,8 @@ TEST_F(SceneStateFlags, SetDirtyAddsBitsOnlyWhenNoneIsSharedAndLogs) {
     EXPECT_EQ(Scene::getDirty(marker), TmDirty::kAnyState);
     EXPECT_TRUE(logged("'" + number(marker) + "' was dirtied: kAnyState"));
 
-    Scene::setClean(marker, TmDirty::kAny);
-    Scene::setDirty(marker, TmDirty::kStartState);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setClean(marker, TmDirty::kAny));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setDirty(marker, TmDirty::kStartState));
     EXPECT_EQ(Scene::setDirty(marker, TmDirty::kAnyState), TmStatus::kSuccess);
     EXPECT_EQ(Scene::getDirty(marker), TmDirty::kStartState);
     EXPECT_TRUE(Scene::isDirty(marker, TmDirty::kAnyState));
@@ -101,7 +101,7 @@ TEST_F(SceneStateFlags, SetEnabledSignalsAndChangesTheTopology) {
     EXPECT_EQ(gEnabledUpdates, 1);
     EXPECT_TRUE(graph.topologyChanged);
     EXPECT_FALSE(Scene::isEnabled(marker));
-    Scene::setEnabled(marker, true);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setEnabled(marker, true));
     EXPECT_TRUE(Scene::isEnabled(marker));
     TmRegistry.get<TmUIEnabledComponent>(marker).value = false;
     EXPECT_FALSE(Scene::isEnabled(marker));
@@ -109,14 +109,14 @@ TEST_F(SceneStateFlags, SetEnabledSignalsAndChangesTheTopology) {
 
 TEST_F(SceneStateFlags, GraphsAndPropertyReadsUseTheSceneTests) {
     EXPECT_TRUE(Tumbra::Graph::isValidEntity(marker));
-    Scene::remove(marker);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::remove(marker));
     EXPECT_FALSE(Scene::valid(marker));
     EXPECT_FALSE(Tumbra::Graph::isValidEntity(marker));
 
     const auto isDirtyEntity = Tumbra::Properties::hooks().isDirtyEntity;
     ASSERT_NE(isDirtyEntity, nullptr);
     EXPECT_TRUE(isDirtyEntity(solver));
-    Scene::setClean(solver, TmDirty::kAny);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setClean(solver, TmDirty::kAny));
     EXPECT_FALSE(isDirtyEntity(solver));
 }
 

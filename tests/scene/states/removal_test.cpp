@@ -17,7 +17,7 @@ class SceneRemoval : public StatesFixture {};
 
 TEST_F(SceneRemoval, RemovingADefaultIsIgnoredAndKeepsItSelected) {
     const entity camera = slot(TmDefault::kPerspectiveCamera);
-    Scene::select(camera, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(camera, false));
     EXPECT_EQ(Scene::remove(camera), TmStatus::kIgnored);
     EXPECT_TRUE(logged("Failed to remove '" + number(camera) + "' -> kIgnored"));
     EXPECT_EQ(Scene::getSelection(), std::vector<entity>{camera});
@@ -35,7 +35,7 @@ TEST_F(SceneRemoval, RemoveTwiceThenUnremoveTwice) {
 }
 
 TEST_F(SceneRemoval, ARemovedMarkerIsInvalidDeselectedAndItsSolverFlagged) {
-    Scene::select(marker, false);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::select(marker, false));
     ASSERT_EQ(Scene::remove(marker), TmStatus::kSuccess);
     EXPECT_FALSE(Scene::valid(marker));
     EXPECT_TRUE(Scene::isRemoved(marker));
@@ -58,7 +58,7 @@ void onRemovedUnremoved(TmRemovedUnremovedEvent& event) {
 
 TEST_F(SceneRemoval, BothGraphNodesAreAnnouncedAtTheNextFrame) {
     TmOn<TmRemovedUnremovedEvent>().connect<&onRemovedUnremoved>();
-    Scene::remove(marker);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::remove(marker));
     EXPECT_TRUE(gRemovedNodes.empty());
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();

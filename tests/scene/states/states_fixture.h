@@ -16,10 +16,11 @@ class StatesFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kScene);
+        EXPECT_EQ(TmStatus::kSuccess,
+                  Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kScene));
         solver = make(TmArchetype::kSolver, "rSolver");
         marker = make(TmArchetype::kMarker, "hip");
-        Tumbra::Scene::assign(marker, solver);
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(marker, solver));
         TmRegistry.get<TmMembersChangedComponent>(solver).value = false;
     }
 
@@ -38,7 +39,8 @@ protected:
 
     /// Makes `parent` the scene-graph parent of `child`.
     static void parent(Tumbra::ecs::entity child, Tumbra::ecs::entity parent) {
-        TmGlobals->get<TmSceneGraph>().setParent(node(child), node(parent));
+        EXPECT_EQ(TmStatus::kSuccess,
+                  TmGlobals->get<TmSceneGraph>().setParent(node(child), node(parent)));
     }
 
     bool logged(const std::string& text) const { return records().find(text) != std::string::npos; }

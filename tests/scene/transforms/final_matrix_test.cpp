@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/base/base_components.h"
+#include "scene/archetype/base_components.h"
 #include "scene/transforms/final_matrix.h"
 #include "scene/transforms/recorded_scene.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "archetypes/components/rest_component.h"
-#include "archetypes/components/scale_component.h"
-#include "archetypes/components/time_component.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/rest_component.h"
+#include "core/components/scale_component.h"
+#include "core/components/time_component.h"
 #include "core/math/transform.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
@@ -25,7 +25,7 @@ protected:
         TmRegistry.emplace_or_replace<Tumbra::TmSimulationBufferComponent>(solver);
         TmRegistry.emplace_or_replace<Tumbra::TmOutputBufferComponent>(solver);
         hip = make(TmArchetype::kMarker, "hip");
-        Tumbra::Scene::assign(hip, solver);
+        EXPECT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(hip, solver));
     }
 
     static Tumbra::ecs::entity make(TmArchetype archetype, const std::string& name) {

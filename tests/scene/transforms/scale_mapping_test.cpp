@@ -4,8 +4,8 @@
 #include <limits>
 #include <sstream>
 
-#include "archetypes/components/rest_component.h"
-#include "archetypes/components/solver_component.h"
+#include "core/components/rest_component.h"
+#include "core/components/solver_component.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/math/rotation.h"

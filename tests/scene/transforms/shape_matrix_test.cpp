@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "archetypes/components/geometry_description_component.h"
 #include "core/api/scene_transforms.h"
+#include "core/components/geometry_description_component.h"
 #include "core/math/rotation.h"
 #include "scene/transforms/matrix_queries.h"
 #include "scene/transforms/recorded_scene.h"

@@ -8,13 +8,13 @@
 namespace {
 
 using namespace graph_layout_test;
-using drag::detail::barycentric_heuristic;
-using drag::detail::count_crossings;
+using Tumbra::drag::detail::barycentric_heuristic;
+using Tumbra::drag::detail::count_crossings;
 
 using layer_list = std::vector<std::vector<int>>;
 
 TEST(GraphLayoutCrossings, SingleLayerIsLeftAlone) {
-    drag::graph g = make_graph(3, {});
+    Tumbra::drag::graph g = make_graph(3, {});
     auto part = whole(g);
     auto h = make_hierarchy(part, {{2, 0, 1}});
     EXPECT_EQ(count_crossings(h), 0);
@@ -24,7 +24,7 @@ TEST(GraphLayoutCrossings, SingleLayerIsLeftAlone) {
 
 TEST(GraphLayoutCrossings, CrossedPairIsUncrossed) {
     // a = 0, b = 1 above x = 2, y = 3; a -> y and b -> x cross once.
-    drag::graph g = make_graph(4, {{0, 3}, {1, 2}});
+    Tumbra::drag::graph g = make_graph(4, {{0, 3}, {1, 2}});
     auto part = whole(g);
     auto h = make_hierarchy(part, {{0, 1}, {2, 3}});
     EXPECT_EQ(count_crossings(h), 1);
@@ -36,7 +36,7 @@ TEST(GraphLayoutCrossings, CrossedPairIsUncrossed) {
 
 TEST(GraphLayoutCrossings, VertexWithoutNeighboursKeepsItsPlace) {
     // Only 3 has a predecessor (weight 0); 1 and 2 weigh their indices 0 and 1.
-    drag::graph g = make_graph(4, {{0, 3}});
+    Tumbra::drag::graph g = make_graph(4, {{0, 3}});
     auto part = whole(g);
     auto h = make_hierarchy(part, {{0}, {1, 2, 3}});
     barycentric_heuristic().run(h);
@@ -48,7 +48,7 @@ TEST(GraphLayoutCrossings, CountMatchesPairwiseDefinition) {
     for (int trial = 0; trial < 200; ++trial) {
         const int upper = 1 + static_cast<int>(rng() % 6);
         const int lower = 1 + static_cast<int>(rng() % 6);
-        drag::graph g = make_graph(upper + lower, {});
+        Tumbra::drag::graph g = make_graph(upper + lower, {});
         const int edges = static_cast<int>(rng() % 12);
         for (int i = 0; i < edges; ++i)
             g.add_edge(static_cast<int>(rng() % upper), upper + static_cast<int>(rng() % lower));
@@ -73,7 +73,7 @@ TEST(GraphLayoutCrossings, KeepsLayersAndExtraShuffledRunsNeverEndWorse) {
     std::mt19937 rng(3);
     for (int trial = 0; trial < 40; ++trial) {
         // Three layers of five with random edges between neighbouring layers.
-        drag::graph g = make_graph(15, {});
+        Tumbra::drag::graph g = make_graph(15, {});
         for (int i = 0; i < 25; ++i) {
             const int layer = static_cast<int>(rng() % 2);
             g.add_edge(layer * 5 + static_cast<int>(rng() % 5),
@@ -97,7 +97,7 @@ TEST(GraphLayoutCrossings, KeepsLayersAndExtraShuffledRunsNeverEndWorse) {
 }
 
 TEST(GraphLayoutCrossings, ShuffleEngineIsTheStandardMersenneTwister) {
-    drag::detail::mersenne_twister ours(5489u);
+    Tumbra::drag::detail::mersenne_twister ours(5489u);
     std::mt19937 standard(5489u);
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << i;
     for (int i = 0; i < 1000; ++i) ASSERT_LT(ours.below(7), 7u);

@@ -11,8 +11,8 @@ namespace graph_layout_test {
 
 using edge_list = std::vector<std::pair<int, int>>;
 
-inline drag::graph make_graph(int vertices, const edge_list& edges) {
-    drag::graph g;
+inline Tumbra::drag::graph make_graph(int vertices, const edge_list& edges) {
+    Tumbra::drag::graph g;
     g.out_edges.resize(vertices);
     g.in_edges.resize(vertices);
     for (const auto& [u, v] : edges) g.add_edge(u, v);
@@ -21,9 +21,9 @@ inline drag::graph make_graph(int vertices, const edge_list& edges) {
 
 /// A random graph of `vertices` vertices and `edges` edges between uniformly
 /// drawn ends, self-loops, parallel and opposite edges included.
-inline drag::graph random_graph(std::mt19937& rng, int vertices, int edges) {
+inline Tumbra::drag::graph random_graph(std::mt19937& rng, int vertices, int edges) {
     std::uniform_int_distribution<int> pick(0, vertices - 1);
-    drag::graph g = make_graph(vertices, {});
+    Tumbra::drag::graph g = make_graph(vertices, {});
     for (int i = 0; i < edges; ++i) {
         const int u = pick(rng);
         g.add_edge(u, pick(rng));
@@ -32,9 +32,9 @@ inline drag::graph random_graph(std::mt19937& rng, int vertices, int edges) {
 }
 
 /// A hierarchy over all vertices of `part` with the given layers.
-inline drag::detail::hierarchy make_hierarchy(drag::detail::subgraph& part,
-                                              std::vector<std::vector<int>> layers) {
-    drag::detail::hierarchy h;
+inline Tumbra::drag::detail::hierarchy make_hierarchy(Tumbra::drag::detail::subgraph& part,
+                                                      std::vector<std::vector<int>> layers) {
+    Tumbra::drag::detail::hierarchy h;
     h.g = &part;
     h.ranking.cover(part, 0);
     h.pos.cover(part, 0);
@@ -46,8 +46,8 @@ inline drag::detail::hierarchy make_hierarchy(drag::detail::subgraph& part,
 }
 
 /// The one part of a connected graph.
-inline drag::detail::subgraph whole(drag::graph& g) {
-    drag::detail::subgraph part;
+inline Tumbra::drag::detail::subgraph whole(Tumbra::drag::graph& g) {
+    Tumbra::drag::detail::subgraph part;
     part.g = &g;
     for (int v = 0; v < g.vertex_count(); ++v) part.vertices.push_back(v);
     part.size = g.vertex_count();

@@ -17,9 +17,9 @@ using namespace graph_layout_test;
 
 // Random graphs of every kind: sparse and dense, with cycles, self-loops,
 // parallel and opposite edges, and several parts.
-std::vector<drag::graph> random_graphs() {
+std::vector<Tumbra::drag::graph> random_graphs() {
     std::mt19937 rng(2026);
-    std::vector<drag::graph> graphs;
+    std::vector<Tumbra::drag::graph> graphs;
     for (int i = 0; i < 120; ++i) {
         const int n = 1 + static_cast<int>(rng() % 40);
         const int m = static_cast<int>(rng() % (3 * n + 1));
@@ -30,9 +30,9 @@ std::vector<drag::graph> random_graphs() {
 
 TEST(GraphLayoutProperties, LayersPointDownAndAreContiguous) {
     for (auto g : random_graphs()) {
-        for (auto& part : drag::detail::split(g)) {
-            drag::detail::dfs_removal().run(part);
-            const auto h = drag::detail::network_simplex_layering().run(part);
+        for (auto& part : Tumbra::drag::detail::split(g)) {
+            Tumbra::drag::detail::dfs_removal().run(part);
+            const auto h = Tumbra::drag::detail::network_simplex_layering().run(part);
             for (const int u : part.vertices)
                 for (const int v : g.out_edges[u]) ASSERT_GT(h.ranking[v], h.ranking[u]);
             std::set<int> used;
@@ -49,7 +49,7 @@ TEST(GraphLayoutProperties, LayersPointDownAndAreContiguous) {
 
 TEST(GraphLayoutProperties, NodesOfALayerDoNotOverlap) {
     for (const auto& g : random_graphs()) {
-        const drag::sugiyama_layout layout(g);
+        const Tumbra::drag::sugiyama_layout layout(g);
         // Box extents per row: a self-loop widens its vertex to the right.
         std::map<float, std::vector<std::pair<float, float>>> rows;
         for (const auto& n : layout.nodes()) {
@@ -71,12 +71,12 @@ TEST(GraphLayoutProperties, NodesOfALayerDoNotOverlap) {
 
 TEST(GraphLayoutProperties, PathsJoinTheBoundariesOfTheirEdgesEnds) {
     for (const auto& g : random_graphs()) {
-        const drag::sugiyama_layout layout(g);
+        const Tumbra::drag::sugiyama_layout layout(g);
         const auto& nodes = layout.nodes();
         std::multiset<std::pair<int, int>> input;
         for (int u = 0; u < g.vertex_count(); ++u)
             for (const int v : g.out_edges[u]) input.insert({u, v});
-        const auto on_circle = [&](drag::vec2 p, int v) {
+        const auto on_circle = [&](Tumbra::drag::vec2 p, int v) {
             const float d = std::hypot(p.x - nodes[v].pos.x, p.y - nodes[v].pos.y);
             return std::abs(d - g.node_size) < 1e-2f;
         };
@@ -104,8 +104,8 @@ TEST(GraphLayoutProperties, PathsJoinTheBoundariesOfTheirEdgesEnds) {
 
 TEST(GraphLayoutProperties, SameGraphSameLayout) {
     for (const auto& g : random_graphs()) {
-        const drag::sugiyama_layout a(g);
-        const drag::sugiyama_layout b(g);
+        const Tumbra::drag::sugiyama_layout a(g);
+        const Tumbra::drag::sugiyama_layout b(g);
         ASSERT_EQ(a.width(), b.width());
         ASSERT_EQ(a.height(), b.height());
         ASSERT_EQ(a.nodes().size(), b.nodes().size());

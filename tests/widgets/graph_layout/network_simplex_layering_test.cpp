@@ -12,13 +12,13 @@
 namespace {
 
 using namespace graph_layout_test;
-using drag::detail::network_simplex_layering;
+using Tumbra::drag::detail::network_simplex_layering;
 
-std::vector<int> ranks_of(const drag::detail::hierarchy& h, int n) {
+std::vector<int> ranks_of(const Tumbra::drag::detail::hierarchy& h, int n) {
     return std::vector<int>(h.ranking.begin(), h.ranking.begin() + n);
 }
 
-int total_length(const drag::graph& g, const std::vector<int>& rank) {
+int total_length(const Tumbra::drag::graph& g, const std::vector<int>& rank) {
     int sum = 0;
     for (int u = 0; u < g.vertex_count(); ++u)
         for (const int v : g.out_edges[u]) sum += rank[v] - rank[u];
@@ -26,7 +26,7 @@ int total_length(const drag::graph& g, const std::vector<int>& rank) {
 }
 
 // The least total edge length of any layering with every edge at least 1 long.
-int brute_force_length(const drag::graph& g) {
+int brute_force_length(const Tumbra::drag::graph& g) {
     const int n = g.vertex_count();
     std::vector<int> rank(n, 0);
     int best = INT_MAX;
@@ -76,7 +76,7 @@ TEST(GraphLayoutNetworkSimplex, KnownLayerings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        drag::graph g = make_graph(c.vertices, c.edges);
+        Tumbra::drag::graph g = make_graph(c.vertices, c.edges);
         auto part = whole(g);
         network_simplex_layering layering;
         const auto h = layering.run(part);
@@ -91,10 +91,10 @@ TEST(GraphLayoutNetworkSimplex, MinimalTotalLengthOnSmallRandomDags) {
     int checked = 0;
     while (checked < 150) {
         const int n = 2 + static_cast<int>(rng() % 5);
-        drag::graph g = random_graph(rng, n, n + static_cast<int>(rng() % 4));
-        auto parts = drag::detail::split(g);
+        Tumbra::drag::graph g = random_graph(rng, n, n + static_cast<int>(rng() % 4));
+        auto parts = Tumbra::drag::detail::split(g);
         if (parts.size() != 1) continue;
-        drag::detail::dfs_removal().run(parts[0]);
+        Tumbra::drag::detail::dfs_removal().run(parts[0]);
         network_simplex_layering layering;
         const auto h = layering.run(parts[0]);
         const auto rank = ranks_of(h, n);
@@ -108,8 +108,8 @@ TEST(GraphLayoutNetworkSimplex, MinimalTotalLengthOnSmallRandomDags) {
 TEST(GraphLayoutNetworkSimplex, IterationLimitFallsBackToLongestPath) {
     // Optimal only after an exchange: the longest-path layering leaves 4 -> 5
     // and 4 -> 3 two layers long.
-    drag::graph g = make_graph(6, {{0, 2}, {0, 1}, {2, 5}, {2, 3}, {4, 5}, {4, 1}, {4, 3}});
-    auto parts = drag::detail::split(g);
+    Tumbra::drag::graph g = make_graph(6, {{0, 2}, {0, 1}, {2, 5}, {2, 3}, {4, 5}, {4, 1}, {4, 3}});
+    auto parts = Tumbra::drag::detail::split(g);
     ASSERT_EQ(parts.size(), 1u);
     const auto optimal = ranks_of(network_simplex_layering().run(parts[0]), 6);
     EXPECT_EQ(optimal, (std::vector<int>{0, 2, 1, 2, 1, 2}));

@@ -13,7 +13,7 @@ using namespace graph_layout_test;
 constexpr float kPi = 3.14159265f;
 
 // Distance from p to the segment a-b.
-float segment_distance(drag::vec2 p, drag::vec2 a, drag::vec2 b) {
+float segment_distance(Tumbra::drag::vec2 p, Tumbra::drag::vec2 a, Tumbra::drag::vec2 b) {
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     float t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
@@ -24,15 +24,15 @@ float segment_distance(drag::vec2 p, drag::vec2 a, drag::vec2 b) {
 // Routes a hand-placed part: vertex 0 at (0, 0), vertex 1 at (60, 0) beside
 // it, vertex 2 at (200, 90) in the layer below; one edge 0 -> 2.
 struct routed_fan {
-    drag::graph g = make_graph(3, {{0, 2}});
-    drag::detail::subgraph part = whole(g);
-    drag::detail::hierarchy h = make_hierarchy(part, {{0, 1}, {2}});
-    drag::detail::settings settings;
-    std::vector<drag::node> nodes = {{0, {0, 0}, 25}, {1, {60, 0}, 25}, {2, {200, 90}, 25}};
-    std::vector<drag::path> paths;
+    Tumbra::drag::graph g = make_graph(3, {{0, 2}});
+    Tumbra::drag::detail::subgraph part = whole(g);
+    Tumbra::drag::detail::hierarchy h = make_hierarchy(part, {{0, 1}, {2}});
+    Tumbra::drag::detail::settings settings;
+    std::vector<Tumbra::drag::node> nodes = {{0, {0, 0}, 25}, {1, {60, 0}, 25}, {2, {200, 90}, 25}};
+    std::vector<Tumbra::drag::path> paths;
 
-    void route(const drag::detail::rev_edges& rev) {
-        drag::detail::router(&settings, &nodes, &paths).run(h, rev);
+    void route(const Tumbra::drag::detail::rev_edges& rev) {
+        Tumbra::drag::detail::router(&settings, &nodes, &paths).run(h, rev);
     }
 };
 
@@ -55,13 +55,13 @@ TEST(GraphLayoutRouter, EdgeBesideASelfLoopLeavesBelowIt) {
     // at no more than loop_angle - loop_margin = 50 degrees from the vertical.
     routed_fan fan;
     fan.nodes[1].pos = {-60, 0};
-    drag::detail::rev_edges rev;
+    Tumbra::drag::detail::rev_edges rev;
     rev.loops = {0};
     fan.route(rev);
     ASSERT_EQ(fan.paths.size(), 2u);
     EXPECT_EQ(fan.paths[0].from, 0);
     EXPECT_EQ(fan.paths[0].to, 0);
-    const drag::vec2 exit = fan.paths[1].points.front();
+    const Tumbra::drag::vec2 exit = fan.paths[1].points.front();
     EXPECT_NEAR(std::hypot(exit.x, exit.y), 25, 1e-3);
     const float angle = std::atan2(exit.x, exit.y) * 180 / kPi;
     EXPECT_LE(angle, 50.5f);
@@ -70,7 +70,7 @@ TEST(GraphLayoutRouter, EdgeBesideASelfLoopLeavesBelowIt) {
 
 TEST(GraphLayoutRouter, ReversedAndCollapsedEdges) {
     routed_fan reversed;
-    drag::detail::rev_edges rev;
+    Tumbra::drag::detail::rev_edges rev;
     rev.reversed.insert(0, 2);
     reversed.route(rev);
     ASSERT_EQ(reversed.paths.size(), 1u);
@@ -80,7 +80,7 @@ TEST(GraphLayoutRouter, ReversedAndCollapsedEdges) {
     EXPECT_FALSE(reversed.paths[0].bidirectional);
 
     routed_fan collapsed;
-    drag::detail::rev_edges merged;
+    Tumbra::drag::detail::rev_edges merged;
     merged.collapsed.insert(0, 2);
     collapsed.route(merged);
     EXPECT_EQ(collapsed.paths[0].from, 0);

@@ -11,13 +11,13 @@ namespace {
 
 using namespace graph_layout_test;
 
-void expect_point(drag::vec2 p, float x, float y) {
+void expect_point(Tumbra::drag::vec2 p, float x, float y) {
     EXPECT_NEAR(p.x, x, 1e-3f);
     EXPECT_NEAR(p.y, y, 1e-3f);
 }
 
 TEST(GraphLayoutGraph, EdgesAddAndRemoveFirstOccurrence) {
-    drag::graph g = make_graph(3, {{0, 1}, {0, 2}, {0, 1}, {2, 2}});
+    Tumbra::drag::graph g = make_graph(3, {{0, 1}, {0, 2}, {0, 1}, {2, 2}});
     EXPECT_EQ(g.node_size, 25);
     EXPECT_EQ(g.node_dist, 20);
     EXPECT_EQ(g.layer_dist, 40);
@@ -33,8 +33,8 @@ TEST(GraphLayoutGraph, EdgesAddAndRemoveFirstOccurrence) {
 
 TEST(GraphLayoutSplit, PartsInDiscoveryOrder) {
     // 0 -> 3 <- 1 and 2 alone; the search follows out-edges, then in-edges.
-    drag::graph g = make_graph(5, {{0, 3}, {1, 3}, {4, 2}});
-    const auto parts = drag::detail::split(g);
+    Tumbra::drag::graph g = make_graph(5, {{0, 3}, {1, 3}, {4, 2}});
+    const auto parts = Tumbra::drag::detail::split(g);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].vertices, (std::vector<int>{0, 3, 1}));
     EXPECT_EQ(parts[0].size, 4);
@@ -44,9 +44,9 @@ TEST(GraphLayoutSplit, PartsInDiscoveryOrder) {
 
 TEST(GraphLayoutCycleRemoval, ReversesCollapsesAndDropsLoops) {
     // 0 -> 1 -> 2 -> 0 is a cycle; 1 <-> 3 a 2-cycle; 2 -> 2 a loop.
-    drag::graph g = make_graph(4, {{0, 1}, {1, 2}, {2, 0}, {1, 3}, {3, 1}, {2, 2}});
+    Tumbra::drag::graph g = make_graph(4, {{0, 1}, {1, 2}, {2, 0}, {1, 3}, {3, 1}, {2, 2}});
     auto part = whole(g);
-    const auto rev = drag::detail::dfs_removal().run(part);
+    const auto rev = Tumbra::drag::detail::dfs_removal().run(part);
     EXPECT_TRUE(rev.reversed.holds(0, 2));
     EXPECT_TRUE(rev.collapsed.holds(1, 3));
     EXPECT_EQ(rev.loops, (std::vector<int>{2}));
@@ -57,10 +57,10 @@ TEST(GraphLayoutCycleRemoval, ReversesCollapsesAndDropsLoops) {
 }
 
 TEST(GraphLayoutDummyNodes, EdgeAcrossThreeLayersGainsTwoDummies) {
-    drag::graph g = make_graph(4, {{0, 1}, {1, 2}, {2, 3}, {0, 3}});
+    Tumbra::drag::graph g = make_graph(4, {{0, 1}, {1, 2}, {2, 3}, {0, 3}});
     auto part = whole(g);
-    auto h = drag::detail::network_simplex_layering().run(part);
-    const auto long_edges = drag::detail::add_dummy_nodes(h);
+    auto h = Tumbra::drag::detail::network_simplex_layering().run(part);
+    const auto long_edges = Tumbra::drag::detail::add_dummy_nodes(h);
     ASSERT_EQ(long_edges.size(), 1u);
     EXPECT_EQ(long_edges[0].path, (std::vector<int>{0, 4, 5, 3}));
     EXPECT_EQ(g.vertex_count(), 6);
@@ -70,7 +70,7 @@ TEST(GraphLayoutDummyNodes, EdgeAcrossThreeLayersGainsTwoDummies) {
     EXPECT_EQ(part.vertices.size(), 6u);
     EXPECT_TRUE(part.is_dummy(4));
 
-    const drag::sugiyama_layout layout(make_graph(4, {{0, 1}, {1, 2}, {2, 3}, {0, 3}}));
+    const Tumbra::drag::sugiyama_layout layout(make_graph(4, {{0, 1}, {1, 2}, {2, 3}, {0, 3}}));
     ASSERT_EQ(layout.nodes().size(), 4u);
     // Paths follow the source vertices' out-edges: 0 -> 1, 0 -> 3, 1 -> 2, 2 -> 3.
     ASSERT_EQ(layout.paths().size(), 4u);
@@ -82,13 +82,13 @@ TEST(GraphLayoutDummyNodes, EdgeAcrossThreeLayersGainsTwoDummies) {
     for (const int v : {1, 2}) {
         const float y = layout.nodes()[v].pos.y;
         const bool passes = std::any_of(long_path.points.begin(), long_path.points.end(),
-                                        [&](drag::vec2 p) { return p.y == y; });
+                                        [&](Tumbra::drag::vec2 p) { return p.y == y; });
         EXPECT_TRUE(passes) << v;
     }
 }
 
 TEST(GraphLayoutSugiyama, EmptyGraph) {
-    const drag::sugiyama_layout layout(drag::graph{});
+    const Tumbra::drag::sugiyama_layout layout(Tumbra::drag::graph{});
     EXPECT_TRUE(layout.nodes().empty());
     EXPECT_TRUE(layout.paths().empty());
     EXPECT_EQ(layout.width(), 0);
@@ -96,7 +96,7 @@ TEST(GraphLayoutSugiyama, EmptyGraph) {
 }
 
 TEST(GraphLayoutSugiyama, SingleVertexAndSeparateParts) {
-    const drag::sugiyama_layout one(make_graph(1, {}));
+    const Tumbra::drag::sugiyama_layout one(make_graph(1, {}));
     ASSERT_EQ(one.nodes().size(), 1u);
     expect_point(one.nodes()[0].pos, 25, 25);
     EXPECT_EQ(one.nodes()[0].size, 25);
@@ -104,7 +104,7 @@ TEST(GraphLayoutSugiyama, SingleVertexAndSeparateParts) {
     EXPECT_EQ(one.height(), 50);
 
     // Two parts side by side, their boxes node_dist apart.
-    const drag::sugiyama_layout two(make_graph(2, {}));
+    const Tumbra::drag::sugiyama_layout two(make_graph(2, {}));
     expect_point(two.nodes()[0].pos, 25, 25);
     expect_point(two.nodes()[1].pos, 95, 25);
     EXPECT_EQ(two.width(), 120);
@@ -112,7 +112,7 @@ TEST(GraphLayoutSugiyama, SingleVertexAndSeparateParts) {
 }
 
 TEST(GraphLayoutSugiyama, FanOutCentresParentAboveChildren) {
-    const drag::sugiyama_layout layout(make_graph(3, {{0, 1}, {0, 2}}));
+    const Tumbra::drag::sugiyama_layout layout(make_graph(3, {{0, 1}, {0, 2}}));
     const auto& nodes = layout.nodes();
     expect_point(nodes[0].pos, 60, 25);
     expect_point(nodes[1].pos, 25, 115);
@@ -122,10 +122,10 @@ TEST(GraphLayoutSugiyama, FanOutCentresParentAboveChildren) {
 }
 
 TEST(GraphLayoutSugiyama, SettingsScaleTheLayout) {
-    drag::graph g = make_graph(2, {{0, 1}});
+    Tumbra::drag::graph g = make_graph(2, {{0, 1}});
     g.node_size = 10;
     g.layer_dist = 100;
-    const drag::sugiyama_layout layout(g);
+    const Tumbra::drag::sugiyama_layout layout(g);
     expect_point(layout.nodes()[0].pos, 10, 10);
     expect_point(layout.nodes()[1].pos, 10, 130);
     EXPECT_EQ(layout.height(), 140);
@@ -135,9 +135,9 @@ TEST(GraphLayoutSugiyama, SettingsScaleTheLayout) {
 }
 
 TEST(GraphLayoutSugiyama, SelfLoopWidensItsBox) {
-    const drag::sugiyama_layout layout(make_graph(1, {{0, 0}}));
+    const Tumbra::drag::sugiyama_layout layout(make_graph(1, {{0, 0}}));
     EXPECT_EQ(layout.width(), 75);
-    const drag::vec2 p = layout.nodes()[0].pos;
+    const Tumbra::drag::vec2 p = layout.nodes()[0].pos;
     expect_point(p, 25, 25);
     ASSERT_EQ(layout.paths().size(), 1u);
     const auto& loop = layout.paths()[0];
@@ -156,7 +156,7 @@ TEST(GraphLayoutSugiyama, SelfLoopWidensItsBox) {
 }
 
 TEST(GraphLayoutSugiyama, TwoCycleBecomesOneBidirectionalPath) {
-    const drag::sugiyama_layout layout(make_graph(2, {{0, 1}, {1, 0}}));
+    const Tumbra::drag::sugiyama_layout layout(make_graph(2, {{0, 1}, {1, 0}}));
     ASSERT_EQ(layout.paths().size(), 1u);
     const auto& p = layout.paths()[0];
     EXPECT_TRUE(p.bidirectional);
@@ -167,7 +167,7 @@ TEST(GraphLayoutSugiyama, TwoCycleBecomesOneBidirectionalPath) {
 }
 
 TEST(GraphLayoutSugiyama, ReversedEdgeKeepsItsInputDirection) {
-    const drag::sugiyama_layout layout(make_graph(3, {{0, 1}, {1, 2}, {2, 0}}));
+    const Tumbra::drag::sugiyama_layout layout(make_graph(3, {{0, 1}, {1, 2}, {2, 0}}));
     const auto& nodes = layout.nodes();
     ASSERT_EQ(layout.paths().size(), 3u);
     int found = 0;
@@ -190,7 +190,7 @@ TEST(GraphLayoutSugiyama, ReversedEdgeKeepsItsInputDirection) {
 }
 
 TEST(GraphLayoutSugiyama, ParallelEdgesGetOnePathEach) {
-    const drag::sugiyama_layout layout(make_graph(2, {{0, 1}, {0, 1}}));
+    const Tumbra::drag::sugiyama_layout layout(make_graph(2, {{0, 1}, {0, 1}}));
     ASSERT_EQ(layout.paths().size(), 2u);
     for (const auto& p : layout.paths()) {
         EXPECT_EQ(p.from, 0);

@@ -1,12 +1,12 @@
-#include "archetypes/base/archetype_base.h"
+#include "scene/archetype/archetype_base.h"
 
 #include <stdexcept>
 
-#include "archetypes/base/base_components.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/logging/logging.h"
 #include "core/shared/archetype_component.h"
+#include "scene/archetype/base_components.h"
 #include "scene/properties/parse.h"
 
 namespace Tumbra {

@@ -1,4 +1,4 @@
-#include "core/context/singletons.h"
+#include "core/main/singletons.h"
 
 #include "core/context/application_selection.h"
 #include "core/context/application_state.h"

@@ -1,4 +1,4 @@
-#include "archetypes/base/archetype_registry.h"
+#include "scene/archetype/archetype_registry.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
-#include "archetypes/base/common.h"
+#include "scene/archetype/common.h"
 
-#include "archetypes/base/base_components.h"
 #include "core/context/registry.h"
 #include "core/host/interface.h"
+#include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/member_caches.h"
 

@@ -1,5 +1,7 @@
 #include "core/host/interface.h"
 
+#include <optional>
+
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "scene/animation/clip_animation.h"
@@ -14,61 +16,46 @@ namespace Tumbra::Host {
 
 namespace {
 
-/// Copies one value through the interface's typed getter and setter; false
-/// for a type it does not copy.
-bool copyValue(Interface& host, ecs::entity from, ecs::entity to, const std::string& name,
-               TmPropertyType type) {
+/// Copies one value through the interface's typed getter and setter: the
+/// setter's status, or none for a type it does not copy.
+std::optional<TmStatus> copyValue(Interface& host, ecs::entity from, ecs::entity to,
+                                  const std::string& name, TmPropertyType type) {
     switch (type) {
     case TmPropertyType::kBoolean:
-        host.setBoolean(to, name, host.getBoolean(from, name), false);
-        return true;
+        return host.setBoolean(to, name, host.getBoolean(from, name), false);
     case TmPropertyType::kInteger:
-        host.setInteger(to, name, host.getInteger(from, name), false);
-        return true;
+        return host.setInteger(to, name, host.getInteger(from, name), false);
     case TmPropertyType::kScalar:
-        host.setScalar(to, name, host.getScalar(from, name), false);
-        return true;
+        return host.setScalar(to, name, host.getScalar(from, name), false);
     case TmPropertyType::kScalar3:
-        host.setScalar3(to, name, host.getScalar3(from, name), false);
-        return true;
+        return host.setScalar3(to, name, host.getScalar3(from, name), false);
     case TmPropertyType::kEnum:
-        host.setEnum(to, name, host.getEnum(from, name), false);
-        return true;
+        return host.setEnum(to, name, host.getEnum(from, name), false);
     case TmPropertyType::kColor:
-        host.setColor(to, name, host.getColor(from, name), false);
-        return true;
+        return host.setColor(to, name, host.getColor(from, name), false);
     case TmPropertyType::kString:
-        host.setString(to, name, host.getString(from, name), false);
-        return true;
+        return host.setString(to, name, host.getString(from, name), false);
     case TmPropertyType::kLinear:
-        host.setLinear(to, name, host.getLinear(from, name), false);
-        return true;
+        return host.setLinear(to, name, host.getLinear(from, name), false);
     case TmPropertyType::kLinear3:
-        host.setLinear3(to, name, host.getLinear3(from, name), false);
-        return true;
+        return host.setLinear3(to, name, host.getLinear3(from, name), false);
     case TmPropertyType::kAngular:
-        host.setAngular(to, name, host.getAngular(from, name), false);
-        return true;
+        return host.setAngular(to, name, host.getAngular(from, name), false);
     case TmPropertyType::kAngular3:
-        host.setAngular3(to, name, host.getAngular3(from, name), false);
-        return true;
+        return host.setAngular3(to, name, host.getAngular3(from, name), false);
     case TmPropertyType::kMatrix4:
-        host.setMatrix(to, name, host.getMatrix(from, name), false);
-        return true;
+        return host.setMatrix(to, name, host.getMatrix(from, name), false);
     case TmPropertyType::kMesh:
-        host.setMesh(to, name, host.getMesh(from, name), false);
-        return true;
+        return host.setMesh(to, name, host.getMesh(from, name), false);
     case TmPropertyType::kTime:
-        host.setTime(to, name, host.getTime(from, name), false);
-        return true;
+        return host.setTime(to, name, host.getTime(from, name), false);
     case TmPropertyType::kEntity:
-        host.setEntity(to, name, host.getEntity(from, name), false);
-        return true;
+        return host.setEntity(to, name, host.getEntity(from, name), false);
     case TmPropertyType::kMessage:
     case TmPropertyType::kReference:
-        return true;
+        return TmStatus::kSuccess;
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -88,8 +75,11 @@ ecs::entity Interface::duplicate(ecs::entity entity) {
         if (property->hasFlag(TmPropertyFlags::kArray))
             message("Unsupported property type not duplicated (kArray): " + name,
                     TmLoggingLevel::kWarning);
-        else if (!copyValue(*this, entity, copy, name, type))
+        else if (const std::optional<TmStatus> copied = copyValue(*this, entity, copy, name, type);
+                 !copied)
             message("Unsupported property type not duplicated: " + name, TmLoggingLevel::kWarning);
+        else if (*copied != TmStatus::kSuccess)
+            message("Property not duplicated: " + name, TmLoggingLevel::kWarning);
     }
     const TmClipAnimation* animation = TmRegistry.try_get<TmClipAnimation>(entity);
     if (animation && entity == TmArchetype::kAnyClip)

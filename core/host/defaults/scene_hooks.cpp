@@ -14,9 +14,9 @@
 namespace Tumbra::Host {
 
 ecs::entity Interface::newScene(bool) {
-    Scene::clear();
+    (void)Scene::clear();  // always kSuccess
     const ecs::entity scene = Scene::create(TmArchetype::kSolver, "newScene", ecs::null);
-    Scene::setCurrentScene(scene);
+    (void)Scene::setCurrentScene(scene);  // always kSuccess
     return scene;
 }
 

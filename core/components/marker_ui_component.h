@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "archetypes/components/motion.h"
+#include "core/components/motion.h"
 #include "core/math/types.h"
 
 /// A marker's user-facing settings, read back from its properties.

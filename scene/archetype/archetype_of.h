@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "archetypes/base/archetype_base.h"
-#include "archetypes/base/archetype_table.h"
 #include "core/context/registry.h"
+#include "scene/archetype/archetype_base.h"
+#include "scene/archetype/archetype_table.h"
 
 namespace Tumbra {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "archetypes/base/archetype_base.h"
 #include "core/shared/enums.h"
+#include "scene/archetype/archetype_base.h"
 
 namespace Tumbra::Archetypes {
 

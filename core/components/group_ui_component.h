@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "archetypes/components/motion.h"
+#include "core/components/motion.h"
 
 /// The settings a group passes on to its markers.
 struct TmGroupUIComponent {

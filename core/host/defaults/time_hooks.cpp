@@ -67,7 +67,8 @@ void Interface::setAbsoluteFrame(int frame) {
         .setTime("currentTime", app.currentTime);
     if (Scene::getMode() == TmMode::kLiveMode) return;
     const std::int64_t index = std::int64_t{frame} - app.minFrame;
-    Scene::setCurrentIndex(static_cast<std::uint64_t>(index), Scene::getCurrentScene());
+    (void)Scene::setCurrentIndex(static_cast<std::uint64_t>(index),
+                                 Scene::getCurrentScene());  // always kSuccess
 }
 
 int Interface::getAbsoluteFrame() {

@@ -1,9 +1,9 @@
-#include "archetypes/base/event_routing.h"
+#include "scene/archetype/event_routing.h"
 
 #include <utility>
 
-#include "archetypes/base/archetype_registry.h"
 #include "core/events/events.h"
+#include "scene/archetype/archetype_registry.h"
 
 namespace Tumbra::Event {
 
