@@ -8,6 +8,8 @@
 #include "core/context/application_state.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
+#include "core/events/application_events.h"
+#include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
 #include "core/main/environment.h"  // captures the environment at load
@@ -99,6 +101,9 @@ TmStatus Main::nextFrame() {
     // The frame goes on whatever the script layer's tick() and the host's flush answer.
     (void)PythonSystem::update();
     (void)Host::getInterface()->flush();
+    // Commands queued with TmEnqueueCommand reach their handlers once a frame,
+    // after the host's flush; with no handler the queue is simply emptied.
+    TmFlush<TmExecuteCommandEvent>();
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;
