@@ -33,6 +33,30 @@ emb::WriteCallback sink(std::ostream& stream) {
     };
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TUMBRA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUMBRA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+/// Under AddressSanitizer the runtime allocates from the checked heap: its
+/// objects are checked too, and the leak checker sees what the interpreter
+/// still holds when a process ends without finalising it. False on failure.
+bool preInitialise([[maybe_unused]] bool isolated) {
+#ifdef TUMBRA_ADDRESS_SANITIZER
+    PyPreConfig preconfig;
+    PyPreConfig_InitPythonConfig(&preconfig);
+    preconfig.allocator = PYMEM_ALLOCATOR_MALLOC;
+    preconfig.isolated = isolated;
+    preconfig.use_environment = !isolated;
+    return !PyStatus_Exception(Py_PreInitialize(&preconfig));
+#else
+    return true;
+#endif
+}
+
 /// Frees the configuration on every path.
 struct ConfigGuard {
     PyConfig& config;
@@ -113,6 +137,10 @@ bool init(const std::string& pythonPath, const std::vector<std::string>& argv, b
     std::ostream& errors = err ? *err : std::cerr;
     appendBuiltin("emb", emb::PyInit_emb);
 
+    if (!preInitialise(isolated)) {
+        errors << "Embedded Python: Failed to init" << '\n';
+        return true;
+    }
     PyConfig config;
     PyConfig_InitPythonConfig(&config);
     {
