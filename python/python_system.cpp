@@ -13,6 +13,7 @@
 #include "core/logging/logging.h"
 #include "core/logging/output_streams.h"
 #include "core/resources/resource_group.h"
+#include "core/util/environment.h"
 #include "python/bindings/imgui_module.h"
 #include "python/bindings/tumbrac.h"
 #include "python/embedded/new_ref.h"
@@ -115,9 +116,9 @@ private:
 
 }  // namespace
 
-TmStatus init(const std::vector<std::string>& argv, const std::string& pythonPath,
-              void (*destroyLibrary)()) {
+TmStatus init(const std::vector<std::string>& argv, void (*destroyLibrary)()) {
     logger().debug("{} Python {}.{} initialising...", "Tumbra", 3, 11);
+    const std::string pythonPath = Environment::gPythonPath.value_or("");
     gDestroyLibrary = destroyLibrary;
     const ResourceGroup resources;
     PythonEmbedded::appendBuiltin("imgui", Bindings::PyInit_imgui);

@@ -17,12 +17,12 @@ namespace Tumbra::PythonSystem {
 
 /// Starts the interpreter with the built-ins "imgui", "tumbrac" and "emb",
 /// installs the script package's importer, runs the stub script and the entry
-/// script "main.py": from the last folder of `pythonPath` (colon-separated,
-/// empty entries skipped) holding a non-empty one, else the compiled-in one.
-/// `destroyLibrary` is what `tumbrac.quit` calls before ending the process.
-/// kFailure when any step fails; a runtime that started stays running.
-TmStatus init(const std::vector<std::string>& argv, const std::string& pythonPath,
-              void (*destroyLibrary)());
+/// script "main.py": from the last folder of TUMBRA_PYTHON_PATH (as at load;
+/// colon-separated, empty entries skipped) holding a non-empty one, else the
+/// compiled-in one. `destroyLibrary` is what `tumbrac.quit` calls before it
+/// ends the process. kFailure when any step fails; a runtime that started
+/// stays running.
+TmStatus init(const std::vector<std::string>& argv, void (*destroyLibrary)());
 
 /// Runs source text in the globals of "__main__" (or of the executing frame).
 TmStatus exec(const std::string& code);

@@ -12,9 +12,9 @@
 #include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
-#include "core/main/environment.h"  // captures the environment at load
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
+#include "core/util/environment.h"  // captures the environment at load
 #include "python/python_system.h"
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
@@ -84,8 +84,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     context.state |= TmContextState::kInitialising;
     // `tumbrac.quit` destroys the library before it ends the process.
     const auto destroyLibrary = [] { (void)Main::destroy(); };
-    if (PythonSystem::init(gPythonArgv, Environment::gPythonPath.value_or(""), destroyLibrary) !=
-        TmStatus::kSuccess)
+    if (PythonSystem::init(gPythonArgv, destroyLibrary) != TmStatus::kSuccess)
         return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
 

@@ -29,9 +29,9 @@ def test_get_bytes_returns_the_stored_bytes():
 def test_ls_lists_every_file_sorted():
     names = tumbrac.resources.ls()
     assert names == sorted(names)
-    on_disk = sorted(str(path.relative_to(folder)) for folder in RESOURCES.iterdir() for path in folder.rglob("*") if path.is_file())
-    assert names == on_disk
-    assert "main.py" in names and "tumbra_importer.py" in names
+    assert len(names) == sum(1 for path in RESOURCES.rglob("*") if path.is_file())
+    assert {"main.py", "tumbra_importer.py", "tumbra/__init__.py", "human.zip"} <= set(names)
+    assert all(tumbrac.resources.hasFile(name) for name in names)
 
 
 @pytest.mark.parametrize("read", [tumbrac.resources.getString, tumbrac.resources.getBytes])

@@ -17,8 +17,8 @@
 #include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
-#include "core/main/environment.h"
 #include "core/main/main.h"
+#include "core/util/environment.h"
 
 // The library starts once per process, and every test case runs in a process
 // of its own.
