@@ -193,3 +193,70 @@ TEST(EcsTypeInfo, StableDistinctIndicesAndReadableNames) {
     EXPECT_NE(type_name<Ping>().find("Ping"), std::string_view::npos);
     EXPECT_EQ(type_name<int>(), "int");
 }
+
+TEST(EcsDispatcher, HandlerExceptionKeepsTheRestAheadOfEventsQueuedMeanwhile) {
+    dispatcher d;
+    std::vector<int> seen;
+    struct Handler {
+        dispatcher* d;
+        std::vector<int>* seen;
+        void on(const Ping& p) {
+            seen->push_back(p.value);
+            if (p.value == 1) d->enqueue<Ping>(10);
+            if (p.value == 2) throw std::runtime_error("boom");
+        }
+    } h{&d, &seen};
+    d.sink<Ping>().connect<&Handler::on>(h);
+    for (int i = 1; i <= 4; ++i) d.enqueue<Ping>(i);
+    EXPECT_THROW(d.update<Ping>(), std::runtime_error);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.size<Ping>(), 3u);
+    d.update<Ping>();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 10}));
+    EXPECT_EQ(d.size<Ping>(), 0u);
+}
+
+TEST(EcsDispatcher, ConnectionsChangedDuringAFlushApplyToItsLaterEvents) {
+    dispatcher d;
+    std::vector<std::string> log;
+    struct Juggler {
+        dispatcher* d;
+        std::vector<std::string>* log;
+        void once(const Ping& p) {
+            log->push_back("once " + std::to_string(p.value));
+            d->sink<Ping>().disconnect<&Juggler::once>(*this);
+            d->sink<Ping>().connect<&Juggler::late>(*this);
+            EXPECT_EQ(d->sink<Ping>().size(), 1u);
+        }
+        void late(const Ping& p) { log->push_back("late " + std::to_string(p.value)); }
+    } j{&d, &log};
+    d.sink<Ping>().connect<&Juggler::once>(j);
+    for (int i = 1; i <= 3; ++i) d.enqueue<Ping>(i);
+    d.update<Ping>();
+    EXPECT_EQ(log, (std::vector<std::string>{"once 1", "late 1", "late 2", "late 3"}));
+    EXPECT_EQ(d.sink<Ping>().size(), 1u);
+}
+
+TEST(EcsDispatcher, ClearAndUpdateFromAHandlerTouchOnlyEventsQueuedMeanwhile) {
+    dispatcher d;
+    std::vector<int> seen;
+    struct Handler {
+        dispatcher* d;
+        std::vector<int>* seen;
+        void on(const Ping& p) {
+            seen->push_back(p.value);
+            if (p.value == 1) {
+                d->enqueue<Ping>(10);
+                d->clear<Ping>();
+                d->enqueue<Ping>(20);
+                d->update<Ping>();
+            }
+        }
+    } h{&d, &seen};
+    d.sink<Ping>().connect<&Handler::on>(h);
+    d.enqueue<Ping>(1);
+    d.enqueue<Ping>(2);
+    d.update<Ping>();
+    EXPECT_EQ(seen, (std::vector<int>{1, 20, 2}));
+    EXPECT_EQ(d.size<Ping>(), 0u);
+}
