@@ -25,6 +25,13 @@ struct Sum {
     void on(const Tick& t) { total += t.value; }
 };
 
+// A dispatcher with one handler of Tick.
+struct Connected {
+    dispatcher d;
+    Sum sum;
+    Connected() { d.sink<Tick>().connect<&Sum::on>(sum); }
+};
+
 void perEvent(benchmark::State& state, std::int64_t count) {
     state.counters["per_event"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -44,25 +51,21 @@ void perEvent(benchmark::State& state, std::int64_t count) {
 
 void BM_EcsDispatcherTrigger(benchmark::State& state) {
     const std::int64_t count = state.range(0);
-    dispatcher d;
-    Sum sum;
-    d.sink<Tick>().connect<&Sum::on>(sum);
+    Connected c;
     for (auto _ : state) {
-        triggerAll(d, count);
-        benchmark::DoNotOptimize(sum.total);
+        triggerAll(c.d, count);
+        benchmark::DoNotOptimize(c.sum.total);
     }
     perEvent(state, count);
 }
 
 void BM_EcsDispatcherEnqueueUpdate(benchmark::State& state) {
     const std::int64_t count = state.range(0);
-    dispatcher d;
-    Sum sum;
-    d.sink<Tick>().connect<&Sum::on>(sum);
+    Connected c;
     for (auto _ : state) {
-        enqueueAll(d, count);
-        flush(d);
-        benchmark::DoNotOptimize(sum.total);
+        enqueueAll(c.d, count);
+        flush(c.d);
+        benchmark::DoNotOptimize(c.sum.total);
     }
     perEvent(state, count);
 }
@@ -83,15 +86,13 @@ void BM_EcsDispatcherEnqueue(benchmark::State& state) {
 // The flush alone: the events are queued outside the timed part.
 void BM_EcsDispatcherUpdate(benchmark::State& state) {
     const std::int64_t count = state.range(0);
-    dispatcher d;
-    Sum sum;
-    d.sink<Tick>().connect<&Sum::on>(sum);
+    Connected c;
     for (auto _ : state) {
         state.PauseTiming();
-        enqueueAll(d, count);
+        enqueueAll(c.d, count);
         state.ResumeTiming();
-        flush(d);
-        benchmark::DoNotOptimize(sum.total);
+        flush(c.d);
+        benchmark::DoNotOptimize(c.sum.total);
     }
     perEvent(state, count);
 }

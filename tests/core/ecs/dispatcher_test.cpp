@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ struct Recorder {
     std::vector<std::string> log;
     void first(const Ping& p) { log.push_back("first " + std::to_string(p.value)); }
     void second(Ping& p) { log.push_back("second " + std::to_string(p.value)); }
+};
+
+// Records the values it hears, then runs the test's step.
+struct Scripted {
+    dispatcher* d;
+    std::function<void(dispatcher&, const Ping&)> step;
+    std::vector<int> seen;
+    void on(const Ping& p) {
+        seen.push_back(p.value);
+        step(*d, p);
+    }
 };
 
 std::vector<int> gFree;
@@ -196,23 +208,17 @@ TEST(EcsTypeInfo, StableDistinctIndicesAndReadableNames) {
 
 TEST(EcsDispatcher, HandlerExceptionKeepsTheRestAheadOfEventsQueuedMeanwhile) {
     dispatcher d;
-    std::vector<int> seen;
-    struct Handler {
-        dispatcher* d;
-        std::vector<int>* seen;
-        void on(const Ping& p) {
-            seen->push_back(p.value);
-            if (p.value == 1) d->enqueue<Ping>(10);
-            if (p.value == 2) throw std::runtime_error("boom");
-        }
-    } h{&d, &seen};
-    d.sink<Ping>().connect<&Handler::on>(h);
+    Scripted h{&d, [](dispatcher& events, const Ping& p) {
+                   if (p.value == 1) events.enqueue<Ping>(10);
+                   if (p.value == 2) throw std::runtime_error("boom");
+               }};
+    d.sink<Ping>().connect<&Scripted::on>(h);
     for (int i = 1; i <= 4; ++i) d.enqueue<Ping>(i);
     EXPECT_THROW(d.update<Ping>(), std::runtime_error);
-    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(h.seen, (std::vector<int>{1, 2}));
     EXPECT_EQ(d.size<Ping>(), 3u);
     d.update<Ping>();
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 10}));
+    EXPECT_EQ(h.seen, (std::vector<int>{1, 2, 3, 4, 10}));
     EXPECT_EQ(d.size<Ping>(), 0u);
 }
 
@@ -239,24 +245,17 @@ TEST(EcsDispatcher, ConnectionsChangedDuringAFlushApplyToItsLaterEvents) {
 
 TEST(EcsDispatcher, ClearAndUpdateFromAHandlerTouchOnlyEventsQueuedMeanwhile) {
     dispatcher d;
-    std::vector<int> seen;
-    struct Handler {
-        dispatcher* d;
-        std::vector<int>* seen;
-        void on(const Ping& p) {
-            seen->push_back(p.value);
-            if (p.value == 1) {
-                d->enqueue<Ping>(10);
-                d->clear<Ping>();
-                d->enqueue<Ping>(20);
-                d->update<Ping>();
-            }
-        }
-    } h{&d, &seen};
-    d.sink<Ping>().connect<&Handler::on>(h);
+    Scripted h{&d, [](dispatcher& events, const Ping& p) {
+                   if (p.value != 1) return;
+                   events.enqueue<Ping>(10);
+                   events.clear<Ping>();
+                   events.enqueue<Ping>(20);
+                   events.update<Ping>();
+               }};
+    d.sink<Ping>().connect<&Scripted::on>(h);
     d.enqueue<Ping>(1);
     d.enqueue<Ping>(2);
     d.update<Ping>();
-    EXPECT_EQ(seen, (std::vector<int>{1, 20, 2}));
+    EXPECT_EQ(h.seen, (std::vector<int>{1, 20, 2}));
     EXPECT_EQ(d.size<Ping>(), 0u);
 }
