@@ -61,9 +61,10 @@ protected:
         slot = entry(packed_.size() - 1, e);
     }
 
-    /// Moves the last entity into pos and drops the last slot.
-    void swap_and_pop(std::size_t pos) {
-        const entity removed = packed_[pos];
+    /// Moves the last entity into pos, where the caller found removed, and
+    /// drops the last slot. (removed is passed rather than read back, so that
+    /// the stores need not wait for a read of the packed array.)
+    void swap_and_pop(std::size_t pos, entity removed) {
         const entity last = packed_.back();
         packed_[pos] = last;
         sparse_ref(to_index(last)) = entry(pos, last);

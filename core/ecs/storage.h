@@ -119,7 +119,7 @@ public:
             if (pos != last) values_[pos] = std::move(values_[last]);
             values_.pop_back();
         }
-        swap_and_pop(pos);
+        swap_and_pop(pos, e);
         return true;
     }
 
