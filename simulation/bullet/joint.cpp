@@ -1,0 +1,55 @@
+#include "simulation/bullet/joint.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/debug/assert.h"
+#include "simulation/bullet/body.h"
+#include "simulation/bullet/scene.h"
+
+namespace Tumbra::Physics {
+
+namespace {
+
+const btRigidBody& bulletBodyOf(const Body* actor) {
+    return actor ? actor->rigid() : btTypedConstraint::getFixedBody();
+}
+
+}  // namespace
+
+Joint::Joint(ecs::entity entity, std::unique_ptr<btTypedConstraint> constraint, Body* actor0,
+             Body* actor1)
+    : entity_(entity), constraint_(std::move(constraint)), actors_{actor0, actor1} {
+    TM_ASSERT(&constraint_->getRigidBodyA() == &bulletBodyOf(actor0) &&
+                  &constraint_->getRigidBodyB() == &bulletBodyOf(actor1),
+              "a joint's actors are the bodies its constraint was built on");
+    constraint_->setUserConstraintPtr(this);
+    if (actor0) actor0->joints_.push_back(this);
+    if (actor1 && actor1 != actor0) actor1->joints_.push_back(this);
+}
+
+Joint::~Joint() {
+    if (scene_) scene_->remove(*this);
+    for (Body* actor : actors_)
+        if (actor) unlist(*actor);
+}
+
+void Joint::unlist(Body& body) {
+    auto& listed = body.joints_;
+    listed.erase(std::remove(listed.begin(), listed.end(), this), listed.end());
+}
+
+void Joint::disable() {
+    constraint_->setEnabled(false);
+    enabled_ = false;
+}
+
+void Joint::forget(Body& body) {
+    if (scene_) scene_->remove(*this);
+    unlist(body);
+    for (Body*& actor : actors_)
+        if (actor == &body) actor = nullptr;
+    lostBody_ = true;
+}
+
+}  // namespace Tumbra::Physics

@@ -1,0 +1,94 @@
+#include "simulation/bullet/scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/debug/assert.h"
+#include "simulation/bullet/body.h"
+#include "simulation/bullet/contact_report.h"
+#include "simulation/bullet/joint.h"
+
+namespace Tumbra::Physics {
+
+namespace {
+
+constexpr int kMaximumIterations = 255;
+
+}  // namespace
+
+template <typename Object>
+void Scene::unlist(std::vector<Object*>& list, std::size_t index) {
+    list[index] = list.back();
+    list[index]->sceneIndex_ = index;
+    list.pop_back();
+}
+
+Scene::Scene(ecs::entity solver, const SceneSettings& settings,
+             std::shared_ptr<btCollisionConfiguration> configuration)
+    : solver_(solver), settings_(settings), configuration_(std::move(configuration)),
+      dispatcher_(configuration_.get()),
+      world_(&dispatcher_, &broadphase_, &constraintSolver_, configuration_.get()) {
+    world_.setGravity(btVector3(0.0, 0.0, 0.0));
+    btContactSolverInfo& info = world_.getSolverInfo();
+    info.m_restitutionVelocityThreshold = settings_.bounceThresholdVelocity;
+    info.m_numIterations = static_cast<int>(settings_.positionIterations);
+    if (settings_.enableEnhancedFriction)
+        info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    world_.getDispatchInfo().m_enableSatConvex = !settings_.persistentContactManifold;
+    if (settings_.reportContacts) world_.setInternalTickCallback(&reportContacts);
+}
+
+Scene::~Scene() {
+    // Removing a joint reads its bodies, which are still here.
+    while (!joints_.empty()) remove(*joints_.back());
+    while (!bodies_.empty()) remove(*bodies_.back());
+}
+
+void Scene::add(Body& body) {
+    TM_ASSERT(!body.scene_, "a body lives in one scene at a time");
+    world_.addRigidBody(&body.rigid_);
+    body.scene_ = this;
+    body.sceneIndex_ = bodies_.size();
+    bodies_.push_back(&body);
+    if (body.isStatic()) ++staticBodies_;
+}
+
+void Scene::add(Joint& joint, bool disableCollision) {
+    TM_ASSERT(!joint.scene_ && !joint.lostBody_,
+              "a joint lives in one scene at a time, and only while it has its bodies");
+    TM_ASSERT(std::all_of(joint.actors_.begin(), joint.actors_.end(),
+                          [this](const Body* actor) { return !actor || actor->scene_ == this; }),
+              "a joint's bodies live in its scene");
+    world_.addConstraint(joint.constraint_.get(), disableCollision);
+    joint.scene_ = this;
+    joint.sceneIndex_ = joints_.size();
+    joints_.push_back(&joint);
+}
+
+void Scene::remove(Body& body) {
+    TM_ASSERT(body.scene_ == this, "the body lives in this scene");
+    world_.removeRigidBody(&body.rigid_);
+    if (body.isStatic()) --staticBodies_;
+    unlist(bodies_, body.sceneIndex_);
+    body.scene_ = nullptr;
+}
+
+void Scene::remove(Joint& joint) {
+    TM_ASSERT(joint.scene_ == this, "the joint lives in this scene");
+    world_.removeConstraint(joint.constraint_.get());
+    unlist(joints_, joint.sceneIndex_);
+    joint.scene_ = nullptr;
+}
+
+std::int32_t Scene::dynamicBodies() const {
+    return static_cast<std::int32_t>(bodies_.size()) - staticBodies_;
+}
+
+void Scene::requestIterations(std::uint32_t positionIterations) {
+    int& iterations = world_.getSolverInfo().m_numIterations;
+    const int asked =
+        static_cast<int>(std::min<std::uint32_t>(positionIterations, kMaximumIterations));
+    iterations = std::max(iterations, asked);
+}
+
+}  // namespace Tumbra::Physics
