@@ -32,8 +32,8 @@ protected:
 
     entity marker(const Math::Vector3d& origin) {
         const entity e = make(TmArchetype::kMarker, "m");
-        TmRegistry.emplace<TmGeometryDescriptionComponent>(e).offset = {0.0, 1.0, 0.0};
-        TmRegistry.emplace<TmOriginComponent>(e).matrix = Math::translationMatrix(origin);
+        TmRegistry.get<TmGeometryDescriptionComponent>(e).offset = {0.0, 1.0, 0.0};
+        TmRegistry.get<TmOriginComponent>(e).matrix = Math::translationMatrix(origin);
         if (root != kNull) {
             EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(e, root));
         }
