@@ -44,6 +44,7 @@
 #include "core/components/selectable_component.h"
 #include "core/components/tapered_capsule_component.h"
 #include "core/components/transform_component.h"
+#include "core/context/emplace_each.h"
 #include "core/host/interface.h"
 #include "core/logging/logging.h"
 #include "core/shared/archetype_component.h"
@@ -74,72 +75,6 @@ void parentTo(ecs::entity marker, ecs::entity parent) {
     (void)Scene::setParent(marker, parent);
 }
 
-void emplaceMembership(ecs::entity marker) {
-    TmRegistry.emplace<TmParentComponent>(marker);
-    TmRegistry.emplace<TmChildrenComponent>(marker);
-    TmRegistry.emplace<TmExportComponent>(marker);
-    TmRegistry.emplace<TmExportMessageComponent>(marker);
-    TmRegistry.emplace<TmSceneComponent>(marker);
-    TmRegistry.emplace<TmGroupComponent>(marker);
-    TmRegistry.emplace<TmCharacterComponent>(marker);
-    TmRegistry.emplace<TmOrderComponent>(marker);
-    TmRegistry.emplace<TmClipMembershipComponent>(marker);
-}
-
-void emplaceJoint(ecs::entity marker) {
-    TmRegistry.emplace<TmMarkerUIComponent>(marker);
-    TmRegistry.emplace<TmLodComponent>(marker);
-    TmRegistry.emplace<TmFieldComponent>(marker);
-    TmRegistry.emplace<std::vector<TmContactPointInfo>>(marker);
-    TmRegistry.emplace<TmJointComponent>(marker);
-    TmRegistry.emplace<TmJointAnimation>(marker);
-    TmRegistry.emplace<TmJointChangedComponent>(marker);
-    TmDriveComponent& drive = TmRegistry.emplace<TmDriveComponent>(marker);
-    TmLimitComponent& limit = TmRegistry.emplace<TmLimitComponent>(marker);
-    TmRegistry.emplace<TmLimitUIComponent>(marker);
-    limit.enabled = true;
-    drive.worldspace = true;
-}
-
-void emplaceBody(ecs::entity marker) {
-    TmRegistry.emplace<TmRootComponent>(marker);
-    TmRegistry.emplace<TmRestComponent>(marker);
-    TmRegistry.emplace<TmTransformComponent>(marker);
-    TmRegistry.emplace<TmOriginComponent>(marker);
-    TmRegistry.emplace<TmPivotComponent>(marker);
-    TmRegistry.emplace<TmKinematicComponent>(marker);
-    TmRegistry.emplace<TmDofIndicesComponent>(marker);
-    TmRegistry.emplace<TmRigidComponent>(marker);
-    TmRegistry.emplace<TmRigidStateComponent>(marker);
-    TmRegistry.emplace<TmColorComponent>(marker);
-    TmRegistry.emplace<TmScaleComponent>(marker);
-}
-
-void emplaceShape(ecs::entity marker) {
-    TmRegistry.emplace<TmGeometryDescriptionComponent>(marker);
-    TmRegistry.emplace<TmInputMeshComponent>(marker);
-    TmRegistry.emplace<TmHardMeshComponent>(marker);
-    TmRegistry.emplace<std::vector<TmMeshComponent>>(marker);
-    TmRegistry.emplace<std::vector<TmHullComponent>>(marker);
-    TmRegistry.emplace<std::vector<TmConvexMeshComponent>>(marker);
-    TmRegistry.emplace<TmCookConvexMeshComponents>(marker);
-    TmRegistry.emplace<TmConvexDecompositionComponent>(marker);
-    TmRegistry.emplace<TmTaperedCapsuleComponent>(marker);
-}
-
-void emplaceDrawing(ecs::entity marker) {
-    TmRegistry.emplace<TmDrawableChangedComponent>(marker);
-    TmRegistry.emplace<TmMeshChangedComponent>(marker);
-    TmRegistry.emplace<TmScaleChangedComponent>(marker);
-    TmRegistry.emplace<TmCurrentFrame>(marker);
-    TmRegistry.emplace<TmDrawableComponent>(marker);
-    TmRegistry.emplace<TmRenderDrawableComponent>(marker);
-    TmRegistry.emplace<TmConstraintDrawableComponent>(marker);
-    TmRegistry.emplace<TmDriveDrawableComponent>(marker);
-    TmRegistry.emplace<TmLimitDrawableComponent>(marker);
-    TmRegistry.emplace<TmSelectableComponent>(marker);
-}
-
 }  // namespace
 
 TmMarker::TmMarker() {
@@ -151,11 +86,25 @@ TmMarker::TmMarker() {
 
 ecs::entity TmMarker::create(const std::string& name) const {
     const ecs::entity marker = TmArchetypeBase::create(name);
-    emplaceMembership(marker);
-    emplaceJoint(marker);
-    emplaceBody(marker);
-    emplaceShape(marker);
-    emplaceDrawing(marker);
+    emplaceEach<TmParentComponent, TmChildrenComponent, TmExportComponent, TmExportMessageComponent,
+                TmSceneComponent, TmGroupComponent, TmCharacterComponent, TmOrderComponent,
+                TmClipMembershipComponent, TmMarkerUIComponent, TmLodComponent, TmFieldComponent,
+                std::vector<TmContactPointInfo>, TmJointComponent, TmJointAnimation,
+                TmJointChangedComponent, TmDriveComponent, TmLimitComponent, TmLimitUIComponent>(
+        marker);
+    // Right after the limit's colours.
+    TmRegistry.get<TmLimitComponent>(marker).enabled = true;
+    TmRegistry.get<TmDriveComponent>(marker).worldspace = true;
+    emplaceEach<
+        TmRootComponent, TmRestComponent, TmTransformComponent, TmOriginComponent, TmPivotComponent,
+        TmKinematicComponent, TmDofIndicesComponent, TmRigidComponent, TmRigidStateComponent,
+        TmColorComponent, TmScaleComponent, TmGeometryDescriptionComponent, TmInputMeshComponent,
+        TmHardMeshComponent, std::vector<TmMeshComponent>, std::vector<TmHullComponent>,
+        std::vector<TmConvexMeshComponent>, TmCookConvexMeshComponents,
+        TmConvexDecompositionComponent, TmTaperedCapsuleComponent, TmDrawableChangedComponent,
+        TmMeshChangedComponent, TmScaleChangedComponent, TmCurrentFrame, TmDrawableComponent,
+        TmRenderDrawableComponent, TmConstraintDrawableComponent, TmDriveDrawableComponent,
+        TmLimitDrawableComponent, TmSelectableComponent>(marker);
     PhysXSystem::rigidPostConstructor(marker);
     return marker;
 }

@@ -26,6 +26,7 @@
 #include "core/components/solver_ui_component.h"
 #include "core/components/time_component.h"
 #include "core/context/application_state.h"
+#include "core/context/emplace_each.h"
 #include "core/events/events.h"
 #include "core/host/interface.h"
 #include "core/logging/logging.h"
@@ -73,37 +74,15 @@ TmSolver::TmSolver() {
 
 ecs::entity TmSolver::create(const std::string& name) const {
     const ecs::entity solver = TmArchetypeBase::create(name);
-    TmRegistry.emplace<TmExportComponent>(solver);
-    TmRegistry.emplace<TmExportMessageComponent>(solver);
-    TmRegistry.emplace<TmOrderComponent>(solver);
-    TmRegistry.emplace<TmSceneComponent>(solver);
-    TmRegistry.emplace<TmNewSceneComponent>(solver);
-    TmRegistry.emplace<TmTimeComponent>(solver);
-    TmRegistry.emplace<TmSolverDrawableComponent>(solver);
-    TmRegistry.emplace<TmSolverComponent>(solver);
-    TmRegistry.emplace<TmSolverUIComponent>(solver);
-    TmRegistry.emplace<TmDefaultCharactersComponent>(solver);
-    TmRegistry.emplace<TmAnimationBufferComponent>(solver);
-    TmRegistry.emplace<TmSimulationBufferComponent>(solver);
-    TmRegistry.emplace<TmOutputBufferComponent>(solver);
-    TmRegistry.emplace<TmBufferChangedComponent>(solver);
-    TmRegistry.emplace<TmRootsComponent>(solver);
-    TmRegistry.emplace<TmFieldsComponent>(solver);
-    TmRegistry.emplace<TmFieldsDrawableComponent>(solver);
-    TmRegistry.emplace<TmColorComponent>(solver);
-    TmRegistry.emplace<TmRenderDrawableComponent>(solver);
-    TmRegistry.emplace<TmDrawableComponent>(solver);
-    TmRegistry.emplace<TmRestComponent>(solver);
-    TmRegistry.emplace<TmScaleComponent>(solver);
-    TmRegistry.emplace<TmFieldsChangedComponent>(solver);
-    TmRegistry.emplace<TmRootChangedComponent>(solver);
-    TmRegistry.emplace<TmDrawableChangedComponent>(solver);
-    TmRegistry.emplace<TmMembersChangedComponent>(solver);
-    TmRegistry.emplace<TmSolverChangedComponent>(solver);
-    TmRegistry.emplace<TmScaleChangedComponent>(solver);
-    TmRegistry.emplace<TmSelectableComponent>(solver);
-    TmRegistry.emplace<TmMembersDirty>(solver);
-    TmRegistry.emplace<TmSceneRenderComponent>(solver);
+    emplaceEach<TmExportComponent, TmExportMessageComponent, TmOrderComponent, TmSceneComponent,
+                TmNewSceneComponent, TmTimeComponent, TmSolverDrawableComponent, TmSolverComponent,
+                TmSolverUIComponent, TmDefaultCharactersComponent, TmAnimationBufferComponent,
+                TmSimulationBufferComponent, TmOutputBufferComponent, TmBufferChangedComponent,
+                TmRootsComponent, TmFieldsComponent, TmFieldsDrawableComponent, TmColorComponent,
+                TmRenderDrawableComponent, TmDrawableComponent, TmRestComponent, TmScaleComponent,
+                TmFieldsChangedComponent, TmRootChangedComponent, TmDrawableChangedComponent,
+                TmMembersChangedComponent, TmSolverChangedComponent, TmScaleChangedComponent,
+                TmSelectableComponent, TmMembersDirty, TmSceneRenderComponent>(solver);
     PhysXSystem::scenePostConstructor(solver);
     RBDynSystem::postConstructor(solver);
     WBCSystem::postConstructor(solver);

@@ -37,7 +37,7 @@ Body::Body(ecs::entity entity, std::shared_ptr<const Shape> shape, const MassPro
 
 Body::~Body() {
     // The joints leave first: removing a joint reads both its bodies.
-    while (!joints_.empty()) joints_.back()->forget(*this);
+    while (firstJoint_) firstJoint_->forget(*this);
     if (scene_) scene_->remove(*this);
     --countOf(isStatic());
 }

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "core/ecs/entity.h"
 
@@ -72,8 +71,8 @@ private:
     btTransform centerOfMass_;
     btRigidBody rigid_;
     Scene* scene_ = nullptr;
-    std::size_t sceneIndex_ = 0;  ///< the body's place in its scene's list
-    std::vector<Joint*> joints_;  ///< the joints that hold the body
+    std::size_t sceneIndex_ = 0;   ///< the body's place in its scene's list
+    Joint* firstJoint_ = nullptr;  ///< the joints that hold the body, linked through them
 };
 
 /// The body a Bullet collision object belongs to; null for other objects.

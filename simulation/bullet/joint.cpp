@@ -1,6 +1,5 @@
 #include "simulation/bullet/joint.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/debug/assert.h"
@@ -24,8 +23,8 @@ Joint::Joint(ecs::entity entity, std::unique_ptr<btTypedConstraint> constraint, 
                   &constraint_->getRigidBodyB() == &bulletBodyOf(actor1),
               "a joint's actors are the bodies its constraint was built on");
     constraint_->setUserConstraintPtr(this);
-    if (actor0) actor0->joints_.push_back(this);
-    if (actor1 && actor1 != actor0) actor1->joints_.push_back(this);
+    if (actor0) list(*actor0);
+    if (actor1 && actor1 != actor0) list(*actor1);
 }
 
 Joint::~Joint() {
@@ -34,9 +33,21 @@ Joint::~Joint() {
         if (actor) unlist(*actor);
 }
 
+Joint*& Joint::nextOf(const Body& body) {
+    return actors_[0] == &body ? next_[0] : next_[1];
+}
+
+void Joint::list(Body& body) {
+    nextOf(body) = body.firstJoint_;
+    body.firstJoint_ = this;
+}
+
 void Joint::unlist(Body& body) {
-    auto& listed = body.joints_;
-    listed.erase(std::remove(listed.begin(), listed.end(), this), listed.end());
+    for (Joint** link = &body.firstJoint_; *link; link = &(*link)->nextOf(body)) {
+        if (*link != this) continue;
+        *link = nextOf(body);
+        return;
+    }
 }
 
 void Joint::disable() {

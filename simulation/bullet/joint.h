@@ -54,12 +54,16 @@ private:
 
     /// The body is going: the joint leaves its scene and drops the body.
     void forget(Body& body);
-    /// Takes the joint off the body's list of joints.
+    /// The link to the next joint of the body's list (one per actor).
+    Joint*& nextOf(const Body& body);
+    /// Puts the joint on the body's list of joints, or takes it off.
+    void list(Body& body);
     void unlist(Body& body);
 
     ecs::entity entity_;
     std::unique_ptr<btTypedConstraint> constraint_;
     std::array<Body*, 2> actors_;
+    std::array<Joint*, 2> next_{};  ///< in the lists of actor 0's and actor 1's body
     bool lostBody_ = false;
     bool enabled_ = true;
     Scene* scene_ = nullptr;

@@ -16,7 +16,8 @@ class Shape {
 public:
     /// Takes the Bullet shape and what it points into. A convex shape gets
     /// the centimetre world's margin: kCollisionMargin, or a tenth of its
-    /// smallest half extent when that is less (tolerances.h).
+    /// smallest half extent when that is less (tolerances.h; the extent of
+    /// its box as Bullet gives it, Bullet's default margin included).
     explicit Shape(std::unique_ptr<btCollisionShape> shape,
                    std::vector<std::shared_ptr<const void>> uses = {});
     Shape(const Shape&) = delete;

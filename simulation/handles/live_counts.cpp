@@ -4,9 +4,15 @@
 
 namespace Tumbra::Physics {
 
+namespace {
+
+// Constant-initialised, so objects still alive at exit count safely.
+constinit LiveCounts gCounts;
+
+}  // namespace
+
 LiveCounts& countsForUpdate() {
-    static LiveCounts counts;
-    return counts;
+    return gCounts;
 }
 
 const LiveCounts& liveCounts() {

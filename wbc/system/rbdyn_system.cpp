@@ -1,5 +1,6 @@
 #include "wbc/system/rbdyn_system.h"
 
+#include "core/context/emplace_each.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "wbc/system/rbdyn_components.h"
@@ -8,13 +9,9 @@ namespace Tumbra::RBDynSystem {
 
 void postConstructor(ecs::entity entity) {
     if (entity != TmArchetype::kCharacter) return;
-    TmRegistry.emplace<RbdynComponent>(entity);
-    TmRegistry.emplace<RbdynDynamicsComponent>(entity);
-    TmRegistry.emplace<RbdynComComponent>(entity);
-    TmRegistry.emplace<RbdynConfigurationComponent>(entity);
-    TmRegistry.emplace<RbdynIsInitialised>(entity);
-    TmRegistry.emplace<RbdynGraphComponent>(entity);
-    TmRegistry.emplace<RbdynConfigurationListComponent>(entity);
+    emplaceEach<RbdynComponent, RbdynDynamicsComponent, RbdynComComponent,
+                RbdynConfigurationComponent, RbdynIsInitialised, RbdynGraphComponent,
+                RbdynConfigurationListComponent>(entity);
 }
 
 }  // namespace Tumbra::RBDynSystem

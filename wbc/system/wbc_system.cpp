@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/context/emplace_each.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/member_caches.h"
@@ -11,10 +12,8 @@ namespace Tumbra::WBCSystem {
 
 void postConstructor(ecs::entity entity) {
     if (entity != TmArchetype::kCharacter) return;
-    TmRegistry.emplace<WbcIsInitialised>(entity);
-    TmRegistry.emplace<WbcProblemDescriptionComponent>(entity);
-    TmRegistry.emplace<WbcQpProblemComponent>(entity);
-    TmRegistry.emplace<WbcProblemListComponent>(entity);
+    emplaceEach<WbcIsInitialised, WbcProblemDescriptionComponent, WbcQpProblemComponent,
+                WbcProblemListComponent>(entity);
 }
 
 void eefChanged(ecs::entity endEffector) {
