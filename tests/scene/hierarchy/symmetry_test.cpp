@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         HierarchyFixture::SetUp();
         solver = make(TmArchetype::kSolver, "rSolver");
-        TmRegistry.emplace_or_replace<TmSolverComponent>(solver).sceneScale = 2.0f;
+        TmRegistry.get<TmSolverComponent>(solver).sceneScale = 2.0f;
         EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
         root = marker({0, 0, 0});
     }
@@ -82,8 +82,7 @@ TEST_F(SceneSymmetry, WorldAxesMirrorThePoseOfTheScenesFirstFrame) {
     first.transforms[left].matrix = Math::translationMatrix({0.5, 2.0, 0.0});
     first.transforms[right].matrix = Math::translationMatrix({-0.5, 2.0, 0.0});
     EXPECT_EQ(TmStatus::kSuccess,
-              TmRegistry.emplace_or_replace<Tumbra::TmAnimationBufferComponent>(solver).insert(
-                  0, &first));
+              TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).insert(0, &first));
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kWorldX), right);
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kWorldY), kNull);
 }

@@ -25,7 +25,7 @@ class SceneDestruction : public StatesFixture {
 protected:
     /// Puts the solver at a simulation frame.
     void atFrame(std::int32_t frame) {
-        TmRegistry.emplace_or_replace<TmTimeComponent>(solver).simulationFrame = frame;
+        TmRegistry.get<TmTimeComponent>(solver).simulationFrame = frame;
     }
 };
 
