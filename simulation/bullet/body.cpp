@@ -28,8 +28,8 @@ constructionOf(const Shape& shape, const MassProperties& mass, const btTransform
 
 Body::Body(ecs::entity entity, std::shared_ptr<const Shape> shape, const MassProperties& mass,
            const btTransform& pose)
-    : entity_(entity), shape_(std::move(shape)), centerOfMass_(mass.centerOfMass),
-      rigid_(constructionOf(*shape_, mass, pose)) {
+    : entity_(entity), static_(mass.mass <= 0.0), shape_(std::move(shape)),
+      centerOfMass_(mass.centerOfMass), rigid_(constructionOf(*shape_, mass, pose)) {
     rigid_.setUserIndex(static_cast<int>(ecs::to_integral(entity)));
     rigid_.setUserPointer(this);
     ++countOf(isStatic());

@@ -43,7 +43,8 @@ public:
     /// The entity, also kept in the Bullet body's user index (the null entity
     /// is Bullet's default -1).
     ecs::entity entity() const { return entity_; }
-    bool isStatic() const { return rigid_.isStaticObject(); }
+    /// Made with mass 0: it never moves.
+    bool isStatic() const { return static_; }
     bool isKinematic() const { return rigid_.isKinematicObject(); }
     bool isSleeping() const { return rigid_.getActivationState() == ISLAND_SLEEPING; }
 
@@ -67,6 +68,7 @@ private:
     friend class Scene;
 
     ecs::entity entity_;
+    bool static_;
     std::shared_ptr<const Shape> shape_;  ///< kept while the Bullet body points at it
     btTransform centerOfMass_;
     btRigidBody rigid_;

@@ -18,7 +18,8 @@ class Scene;
 /// Any Bullet constraint fits: the joint library builds D6, fixed and
 /// distance constraints; the joint owns it and knows its scene and bodies.
 /// When one of its bodies is deleted the joint leaves its scene and keeps a
-/// null actor in the body's place; it cannot enter a scene again.
+/// null actor in the body's place; it cannot enter a scene again. The
+/// constraint's user pointer is the joint, which holds the entity.
 class Joint {
 public:
     /// Takes the constraint built between the Bullet bodies of actor 0 and

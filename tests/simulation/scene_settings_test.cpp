@@ -112,6 +112,16 @@ TEST_F(SceneSettings, EachSettingIsKeptAndReachesTheBulletWorld) {
     }
 }
 
+TEST_F(SceneSettings, BodiesRaiseTheWorldsIterationsUpTo255) {
+    TmRegistry.get<TmSolverComponent>(solver).positionIterations = 4;
+    reset();
+    const auto iterations = [&] { return info(scene()).m_numIterations; };
+    for (const auto& [asked, held] : {std::pair{2u, 4}, {48u, 48}, {1000u, 255}, {10u, 255}}) {
+        scene().requestIterations(asked);
+        EXPECT_EQ(iterations(), held) << "after asking for " << asked;
+    }
+}
+
 /// A sphere of 1 kg and radius 5 resting on a static box, under gravity.
 class RestingSphere : public PhysicsFixture {
 protected:
