@@ -5,19 +5,19 @@
 //
 // Where each setting of the solver goes (SceneSettings keeps every one):
 //
-// | setting of the solver               | kept as                           | in Bullet                                         |
-// |-------------------------------------|-----------------------------------|---------------------------------------------------|
-// | `bounceThresholdVelocity` f         | 0.2 x 981 x f units/s (f >= 0.001) | btContactSolverInfo::m_restitutionVelocityThreshold |
-// | `type` (0 PGS, other TGS)           | solverType, temporalGaussSeidel   | none: one sequential-impulse solver serves both   |
-// | `numThreads` (>= 0)                 | numThreads                        | none: no task scheduler (see below)               |
-// | `collisionDetectionType`, `enableGPU` | persistentContactManifold       | btDispatcherInfo::m_enableSatConvex = !PCM        |
-// | `enableStabilisation`               | enableStabilisation               | none                                              |
-// | `enableEnhancedFriction`            | enableEnhancedFriction            | m_solverMode: interleaved contact and friction rows |
-// | `enableCCD`                         | enableCCD                         | per body: the body builders' CCD motion threshold |
-// | `enableGPU`                         | enableGPU                         | none beyond the PCM rule                          |
-// | drawable `drawContacts`             | reportContacts                    | the tick callback that records contacts           |
-// | `positionIterations` (1..255)       | positionIterations                | m_numIterations; bodies raise it (requestIterations) |
-// | `velocityIterations` (1..255)       | velocityIterations                | none                                              |
+// | setting of the solver                 | kept as                            | in Bullet                                            |
+// |---------------------------------------|------------------------------------|------------------------------------------------------|
+// | `bounceThresholdVelocity` f           | 0.2 x 981 x f units/s (f >= 0.001) | btContactSolverInfo::m_restitutionVelocityThreshold  |
+// | `type` (0 PGS, other TGS)             | solverType, temporalGaussSeidel    | none: one sequential-impulse solver serves both      |
+// | `numThreads` (>= 0)                   | numThreads                         | none: no task scheduler (see below)                  |
+// | `collisionDetectionType`, `enableGPU` | persistentContactManifold          | btDispatcherInfo::m_enableSatConvex = !PCM           |
+// | `enableStabilisation`                 | enableStabilisation                | none                                                 |
+// | `enableEnhancedFriction`              | enableEnhancedFriction             | m_solverMode: interleaved contact and friction rows  |
+// | `enableCCD`                           | enableCCD                          | per body: the body builders' CCD motion threshold    |
+// | `enableGPU`                           | enableGPU                          | none beyond the PCM rule                             |
+// | drawable `drawContacts`               | reportContacts                     | the tick callback that records contacts              |
+// | `positionIterations` (1..255)         | positionIterations                 | m_numIterations; bodies raise it (requestIterations) |
+// | `velocityIterations` (1..255)         | velocityIterations                 | none                                                 |
 //
 // The fixed parts of a scene description have no setting behind them:
 // gravity starts at zero (each step sets it); the pruning structures, their
