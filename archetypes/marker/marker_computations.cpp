@@ -46,7 +46,7 @@ constexpr double kSmallestAngularMass = 0.001;  ///< kg units²
 constexpr std::int32_t kLargestCollisionGroup = 255;
 constexpr std::uint32_t kMostIterations = 255;
 constexpr double kScaleTolerance = 1e-6;
-constexpr std::uint16_t kDensityCustom = 6;
+constexpr std::int16_t kDensityCustom = 6;
 
 const Host::Interface& host() {
     return *Host::getInterface();
@@ -73,11 +73,6 @@ std::uint32_t iterations(ecs::entity entity, const char* name) {
 void store(TmProperty* property, std::int32_t value) {
     TM_ASSERT(property->getType() == TmPropertyType::kInteger, "the marker's states are integers");
     static_cast<TmIntegerProperty*>(property)->setValue(value);
-}
-
-/// A component by component product.
-Math::Vector3d scaled(const Math::Vector3d& v, const Math::Vector3d& scale) {
-    return v * scale;
 }
 
 /// The behaviour, stiffness and damping settings, and the rigid dampings
@@ -241,10 +236,10 @@ void TmMarker::computeTransformState(ecs::entity entity) {
 
 void TmMarker::computeInitialState(ecs::entity entity) {
     TmRegistry.replace<TmExportComponent>(entity, boolean(entity, "export"));
+    // Component by component.
     const Math::Vector3d& s = component<TmScaleComponent>(entity).value;
-    TmRegistry.replace<TmPivotComponent>(
-        entity, scaled(host().getLinear3(entity, "rotatePivot"), s),
-        scaled(host().getLinear3(entity, "rotatePivotTranslate"), s));
+    TmRegistry.replace<TmPivotComponent>(entity, host().getLinear3(entity, "rotatePivot") * s,
+                                         host().getLinear3(entity, "rotatePivotTranslate") * s);
     TmRegistry.replace<TmOriginComponent>(entity, host().getMatrix(entity, "originMatrix"));
     TmRigidComponent& rigid = component<TmRigidComponent>(entity);
     readRigid(entity, rigid);

@@ -17,6 +17,7 @@
 #include "core/components/kinematic_component.h"
 #include "core/components/limit_component.h"
 #include "core/components/marker_ui_component.h"
+#include "core/components/pivot_component.h"
 #include "core/components/rigid_component.h"
 #include "core/components/scale_component.h"
 #include "core/math/transform.h"
@@ -98,6 +99,12 @@ TEST_F(MarkerComputations, TheInitialStateClampsWhatItReads) {
         {"driveSpringType 0 is a force spring",
          [](TmPropertyBlock& b) { b.setEnum("driveSpringType", 0); },
          [](entity e) { return TmRegistry.get<TmDriveComponent>(e).acceleration; }, 0.0},
+        {"rotatePivot times the scale, axis by axis",
+         [](TmPropertyBlock& b) {
+             b.setLinear3("rotatePivot", Vector3d(1, 2, 3));
+             TmRegistry.get<TmScaleComponent>(b.entity).value = Vector3d(1, 2, 1);
+         },
+         [](entity e) { return TmRegistry.get<TmPivotComponent>(e).rotatePivot.y; }, 4.0},
         {"drawScale times the mean scale",
          [](TmPropertyBlock& b) { b.setScalar("drawScale", 2.0); },
          [](entity e) { return TmRegistry.get<TmDrawableComponent>(e).drawScale; }, 2.0},
