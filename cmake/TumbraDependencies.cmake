@@ -14,6 +14,8 @@ find_package(tinyobjloader REQUIRED)
 find_package(embree 3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+# GL links to the renderer alone (GLVND's libOpenGL), EGL to the headless
+# context of the tests and the sample host.
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 
 # Debian's own interpreter and libpython: another Python 3.11 without a shared
@@ -46,4 +48,14 @@ target_include_directories(tumbra_dependencies SYSTEM INTERFACE
 target_link_libraries(tumbra_dependencies INTERFACE
   tumbra::core_dependencies PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
   Eigen3::Eigen tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
-  OpenGL::GL OpenGL::EGL Python3::Python pybind11::headers ${HACD_LIBRARY})
+  OpenGL::OpenGL OpenGL::EGL Python3::Python pybind11::headers ${HACD_LIBRARY})
+
+# MuJoCo, an independent reference for the tests and benchmarks of the
+# multibody library; never linked into the library. Found by hand: the
+# package's CMake config names qhull headers that nothing here needs.
+function(tumbra_link_mujoco target)
+  find_library(MUJOCO_LIBRARY NAMES mujoco REQUIRED)
+  find_path(MUJOCO_INCLUDE_DIR mujoco/mujoco.h REQUIRED)
+  target_include_directories(${target} SYSTEM PRIVATE ${MUJOCO_INCLUDE_DIR})
+  target_link_libraries(${target} PRIVATE ${MUJOCO_LIBRARY})
+endfunction()

@@ -3,11 +3,14 @@
 #
 # Each folder directly below ROOT is a root of its own: a file's name is its
 # path relative to that folder ("schemas/tmMarker.json" is "tmMarker.json",
-# "python/tumbra/ui.py" is "tumbra/ui.py"). Names must be unique. The bytes
-# are pulled in by the assembler's .incbin, so large and binary files cost
-# no compile time; the table lists the files in ascending byte order of name.
+# "python/tumbra/ui.py" is "tumbra/ui.py"), except that each folder named in
+# NESTED holds roots one level down ("opengl/shared/gl_brdf.frag" is
+# "gl_brdf.frag", so that the shader reload folder mirrors it). Names must be
+# unique. The bytes are pulled in by the assembler's .incbin, so large and
+# binary files cost no compile time; the table lists the files in ascending
+# byte order of name.
 function(tumbra_embed_resources)
-  cmake_parse_arguments(ARG "" "ROOT;OUTPUT_DIR;SOURCES_VAR;SYMBOL" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT;OUTPUT_DIR;SOURCES_VAR;SYMBOL" "NESTED" ${ARGN})
   if(NOT ARG_SYMBOL)
     set(ARG_SYMBOL tumbra_embedded)
   endif()
@@ -16,12 +19,20 @@ function(tumbra_embed_resources)
   set(entries)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH rel "${ARG_ROOT}" "${file}")
-    string(FIND "${rel}" "/" slash)
-    if(slash EQUAL -1)
-      message(FATAL_ERROR "Resource ${rel} must sit in a folder below ${ARG_ROOT}")
+    set(name "${rel}")
+    set(depth 1)
+    string(REGEX MATCH "^[^/]*" top "${rel}")
+    if(top IN_LIST ARG_NESTED)
+      set(depth 2)
     endif()
-    math(EXPR start "${slash} + 1")
-    string(SUBSTRING "${rel}" ${start} -1 name)
+    foreach(level RANGE 1 ${depth})
+      string(FIND "${name}" "/" slash)
+      if(slash EQUAL -1)
+        message(FATAL_ERROR "Resource ${rel} must sit ${depth} folder(s) below ${ARG_ROOT}")
+      endif()
+      math(EXPR start "${slash} + 1")
+      string(SUBSTRING "${name}" ${start} -1 name)
+    endforeach()
     if(name MATCHES "[\"\\\\\n]")
       message(FATAL_ERROR "Resource name ${name} holds a character the table cannot carry")
     endif()

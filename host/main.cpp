@@ -1,11 +1,15 @@
 // The sample host: loads the library and drives it as a host application
 // would. It builds a small scene, a solver with a chain of markers, prints its
 // entities and a few evaluated properties, writes the scene file and both
-// graphs as DOT files into the output folder, and reads the scene file back
-// through the library's read interface. It keeps its own time, advanced
-// by the library's per-frame flush; with --default-host it passes no interface
-// and the library's defaults serve. The library logs to standard output too.
+// graphs as DOT files into the output folder (default: out), and reads the
+// scene file back through the library's read interface. It keeps its own
+// time, advanced by the library's per-frame flush; with --default-host it
+// passes no interface and the library's defaults serve. The library logs to
+// standard output too.
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -50,33 +54,41 @@ private:
 
 /// What the command line asks for.
 struct Options {
+    bool help = false;
     bool defaultHost = false;
-    std::filesystem::path output = ".";
+    std::filesystem::path output = "out";
 };
 
 constexpr int kFrames = 3;
 constexpr double kHipMass = 2.5;  ///< kg, set on the first marker
 const std::vector<std::string> kChain = {"hip", "spine", "head"};
 
-void printUsage(const char* program) {
-    std::cerr << "usage: " << program << " [--default-host] [output folder]\n"
-              << "  Builds a small scene and writes scene.json, dependencies.dot and\n"
-              << "  scenegraph.dot into the output folder (default: the current folder).\n"
-              << "  --default-host  use the library's default host interface\n";
+void printUsage(std::ostream& out, const char* program) {
+    out << "usage: " << program << " [--default-host] [output folder]\n"
+        << "  Builds a small scene and writes scene.json, dependencies.dot and\n"
+        << "  scenegraph.dot into the output folder (default: out).\n"
+        << "  --default-host  use the library's default host interface\n"
+        << "  -h, --help      print this and exit\n";
 }
 
-/// The options, or nothing when the arguments are not understood.
+/// The options, or nothing, having named the argument, when one is not understood.
 std::optional<Options> parseArguments(int argc, char** argv) {
     Options options;
     bool haveOutput = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--default-host" && !options.defaultHost) {
+        if (argument == "-h" || argument == "--help") {
+            options.help = true;
+        } else if (argument == "--default-host" && !options.defaultHost) {
             options.defaultHost = true;
         } else if (!argument.empty() && argument[0] != '-' && !haveOutput) {
             options.output = argument;
             haveOutput = true;
         } else {
+            const char* what = argument == "--default-host"             ? "repeated option"
+                               : argument.empty() || argument[0] == '-' ? "unknown option"
+                                                                        : "second folder";
+            std::cerr << argv[0] << ": " << what << " '" << argument << "'\n";
             return std::nullopt;
         }
     }
@@ -138,16 +150,38 @@ void printEntities(const Chain& chain) {
     }
 }
 
-/// Writes the text to the file; false, with a message, when it cannot.
-bool writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) std::cerr << "cannot write " << path.string() << '\n';
-    return static_cast<bool>(file);
+/// Writes the text to the file; the system's reason when it cannot.
+std::optional<std::string> writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::strerror(errno);
+    const bool wrote = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeError = errno;
+    if (std::fclose(file) != 0 || !wrote) return std::strerror(wrote ? errno : writeError);
+    return std::nullopt;
 }
 
-/// Writes the scene file and both graphs; false when one could not be written.
+/// Why the library could not write a file: the system's reason for the file,
+/// or else for its folder, or else that the writing itself failed.
+std::string whyNotWritten(const std::filesystem::path& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "r+b")) {
+        std::fclose(file);
+        return "the library could not write it";
+    }
+    if (errno != ENOENT) return std::strerror(errno);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    return std::filesystem::is_directory(folder) ? std::strerror(EACCES) : std::strerror(ENOENT);
+}
+
+/// Joins names as "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+/// Writes the scene file and both graphs; false, saying which were written and
+/// which not, when one could not be written.
 bool writeOutputs(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -156,16 +190,35 @@ bool writeOutputs(const std::filesystem::path& folder) {
                   << '\n';
         return false;
     }
-    bool written = writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false));
+    std::vector<std::string> written, failed;
+    auto report = [&](const std::string& name, const std::optional<std::string>& reason) {
+        if (!reason) return written.push_back(name);
+        std::cerr << "cannot write " << (folder / name).string() << ": " << *reason << '\n';
+        failed.push_back(name);
+    };
+    report("scene.json", writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false)));
     for (const auto& [name, graph] : {std::pair{"dependencies.dot", TmGraphType::kDependencyGraph},
                                       std::pair{"scenegraph.dot", TmGraphType::kSceneGraph}}) {
-        if (TmSceneToDot(folder / name, graph) != TmStatus::kSuccess) {
-            std::cerr << "cannot write " << (folder / name).string() << '\n';
-            written = false;
-        }
+        const std::filesystem::path path = folder / name;
+        report(name, TmSceneToDot(path, graph) == TmStatus::kSuccess
+                         ? std::nullopt
+                         : std::optional<std::string>(whyNotWritten(path)));
     }
-    if (written) std::cout << "wrote scene.json, dependencies.dot and scenegraph.dot\n";
-    return written;
+    if (failed.empty()) {
+        std::cout << "wrote " << listed(written) << '\n';
+        return true;
+    }
+    std::cerr << (written.empty() ? "wrote nothing" : "wrote " + listed(written))
+              << "; not written: " << listed(failed) << '\n';
+    return false;
+}
+
+/// Whether standard output took everything written to it; says so when not.
+bool outputDelivered() {
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    std::cerr << "cannot write to standard output: " << std::strerror(errno) << '\n';
+    return false;
 }
 
 /// Reads the scene file back and names the markers found in it as members of
@@ -200,14 +253,18 @@ bool readBack(const std::filesystem::path& file, const Chain& chain) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = parseArguments(argc, argv);
     if (!options) {
-        printUsage(argv[0]);
+        printUsage(std::cerr, argv[0]);
         return 2;
+    }
+    if (options->help) {
+        printUsage(std::cout, argv[0]);
+        return outputDelivered() ? 0 : 1;
     }
     std::cout << TmVersionString() << '\n';
     SampleHost own;
     if (TmInit(options->defaultHost ? nullptr : &own, TmContextState::kIdle) !=
         TmStatus::kSuccess) {
-        std::cout << "start-up failed\n";
+        std::cerr << "start-up failed\n";
         return 1;
     }
     Tumbra::Host::Interface* host = TmGetHostInterface();
@@ -225,5 +282,5 @@ int main(int argc, char** argv) {
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";
-    return completed ? 0 : 1;
+    return outputDelivered() && completed ? 0 : 1;
 }

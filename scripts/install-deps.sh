@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libbullet-dev libbullet-extras-dev
   libglm-dev libeigen3-dev rapidjson-dev
   libspdlog-dev libfmt-dev

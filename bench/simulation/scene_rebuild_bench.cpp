@@ -17,9 +17,11 @@
 #include "scene/entities/create.h"
 #include "scene/states/clear.h"
 #include "simulation/bullet/body.h"
+#include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
+#include "simulation/bullet/joints/d6_joint.h"
 #include "simulation/bullet/scene.h"
-#include "simulation/bullet/shape.h"
+#include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
 
@@ -72,6 +74,10 @@ btVector3 inertia() {
     return btVector3(moment, moment, moment);
 }
 
+TmMassProperties massProperties() {
+    return {static_cast<float>(kMass), Physics::toTm(inertia())};
+}
+
 /// The joint frames of body i-1 and body i: halfway between them.
 btTransform frameBelow() {
     return btTransform(btQuaternion::getIdentity(), btVector3(0.0, -kSpacing / 2.0, 0.0));
@@ -90,7 +96,9 @@ struct Chain {
             markers.push_back(Scene::create(TmArchetype::kMarker, "m", ecs::null));
             requireSuccess(Scene::assign(markers.back(), solver));
         }
-        ball = std::make_shared<Physics::Shape>(std::make_unique<btSphereShape>(kRadius));
+        auto shapes = std::make_shared<Physics::ShapeList>();
+        shapes->add(std::make_unique<btSphereShape>(kRadius), {});
+        ball = std::move(shapes);
     }
     ~Chain() { requireSuccess(Scene::clear()); }
     Chain(const Chain&) = delete;
@@ -102,15 +110,17 @@ struct Chain {
         Physics::Scene& scene = *TmRegistry.get<Physics::SceneSlot>(solver);
         Physics::Body* previous = nullptr;
         for (int i = 0; i < kBodies; ++i) {
-            auto body = std::make_shared<Physics::Body>(
-                markers[i], ball, Physics::MassProperties{kMass, inertia(), {}}, at(i));
+            auto body = std::make_shared<Physics::Body>(markers[i], ball, massProperties(), at(i));
             scene.add(*body);
             if (previous) {
-                auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-                    previous->rigid(), body->rigid(), frameBelow(), frameAbove());
+                TmD6JointSettings settings;
+                settings.joint.frameA = frameBelow();
+                settings.joint.frameB = frameAbove();
+                auto constraint =
+                    std::make_unique<Joints::D6Joint>(&previous->rigid(), body->rigid(), settings);
                 auto joint = std::make_shared<Physics::Joint>(markers[i], std::move(constraint),
                                                               previous, body.get());
-                scene.add(*joint, true);
+                scene.add(*joint);
                 TmRegistry.get<Physics::D6JointSlot>(markers[i]) = Physics::D6JointSlot(joint);
             }
             previous = body.get();
@@ -121,7 +131,7 @@ struct Chain {
 
     ecs::entity solver{ecs::null};
     std::vector<ecs::entity> markers;
-    std::shared_ptr<Physics::Shape> ball;
+    std::shared_ptr<const Physics::ShapeList> ball;
 };
 
 /// The same scene kept by hand in raw Bullet objects.

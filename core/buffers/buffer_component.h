@@ -82,8 +82,8 @@ public:
     }
 };
 
-struct TmOutputBufferComponent : TmBufferComponentImpl<TmOutputSample> {};
-struct TmAnimationBufferComponent : TmBufferComponentImpl<TmAnimationSample> {};
-struct TmSimulationBufferComponent : TmBufferComponentImpl<TmSimulationSample> {};
+struct TmOutputBufferComponent final : TmBufferComponentImpl<TmOutputSample> {};
+struct TmAnimationBufferComponent final : TmBufferComponentImpl<TmAnimationSample> {};
+struct TmSimulationBufferComponent final : TmBufferComponentImpl<TmSimulationSample> {};
 
 }  // namespace Tumbra

@@ -5,10 +5,21 @@
 #include "core/math/types.h"
 #include "core/shared/euler_rotation.h"
 
+/// The kinds of collision shape, the values of TmGeometryDescriptionComponent::type.
+enum class TmGeometryType : std::int16_t {
+    kBox = 0,
+    kSphere = 1,
+    kCapsule = 2,
+    kCylinder = 3,    ///< made as a capsule
+    kConvexHull = 4,  ///< the marker's cooked convex pieces
+    kPlane = 5,
+    kTaperedCapsule = 6,  ///< cooked into convex pieces
+    kCSphere = 7,         ///< compound spheres: no primary shape
+};
+
 /// A body's collision shape.
 struct TmGeometryDescriptionComponent {
-    /// 0 box, 1 sphere, 2 capsule, 3 cylinder, 4 convex hull, 5 plane,
-    /// 6 tapered capsule, 7 compound spheres.
+    /// A TmGeometryType value.
     std::int16_t type = 1;
     float length = 1.0f;
     float radius = 1.0f;

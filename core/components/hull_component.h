@@ -7,12 +7,14 @@
 
 namespace Tumbra {
 
-/// One cooked hull.
+/// One cooked convex hull.
 struct TmHullComponent {
+    /// The hull's vertices, in the mesh's frame.
     std::vector<Math::Vector3d> vertices;
-    /// One plane per polygon: normal x, y, z and distance.
+    /// One plane per polygon: outward unit normal x, y, z and d, with n · p + d = 0
+    /// on the polygon.
     std::vector<Math::Vector4d> planes;
-    /// Per polygon its vertex count, then that many vertex indices.
+    /// Per polygon its vertex count followed by that many vertex indices.
     std::vector<std::uint32_t> polygons;
 };
 

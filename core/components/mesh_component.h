@@ -32,10 +32,3 @@ struct TmMeshComponent {
     /// Stored hull: one plane per polygon (normal x, y, z and distance).
     std::vector<Tumbra::Math::Vector4d> convexPlanes;
 };
-
-/// Whether the mesh carries a complete stored cook: polygons, their vertex
-/// counts, and one plane per polygon.
-inline bool hasCompleteStoredCook(const TmMeshComponent& mesh) {
-    return !mesh.convexIndices.empty() && !mesh.convexPolyVerts.empty() &&
-           mesh.convexPlanes.size() == mesh.convexPolyVerts.size();
-}

@@ -131,7 +131,7 @@ private:
     // looked up per entity.
     template <typename Func, std::size_t... I>
     void each_of(Func& func, std::index_sequence<I...> seq) const {
-        ((lead_ == std::get<I>(get_) && (each_led<I>(func, seq), true)) || ...);
+        (void)((lead_ == std::get<I>(get_) && (each_led<I>(func, seq), true)) || ...);
     }
 
     template <std::size_t L, typename Func, std::size_t... I>

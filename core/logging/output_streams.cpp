@@ -15,6 +15,7 @@ namespace {
 std::ostream* outStream = &std::cout;
 std::ostream* errorStream = &std::cerr;
 NullStream nullStream;
+std::ostream* debugStream = &nullStream;
 
 }  // namespace
 
@@ -45,7 +46,11 @@ std::ostream* _TmWarning() {
 }
 
 std::ostream* _TmDebug() {
-    return &nullStream;
+    return debugStream;
+}
+
+void setDebugStream(std::ostream* stream) {
+    debugStream = stream ? stream : &nullStream;
 }
 
 }  // namespace Tumbra

@@ -26,7 +26,12 @@ std::ostream* _TmPrint();
 /// The error stream as stored (standard error at load; null if set so).
 std::ostream* _TmWarning();
 
-/// A stream that discards everything.
+/// The debug stream: one that discards everything, unless a test installed
+/// another with `setDebugStream`.
 std::ostream* _TmDebug();
+
+/// For tests: makes `_TmDebug` return this stream (null restores the
+/// discarding one). The library itself never calls it.
+void setDebugStream(std::ostream* stream);
 
 }  // namespace Tumbra

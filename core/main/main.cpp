@@ -8,11 +8,13 @@
 #include "core/context/application_state.h"
 #include "core/context/context.h"
 #include "core/context/registry.h"
+#include "core/events/application_events.h"
+#include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging.h"
-#include "core/main/environment.h"  // captures the environment at load
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
+#include "core/util/environment.h"  // captures the environment at load
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
@@ -95,6 +97,9 @@ TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
     // The frame goes on whatever the host's flush answers.
     (void)Host::getInterface()->flush();
+    // Commands queued with TmEnqueueCommand reach their handlers once a frame,
+    // after the host's flush; with no handler the queue is simply emptied.
+    TmFlush<TmExecuteCommandEvent>();
     TmGlobals->get<TmDependencyGraph>().pollEvents();
     TmGlobals->get<TmSceneGraph>().pollEvents();
     ++TmGlobals->get<TmApplicationStateComponent>().tick;

@@ -25,6 +25,8 @@ using Vector4f = glm::vec4;
 using Vector2i = glm::ivec2;
 using Matrix3d = glm::dmat3;
 using Matrix4d = glm::dmat4;
+using Matrix3f = glm::mat3;  ///< for GPU uploads
+using Matrix4f = glm::mat4;  ///< for GPU uploads
 /// Stored (x, y, z, w); note that the constructor takes w first.
 using Quaterniond = glm::dquat;
 

@@ -28,7 +28,8 @@ std::size_t lowerBound(const std::vector<double>& times, double t) {
     if (guess > 0.0 && guess < static_cast<double>(size - 1)) {
         const auto upper = static_cast<std::size_t>(guess) + 1;
         // Both tests at once: one branch, taken nearly always or nearly never.
-        if ((times[upper - 1] < t) & (t <= times[upper])) return upper;
+        if (static_cast<int>(times[upper - 1] < t) & static_cast<int>(t <= times[upper]))
+            return upper;
     }
     const double* base = times.data();
     std::size_t count = size;
@@ -96,16 +97,17 @@ double TmCurve::evaluate(double t) const {
 
 TmStatus TmCurve::setKeyframe(double t, double value, Tumbra::CurveEval::Tangent tanIn,
                               Tumbra::CurveEval::Tangent tanOut) {
-    auto it = std::lower_bound(
-        mKeyframes.begin(), mKeyframes.end(), t,
-        [](const Keyframe& key, double time) { return time > key.time + kTimeTolerance; });
-    if (it != mKeyframes.end() && withinTolerance(it->time, t)) {
+    // One difference decides both the place and the match: every key before
+    // the place lies a whole tolerance or more before t, and the key at the
+    // place either matches (closer than the tolerance) or lies a whole
+    // tolerance or more after t. So the keys stay sorted and apart.
+    auto it = std::partition_point(mKeyframes.begin(), mKeyframes.end(), [t](const Keyframe& key) {
+        return key.time - t <= -kTimeTolerance;
+    });
+    if (it != mKeyframes.end() && it->time - t < kTimeTolerance) {
         it->value = value;
         return TmStatus::kSuccess;
     }
-    // A key exactly one tolerance earlier passes the search but is not a
-    // match; the new key goes after it so that the order holds.
-    if (it != mKeyframes.end() && it->time < t) ++it;
     const auto position = static_cast<std::size_t>(it - mKeyframes.begin());
     Keyframe key;
     key.time = t;

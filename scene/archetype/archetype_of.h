@@ -25,7 +25,7 @@ public:
     TmArchetype getArchetype() const override { return kBit; }
 
 private:
-    static constexpr const Archetypes::ArchetypeInfo& kInfo = Archetypes::info(kBit);
+    static constexpr Archetypes::ArchetypeInfo kInfo = Archetypes::info(kBit);
 };
 
 }  // namespace Tumbra

@@ -45,8 +45,8 @@ inline constexpr std::array<ArchetypeInfo, 21> kArchetypes{{
 }};
 
 /// The row of one archetype bit; a value without a row does not compile
-/// where it is asked for at compile time.
-consteval const ArchetypeInfo& info(TmArchetype bit) {
+/// where it is asked for at compile time (a constexpr initialiser).
+constexpr ArchetypeInfo info(TmArchetype bit) {
     for (const ArchetypeInfo& row : kArchetypes)
         if (row.bit == bit) return row;
     throw "not an archetype bit";

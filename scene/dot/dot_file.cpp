@@ -2,11 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/util/file_path.h"
 #include "scene/entities/names.h"
 
 namespace Tumbra::Dot {
 
 bool open(std::ofstream& out, const std::filesystem::path& path) {
+    if (FilePath::holdsNul(path.native())) {
+        spdlog::error("Refused to write {}: the path holds a NUL byte",
+                      FilePath::printable(path.native()));
+        return false;
+    }
     out.open(path, std::ios::out | std::ios::trunc);
     if (out) return true;
     spdlog::error("Could not open {} for writing", path.string());
@@ -30,7 +36,11 @@ std::string escaped(std::string_view text) {
     result.reserve(text.size());
     for (const char c : text) {
         if (c == '"' || c == '\\') result += '\\';
-        result += c;
+        // A NUL byte is no character of a DOT file: it reads as the text "\0".
+        if (c == '\0')
+            result += "\\\\0";
+        else
+            result += c;
     }
     return result;
 }

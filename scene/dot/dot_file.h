@@ -22,7 +22,8 @@ void line(std::ostream& out, int depth, std::string_view text);
 /// an error logged.
 TmStatus close(std::ofstream& out, const std::filesystem::path& path);
 
-/// The text for use inside a quoted DOT string: quotes and backslashes escaped.
+/// The text for use inside a quoted DOT string: quotes and backslashes escaped,
+/// a NUL byte written as the text "\\0".
 std::string escaped(std::string_view text);
 
 /// The entity's name, escaped for a quoted DOT string.

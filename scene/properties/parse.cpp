@@ -192,7 +192,7 @@ TmStatus parse(const std::string& definition, ecs::entity entity) {
 TmStatus parseTemplate(const std::string& definition, const std::string& templateText,
                        ecs::entity entity) {
     rapidjson::Document document;
-    document.Parse(templateText.c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(templateText.c_str());
     const Value* properties = member(document, "properties");
     if (!properties || !properties->IsObject()) {
         getLoggingErrorStream() << definition << " doesn't contain a 'properties' key" << std::endl;

@@ -47,7 +47,7 @@ void warnParseError(const rapidjson::Document& document) {
 rapidjson::Document parseSchema(const ResourceGroup& group, const std::string& fileName) {
     const std::string text = group.getString(fileName);
     rapidjson::Document document;
-    document.Parse(text.c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
     return document;
 }
 
@@ -60,9 +60,8 @@ bool hasObject(const rapidjson::Value& value, const char* name) {
 // Sets the member of an object, keeping its place, or appends it.
 void setMember(rapidjson::Value& object, const rapidjson::Value& name, rapidjson::Value&& value,
                rapidjson::Document::AllocatorType& allocator) {
-    const auto member = object.FindMember(name);
-    if (member != object.MemberEnd())
-        member->value = std::move(value);
+    if (object.HasMember(name))
+        object[name] = std::move(value);
     else
         object.AddMember(rapidjson::Value(name, allocator), std::move(value), allocator);
 }

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/scene.h"
-#include "simulation/bullet/shape.h"
+#include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/counted.h"
 
 namespace Tumbra::Physics {
@@ -16,20 +17,37 @@ std::int32_t& countOf(bool isStatic) {
     return isStatic ? counts.staticBodies : counts.dynamicBodies;
 }
 
+/// The mass frame in the body's own frame: origin at the centre of mass,
+/// axes the principal axes.
+btTransform massFrame(const TmMassProperties& mass) {
+    return btTransform(toBt(mass.rotation), toBt(mass.centerOfMass));
+}
+
 btRigidBody::btRigidBodyConstructionInfo
-constructionOf(const Shape& shape, const MassProperties& mass, const btTransform& pose) {
-    btRigidBody::btRigidBodyConstructionInfo info(mass.mass, nullptr, &shape.bullet(),
-                                                  mass.inertia);
-    info.m_startWorldTransform = pose * mass.centerOfMass;
+constructionOf(btCompoundShape& compound, const TmMassProperties& mass, const btTransform& pose) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass.mass, nullptr, &compound,
+                                                  toBt(mass.inertia));
+    info.m_startWorldTransform = pose * massFrame(mass);
     return info;
+}
+
+/// The compound given the shapes of the list, their local poses re-based onto
+/// the mass frame.
+btCompoundShape& filled(btCompoundShape& compound, const ShapeList& shapes,
+                        const btTransform& massFrame) {
+    const btTransform toMassFrame = massFrame.inverse();
+    for (std::size_t i = 0; i != shapes.size(); ++i)
+        compound.addChildShape(toMassFrame * shapes.localPose(i), &shapes.shape(i));
+    return compound;
 }
 
 }  // namespace
 
-Body::Body(ecs::entity entity, std::shared_ptr<const Shape> shape, const MassProperties& mass,
-           const btTransform& pose)
-    : entity_(entity), static_(mass.mass <= 0.0), shape_(std::move(shape)),
-      centerOfMass_(mass.centerOfMass), rigid_(constructionOf(*shape_, mass, pose)) {
+Body::Body(ecs::entity entity, std::shared_ptr<const ShapeList> shapes,
+           const TmMassProperties& mass, const btTransform& pose)
+    : entity_(entity), static_(mass.mass <= 0.0f), shapes_(std::move(shapes)),
+      centerOfMass_(massFrame(mass)), compound_(false, static_cast<int>(shapes_->size())),
+      rigid_(constructionOf(filled(compound_, *shapes_, centerOfMass_), mass, pose)) {
     rigid_.setUserIndex(static_cast<int>(ecs::to_integral(entity)));
     rigid_.setUserPointer(this);
     ++countOf(isStatic());

@@ -6,22 +6,13 @@
 #include <memory>
 
 #include "core/ecs/entity.h"
+#include "simulation/mass/body_mass.h"
 
 namespace Tumbra::Physics {
 
 class Joint;
 class Scene;
-class Shape;
-
-/// A body's mass: its amount, its principal moments of inertia and the mass
-/// frame they are given in.
-struct MassProperties {
-    double mass = 0.0;                 ///< kg; 0 makes a static body
-    btVector3 inertia{0.0, 0.0, 0.0};  ///< principal moments, kg units²
-    /// The mass frame (origin at the centre of mass, axes the principal axes)
-    /// in the body's own frame.
-    btTransform centerOfMass = btTransform::getIdentity();
-};
+class ShapeList;
 
 /// A rigid body of one entity. Bullet keeps a body at its centre of mass, in
 /// its mass frame; the entity's pose is the body's own frame, so the two
@@ -33,8 +24,10 @@ struct MassProperties {
 class Body {
 public:
     /// A dynamic body (mass above 0) or a static one (mass 0) of the entity,
-    /// with the shape, at the pose (units); in no scene yet.
-    Body(ecs::entity entity, std::shared_ptr<const Shape> shape, const MassProperties& mass,
+    /// with the shapes (their compound is its collision shape), its mass in
+    /// its principal frame (simulation/mass/), at the pose (units); in no
+    /// scene yet.
+    Body(ecs::entity entity, std::shared_ptr<const ShapeList> shapes, const TmMassProperties& mass,
          const btTransform& pose);
     ~Body();
     Body(const Body&) = delete;
@@ -60,6 +53,9 @@ public:
     btRigidBody& rigid() { return rigid_; }
     const btRigidBody& rigid() const { return rigid_; }
 
+    /// Its shapes.
+    const ShapeList& shapes() const { return *shapes_; }
+
     /// The scene the body lives in, or null.
     Scene* scene() const { return scene_; }
 
@@ -69,8 +65,10 @@ private:
 
     ecs::entity entity_;
     bool static_;
-    std::shared_ptr<const Shape> shape_;  ///< kept while the Bullet body points at it
+    std::shared_ptr<const ShapeList> shapes_;  ///< kept while the Bullet body points at them
     btTransform centerOfMass_;
+    /// The shapes at their poses in the mass frame, where Bullet keeps the body.
+    btCompoundShape compound_;
     btRigidBody rigid_;
     Scene* scene_ = nullptr;
     std::size_t sceneIndex_ = 0;   ///< the body's place in its scene's list

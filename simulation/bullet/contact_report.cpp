@@ -49,9 +49,9 @@ void record(const btPersistentManifold& manifold) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
         if (std::abs(point.getAppliedImpulse()) < kSmallestImpulse) continue;
         const TmContactPointInfo contact{
-            .position = toTmPoint(point.m_positionWorldOnB),
-            .normal = toTmPoint(point.m_normalWorldOnB),
-            .impulse = toTmPoint(point.m_normalWorldOnB * point.getAppliedImpulse()),
+            .position = toTm(point.m_positionWorldOnB),
+            .normal = toTm(point.m_normalWorldOnB),
+            .impulse = toTm(point.m_normalWorldOnB * point.getAppliedImpulse()),
             .flags = flags,
         };
         firstList->push_back(contact);

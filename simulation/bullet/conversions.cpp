@@ -2,30 +2,14 @@
 
 namespace Tumbra::Physics {
 
-btVector3 toBtVector3(const Math::Vector3d& v) {
-    return btVector3(v.x, v.y, v.z);
-}
-
-Math::Vector3d toTmPoint(const btVector3& v) {
-    return Math::Vector3d(v.x(), v.y(), v.z());
-}
-
-btQuaternion toBtQuaternion(const Math::Quaterniond& q) {
-    return btQuaternion(q.x, q.y, q.z, q.w);
-}
-
-Math::Quaterniond toTmQuaternion(const btQuaternion& q) {
-    return Math::Quaterniond(q.w(), q.x(), q.y(), q.z());
-}
-
-btTransform toBtTransform(const Math::Matrix4d& m) {
+btTransform toBt(const Math::Matrix4d& m) {
     // Column c of the matrix is m[c]; Bullet's basis takes rows.
     const btMatrix3x3 basis(m[0][0], m[1][0], m[2][0], m[0][1], m[1][1], m[2][1], m[0][2], m[1][2],
                             m[2][2]);
     return btTransform(basis, btVector3(m[3][0], m[3][1], m[3][2]));
 }
 
-Math::Matrix4d toTmMatrix(const btTransform& t) {
+Math::Matrix4d toTm(const btTransform& t) {
     const btMatrix3x3& basis = t.getBasis();
     Math::Matrix4d m(1.0);
     for (int column = 0; column < 3; ++column)

@@ -6,18 +6,24 @@
 
 #include "core/math/types.h"
 
-// Between the library's math types and Bullet's; both are double precision,
-// so nothing is narrowed.
+// Our math values and Bullet's (both double precision, so nothing is narrowed).
 namespace Tumbra::Physics {
 
-btVector3 toBtVector3(const Math::Vector3d& v);
-Math::Vector3d toTmPoint(const btVector3& v);
-/// (x, y, z, w) to (x, y, z, w).
-btQuaternion toBtQuaternion(const Math::Quaterniond& q);
-Math::Quaterniond toTmQuaternion(const btQuaternion& q);
+inline btVector3 toBt(const Math::Vector3d& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline btQuaternion toBt(const Math::Quaterniond& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Math::Vector3d toTm(const btVector3& v) {
+    return Math::Vector3d(v.x(), v.y(), v.z());
+}
+inline Math::Quaterniond toTm(const btQuaternion& q) {
+    return Math::Quaterniond(q.w(), q.x(), q.y(), q.z());
+}
 /// The rotation and translation of a rigid 4x4 matrix (a scale would be
 /// taken into the rotation: descale first).
-btTransform toBtTransform(const Math::Matrix4d& m);
-Math::Matrix4d toTmMatrix(const btTransform& t);
+btTransform toBt(const Math::Matrix4d& m);
+Math::Matrix4d toTm(const btTransform& t);
 
 }  // namespace Tumbra::Physics

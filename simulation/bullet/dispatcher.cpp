@@ -1,6 +1,6 @@
 #include "simulation/bullet/dispatcher.h"
 
-#include "simulation/bullet/tolerances.h"
+#include "simulation/tolerances.h"
 
 namespace Tumbra::Physics {
 

@@ -16,7 +16,7 @@ const btRigidBody& bulletBodyOf(const Body* actor) {
 
 }  // namespace
 
-Joint::Joint(ecs::entity entity, std::unique_ptr<btTypedConstraint> constraint, Body* actor0,
+Joint::Joint(ecs::entity entity, std::unique_ptr<Joints::Joint> constraint, Body* actor0,
              Body* actor1)
     : entity_(entity), constraint_(std::move(constraint)), actors_{actor0, actor1} {
     TM_ASSERT(&constraint_->getRigidBodyA() == &bulletBodyOf(actor0) &&
@@ -51,8 +51,7 @@ void Joint::unlist(Body& body) {
 }
 
 void Joint::disable() {
-    constraint_->setEnabled(false);
-    enabled_ = false;
+    if (constraint_) constraint_->setDisabled(true);
 }
 
 void Joint::forget(Body& body) {
@@ -61,6 +60,8 @@ void Joint::forget(Body& body) {
     for (Body*& actor : actors_)
         if (actor == &body) actor = nullptr;
     lostBody_ = true;
+    // The constraint points at the body, and its end reads both bodies.
+    constraint_.reset();
 }
 
 }  // namespace Tumbra::Physics

@@ -12,10 +12,11 @@
 #include "scene/connections/membership.h"
 #include "simulation/bullet/scene.h"
 #include "simulation/bullet/scene_settings.h"
+#include "simulation/bullet/shapes/material.h"
 #include "simulation/bullet/world_record.h"
+#include "simulation/cooking/cooking_report.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/statistics.h"
-#include "simulation/world/cooking_report.h"
 #include "simulation/world/release_handlers.h"
 
 namespace Tumbra {
@@ -39,7 +40,7 @@ void releaseHeld(ecs::entity entity) {
 /// Releases what a member holds of the scene being rebuilt; its meshes and
 /// aggregate stay for the builders to reuse.
 void releaseMember(ecs::entity member) {
-    if (auto* shapes = TmRegistry.try_get<Physics::ShapeList>(member)) shapes->clear();
+    releaseHeld<Physics::ShapeListSlot>(member);
     releaseHeld<Physics::ShapeSlot>(member);
     releaseHeld<Physics::DynamicBodySlot>(member);
     releaseHeld<Physics::StaticBodySlot>(member);
@@ -68,9 +69,9 @@ void init() {
         return;
     }
     ph.started = true;
-    TmGlobals->emplace<Dishes>();
+    TmGlobals->emplace<TmCookingReport>();
     ph.physics = std::make_shared<btDefaultCollisionConfiguration>();
-    ph.defaultMaterial = std::make_shared<Physics::Material>(0.6, 0.6, 0.01);
+    Physics::defaultMaterial();
     connectReleaseHandlers();
 }
 
@@ -96,7 +97,7 @@ void reset(ecs::entity solver) {
     slot = Physics::SceneSlot(std::make_shared<Physics::Scene>(
         solver, Physics::readSceneSettings(solver), worldRecord().physics));
 
-    serveDishes(TmGlobals->get<Dishes>());
+    Cooking::serveDishes(TmGlobals->get<TmCookingReport>());
     Telemetry::record(TmGlobals->get<TmTelemetry>().setupTime, stopwatch.ms());
     buildContents(solver);
 }

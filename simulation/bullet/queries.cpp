@@ -71,12 +71,12 @@ bool isSameScene(ecs::entity a, ecs::entity b) {
 
 Math::Matrix4d getMatrix(ecs::entity entity) {
     const Physics::Body* body = queriedBody(entity);
-    return body ? Physics::toTmMatrix(body->pose()) : Math::Matrix4d(1.0);
+    return body ? Physics::toTm(body->pose()) : Math::Matrix4d(1.0);
 }
 
 Math::Vector3d getCenterOfMass(ecs::entity entity) {
     const Physics::Body* body = queriedBody(entity);
-    return body ? Physics::toTmPoint(body->centerOfMass().getOrigin()) : Math::Vector3d(0.0);
+    return body ? Physics::toTm(body->centerOfMass().getOrigin()) : Math::Vector3d(0.0);
 }
 
 double getMass(ecs::entity entity) {
@@ -86,7 +86,7 @@ double getMass(ecs::entity entity) {
 
 Math::Vector3d getAngularMass(ecs::entity entity) {
     const Physics::Body* body = queriedBody(entity);
-    return body ? Physics::toTmPoint(body->massSpaceInertia()) : Math::Vector3d(0.0);
+    return body ? Physics::toTm(body->massSpaceInertia()) : Math::Vector3d(0.0);
 }
 
 }  // namespace Tumbra::PhysXSystem

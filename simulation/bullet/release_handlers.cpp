@@ -4,6 +4,7 @@
 #include "core/shared/archetype_component.h"
 #include "scene/states/tags.h"
 #include "simulation/bullet/joint.h"
+#include "simulation/cooking/cooked_convex_mesh.h"
 #include "simulation/handles/slots.h"
 
 namespace Tumbra::PhysXSystem {
@@ -21,7 +22,7 @@ void releaseAll(ecs::registry& registry, ecs::entity entity) {
 }
 
 void onDestroy_PxShapes(ecs::registry& r, ecs::entity e) {
-    releaseAll<Physics::ShapeList>(r, e);
+    release<Physics::ShapeListSlot>(r, e);
 }
 void onDestroy_PxConvexMeshes(ecs::registry& r, ecs::entity e) {
     releaseAll<ConvexMeshList>(r, e);
@@ -77,7 +78,7 @@ void wire() {
         else
             r.on_destroy<Slot>().template disconnect<Handler>();
     };
-    onDestroy.template operator()<Physics::ShapeList, &onDestroy_PxShapes>();
+    onDestroy.template operator()<Physics::ShapeListSlot, &onDestroy_PxShapes>();
     onDestroy.template operator()<ConvexMeshList, &onDestroy_PxConvexMeshes>();
     onDestroy.template operator()<Physics::TriangleMeshSlot, &onDestroy_PxTriangleMesh>();
     if constexpr (kConnect) {

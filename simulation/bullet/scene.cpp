@@ -53,13 +53,13 @@ void Scene::add(Body& body) {
     if (body.isStatic()) ++staticBodies_;
 }
 
-void Scene::add(Joint& joint, bool disableCollision) {
+void Scene::add(Joint& joint) {
     TM_ASSERT(!joint.scene_ && !joint.lostBody_,
               "a joint lives in one scene at a time, and only while it has its bodies");
     TM_ASSERT(std::all_of(joint.actors_.begin(), joint.actors_.end(),
                           [this](const Body* actor) { return !actor || actor->scene_ == this; }),
               "a joint's bodies live in its scene");
-    world_.addConstraint(joint.constraint_.get(), disableCollision);
+    world_.addConstraint(joint.constraint_.get(), false);
     joint.scene_ = this;
     joint.sceneIndex_ = joints_.size();
     joints_.push_back(&joint);

@@ -45,6 +45,7 @@
 
 #include "core/ecs/entity.h"
 #include "simulation/bullet/dispatcher.h"
+#include "simulation/bullet/joints/joint_solver.h"
 #include "simulation/bullet/scene_settings.h"
 #include "simulation/handles/counted.h"
 
@@ -77,8 +78,8 @@ public:
     /// Adds a body that lives in no scene.
     void add(Body& body);
     /// Adds a joint that lives in no scene and whose bodies live here (or are
-    /// the world). With `disableCollision` its two bodies do not collide.
-    void add(Joint& joint, bool disableCollision);
+    /// the world); its own setting decides whether its two bodies collide.
+    void add(Joint& joint);
     /// Takes the body out; its joints stay.
     void remove(Body& body);
     void remove(Joint& joint);
@@ -105,7 +106,7 @@ private:
     std::shared_ptr<btCollisionConfiguration> configuration_;
     Dispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver constraintSolver_;
+    Joints::JointSolver constraintSolver_;
     btDiscreteDynamicsWorld world_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;

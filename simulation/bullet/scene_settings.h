@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/ecs/entity.h"
-#include "simulation/bullet/tolerances.h"
+#include "simulation/tolerances.h"
 
 namespace Tumbra::Physics {
 

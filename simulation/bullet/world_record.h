@@ -4,14 +4,13 @@
 
 #include <memory>
 
-#include "simulation/handles/material.h"
-
 namespace Tumbra::Physics {
 
 /// The physics world of the process. Bullet has no global objects of its
 /// own; the world keeps what every scene shares. Its callbacks are
 /// functions: the contact report (contact_report.h); Bullet reports no
-/// errors to swallow.
+/// errors to swallow. The default material is
+/// simulation/bullet/shapes/material.h's `defaultMaterial()`.
 struct WorldRecord {
     /// Set by the first start and never cleared: the world starts once per process.
     bool started = false;
@@ -19,8 +18,6 @@ struct WorldRecord {
     /// scene's dispatcher uses; null before the start and after the end.
     /// Scenes keep it alive.
     std::shared_ptr<btCollisionConfiguration> physics;
-    /// Friction 0.6 and 0.6, restitution 0.01.
-    std::shared_ptr<Material> defaultMaterial;
 };
 
 /// The one record of the process.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "simulation/handles/slot.h"
 #include "simulation/simulation_fwd.h"
 
@@ -16,6 +14,8 @@ struct StaticKind;
 struct D6Kind;
 struct FixedKind;
 struct DistanceKind;
+struct SingleShapeKind;
+struct ShapeListKind;
 
 /// A solver's dynamics world.
 using SceneSlot = Slot<Scene, Scene, Ownership::kUnique>;
@@ -24,14 +24,16 @@ using DynamicBodySlot = Slot<Body, DynamicKind, Ownership::kUnique>;
 /// An environment's body that never moves.
 using StaticBodySlot = Slot<Body, StaticKind, Ownership::kUnique>;
 /// A marker's or environment's material.
-using MaterialSlot = Slot<Material, Material, Ownership::kShared>;
-/// An environment's collision shape; its static body keeps the shape without
-/// storing it here, so the slot stays empty.
-using ShapeSlot = Slot<Shape, Shape, Ownership::kShared>;
+using MaterialSlot = Slot<const Material, Material, Ownership::kShared>;
+/// An environment's collision shape (its triangle mesh), as the one shape of
+/// a list; its static body keeps it too.
+using ShapeSlot = Slot<const ShapeList, SingleShapeKind, Ownership::kShared>;
+/// A marker's shapes, one per piece; its body keeps them too.
+using ShapeListSlot = Slot<const ShapeList, ShapeListKind, Ownership::kShared>;
 /// One convex mesh that no entity holds a slot of (the single-mesh slot).
-using ConvexMeshSlot = Slot<ConvexHull, ConvexHull, Ownership::kShared>;
+using ConvexMeshSlot = Slot<const CookedConvexMesh, CookedConvexMesh, Ownership::kShared>;
 /// An environment's cooked triangle mesh.
-using TriangleMeshSlot = Slot<TriangleMesh, TriangleMesh, Ownership::kShared>;
+using TriangleMeshSlot = Slot<const TriangleMesh, TriangleMesh, Ownership::kShared>;
 /// The joint of a marker, note or end effector.
 using D6JointSlot = Slot<Joint, D6Kind, Ownership::kUnique>;
 /// The joint of a fixed constraint.
@@ -41,21 +43,4 @@ using DistanceJointSlot = Slot<Joint, DistanceKind, Ownership::kUnique>;
 /// A group's aggregate.
 using AggregateSlot = Slot<Aggregate, Aggregate, Ownership::kUnique>;
 
-/// A marker's shapes, one per piece.
-using ShapeList = std::vector<ShapeSlot>;
-
 }  // namespace Tumbra::Physics
-
-namespace Tumbra {
-
-/// One cooked piece of a marker: its convex mesh and whether the piece comes
-/// from the marker's hard geometry.
-struct ConvexMesh {
-    Physics::ConvexMeshSlot mesh;
-    bool hard = false;
-};
-
-/// A marker's cooked pieces, in piece order; one shape is built per element.
-using ConvexMeshList = std::vector<ConvexMesh>;
-
-}  // namespace Tumbra

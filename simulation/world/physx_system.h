@@ -10,8 +10,9 @@ namespace Tumbra::PhysXSystem {
 
 /// Starts the world: the "PhysicsSystem" logger, the cooking report in the
 /// registry context, the collision configuration every scene shares (on the
-/// tolerance scale of simulation/bullet/tolerances.h), the default material
-/// (friction 0.6 and 0.6, restitution 0.01) and the release handlers. A
+/// tolerance scale of simulation/tolerances.h), the default material
+/// (friction 0.6 and 0.6, restitution 0.01, `Physics::defaultMaterial()`) and
+/// the release handlers. A
 /// second call in the same process, also after `destroy`, only warns
 /// "PhysX: Stop! Something is not right with Tumbra, application restart is
 /// required.".

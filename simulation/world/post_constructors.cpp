@@ -2,6 +2,7 @@
 
 #include "core/context/emplace_each.h"
 #include "core/shared/archetype_component.h"
+#include "simulation/cooking/cooked_convex_mesh.h"
 #include "simulation/handles/slots.h"
 
 namespace Tumbra::PhysXSystem {
@@ -16,7 +17,7 @@ void scenePostConstructor(ecs::entity solver) {
 
 void rigidPostConstructor(ecs::entity marker) {
     emplaceEach<Physics::DynamicBodySlot, Physics::MaterialSlot, Physics::D6JointSlot,
-                Physics::ShapeList, ConvexMeshList>(marker);
+                Physics::ShapeListSlot, ConvexMeshList>(marker);
 }
 
 void environmentPostConstructor(ecs::entity environment) {

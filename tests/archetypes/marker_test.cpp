@@ -48,6 +48,7 @@
 #include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
 #include "scene/hierarchy/hierarchy.h"
+#include "simulation/cooking/cooked_convex_mesh.h"
 #include "simulation/handles/slots.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(MarkerArchetype, CreatesItsComponentsInOrderWithTheirCreationValues) {
         TmCurrentFrame, TmDrawableComponent, Tumbra::TmRenderDrawableComponent,
         Tumbra::TmConstraintDrawableComponent, TmDriveDrawableComponent, TmLimitDrawableComponent,
         TmSelectableComponent, Tumbra::Physics::DynamicBodySlot, Tumbra::Physics::MaterialSlot,
-        Tumbra::Physics::D6JointSlot, Tumbra::Physics::ShapeList, Tumbra::ConvexMeshList>();
+        Tumbra::Physics::D6JointSlot, Tumbra::Physics::ShapeListSlot, Tumbra::ConvexMeshList>();
     ConstructionOrder::gHeard.clear();
     const entity m = make(TmArchetype::kMarker, "fresh");
     EXPECT_EQ(ConstructionOrder::gHeard, order);

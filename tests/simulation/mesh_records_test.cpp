@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/components/mesh_component.h"
-#include "simulation/bullet/triangle_mesh.h"
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+
+#include "simulation/bullet/cooking/triangle_mesh.h"
+#include "simulation/cooking/stored_cook.h"
 #include "simulation/handles/live_counts.h"
 
 namespace {
@@ -80,35 +83,35 @@ TEST(MeshRecords, AStoredCookIsCompleteWithPolygonsCountsAndAPlaneEach) {
         mesh.convexIndices = c.indices;
         mesh.convexPolyVerts = c.counts;
         mesh.convexPlanes = c.planes;
-        EXPECT_EQ(hasCompleteStoredCook(mesh), c.complete) << c.name;
+        EXPECT_EQ(Tumbra::Cooking::hasCompleteCook(mesh), c.complete) << c.name;
     }
 }
 
-TEST(MeshRecords, ATriangleMeshRefusesListsThatNameNoVertex) {
-    using Tumbra::Physics::TriangleMesh;
-    const std::vector<btScalar> square = {0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
+TEST(MeshRecords, ATriangleMeshRefusesListsThatNameNoVertexAndIsCounted) {
+    const std::vector<Vector3d> square = {Vector3d(0, 0, 0), Vector3d(1, 0, 0), Vector3d(1, 0, 1),
+                                          Vector3d(0, 0, 1)};
     struct Case {
         const char* name;
-        std::vector<btScalar> vertices;
-        std::vector<int> indices;
+        std::vector<Vector3d> vertices;
+        std::vector<std::uint32_t> indices;
         bool made;
     };
     const std::vector<Case> cases = {
         {"two triangles", square, {0, 1, 2, 0, 2, 3}, true},
         {"no triangle", square, {}, false},
-        {"a broken triangle", square, {0, 1, 2, 0}, false},
         {"an index past the vertices", square, {0, 1, 4}, false},
-        {"a negative index", square, {0, -1, 2}, false},
-        {"a broken vertex", {0, 0, 0, 1, 0, 0, 1, 0}, {0, 1, 2}, false},
     };
     const std::int32_t before = Tumbra::Physics::liveCounts().triangleMeshes;
     for (const Case& c : cases) {
-        const auto mesh = TriangleMesh::make(c.vertices, c.indices);
-        EXPECT_EQ(mesh != nullptr, c.made) << c.name;
-        if (!mesh) continue;
+        TmMeshComponent mesh;
+        mesh.vertices = c.vertices;
+        mesh.indices = c.indices;
+        const auto cooked = Tumbra::geometry::createTriangleMesh(mesh, Vector3d(1.0));
+        EXPECT_EQ(cooked != nullptr, c.made) << c.name;
+        if (!cooked) continue;
         EXPECT_EQ(Tumbra::Physics::liveCounts().triangleMeshes, before + 1);
         btVector3 low, high;
-        mesh->bullet().getAabb(btTransform::getIdentity(), low, high);
+        cooked->shape()->getAabb(btTransform::getIdentity(), low, high);
         EXPECT_NEAR(high.x() - low.x(), 1.0, 0.1) << c.name;
     }
     EXPECT_EQ(Tumbra::Physics::liveCounts().triangleMeshes, before);

@@ -13,8 +13,9 @@
 #include "scene/states/destruction.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/joint.h"
+#include "simulation/bullet/joints/d6_joint.h"
 #include "simulation/bullet/scene.h"
-#include "simulation/bullet/shape.h"
+#include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/live_counts.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
@@ -66,16 +67,24 @@ protected:
 
     Scene& scene() const { return *TmRegistry.get<Tumbra::Physics::SceneSlot>(solver); }
 
-    static std::shared_ptr<Tumbra::Physics::Shape> shape(std::unique_ptr<btCollisionShape> shape) {
-        return std::make_shared<Tumbra::Physics::Shape>(std::move(shape));
+    /// A list of the one shape.
+    static std::shared_ptr<const Tumbra::Physics::ShapeList>
+    shape(std::unique_ptr<btCollisionShape> shape) {
+        auto shapes = std::make_shared<Tumbra::Physics::ShapeList>();
+        shapes->add(std::move(shape), {});
+        return shapes;
+    }
+
+    /// A body's mass in its principal frame at its origin.
+    static TmMassProperties massOf(double mass, double moment) {
+        return {static_cast<float>(mass), Tumbra::Math::Vector3d(moment)};
     }
 
     /// A solid sphere of the marker, at rest at the point, in the scene.
     Body& sphere(entity marker, double radius, double mass, const btVector3& at) const {
         auto round = shape(std::make_unique<btSphereShape>(radius));
-        const double moment = 0.4 * mass * radius * radius;
         return place<Tumbra::Physics::DynamicBodySlot>(
-            marker, round, {mass, btVector3(moment, moment, moment), btTransform::getIdentity()},
+            marker, round, massOf(mass, 0.4 * mass * radius * radius),
             btTransform(btQuaternion::getIdentity(), at));
     }
 
@@ -86,14 +95,14 @@ protected:
             btTransform(btQuaternion::getIdentity(), at));
     }
 
-    /// A body of the entity with the shape and mass at the pose, held in its
-    /// slot of type Slot and in its shape list when it has one.
+    /// A body of the entity with the shapes and mass at the pose, held in its
+    /// slot of type Slot and in its shape-list slot when it has one.
     template <typename Slot>
-    Body& place(entity holder, std::shared_ptr<Tumbra::Physics::Shape> shape,
-                const Tumbra::Physics::MassProperties& mass, const btTransform& pose) const {
-        if (auto* shapes = TmRegistry.try_get<Tumbra::Physics::ShapeList>(holder))
-            shapes->emplace_back(shape);
-        auto body = std::make_shared<Body>(holder, std::move(shape), mass, pose);
+    Body& place(entity holder, std::shared_ptr<const Tumbra::Physics::ShapeList> shapes,
+                const TmMassProperties& mass, const btTransform& pose) const {
+        if (auto* list = TmRegistry.try_get<Tumbra::Physics::ShapeListSlot>(holder))
+            *list = Tumbra::Physics::ShapeListSlot(shapes);
+        auto body = std::make_shared<Body>(holder, std::move(shapes), mass, pose);
         scene().add(*body);
         TmRegistry.get<Slot>(holder) = Slot(body);
         return *body;
@@ -102,14 +111,12 @@ protected:
     /// A locked six-axis joint of the entity from the first body (null: the
     /// world) to the second, in its D6 slot and the scene.
     Joint& joint(entity holder, Body* first, Body& second) const {
-        const btTransform identity = btTransform::getIdentity();
-        std::unique_ptr<btTypedConstraint> constraint =
-            first ? std::make_unique<btGeneric6DofSpring2Constraint>(first->rigid(), second.rigid(),
-                                                                     identity, identity)
-                  : std::make_unique<btGeneric6DofSpring2Constraint>(second.rigid(), identity);
-        // Bullet's constructor for the world takes the world as body A.
+        TmD6JointSettings locked;
+        if (!first) locked.joint.frameA = second.rigid().getCenterOfMassTransform();
+        auto constraint = std::make_unique<Tumbra::Joints::D6Joint>(
+            first ? &first->rigid() : nullptr, second.rigid(), locked);
         auto made = std::make_shared<Joint>(holder, std::move(constraint), first, &second);
-        scene().add(*made, true);
+        scene().add(*made);
         TmRegistry.get<Tumbra::Physics::D6JointSlot>(holder) = Tumbra::Physics::D6JointSlot(made);
         return *made;
     }

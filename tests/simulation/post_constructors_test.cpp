@@ -8,6 +8,7 @@
 #include "core/ecs/construction_order.h"
 #include "physics_fixture.h"
 #include "scene/states/tags.h"
+#include "simulation/cooking/cooked_convex_mesh.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ using AllSlots =
     SlotTypes<Physics::SceneSlot, Physics::DynamicBodySlot, Physics::StaticBodySlot,
               Physics::MaterialSlot, Physics::ShapeSlot, Physics::TriangleMeshSlot,
               Physics::D6JointSlot, Physics::FixedJointSlot, Physics::DistanceJointSlot,
-              Physics::AggregateSlot, Physics::ShapeList, Tumbra::ConvexMeshList>;
+              Physics::AggregateSlot, Physics::ShapeListSlot, Tumbra::ConvexMeshList>;
 
 using PostConstructors = PhysicsFixture;
 
@@ -60,7 +61,7 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
          names<Physics::SceneSlot>()},
         {"rigid", TmArchetype::kCamera, &PhysXSystem::rigidPostConstructor,
          names<Physics::DynamicBodySlot, Physics::MaterialSlot, Physics::D6JointSlot,
-               Physics::ShapeList, Tumbra::ConvexMeshList>()},
+               Physics::ShapeListSlot, Tumbra::ConvexMeshList>()},
         {"environment", TmArchetype::kCamera, &PhysXSystem::environmentPostConstructor,
          names<Physics::ShapeSlot, Physics::TriangleMeshSlot, Physics::StaticBodySlot,
                Physics::MaterialSlot>()},
@@ -86,7 +87,7 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
     gHeard.clear();
     const entity marker = make(TmArchetype::kMarker, "marker");
     EXPECT_EQ(gHeard, (names<Physics::DynamicBodySlot, Physics::MaterialSlot, Physics::D6JointSlot,
-                             Physics::ShapeList, Tumbra::ConvexMeshList>()));
+                             Physics::ShapeListSlot, Tumbra::ConvexMeshList>()));
     EXPECT_TRUE(AllSlots::empty(marker));
     gHeard.clear();
     (void)make(TmArchetype::kSolver, "solver");

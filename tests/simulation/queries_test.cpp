@@ -118,11 +118,11 @@ protected:
         PhysicsFixture::SetUp();
         marker = member("offset");
         reset();
-        const btTransform mass(btQuaternion(btVector3(0, 0, 1), 0.3), btVector3(0, 2, 0));
+        const TmMassProperties mass{3.0f, Vector3d(kMoment), Vector3d(0, 2, 0),
+                                    Physics::toTm(btQuaternion(btVector3(0, 0, 1), 0.3))};
         pose = btTransform(btQuaternion(btVector3(1, 0, 0), 0.5), btVector3(10, 20, 30));
         body = &place<Physics::DynamicBodySlot>(marker, shape(std::make_unique<btSphereShape>(1.0)),
-                                                {3.0, btVector3(kMoment, kMoment, kMoment), mass},
-                                                pose);
+                                                mass, pose);
     }
 
     static constexpr double kMoment = 1.5;  ///< kg units², equal about every axis
@@ -138,7 +138,7 @@ void expectNear(const Matrix4d& a, const Matrix4d& b, double tolerance) {
 }
 
 TEST_F(OffsetBody, PosesAndMassesAreInTheBodysOwnFrame) {
-    expectNear(PhysXSystem::getMatrix(marker), Physics::toTmMatrix(pose), 1e-12);
+    expectNear(PhysXSystem::getMatrix(marker), Physics::toTm(pose), 1e-12);
     EXPECT_EQ(PhysXSystem::getCenterOfMass(marker), Vector3d(0, 2, 0));
     EXPECT_DOUBLE_EQ(PhysXSystem::getMass(marker), 3.0);
     EXPECT_EQ(PhysXSystem::getAngularMass(marker), Vector3d(kMoment));
@@ -159,7 +159,7 @@ TEST_F(OffsetBody, TheOwnFrameFallsAndTurnsWithTheCentreOfMass) {
     EXPECT_NEAR(fallen[3][1], 20.0 - g * h * h * n * (n + 1) / 2.0, 1e-6);
     EXPECT_NEAR(fallen[3][1], 20.0 - 0.5 * g * 1.0, g * h) << "within a step of g t² / 2";
     using Tumbra::Math::Matrix3d;
-    expectNear(Matrix4d(Matrix3d(fallen)), Matrix4d(Matrix3d(Physics::toTmMatrix(pose))), 1e-9);
+    expectNear(Matrix4d(Matrix3d(fallen)), Matrix4d(Matrix3d(Physics::toTm(pose))), 1e-9);
 
     // Turning about the centre of mass at a constant rate, the own origin
     // circles it at the offset's distance.

@@ -8,8 +8,8 @@
 
 #include "bullet_allocations.h"
 #include "physics_fixture.h"
-#include "simulation/bullet/convex_hull.h"
-#include "simulation/handles/material.h"
+#include "simulation/bullet/shapes/material.h"
+#include "simulation/cooking/cooked_convex_mesh.h"
 
 namespace {
 
@@ -33,11 +33,9 @@ protected:
         for (const entity marker : {parent, child}) {
             TmRegistry.get<Physics::MaterialSlot>(marker) =
                 Physics::MaterialSlot(std::make_shared<Physics::Material>(0.8, 0.8, 0.1));
-            const btVector3 points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-            auto hull = std::make_unique<btConvexHullShape>(&points[0][0], 4, sizeof(btVector3));
-            TmRegistry.get<Tumbra::ConvexMeshList>(marker).push_back(
-                {Physics::ConvexMeshSlot(std::make_shared<Physics::ConvexHull>(std::move(hull))),
-                 false});
+            auto hull = std::make_shared<Physics::CookedConvexMesh>();
+            hull->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+            TmRegistry.get<Tumbra::ConvexMeshList>(marker).push_back({hull, false});
         }
     }
 

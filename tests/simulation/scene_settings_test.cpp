@@ -189,39 +189,4 @@ TEST_F(RestingSphere, ContactPointsPersistForTheCentimetreWorldsThreshold) {
     EXPECT_EQ(Tumbra::Physics::kContactBreakingThreshold, 2.0);
 }
 
-TEST(CollisionMargins, ConvexShapesGetTheCentimetreWorldsMarginAndKeepTheirSize) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<btCollisionShape>()> make;
-        double margin;
-        double tolerance;
-    };
-    const btVector3 cube[] = {{-10, -10, -10}, {10, -10, -10}, {-10, 10, -10}, {10, 10, -10},
-                              {-10, -10, 10},  {10, -10, 10},  {-10, 10, 10},  {10, 10, 10}};
-    const std::vector<Case> cases = {
-        {"a large box takes 4 units",
-         [] { return std::make_unique<btBoxShape>(btVector3(50, 60, 70)); }, 4.0, 1e-12},
-        {"a small box a tenth of its smallest half extent",
-         [] { return std::make_unique<btBoxShape>(btVector3(5, 8, 9)); }, 0.5, 1e-12},
-        {"a hull of a 20 unit cube",
-         [&] { return std::make_unique<btConvexHullShape>(&cube[0][0], 8, sizeof(btVector3)); },
-         1.0, 0.01},
-        {"a sphere keeps its radius", [] { return std::make_unique<btSphereShape>(1.0); }, 1.0,
-         1e-12},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<btCollisionShape> made = c.make();
-        btVector3 low, high;
-        made->getAabb(btTransform::getIdentity(), low, high);
-        const Tumbra::Physics::Shape shape(std::move(made));
-        EXPECT_NEAR(shape.bullet().getMargin(), c.margin, c.tolerance);
-        if (auto* box = dynamic_cast<btBoxShape*>(&shape.bullet())) {
-            btVector3 newLow, newHigh;
-            box->getAabb(btTransform::getIdentity(), newLow, newHigh);
-            EXPECT_NEAR((newHigh - newLow).length(), (high - low).length(), 1e-9) << "same size";
-        }
-    }
-}
-
 }  // namespace

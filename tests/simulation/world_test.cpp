@@ -6,8 +6,9 @@
 #include "bullet_allocations.h"
 #include "core/context/telemetry.h"
 #include "physics_fixture.h"
+#include "simulation/bullet/shapes/material.h"
 #include "simulation/bullet/world_record.h"
-#include "simulation/world/cooking_report.h"
+#include "simulation/cooking/cooking_report.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ TEST_F(PhysicsWorld, StartsOncePerProcessAndASecondStartOnlyWarns) {
 }
 
 TEST_F(PhysicsWorld, TheDefaultMaterialIsTheWorldsOwn) {
-    const auto& material = *Tumbra::Physics::worldRecord().defaultMaterial;
-    EXPECT_EQ(material.staticFriction, 0.6);
-    EXPECT_EQ(material.dynamicFriction, 0.6);
-    EXPECT_EQ(material.restitution, 0.01);
+    const auto& material = *Tumbra::Physics::defaultMaterial();
+    EXPECT_EQ(material.staticFriction, 0.6f);
+    EXPECT_EQ(material.dynamicFriction, 0.6f);
+    EXPECT_EQ(material.restitution, 0.01f);
 }
 
 /// A host that keeps the messages it is sent.
@@ -54,7 +55,7 @@ public:
 };
 
 TEST_F(PhysicsWorld, AResetServesTheCookingReportToTheHostAndEmptiesIt) {
-    using Tumbra::PhysXSystem::Dish;
+    using Tumbra::Dish;
     struct Case {
         const char* name;
         std::vector<Dish> dishes;
@@ -74,7 +75,7 @@ TEST_F(PhysicsWorld, AResetServesTheCookingReportToTheHostAndEmptiesIt) {
     Tumbra::Host::setInterface(&messages);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& report = TmGlobals->get<Tumbra::PhysXSystem::Dishes>();
+        auto& report = TmGlobals->get<Tumbra::TmCookingReport>().dishes;
         for (const Dish& dish : c.dishes) report[make(TmArchetype::kMarker, dish.name)] = dish;
         messages.messages.clear();
         messages.levels.clear();
@@ -105,7 +106,7 @@ TEST_F(PhysicsWorld, ScenesAreRebuiltAnyNumberOfTimesWithNothingLeft) {
         for (const entity marker : markers) {
             TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(marker).release();
             TmRegistry.get<Tumbra::Physics::D6JointSlot>(marker).release();
-            TmRegistry.get<Tumbra::Physics::ShapeList>(marker).clear();
+            TmRegistry.get<Tumbra::Physics::ShapeListSlot>(marker).release();
         }
     };
     const LiveCounts before = liveCounts();

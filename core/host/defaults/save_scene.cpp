@@ -5,6 +5,7 @@
 
 #include "core/host/interface.h"
 #include "core/logging/logging.h"
+#include "core/util/file_path.h"
 #include "scene/serialise/document_writer.h"
 #include "scene/serialise/json_writer.h"
 
@@ -20,6 +21,9 @@ TmStatus failure(const std::string& message) {
 }  // namespace
 
 TmStatus Interface::saveScene(std::string fname) {
+    if (FilePath::holdsNul(fname))
+        return failure(fmt::format("Refused to write {}: the path holds a NUL byte",
+                                   FilePath::printable(fname)));
     const std::string text = Serialise::toJson(false, false, false);
     rapidjson::Document document;
     // Full precision, so that every number is printed back as written.

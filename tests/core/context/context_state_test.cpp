@@ -31,7 +31,7 @@ TEST_F(ContextStateExports, TheModeReadsAsPlaybackWhileTheManipulatorIsInactive)
     EXPECT_EQ(TmGetMode(), TmMode::kLiveMode);
     TmGlobals->get<TmManipulator>().active = false;
     EXPECT_EQ(TmGetMode(), TmMode::kPlaybackMode);
-    TmSetMode(TmMode::kShapeMode);
+    EXPECT_EQ(TmSetMode(TmMode::kShapeMode), TmStatus::kSuccess);
     EXPECT_EQ(TmGlobals->get<TmUiInvalidation>()[TmUiChange::Mode], 2u);
     EXPECT_EQ(TmGlobals->get<TmManipulator>().mode, TmMode::kShapeMode);
 }

@@ -5,16 +5,20 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/api/commands.h"
 #include "core/api/context.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
 #include "core/context/application_state.h"
 #include "core/context/registry.h"
+#include "core/events/application_events.h"
+#include "core/events/events.h"
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
-#include "core/main/environment.h"
 #include "core/main/main.h"
+#include "core/util/environment.h"
 
 // The library starts once per process, and every test case runs in a process
 // of its own.
@@ -115,4 +119,29 @@ TEST(TumbraEnvironment, IsCapturedOnceAtLoad) {
     EXPECT_NE(Tumbra::Environment::gShaderPath, std::optional<std::string>("/changed/later"));
     EXPECT_EQ(Tumbra::Environment::gPythonPath.has_value(),
               std::getenv("TUMBRA_PYTHON_PATH") != nullptr);
+}
+
+// Queued commands reach their handlers once a frame, after the host's flush;
+// with no handler the queue empties all the same, so it never grows.
+TEST(TumbraMain, NextFrameDeliversQueuedCommandsAfterTheHostsFlush) {
+    static CountingHost host;
+    static std::vector<std::string> heard;
+    ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
+    auto& dispatcher = TmGlobals->get<Tumbra::ecs::dispatcher>();
+
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(TmEnqueueCommand(std::string(1024, 'x')), TmStatus::kSuccess);
+    EXPECT_EQ(dispatcher.size<TmExecuteCommandEvent>(), 500u);
+    ASSERT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(dispatcher.size<TmExecuteCommandEvent>(), 0u);
+
+    TmOn<TmExecuteCommandEvent>().connect<[](const TmExecuteCommandEvent& event) {
+        heard.push_back(event.command + " after flush " + std::to_string(host.flushes));
+    }>();
+    ASSERT_EQ(TmEnqueueCommand("save"), TmStatus::kSuccess);
+    EXPECT_TRUE(heard.empty());
+    ASSERT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(heard, (std::vector<std::string>{"save after flush 2"}));
+    ASSERT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(heard.size(), 1u);
 }

@@ -65,6 +65,34 @@ TEST(ClipCurve, KeyOneToleranceLaterStaysInOrder) {
     EXPECT_EQ(curve.keyframes()[1].value, 5.0);
 }
 
+// Keys a tolerance or less apart, in the orders that once broke the sort: the
+// keys end sorted, a whole tolerance apart, each time set has its key, and the
+// count is that of the distinct times.
+TEST(ClipCurve, KeysNearTheToleranceStaySortedAndApart) {
+    struct Case {
+        std::vector<double> times;
+        std::size_t count;
+    };
+    const std::vector<Case> cases{
+        {{0.0, 1e-6, 1e-6, 2e-6}, 3},
+        {{0.0, 1e-6}, 2},
+        {{1e-6, 0.0}, 2},
+        {{2e-6, 1e-6, 0.0, 1e-6, 2e-6}, 3},
+        {{0.0, 0.5e-6, 1e-6, 1.5e-6, 2e-6}, 3},
+    };
+    for (const Case& c : cases) {
+        const TmCurve curve = curveAt(c.times);
+        const auto& keys = curve.keyframes();
+        SCOPED_TRACE(::testing::PrintToString(c.times));
+        EXPECT_EQ(keys.size(), c.count);
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            EXPECT_GE(keys[i].time - keys[i - 1].time, TmCurve::kTimeTolerance)
+                << "keys " << i - 1 << " and " << i << " at " << keys[i - 1].time << " and "
+                << keys[i].time;
+        for (double t : c.times) EXPECT_GE(curve.indexAtTime(t), 0) << "no key at " << t;
+    }
+}
+
 TEST(ClipCurve, IndexAtTimeAndRemoval) {
     TmCurve curve = curveAt({0.0, 1.0, 2.0, 3.0});
     EXPECT_EQ(curve.indexAtTime(2.0 + 0.5e-6), 2);

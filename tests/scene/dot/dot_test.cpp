@@ -183,6 +183,33 @@ TEST_F(GraphDot, FileThatCannotBeOpenedIsAFailure) {
     }
 }
 
+// A path with a NUL byte would be cut short and name another file: refused,
+// and nothing is written, neither the path given nor its cut form.
+TEST_F(GraphDot, PathHoldingANulByteIsRefused) {
+    for (const TmGraphType type : {TmGraphType::kSceneGraph, TmGraphType::kDependencyGraph}) {
+        const std::string cut = (folder / "graph").string();
+        const fs::path path = cut + std::string("\0.dot", 5);
+        EXPECT_EQ(TmSceneToDot(path, type), TmStatus::kFailure);
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_NE(
+            log.records().find("Refused to write " + cut + "\\0.dot: the path holds a NUL byte"),
+            std::string::npos)
+            << log.records();
+    }
+}
+
+// Names with a NUL byte, a quote or a backslash still make a file Graphviz reads.
+TEST_F(GraphDot, NamesWithNulBytesAreEscaped) {
+    const auto odd = entity(std::string("odd\0\"name\\", 10));
+    sceneGraph().addNode({odd, nullptr});
+    const fs::path path = folder / "odd.dot";
+    ASSERT_EQ(TmSceneToDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
+    const std::string text = readFile(path);
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    EXPECT_NE(text.find("odd\\\\0\\\"name\\\\"), std::string::npos) << text;
+    expectRenders(path);
+}
+
 TEST_F(GraphDot, ExistingFileIsReplaced) {
     const fs::path path = folder / "old.dot";
     std::ofstream(path)

@@ -76,9 +76,9 @@ protected:
             TmOutputSample o;
             a.transforms[marker].matrix[3][0] = s.transforms[marker].matrix[3][0] =
                 o.transforms[marker].matrix[3][0] = i;
-            animation().insert(i, &a);
-            simulation().insert(i, &s);
-            output().insert(i, &o);
+            EXPECT_EQ(TmStatus::kSuccess, animation().insert(i, &a));
+            EXPECT_EQ(TmStatus::kSuccess, simulation().insert(i, &s));
+            EXPECT_EQ(TmStatus::kSuccess, output().insert(i, &o));
         }
         simulation().touchedIndex = simulation().currentIndex = n - 1;
         output().touchedIndex = output().currentIndex = n - 1;
@@ -154,7 +154,7 @@ TEST_F(SceneFrames, HugeIndexIsClampedToAMillionAndTheHostToldOnce) {
     EXPECT_EQ(time().currentIndex, 1'000'000);
     EXPECT_TRUE(simulation().empty());
 
-    Scene::touchCurrentIndex(1'000'000, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::touchCurrentIndex(1'000'000, solver));
     EXPECT_EQ(host.messages.size(), 1u);
 }
 
@@ -200,20 +200,20 @@ TEST_F(SceneFrames, CurrentFrameIsAtLeastZeroAndAReturnToStartIsAnnounced) {
     EXPECT_EQ(time().currentTime, 0.0);
     EXPECT_EQ(returns, std::vector{solver});
 
-    Scene::setCurrentFrame(0, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(0, solver));
     EXPECT_EQ(returns.size(), 1u);
 }
 
 TEST_F(SceneFrames, AStaticCacheWithSimulatedFramesReturnsSilently) {
     settings().cacheMethod = 1;
     time().simulationFrame = 4;
-    Scene::setCurrentFrame(3, solver);
-    Scene::setCurrentFrame(0, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(3, solver));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(0, solver));
     EXPECT_TRUE(returns.empty());
 
     time().simulationFrame = 0;
-    Scene::setCurrentFrame(3, solver);
-    Scene::setCurrentFrame(0, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(3, solver));
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(0, solver));
     EXPECT_EQ(returns.size(), 1u);
 }
 
@@ -223,7 +223,7 @@ TEST_F(SceneFrames, CurrentIndexIsBoundedByTheSimulationBuffer) {
     time().currentIndex = 1;
     animation().currentIndex = 1;
 
-    Scene::setCurrentIndex(9, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentIndex(9, solver));
     EXPECT_EQ(simulation().currentIndex, 3u);
     EXPECT_EQ(output().currentIndex, 1u);
     EXPECT_EQ(time().currentIndex, 4);  // one past the last sample
@@ -231,7 +231,7 @@ TEST_F(SceneFrames, CurrentIndexIsBoundedByTheSimulationBuffer) {
     EXPECT_EQ(animation().currentIndex, 1u);
     EXPECT_EQ(simulation().touchedIndex, 3u);
 
-    Scene::setCurrentIndex(2, solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentIndex(2, solver));
     EXPECT_EQ(simulation().currentIndex, 2u);
     EXPECT_EQ(output().currentIndex, 1u);
     EXPECT_EQ(time().currentIndex, 2);
@@ -306,7 +306,7 @@ TEST_F(SceneFrames, DeltaTimeOfASolverSplitsTheFrameSpanIntoItsSteps) {
 
 TEST_F(SceneFrames, ANullSceneIsTheCurrentScene) {
     TmRegistry.emplace<TmRemovedComponent>(solver);
-    Scene::setCurrentScene(solver);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
     const ecs::entity null = ecs::null;
     fill(3);
     time().startFrame = 7;
@@ -315,7 +315,7 @@ TEST_F(SceneFrames, ANullSceneIsTheCurrentScene) {
     EXPECT_EQ(Scene::setCurrentFrame(3, null), TmStatus::kSuccess);
     EXPECT_EQ(Scene::getCurrentFrame(null), 3);
     EXPECT_EQ(Scene::getSampleFrame(null), 3);
-    Scene::setCurrentFrame(0, null);
+    EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(0, null));
     EXPECT_EQ(returns, std::vector{solver});
 
     EXPECT_EQ(Scene::setSimulationFrame(5, null), TmStatus::kSuccess);

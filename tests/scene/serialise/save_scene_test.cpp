@@ -71,4 +71,13 @@ TEST_F(SerialiseSaveScene, FailuresToOpenOrWriteAreReported) {
     }
 }
 
+TEST_F(SerialiseSaveScene, PathHoldingANulByteIsRefused) {
+    const std::string cut = (folder / "scene").string();
+    EXPECT_EQ(host.saveScene(cut + std::string("\0.json", 6)), TmStatus::kFailure);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_NE(records().find("Refused to write " + cut + "\\0.json: the path holds a NUL byte"),
+              std::string::npos)
+        << records();
+}
+
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/context/render_state.h"
+
+// The render target of the back end: the size the renderer's own framebuffers
+// have, and its split into screen tiles for the compute passes.
+namespace Tumbra::Renderer3D::Backend {
+
+/// The `api` field at the head of the render state (kOpenGL4 and kWebGL2
+/// select the pass variants); the render state must exist.
+TmRenderStateComponent::DrawAPI* getAPI();
+
+/// The render-target width and height in pixels; 1 x 1 until set.
+std::int32_t getRenderTargetWidth();
+std::int32_t getRenderTargetHeight();
+
+/// Sets the render-target size (pixels, each at least 1) and the tile counts
+/// that cover it.
+void setRenderTargetSize(std::int32_t width, std::int32_t height);
+
+/// The edge of a screen tile in pixels.
+constexpr std::int32_t getTileSize() {
+    return 32;
+}
+
+/// The number of tiles across and down that cover the render target; 1 x 1
+/// at start.
+std::int32_t getTileCountX();
+std::int32_t getTileCountY();
+
+}  // namespace Tumbra::Renderer3D::Backend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <GL/glcorearb.h>
+
+// Textures of the 2D interface, named after Dear ImGui's OpenGL 3 back end
+// beside which they serve.
+
+/// Uploads RGBA8 pixels (rows first, width x height) into a new linear
+/// texture, keeping the texture bound before; writes its name and returns true.
+bool ImGui_ImplOpenGL3_LoadTextureFromMemory(const unsigned char* pixels, int width, int height,
+                                             GLuint* outTexture);
+
+/// Deletes a texture; returns true.
+bool ImGui_ImplOpenGL3_DeleteTexture(GLuint texture);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include "wbc/multibody/data.h"
+#include "wbc/multibody/model.h"
+
+// The centre of mass of the whole model, world frame. Each throws
+// std::domain_error for a model without mass.
+namespace Tumbra::Multibody {
+
+/// Position, length units (position stage).
+Eigen::Vector3d centreOfMass(const Data& data);
+
+/// Velocity, length per s (velocity stage).
+Eigen::Vector3d centreOfMassVelocity(const Data& data);
+
+/// 3 x velocityCount into `jacobian`: the velocity of the centre of mass per
+/// unit of each velocity entry (position stage). Throws
+/// std::invalid_argument for another size.
+void centreOfMassJacobian(const Model& model, const Data& data,
+                          Eigen::Ref<Eigen::MatrixXd> jacobian);
+
+}  // namespace Tumbra::Multibody

@@ -1,0 +1,118 @@
+#include "wbc/qp/active_set_factorisation.h"
+
+#include <cmath>
+
+#include <Eigen/Cholesky>
+
+namespace Tumbra::Qp {
+namespace {
+
+// |(a, b)|: the entries of J and R stay far from overflow, so this needs
+// none of hypot's care.
+double length(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+
+}  // namespace
+
+bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double singular) {
+    const Eigen::Index n = hessian.rows();
+    const Eigen::LLT<Eigen::MatrixXd> llt(hessian);
+    if (llt.info() != Eigen::Success) return false;
+    const double largest = hessian.diagonal().cwiseAbs().maxCoeff();
+    const Eigen::MatrixXd& l = llt.matrixLLT();
+    if (!(l.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
+    mJ.setIdentity(n, n);
+    llt.matrixU().solveInPlace(mJ);
+    mR.setZero(n, n);
+    mActive = 0;
+    return true;
+}
+
+void ActiveSetFactorisation::transform(const Eigen::Ref<const Eigen::VectorXd>& normal,
+                                       Eigen::VectorXd& d) const {
+    d.noalias() = mJ.transpose() * normal;
+}
+
+void ActiveSetFactorisation::transformUnit(int k, Eigen::VectorXd& d) const {
+    d = mJ.row(k).transpose();
+}
+
+void ActiveSetFactorisation::steps(const Eigen::VectorXd& d, Eigen::VectorXd& z,
+                                   Eigen::VectorXd& r) const {
+    const Eigen::Index n = mJ.rows();
+    const int q = mActive;
+    z.noalias() = mJ.rightCols(n - q) * d.tail(n - q);
+    r.head(q) = mR.topLeftCorner(q, q).triangularView<Eigen::Upper>().solve(d.head(q));
+}
+
+double ActiveSetFactorisation::freeNorm2(const Eigen::VectorXd& d) const {
+    return d.tail(mJ.rows() - mActive).squaredNorm();
+}
+
+void ActiveSetFactorisation::rotateColumns(int a, int b, double c, double s) {
+    double* x = mJ.col(a).data();
+    double* y = mJ.col(b).data();
+    for (Eigen::Index i = 0; i < mJ.rows(); ++i) {
+        const double xi = x[i];
+        x[i] = c * xi + s * y[i];
+        y[i] = c * y[i] - s * xi;
+    }
+}
+
+// Rotations from the bottom up fold d's entries below q into entry q; J
+// turns with them so that Jᵀ n stays d.
+void ActiveSetFactorisation::add(Eigen::VectorXd& d) {
+    const int q = mActive;
+    for (auto j = static_cast<int>(mJ.rows()) - 1; j > q; --j) {
+        if (d[j] == 0.0) continue;
+        const double h = length(d[j - 1], d[j]);
+        const double c = d[j - 1] / h;
+        const double s = d[j] / h;
+        d[j - 1] = h;
+        d[j] = 0.0;
+        rotateColumns(j - 1, j, c, s);
+    }
+    mR.col(q).head(q + 1) = d.head(q + 1);
+    ++mActive;
+}
+
+// Removing column `index` of R leaves it upper Hessenberg from there on;
+// rotations of neighbouring rows restore it, and J turns with them.
+void ActiveSetFactorisation::drop(int index) {
+    const int q = mActive;
+    for (int c = index; c + 1 < q; ++c) mR.col(c).head(c + 2) = mR.col(c + 1).head(c + 2);
+    for (int j = index; j + 1 < q; ++j) {
+        const double a = mR(j, j);
+        const double b = mR(j + 1, j);
+        const double h = length(a, b);
+        if (h == 0.0) continue;
+        const double c = a / h;
+        const double s = b / h;
+        for (int col = j; col + 1 < q; ++col) {
+            const double top = mR(j, col);
+            const double bottom = mR(j + 1, col);
+            mR(j, col) = c * top + s * bottom;
+            mR(j + 1, col) = c * bottom - s * top;
+        }
+        mR(j + 1, j) = 0.0;
+        rotateColumns(j, j + 1, c, s);
+    }
+    --mActive;
+}
+
+void ActiveSetFactorisation::activeSolution(const Eigen::VectorXd& d, Eigen::VectorXd& b,
+                                            Eigen::VectorXd& x) const {
+    const Eigen::Index n = mJ.rows();
+    const int q = mActive;
+    x.noalias() = -mJ.rightCols(n - q) * d.tail(n - q);
+    if (q == 0) return;
+    const auto r = mR.topLeftCorner(q, q).triangularView<Eigen::Upper>();
+    auto w = b.head(q);
+    r.transpose().solveInPlace(w);
+    x.noalias() += mJ.leftCols(q) * w;
+    w += d.head(q);
+    r.solveInPlace(w);
+}
+
+}  // namespace Tumbra::Qp

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <Eigen/Core>
+
+namespace Tumbra::Qp {
+
+/// The factorisation of the dual active-set method (Goldfarb and Idnani):
+/// for the Hessian H = L Lᵀ and the q active constraint normals N,
+///
+///     J = L⁻ᵀ Q,   Jᵀ N = [R; 0],   R upper triangular q x q,
+///
+/// Q orthogonal. The first q columns of J span the active normals (in the
+/// metric of H⁻¹), the others the directions that keep them. Adding or
+/// dropping a normal updates J and R by Givens rotations in O(n²), so a
+/// solve never refactorises H after the first.
+class ActiveSetFactorisation {
+public:
+    /// Factorises H (symmetric, n x n) with no active constraint. Returns
+    /// false when H is not positive definite or a pivot of its Cholesky
+    /// factor is below `singular` × its largest diagonal entry.
+    bool factorise(const Eigen::MatrixXd& hessian, double singular);
+
+    int variableCount() const { return static_cast<int>(mJ.rows()); }
+    /// Active normals q.
+    int activeCount() const { return mActive; }
+    /// Forgets every active normal; J stays a valid L⁻ᵀ Q.
+    void clear() { mActive = 0; }
+
+    const Eigen::MatrixXd& j() const { return mJ; }
+
+    /// d = Jᵀ n for a normal n.
+    void transform(const Eigen::Ref<const Eigen::VectorXd>& normal, Eigen::VectorXd& d) const;
+    /// d = Jᵀ e_k for the unit normal of variable k.
+    void transformUnit(int k, Eigen::VectorXd& d) const;
+    /// The primal step z = J2 d2 along the directions that keep the active
+    /// normals (zᵀ n = |d2|²), and the dual step r = R⁻¹ d1.
+    void steps(const Eigen::VectorXd& d, Eigen::VectorXd& z, Eigen::VectorXd& r) const;
+    /// |d2|², the squared part of d outside the active normals.
+    double freeNorm2(const Eigen::VectorXd& d) const;
+
+    /// Makes the normal with d = Jᵀ n the last active one. d is overwritten.
+    void add(Eigen::VectorXd& d);
+    /// Drops the active normal at position `index` (0 <= index < q).
+    void drop(int index);
+
+    /// The minimum of ½ xᵀ H x + gᵀ x on the active constraints Nᵀ x = b,
+    /// from d = Jᵀ g: x = -J2 d2 + J1 w and the multipliers u = R⁻¹ (w + d1),
+    /// w = R⁻ᵀ b. No term grows with H⁻¹ g along the active normals, so a
+    /// nearly singular H loses no precision there. `b` holds b on entry (q
+    /// entries) and u on return.
+    void activeSolution(const Eigen::VectorXd& d, Eigen::VectorXd& b, Eigen::VectorXd& x) const;
+
+private:
+    // Turns columns a and b of J by the rotation that takes (p, q) to (h, 0).
+    void rotateColumns(int a, int b, double c, double s);
+
+    Eigen::MatrixXd mJ;
+    Eigen::MatrixXd mR;
+    int mActive = 0;
+};
+
+}  // namespace Tumbra::Qp
