@@ -18,6 +18,7 @@
 #include "simulation/handles/slots.h"
 #include "simulation/queries/statistics.h"
 #include "simulation/world/release_handlers.h"
+#include "simulation/world/rigid_bodies.h"
 
 namespace Tumbra {
 
@@ -52,6 +53,8 @@ void releaseMember(ecs::entity member) {
 
 /// The builders that fill a fresh scene, in their order, then its counts.
 void buildContents(ecs::entity solver) {
+    rigid::initDynamicComponents(solver);
+    rigid::initStaticComponents(solver);
     gatherStatistics(solver);
 }
 

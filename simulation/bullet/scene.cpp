@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/components/joint_component.h"
+#include "core/context/registry.h"
 #include "core/debug/assert.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/contact_report.h"
+#include "simulation/bullet/contacts/combine_modes.h"
 #include "simulation/bullet/joint.h"
+#include "simulation/bullet/joints/joint_breaking.h"
 
 namespace Tumbra::Physics {
 
 namespace {
 
 constexpr int kMaximumIterations = 255;
+
+/// A joint of ours broke: its entity's joint component says so.
+void markBroken(Joints::Joint& broken) {
+    const auto* joint = static_cast<const Joint*>(broken.getUserConstraintPtr());
+    if (!joint || !TmRegistry.valid(joint->entity())) return;
+    if (auto* component = TmRegistry.try_get<TmJointComponent>(joint->entity()))
+        component->broken = true;
+}
 
 }  // namespace
 
@@ -35,7 +47,28 @@ Scene::Scene(ecs::entity solver, const SceneSettings& settings,
     if (settings_.enableEnhancedFriction)
         info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     world_.getDispatchInfo().m_enableSatConvex = !settings_.persistentContactManifold;
-    if (settings_.reportContacts) world_.setInternalTickCallback(&reportContacts);
+    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    installShapePairFilter();
+    installCombineCallbacks();
+    world_.setInternalTickCallback(&beforeStep, this, true);
+    world_.setInternalTickCallback(&afterStep, this, false);
+}
+
+void Scene::beforeStep(btDynamicsWorld* world, btScalar timeStep) {
+    for (Body* body : static_cast<Scene*>(world->getWorldUserInfo())->bodies_)
+        if (!body->isStatic() && !body->isKinematic()) body->damp(timeStep);
+}
+
+void Scene::afterStep(btDynamicsWorld* world, btScalar timeStep) {
+    Joints::breakOverloadedJoints(*world, &markBroken);
+    if (static_cast<Scene*>(world->getWorldUserInfo())->settings_.reportContacts)
+        reportContacts(world, timeStep);
+}
+
+void Scene::refilter(Body& body) {
+    TM_ASSERT(body.scene_ == this, "the body lives in this scene");
+    world_.removeRigidBody(&body.rigid_);
+    world_.addRigidBody(&body.rigid_);
 }
 
 Scene::~Scene() {

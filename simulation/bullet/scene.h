@@ -15,7 +15,7 @@
 // | `enableEnhancedFriction`              | enableEnhancedFriction             | m_solverMode: interleaved contact and friction rows  |
 // | `enableCCD`                           | enableCCD                          | per body: the body builders' CCD motion threshold    |
 // | `enableGPU`                           | enableGPU                          | none beyond the PCM rule                             |
-// | drawable `drawContacts`               | reportContacts                     | the tick callback that records contacts              |
+// | drawable `drawContacts`               | reportContacts                     | the tick callback records contacts after each step   |
 // | `positionIterations` (1..255)         | positionIterations                 | m_numIterations; bodies raise it (requestIterations) |
 // | `velocityIterations` (1..255)         | velocityIterations                 | none                                                 |
 //
@@ -33,6 +33,12 @@
 // friction directions per contact point, continuous collision detection and
 // sleeping per body.
 //
+// Every step, before it: each dynamic body's damping (Body::damp); after it:
+// the joints that reached their break thresholds break, and set `broken` in
+// their entity's TmJointComponent; then the contacts, when reported. Pairs are
+// filtered by CollisionFilter (bodies) and the compound child-pair callbacks
+// (shapes); frictions and restitutions combine by the materials' modes.
+//
 // Threads: Debian's Bullet is built without a task scheduler (its scheduler
 // factories return null), so whatever `numThreads` asks for, the world steps
 // on the caller's thread, and contacts are reported there.
@@ -45,6 +51,7 @@
 
 #include "core/ecs/entity.h"
 #include "simulation/bullet/dispatcher.h"
+#include "simulation/bullet/filtering/collision_filter.h"
 #include "simulation/bullet/joints/joint_solver.h"
 #include "simulation/bullet/scene_settings.h"
 #include "simulation/handles/counted.h"
@@ -83,6 +90,9 @@ public:
     /// Takes the body out; its joints stay.
     void remove(Body& body);
     void remove(Joint& joint);
+    /// After a change of the body's filter words: its pairs are found anew
+    /// (stale contacts go with the old pairs).
+    void refilter(Body& body);
 
     std::int32_t dynamicBodies() const;
     std::int32_t staticBodies() const { return staticBodies_; }
@@ -96,6 +106,9 @@ public:
     void requestIterations(std::uint32_t positionIterations);
 
 private:
+    static void beforeStep(btDynamicsWorld* world, btScalar timeStep);
+    static void afterStep(btDynamicsWorld* world, btScalar timeStep);
+
     /// Takes the object at `index` off the list: the last one moves into the
     /// gap and learns its new place.
     template <typename Object>
@@ -105,6 +118,7 @@ private:
     SceneSettings settings_;
     std::shared_ptr<btCollisionConfiguration> configuration_;
     Dispatcher dispatcher_;
+    CollisionFilter filter_;
     btDbvtBroadphase broadphase_;
     Joints::JointSolver constraintSolver_;
     btDiscreteDynamicsWorld world_;

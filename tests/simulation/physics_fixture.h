@@ -67,11 +67,14 @@ protected:
 
     Scene& scene() const { return *TmRegistry.get<Tumbra::Physics::SceneSlot>(solver); }
 
-    /// A list of the one shape.
+    /// A list of the one shape, which collides and which rays hit.
     static std::shared_ptr<const Tumbra::Physics::ShapeList>
     shape(std::unique_ptr<btCollisionShape> shape) {
         auto shapes = std::make_shared<Tumbra::Physics::ShapeList>();
-        shapes->add(std::move(shape), {});
+        Tumbra::Physics::ShapeRecord record;
+        record.simulationFilter.word3 = Tumbra::Physics::kCollideBit;
+        record.queryFilter.word0 = Tumbra::Physics::kRaycastBit;
+        shapes->add(std::move(shape), std::move(record));
         return shapes;
     }
 

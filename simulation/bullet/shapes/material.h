@@ -25,6 +25,8 @@ struct Material {
     float restitution = 0.01f;     ///< 0 to 1; negative: a compliant contact (a spring)
     CombineMode frictionCombineMode = CombineMode::kAverage;
     CombineMode restitutionCombineMode = CombineMode::kAverage;
+    /// A compliant contact's spring and damping are accelerations (times the mass).
+    bool accelerationSpring = false;
     Counted<&LiveCounts::materials> counted{};
 };
 

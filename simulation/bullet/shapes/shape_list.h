@@ -24,6 +24,8 @@ struct ShapeRecord {
     bool hard = false;           ///< from the marker's hard geometry (user index 1)
     std::shared_ptr<const Material> material;
     Mass::MassProperties unitMass;  ///< at density 1, in the shape's own frame
+    /// What the shape points into (a triangle mesh), kept alive with it.
+    std::shared_ptr<const void> source;
     Counted<&LiveCounts::shapes> counted{};
 };
 
