@@ -11,12 +11,17 @@
 #include "simulation/bullet/contacts/combine_modes.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/joint_breaking.h"
+#include "simulation/tolerances.h"
 
 namespace Tumbra::Physics {
 
 namespace {
 
 constexpr int kMaximumIterations = 255;
+/// Deeper penetrations are pushed out apart from the velocities (split
+/// impulse): Bullet's -0.04 m in units, so that shallow contacts, soft ones
+/// among them, are solved with their own error reduction and mixing.
+constexpr double kSplitImpulsePenetration = -0.04 * kToleranceLength;
 
 /// A joint of ours broke: its entity's joint component says so.
 void markBroken(Joints::Joint& broken) {
@@ -44,6 +49,7 @@ Scene::Scene(ecs::entity solver, const SceneSettings& settings,
     btContactSolverInfo& info = world_.getSolverInfo();
     info.m_restitutionVelocityThreshold = settings_.bounceThresholdVelocity;
     info.m_numIterations = static_cast<int>(settings_.positionIterations);
+    info.m_splitImpulsePenetrationThreshold = kSplitImpulsePenetration;
     if (settings_.enableEnhancedFriction)
         info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     world_.getDispatchInfo().m_enableSatConvex = !settings_.persistentContactManifold;
@@ -60,6 +66,12 @@ void Scene::beforeStep(btDynamicsWorld* world, btScalar timeStep) {
 }
 
 void Scene::afterStep(btDynamicsWorld* world, btScalar timeStep) {
+    // Bullet lets a body that a hit woke sleep again at once; it stays awake
+    // until it was slow for the wake-up time again.
+    for (Body* body : static_cast<Scene*>(world->getWorldUserInfo())->bodies_)
+        if (body->rigid().getActivationState() == WANTS_DEACTIVATION &&
+            body->rigid().getDeactivationTime() <= timeStep)
+            body->wakeUp();
     Joints::breakOverloadedJoints(*world, &markBroken);
     if (static_cast<Scene*>(world->getWorldUserInfo())->settings_.reportContacts)
         reportContacts(world, timeStep);

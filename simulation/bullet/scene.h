@@ -34,7 +34,8 @@
 // sleeping per body.
 //
 // Every step, before it: each dynamic body's damping (Body::damp); after it:
-// the joints that reached their break thresholds break, and set `broken` in
+// a body a hit woke is kept awake, the joints that reached their break
+// thresholds break, and set `broken` in
 // their entity's TmJointComponent; then the contacts, when reported. Pairs are
 // filtered by CollisionFilter (bodies) and the compound child-pair callbacks
 // (shapes); frictions and restitutions combine by the materials' modes.

@@ -136,10 +136,12 @@ bool usableScale(float s) {
 }
 
 /// The environment's triangle mesh at the scale, as its one shape.
-std::shared_ptr<const Physics::ShapeList> meshShape(const Physics::TriangleMesh& mesh,
-                                                    std::shared_ptr<const void> keep,
-                                                    const TmRigidComponent& rigid, float s) {
+std::shared_ptr<const Physics::ShapeList>
+meshShape(const Physics::TriangleMesh& mesh, std::shared_ptr<const void> keep,
+          std::shared_ptr<const Physics::Material> material, const TmRigidComponent& rigid,
+          float s) {
     Physics::ShapeRecord record;
+    record.material = std::move(material);
     record.contactOffset =
         Physics::kToleranceLength * rigid.thickness / (rigid.useSceneScaleForThickness ? s : 1.0f);
     if (rigid.collisionGroup > 0)
@@ -199,8 +201,9 @@ std::shared_ptr<Body> staticRigidCreate(ecs::entity solver, ecs::entity environm
     const float s = TmRegistry.get<TmSolverComponent>(solver).sceneScale;
     const auto* rigid = TmRegistry.try_get<TmRigidComponent>(source);
     const auto* mesh = TmRegistry.try_get<Physics::TriangleMeshSlot>(environment);
+    auto& material = slotOf<Physics::MaterialSlot>(environment);
     if (rigid)
-        slotOf<Physics::MaterialSlot>(environment) =
+        material =
             Physics::MaterialSlot(std::make_shared<const Physics::Material>(surfaceOf(*rigid)));
     if (!rigid || !mesh || !*mesh || !usableScale(s)) {
         log(TmLoggingLevel::kWarning)
@@ -208,7 +211,7 @@ std::shared_ptr<Body> staticRigidCreate(ecs::entity solver, ecs::entity environm
         return nullptr;
     }
     const btTransform pose = physicsPose(Scene::restMatrix(environment, solver), s);
-    auto shape = meshShape(**mesh, mesh->shared(), *rigid, s);
+    auto shape = meshShape(**mesh, mesh->shared(), material.shared(), *rigid, s);
     slotOf<Physics::ShapeSlot>(environment) = Physics::ShapeSlot(shape);
     return std::make_shared<Body>(environment, std::move(shape), TmMassProperties{}, pose);
 }
