@@ -22,6 +22,7 @@
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/properties.h"
+#include "simulation/world/physx_system.h"
 
 namespace Tumbra {
 
@@ -73,8 +74,10 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmRegistry.destroy(TmRegistry.create());
 
     // The systems in start-up order; one that fails stops the start-up.
-    for (TmStatus (*start)() :
-         {Logging::init, Properties::init, Evaluation::init, Event::init, Archetypes::init})
+    for (TmStatus (*start)() : {Logging::init, Properties::init, Evaluation::init})
+        if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
+    PhysXSystem::init();
+    for (TmStatus (*start)() : {Event::init, Archetypes::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
     TmGlobals->emplace<TmInstrumentRegistry>();
     if (Scene::init() != TmStatus::kSuccess) return TmStatus::kFailure;
@@ -114,6 +117,7 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
+    PhysXSystem::destroy();
     (void)PythonSystem::destroy();  // always kSuccess
     (void)Logging::destroy();       // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
