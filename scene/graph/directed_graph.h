@@ -72,7 +72,8 @@ public:
     /// Sets the flag of every edge of the node, dirties its outgoing
     /// neighbours and queues a TmRemovedUnremovedEvent; kSuccess.
     TmStatus enableNode(NodeId id, bool enabled);
-    /// Marks the topology changed and empties the valid-neighbour caches.
+    /// Marks the topology changed, raises topologyRevision and empties the
+    /// valid-neighbour memos.
     void setTopologyChanged();
 
     // Dirty state.
@@ -101,6 +102,9 @@ public:
     std::set<NodeId> pendingDirty() const;
     /// Whether nodes, edges or flags changed since the last poll or isValid.
     bool topologyChanged() const { return topologyChanged_; }
+    /// Raised by one at every topology change (nodes, edges, validity): a
+    /// cache of neighbour lists stays good while it stays the same.
+    std::uint64_t topologyRevision() const { return topology_; }
 
     // Queries: copies; an id that is no node gives an empty result.
 
