@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "core/math/types.h"
-#include "core/math/vector.h"
 
 namespace Tumbra::Renderer3D {
 
@@ -15,14 +15,16 @@ struct Aabb {
 
     bool empty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
 
-    void expand(const Math::Vector3f& p) {
-        min = Math::minimum(min, p);
-        max = Math::maximum(max, p);
-    }
+    void expand(const Math::Vector3f& p) { expand(p, p); }
 
-    void expand(const Aabb& other) {
-        min = Math::minimum(min, other.min);
-        max = Math::maximum(max, other.max);
+    void expand(const Aabb& other) { expand(other.min, other.max); }
+
+    /// Grows the box over the box from `low` to `high`.
+    void expand(const Math::Vector3f& low, const Math::Vector3f& high) {
+        for (int axis = 0; axis < 3; ++axis) {
+            min[axis] = std::min(min[axis], low[axis]);
+            max[axis] = std::max(max[axis], high[axis]);
+        }
     }
 
     /// Whether `inner` lies within this box (faces included).
