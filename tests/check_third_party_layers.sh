@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Third-party headers only in the layer that owns them: Bullet in simulation/,
-# Eigen in wbc/, GL, EGL and Embree in render/, Python and pybind11 in python/.
-# The include paths already keep most of them out; GL, Embree and pybind11
-# live in the system's own include folder, which every layer sees. The render
-# back end (render/backend/) stays free of GL: it reaches the graphics layer
-# through its driver.
+# Third-party headers only in the layer that owns them: Bullet in
+# simulation/bullet/, Eigen in wbc/, GL, EGL and Embree in render/, Python and
+# pybind11 in python/. The include paths already keep most of them out; GL,
+# Embree and pybind11 live in the system's own include folder, which every
+# layer sees. The render back end (render/backend/) stays free of GL: it
+# reaches the graphics layer through its driver.
 set -euo pipefail
 cd "$1"
 status=0
@@ -18,7 +18,7 @@ check() {  # check PATTERN FOLDER
         status=1
     fi
 }
-check 'btBullet|Bullet[A-Za-z0-9]*/|LinearMath/|HACD|hacd' simulation
+check 'btBullet|Bullet[A-Za-z0-9]*/|LinearMath/|HACD|hacd' simulation/bullet
 check 'Eigen/|unsupported/Eigen' wbc
 check 'GL/|GLES[0-9]*/|EGL/|KHR/|epoxy/|glad/' render
 check 'Python\.h|pybind11/' python
