@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Third-party headers only in the layer that owns them: Bullet in simulation/,
-# Eigen in wbc/, GL and EGL in render/, Python and pybind11 in python/. The
-# include paths already keep most of them out; GL and pybind11 live in the
-# system's own include folder, which every layer sees.
+# Eigen in wbc/, GL and EGL in render/, Python and pybind11 in python/, libcurl
+# in python/https/. The include paths already keep most of them out; GL,
+# pybind11 and libcurl live in the system's own include folder, which every
+# layer sees.
 set -euo pipefail
 cd "$1"
 status=0
@@ -20,4 +21,5 @@ check 'btBullet|Bullet[A-Za-z0-9]*/|LinearMath/|HACD|hacd' simulation
 check 'Eigen/|unsupported/Eigen' wbc
 check 'GL/|GLES[0-9]*/|EGL/|KHR/|epoxy/|glad/' render
 check 'Python\.h|pybind11/' python
+check 'curl/' python/https
 exit $status

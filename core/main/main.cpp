@@ -15,6 +15,7 @@
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "core/util/environment.h"  // captures the environment at load
+#include "python/https/https.h"
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
@@ -108,6 +109,7 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
+    Https::shutdown();
     (void)Logging::destroy();  // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
