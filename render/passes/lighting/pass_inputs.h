@@ -1,0 +1,52 @@
+#pragma once
+
+#include <GL/glcorearb.h>
+
+#include <cstdint>
+
+#include "core/context/render_state.h"
+#include "core/math/types.h"
+
+// What the fullscreen and compute passes read of the frame: the G-buffer's
+// textures and the part of them the viewport covers.
+namespace Tumbra::Renderer3D::OpenGL {
+
+struct OpenGLFrameBuffer;
+
+/// The G-buffer textures (GL names, 0 = none) and their size. The viewport
+/// is the lower-left viewportWidth x viewportHeight pixels of the textures.
+struct GBufferTextures {
+    GLuint color = 0;                 ///< RGBA base colour, 0 to 1
+    GLuint normal = 0;                ///< world normal, zero where nothing was drawn
+    GLuint position = 0;              ///< world position, scene units
+    GLuint viewSpacePosition = 0;     ///< view-space position, z < 0 in front of the camera
+    GLuint depth = 0;                 ///< depth attachment
+    std::int32_t width = 0;           ///< texture width, pixels
+    std::int32_t height = 0;          ///< texture height, pixels
+    std::int32_t viewportWidth = 0;   ///< pixels, at most `width`
+    std::int32_t viewportHeight = 0;  ///< pixels, at most `height`
+};
+
+/// The textures of the framebuffer "GBuffer" with the render state's viewport.
+GBufferTextures gBufferTexturesOf(const OpenGLFrameBuffer& gBuffer,
+                                  const TmRenderStateComponent& state);
+
+/// (viewportWidth / width, viewportHeight / height), divided in double
+/// precision; (1, 1) for textures without size.
+Math::Vector2f viewportRatio(const GBufferTextures& gBuffer);
+
+/// The eye of a view matrix (world to view): the translation of its inverse.
+Math::Vector3f cameraPosition(const Math::Matrix4f& view);
+
+/// A direction of unit length; a direction without length stays zero.
+Math::Vector3f unitDirection(const Math::Vector3f& direction);
+
+/// The red, green and blue of a colour.
+Math::Vector3f rgbOf(const TmColor& color);
+
+/// Work groups of 8 invocations a side covering `pixels` (integer division).
+constexpr GLuint workGroupsOf(std::int32_t pixels) {
+    return GLuint((pixels + 7) / 8);
+}
+
+}  // namespace Tumbra::Renderer3D::OpenGL

@@ -1,0 +1,245 @@
+#include "render/passes/pass_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "core/context/registry.h"
+#include "core/options/option_cache.h"
+#include "render/backend/render_target.h"
+#include "render/opengl/frame_buffer.h"
+#include "render/opengl/opengl.h"
+#include "render/opengl/registries.h"
+
+namespace PassTest {
+
+namespace {
+
+using namespace Tumbra::Renderer3D::OpenGL;
+namespace Math = Tumbra::Math;
+
+PFNGLTEXSUBIMAGE2DPROC texSubImage2D() {
+    static auto function = reinterpret_cast<PFNGLTEXSUBIMAGE2DPROC>(
+        HeadlessGL::Context::getProcAddress("glTexSubImage2D"));
+    return function;
+}
+
+struct Hit {
+    float t = std::numeric_limits<float>::infinity();
+    Vector3f normal{0.0f};
+    Vector3f color{0.0f};
+};
+
+void hitSphere(const Sphere& s, const Vector3f& o, const Vector3f& d, Hit& hit) {
+    const Vector3f oc = o - s.centre;
+    const float b = Math::dot(oc, d);
+    const float c = Math::dot(oc, oc) - s.radius * s.radius;
+    const float disc = b * b - c;
+    if (disc < 0.0f) return;
+    const float t = -b - std::sqrt(disc);
+    if (t <= 0.0f || t >= hit.t) return;
+    hit = {t, Math::normalize(o + d * t - s.centre), s.color};
+}
+
+void hitBox(const Box& box, const Vector3f& o, const Vector3f& d, Hit& hit) {
+    float enter = 0.0f;
+    float exit = std::numeric_limits<float>::infinity();
+    int axis = -1;
+    float sign = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float t0 = (box.min[i] - o[i]) / d[i];
+        const float t1 = (box.max[i] - o[i]) / d[i];
+        const float near = std::min(t0, t1);
+        if (near > enter) {
+            enter = near;
+            axis = i;
+            sign = t0 < t1 ? -1.0f : 1.0f;
+        }
+        exit = std::min(exit, std::max(t0, t1));
+    }
+    if (axis < 0 || enter > exit || enter >= hit.t) return;
+    Vector3f normal(0.0f);
+    normal[axis] = sign;
+    hit = {enter, normal, box.color};
+}
+
+void hitGround(const Ground& g, const Vector3f& o, const Vector3f& d, Hit& hit) {
+    if (std::abs(d.y) < 1e-8f) return;
+    const float t = (g.height - o.y) / d.y;
+    if (t <= 0.0f || t >= hit.t) return;
+    hit = {t, Vector3f(0.0f, o.y > g.height ? 1.0f : -1.0f, 0.0f), g.color};
+}
+
+void put(std::vector<float>& layer, std::size_t pixel, const Vector3f& v, float w) {
+    layer[pixel * 4 + 0] = v.x;
+    layer[pixel * 4 + 1] = v.y;
+    layer[pixel * 4 + 2] = v.z;
+    layer[pixel * 4 + 3] = w;
+}
+
+Vector3f at(const std::vector<float>& layer, std::size_t pixel) {
+    return Vector3f(layer[pixel * 4], layer[pixel * 4 + 1], layer[pixel * 4 + 2]);
+}
+
+}  // namespace
+
+Matrix4f Camera::view() const {
+    return glm::lookAt(eye, target, Vector3f(0.0f, 1.0f, 0.0f));
+}
+
+Matrix4f Camera::projection() const {
+    return glm::perspective(fieldOfView, float(width) / float(height), 0.1f, 100.0f);
+}
+
+Vector3f Camera::ray(std::int32_t x, std::int32_t y) const {
+    const Matrix4f p = projection();
+    const float nx = (float(x) + 0.5f) / float(width) * 2.0f - 1.0f;
+    const float ny = (float(y) + 0.5f) / float(height) * 2.0f - 1.0f;
+    const Vector3f local(nx / p[0][0], ny / p[1][1], -1.0f);
+    return Math::normalize(Vector3f(Math::inverse(view()) * Math::Vector4f(local, 0.0f)));
+}
+
+Math::Vector2f Camera::pixelOf(const Vector3f& world) const {
+    const Math::Vector4f clip = projection() * view() * Math::Vector4f(world, 1.0f);
+    const Math::Vector2f ndc = Math::Vector2f(clip) / clip.w;
+    return Math::Vector2f((ndc.x * 0.5f + 0.5f) * float(width) - 0.5f,
+                          (ndc.y * 0.5f + 0.5f) * float(height) - 0.5f);
+}
+
+bool CpuGBuffer::hit(std::int32_t x, std::int32_t y) const {
+    const Vector3f n = at(normal, std::size_t(y) * std::size_t(width) + std::size_t(x));
+    return Math::dot(n, n) > 0.0f;
+}
+
+Vector3f CpuGBuffer::worldAt(std::int32_t x, std::int32_t y) const {
+    return at(position, std::size_t(y) * std::size_t(width) + std::size_t(x));
+}
+
+Vector3f CpuGBuffer::normalAt(std::int32_t x, std::int32_t y) const {
+    return at(normal, std::size_t(y) * std::size_t(width) + std::size_t(x));
+}
+
+CpuGBuffer castGBuffer(const Camera& camera, const Scene& scene) {
+    CpuGBuffer g;
+    g.width = camera.width;
+    g.height = camera.height;
+    const std::size_t floats = std::size_t(g.width) * std::size_t(g.height) * 4;
+    g.color.assign(floats, 0.0f);
+    g.normal.assign(floats, 0.0f);
+    g.position.assign(floats, 0.0f);
+    g.viewSpacePosition.assign(floats, 0.0f);
+    const Matrix4f view = camera.view();
+    for (std::int32_t y = 0; y < g.height; ++y) {
+        for (std::int32_t x = 0; x < g.width; ++x) {
+            const Vector3f d = camera.ray(x, y);
+            Hit hit;
+            for (const Sphere& s : scene.spheres) hitSphere(s, camera.eye, d, hit);
+            for (const Box& b : scene.boxes) hitBox(b, camera.eye, d, hit);
+            for (const Ground& ground : scene.grounds) hitGround(ground, camera.eye, d, hit);
+            if (!std::isfinite(hit.t)) continue;
+            const std::size_t pixel = std::size_t(y) * std::size_t(g.width) + std::size_t(x);
+            const Vector3f world = camera.eye + d * hit.t;
+            put(g.color, pixel, hit.color, 1.0f);
+            put(g.normal, pixel, hit.normal, 0.0f);
+            put(g.position, pixel, world, 1.0f);
+            put(g.viewSpacePosition, pixel, Vector3f(view * Math::Vector4f(world, 1.0f)), 1.0f);
+        }
+    }
+    return g;
+}
+
+Texture::Texture(std::int32_t width, std::int32_t height, GLenum internalFormat, GLenum filter) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), width, height, 0, GL_RGBA, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &texture_);
+}
+
+void upload(GLuint texture, std::int32_t width, std::int32_t height, const std::vector<float>& data,
+            GLenum format) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    texSubImage2D()(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_FLOAT, data.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+std::vector<float> readBack(GLuint texture, std::int32_t width, std::int32_t height,
+                            GLenum format) {
+    const std::size_t channels = format == GL_RED ? 1 : 4;
+    std::vector<float> data(std::size_t(width) * std::size_t(height) * channels);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    TestGL::glGetTexImage(GL_TEXTURE_2D, 0, format, GL_FLOAT, data.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return data;
+}
+
+std::string savePng(const std::string& name, std::int32_t width, std::int32_t height,
+                    const std::vector<float>& values, int channels) {
+    const std::filesystem::path folder = std::filesystem::path(TUMBRA_TEST_BINARY_DIR) / "passes";
+    std::filesystem::create_directories(folder);
+    std::vector<unsigned char> bytes;
+    for (std::int32_t row = height - 1; row >= 0; --row) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::size_t pixel = std::size_t(row) * std::size_t(width) + std::size_t(x);
+            for (int c = 0; c < 3; ++c) {
+                const float v =
+                    values[pixel * std::size_t(channels) + std::size_t(channels == 1 ? 0 : c)];
+                bytes.push_back(
+                    static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f));
+            }
+        }
+    }
+    const std::string path = (folder / (name + ".png")).string();
+    stbi_write_png(path.c_str(), width, height, 3, bytes.data(), width * 3);
+    return path;
+}
+
+void RendererTest::SetUp() {
+    GLTest::SetUp();
+    if (!TmGlobals->contains<TmOptionCache>()) TmGlobals->emplace<TmOptionCache>();
+}
+
+void RendererTest::TearDown() {
+    if (started_) destroy();
+    GLTest::TearDown();
+}
+
+void RendererTest::start(TmRenderStateComponent::DrawAPI api, std::int32_t width,
+                         std::int32_t height) {
+    renderState().api = api;
+    renderState().viewportWidth = width;
+    renderState().viewportHeight = height;
+    Tumbra::Renderer3D::Backend::setRenderTargetSize(width, height);
+    gHostState = OpenGLHostState{};
+    storeHostFramebufferHandle();
+    storeHostInternalFormats(false);
+    ASSERT_EQ(init(), 0) << streams->debug();
+    started_ = true;
+}
+
+GBufferTextures RendererTest::fillGBuffer(const CpuGBuffer& cpu) {
+    OpenGLFrameBuffer& gBuffer = *getFrameBuffer("GBuffer");
+    GBufferTextures textures = gBufferTexturesOf(gBuffer, renderState());
+    upload(textures.color, cpu.width, cpu.height, cpu.color);
+    upload(textures.normal, cpu.width, cpu.height, cpu.normal);
+    upload(textures.position, cpu.width, cpu.height, cpu.position);
+    upload(textures.viewSpacePosition, cpu.width, cpu.height, cpu.viewSpacePosition);
+    return textures;
+}
+
+}  // namespace PassTest

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <GL/glcorearb.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/math/types.h"
+#include "render/gl_test.h"
+#include "render/passes/lighting/pass_inputs.h"
+
+namespace PassTest {
+
+using Tumbra::Math::Matrix4f;
+using Tumbra::Math::Vector3f;
+
+/// A camera of a synthetic frame: perspective, near 0.1, far 100.
+struct Camera {
+    Vector3f eye{0.0f, 2.0f, 6.0f};
+    Vector3f target{0.0f};
+    float fieldOfView = 0.8f;  ///< vertical, radians
+    std::int32_t width = 64;   ///< pixels
+    std::int32_t height = 64;  ///< pixels
+
+    Matrix4f view() const;
+    Matrix4f projection() const;
+    /// The world ray through the centre of pixel (x, y), y from the bottom.
+    Vector3f ray(std::int32_t x, std::int32_t y) const;
+    /// The pixel (x, y from the bottom) a world point projects to.
+    Tumbra::Math::Vector2f pixelOf(const Vector3f& world) const;
+};
+
+/// Analytic surfaces a synthetic G-buffer is ray cast from.
+struct Sphere {
+    Vector3f centre;
+    float radius;
+    Vector3f color{0.8f};
+};
+struct Box {
+    Vector3f min;
+    Vector3f max;
+    Vector3f color{0.8f};
+};
+/// The plane y = height, unbounded.
+struct Ground {
+    float height = 0.0f;
+    Vector3f color{0.8f};
+};
+
+struct Scene {
+    std::vector<Sphere> spheres;
+    std::vector<Box> boxes;
+    std::vector<Ground> grounds;
+};
+
+/// A G-buffer made on the CPU: four RGBA floats per pixel a layer, rows from
+/// the bottom; zero where the ray hits nothing.
+struct CpuGBuffer {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<float> color;
+    std::vector<float> normal;
+    std::vector<float> position;
+    std::vector<float> viewSpacePosition;
+
+    bool hit(std::int32_t x, std::int32_t y) const;
+    Vector3f worldAt(std::int32_t x, std::int32_t y) const;
+    Vector3f normalAt(std::int32_t x, std::int32_t y) const;
+};
+
+/// Casts one ray per pixel of the camera into the scene.
+CpuGBuffer castGBuffer(const Camera& camera, const Scene& scene);
+
+/// A GL texture of the context, deleted with the object.
+class Texture {
+public:
+    Texture(std::int32_t width, std::int32_t height, GLenum internalFormat, GLenum filter);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    GLuint name() const { return texture_; }
+
+private:
+    GLuint texture_ = 0;
+};
+
+/// Writes RGBA floats (or one channel with `format` GL_RED) into a texture.
+void upload(GLuint texture, std::int32_t width, std::int32_t height, const std::vector<float>& data,
+            GLenum format = GL_RGBA);
+/// Reads a whole texture back as floats of `format` (GL_RGBA or GL_RED).
+std::vector<float> readBack(GLuint texture, std::int32_t width, std::int32_t height,
+                            GLenum format = GL_RGBA);
+/// Saves RGBA floats (0 to 1, rows from the bottom) as a PNG below the test
+/// build folder ("passes/<name>.png"); returns the path.
+std::string savePng(const std::string& name, std::int32_t width, std::int32_t height,
+                    const std::vector<float>& rgba, int channels = 4);
+
+/// A test with the renderer started on a headless context for a render
+/// target of the camera's size: every framebuffer, program and texture of
+/// start-up exists.
+class RendererTest : public GLTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts the renderer on the API with a render target of width x height.
+    void start(TmRenderStateComponent::DrawAPI api, std::int32_t width, std::int32_t height);
+    /// Fills "GBuffer" from a CPU G-buffer and returns its textures.
+    Tumbra::Renderer3D::OpenGL::GBufferTextures fillGBuffer(const CpuGBuffer& cpu);
+
+    bool started_ = false;
+};
+
+}  // namespace PassTest
