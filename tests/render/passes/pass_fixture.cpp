@@ -153,6 +153,35 @@ CpuGBuffer castGBuffer(const Camera& camera, const Scene& scene) {
     return g;
 }
 
+MeshData boxMesh(const Box& box) {
+    MeshData mesh;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {-1.0f, 1.0f}) {
+            const int u = (axis + 1) % 3;
+            const int v = (axis + 2) % 3;
+            Vector3f normal(0.0f);
+            normal[axis] = sign;
+            const auto first = std::uint32_t(mesh.vertices.size());
+            for (const auto& [du, dv] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                Vector3f p;
+                p[axis] = sign > 0 ? box.max[axis] : box.min[axis];
+                p[u] = du ? box.max[u] : box.min[u];
+                p[v] = dv ? box.max[v] : box.min[v];
+                Tumbra::Renderer3D::Vertex vertex;
+                vertex.position = {p.x, p.y, p.z};
+                vertex.normal = vertex.smoothA = vertex.smoothB = {normal.x, normal.y, normal.z};
+                mesh.vertices.push_back(vertex);
+            }
+            // (u, v, axis) is right-handed: the corners run counter-clockwise
+            // seen from +axis; reverse them for the -axis face.
+            const std::array<std::uint32_t, 6> ccw = {0, 1, 2, 0, 2, 3};
+            const std::array<std::uint32_t, 6> cw = {0, 2, 1, 0, 3, 2};
+            for (std::uint32_t i : sign > 0 ? ccw : cw) mesh.indices.push_back(first + i);
+        }
+    }
+    return mesh;
+}
+
 Texture::Texture(std::int32_t width, std::int32_t height, GLenum internalFormat, GLenum filter) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/math/types.h"
+#include "render/backend/vertex.h"
 #include "render/gl_test.h"
 #include "render/passes/lighting/pass_inputs.h"
 
@@ -72,6 +73,14 @@ struct CpuGBuffer {
 
 /// Casts one ray per pixel of the camera into the scene.
 CpuGBuffer castGBuffer(const Camera& camera, const Scene& scene);
+
+/// The triangles of a box, four vertices a face with its outward normal,
+/// counter-clockwise seen from outside.
+struct MeshData {
+    std::vector<Tumbra::Renderer3D::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+MeshData boxMesh(const Box& box);
 
 /// A GL texture of the context, deleted with the object.
 class Texture {
