@@ -124,6 +124,23 @@ Vector3f CpuGBuffer::normalAt(std::int32_t x, std::int32_t y) const {
     return at(normal, std::size_t(y) * std::size_t(width) + std::size_t(x));
 }
 
+double groundNoise(const CpuGBuffer& g, const std::vector<float>& f) {
+    auto onGround = [&](std::int32_t x, std::int32_t y) {
+        return g.hit(x, y) && std::abs(g.worldAt(x, y).y) < 1e-3f;
+    };
+    double sum = 0.0;
+    int count = 0;
+    for (std::int32_t y = 0; y < g.height; ++y) {
+        for (std::int32_t x = 1; x + 1 < g.width; ++x) {
+            if (!onGround(x - 1, y) || !onGround(x, y) || !onGround(x + 1, y)) continue;
+            const std::size_t p = std::size_t(y * g.width + x);
+            sum += std::abs(f[p - 1] - 2.0f * f[p] + f[p + 1]);
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : 0.0;
+}
+
 CpuGBuffer castGBuffer(const Camera& camera, const Scene& scene) {
     CpuGBuffer g;
     g.width = camera.width;

@@ -71,6 +71,10 @@ struct CpuGBuffer {
     Vector3f normalAt(std::int32_t x, std::int32_t y) const;
 };
 
+/// The noise of a factor image on the ground (y = 0): the mean magnitude of
+/// its second difference along rows.
+double groundNoise(const CpuGBuffer& gBuffer, const std::vector<float>& factor);
+
 /// Casts one ray per pixel of the camera into the scene.
 CpuGBuffer castGBuffer(const Camera& camera, const Scene& scene);
 

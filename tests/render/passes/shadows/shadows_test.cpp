@@ -247,24 +247,7 @@ TEST_F(Shadows, DenoiserSmoothsThePenumbraAndKeepsTheShadow) {
     getFrameBuffer("Shadow")->ClearAttachment("Shadow", 1.0f, 1.0f, 1.0f, 1.0f);
     const std::vector<float> denoised = rayTracedFactor(6.0f, 2, 0.0);
     savePng("shadow_raytraced_denoised", kSize, kSize, denoised, 1);
-    // Noise: the mean magnitude of the second difference along rows of the ground.
-    auto roughness = [&](const std::vector<float>& f) {
-        double sum = 0.0;
-        int count = 0;
-        for (std::int32_t y = 0; y < kSize; ++y) {
-            for (std::int32_t x = 1; x + 1 < kSize; ++x) {
-                if (!scene_.cpu.hit(x - 1, y) || !scene_.cpu.hit(x + 1, y) ||
-                    std::abs(scene_.cpu.worldAt(x - 1, y).y) > 1e-3f ||
-                    std::abs(scene_.cpu.worldAt(x + 1, y).y) > 1e-3f)
-                    continue;
-                const std::size_t p = std::size_t(y * kSize + x);
-                sum += std::abs(f[p - 1] - 2.0f * f[p] + f[p + 1]);
-                ++count;
-            }
-        }
-        return sum / count;
-    };
-    EXPECT_LT(roughness(denoised), roughness(noisy));
+    EXPECT_LT(groundNoise(scene_.cpu, denoised), groundNoise(scene_.cpu, noisy));
     EXPECT_NEAR(scene_.shadowOf(denoised).first.x, scene_.shadowOf(noisy).first.x, 0.1f);
 }
 
