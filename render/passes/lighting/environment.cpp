@@ -166,6 +166,13 @@ void preFilterHdrTexture(const std::string& fileName) {
     image.Reset();
 }
 
+void prepareEnvironmentOnce() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    preFilterHdrTexture(kEnvironmentImageName);
+}
+
 std::vector<float> builtInEnvironmentImage(std::int32_t width) {
     const std::int32_t height = width / 2;
     constexpr float kPi = 3.14159265359f;

@@ -58,6 +58,12 @@ void prepareEnvironment(const EnvironmentTargets& targets, GLuint equirectangula
 /// decode leaves the targets unfilled (the decoder says why).
 void preFilterHdrTexture(const std::string& fileName);
 
+/// `preFilterHdrTexture(kEnvironmentImageName)` on the first call of the
+/// process, whatever its outcome; nothing afterwards. The physically based
+/// lighting and the environment background both call it first, so that the
+/// first frame's background shows the environment too.
+void prepareEnvironmentOnce();
+
 /// The built-in environment image: an equirectangular sky over a ground
 /// with a sun, `width` x `width / 2` texels of RGB radiance (linear, the sun
 /// far above 1), rows from the bottom (down) up, as the capture samples it.

@@ -118,11 +118,7 @@ void lightingPhong() {
 }
 
 void lightingPBR() {
-    static bool prepared = false;
-    if (!prepared) {
-        preFilterHdrTexture(kEnvironmentImageName);
-        prepared = true;
-    }
+    prepareEnvironmentOnce();
     OpenGLShader* program = getShader("LightingPBR");
     OpenGLCubemap* prefilter = getCubemap("PrefilterMap");
     OpenGLCubemap* irradiance = getCubemap("IrradianceMap");

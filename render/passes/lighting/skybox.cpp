@@ -11,6 +11,7 @@
 #include "render/opengl/registries.h"
 #include "render/opengl/static_meshes.h"
 #include "render/opengl/transfers.h"
+#include "render/passes/lighting/environment.h"
 #include "render/passes/lighting/pass_inputs.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
@@ -119,6 +120,9 @@ void drawSkybox() {
     if (environment == nullptr || gBuffer == nullptr || program == nullptr) return;
     const TmRenderStateComponent& render = state();
     SkyInputs inputs;
+    inputs.useEnvironmentMap = render.environment == TmRenderEnvironment::kEnvironmentMap;
+    if (render.lightingModel == TmLightingModel::kPBR && inputs.useEnvironmentMap)
+        prepareEnvironmentOnce();
     inputs.lightingModel = int(render.lightingModel);
     inputs.projection = Math::Matrix4f(render.projectionMatrix);
     inputs.view = Math::Matrix4f(render.viewMatrix);
@@ -127,7 +131,6 @@ void drawSkybox() {
     inputs.skyColor = rgbOf(render.backgroundSky);
     inputs.horizonColor = rgbOf(render.backgroundHorizon);
     inputs.groundColor = rgbOf(render.backgroundGround);
-    inputs.useEnvironmentMap = render.environment == TmRenderEnvironment::kEnvironmentMap;
     inputs.blurUsesMipmaps = options().backgroundBlurUsesMipmaps;
     inputs.blurFactor = float(options().backgroundBlurFactor);
     inputs.environmentMap = environment->texture;
