@@ -195,6 +195,65 @@ TEST_F(Lighting, PassDrawsNothingForAnUnknownModel) {
         ASSERT_NEAR(image[p + 2], kBackground[2], 1e-3) << "pixel " << p / 4;
 }
 
+/// The matcap texel (RGB) at the centre of a layer of the array.
+Vector3f matcapCentre(const OpenGLTextureArray& matcaps, std::uint32_t layer) {
+    std::vector<float> texels(std::size_t(matcaps.width * matcaps.height * matcaps.layerCount) * 4);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, matcaps.texture);
+    TestGL::glGetTexImage(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA, GL_FLOAT, texels.data());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    const std::size_t p = (std::size_t(layer) * matcaps.width * matcaps.height +
+                           std::size_t(matcaps.height / 2) * matcaps.width + matcaps.width / 2) *
+                          4;
+    return Vector3f(texels[p], texels[p + 1], texels[p + 2]);
+}
+
+TEST_F(Lighting, MatcapLooksUpTheLayerByTheViewNormal) {
+    const LitSphere sphere;
+    const LightingInputs inputs = inputsFor(sphere);
+    const OpenGLTextureArray& matcaps = *getTextureArray("MatcapArray");
+    const std::int32_t x = kSize / 2, y = kSize / 2;
+    const Vector3f n = sphere.cpu.normalAt(x, y);
+    const float lit = std::max(std::min(1.0f, Math::dot(n, sphere.light)), 0.0f);
+    const std::size_t p = std::size_t(y * kSize + x) * 4;
+    for (const int index : {1, 5, 40}) {
+        MatcapInputs matcap;
+        matcap.matcapArray = matcaps.texture;
+        matcap.layer = matcapLayer(index, matcaps.layerCount);
+        drawMatcapLighting(*getShader("LightingMatcap"), inputs, matcap, *getFrameBuffer("GBuffer"),
+                           "Lighting");
+        const std::vector<float> image = lighting();
+        if (index == 5) savePng("matcap_sphere", kSize, kSize, image);
+        const Vector3f texel =
+            matcapCentre(matcaps, std::min<std::uint32_t>(std::uint32_t(matcap.layer), 31));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(image[p + std::size_t(c)], texel[c] * (0.25f * lit + 0.75f), 0.03f)
+                << "matcapIndex " << index << " channel " << c;
+    }
+}
+
+TEST_F(Lighting, MatcapBlendTakesTheItemsHue) {
+    const LitSphere sphere;
+    const LightingInputs inputs = inputsFor(sphere);
+    MatcapInputs matcap;
+    matcap.matcapArray = getTextureArray("MatcapArray")->texture;
+    matcap.blendWithItemColor = true;
+    drawMatcapLighting(*getShader("LightingMatcap"), inputs, matcap, *getFrameBuffer("GBuffer"),
+                       "Lighting");
+    const std::vector<float> image = lighting();
+    savePng("matcap_blended", kSize, kSize, image);
+    int checked = 0;
+    for (std::int32_t y = 0; y < kSize; ++y)
+        for (std::int32_t x = 0; x < kSize; ++x) {
+            if (!sphere.cpu.hit(x, y)) continue;
+            const std::size_t p = std::size_t(y * kSize + x) * 4;
+            // The item colour (0.8, 0.6, 0.4) orders its channels red, green, blue.
+            ASSERT_GE(image[p], image[p + 1]) << x << "," << y;
+            ASSERT_GE(image[p + 1], image[p + 2]) << x << "," << y;
+            ++checked;
+        }
+    EXPECT_GT(checked, 500);
+}
+
 TEST(LightingSettings, PbrFactorsStayInsideTheOpenUnitInterval) {
     const std::pair<double, float> cases[] = {
         {0.0, 0.0001f}, {-1.0, 0.0001f}, {1.0, 0.9999f}, {2.0, 0.9999f}, {0.5, 0.5f}};
