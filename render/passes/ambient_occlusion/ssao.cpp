@@ -60,6 +60,23 @@ bool frameInputs(SsaoInputs& inputs) {
 
 }  // namespace
 
+namespace OpenGL4 {
+
+namespace {
+
+/// A step over the frame's inputs and "TileData"; nothing when one is missing.
+void runOnTiles(const char* programName, void (*step)(OpenGLShader&, const SsaoInputs&)) {
+    OpenGLShader* program = getShader(programName);
+    SsaoInputs inputs;
+    inputs.tileData = getFrameBuffer("TileData");
+    if (program == nullptr || inputs.tileData == nullptr || !frameInputs(inputs)) return;
+    step(*program, inputs);
+}
+
+}  // namespace
+
+}  // namespace OpenGL4
+
 void setSsaoUniforms(OpenGLShader& program, const SsaoInputs& inputs) {
     program.SetMat4("u_projection", inputs.projection);
     program.SetMat4("u_view", inputs.view);
@@ -142,19 +159,11 @@ void _ssaoFactor() {
 }
 
 void _ssaoTileCulling() {
-    OpenGLShader* program = getShader("SSAOTileCulling");
-    SsaoInputs inputs;
-    inputs.tileData = getFrameBuffer("TileData");
-    if (program == nullptr || inputs.tileData == nullptr || !frameInputs(inputs)) return;
-    ssaoTileMean(*program, inputs);
+    runOnTiles("SSAOTileCulling", ssaoTileMean);
 }
 
 void _ssaoDenoiser() {
-    OpenGLShader* program = getShader("SSAODenoise");
-    SsaoInputs inputs;
-    inputs.tileData = getFrameBuffer("TileData");
-    if (program == nullptr || inputs.tileData == nullptr || !frameInputs(inputs)) return;
-    ssaoDenoise(*program, inputs);
+    runOnTiles("SSAODenoise", ssaoDenoise);
 }
 
 void ssaoPass(bool drawSSAO) {

@@ -60,9 +60,7 @@ void drawPbrLighting(OpenGLShader& program, const LightingInputs& inputs, const 
     program.SetFloat("u_roughness", pbr.roughness);
     program.SetFloat("u_metallic", pbr.metallic);
     program.SetBool("u_useEnvironmentMap", pbr.useEnvironmentMap);
-    program.SetVec3("u_skyColor", pbr.skyColor);
-    program.SetVec3("u_horizonColor", pbr.horizonColor);
-    program.SetVec3("u_groundColor", pbr.groundColor);
+    setBackgroundColors(program, pbr.background);
     program.SetVec3("u_viewPos", cameraPosition(inputs.view));
     program.SetMat4("u_view", inputs.view);
     program.BindTexture("u_positionTexture", inputs.gBuffer.position, 3);
@@ -102,7 +100,7 @@ bool frameLightingInputs(LightingInputs& inputs) {
     inputs.shadow = shadow->GetColorAttachmentHandleByName("Shadow");
     inputs.occlusion = ssao->GetColorAttachmentHandleByName("SSAO");
     inputs.view = Backend::getViewportData().view;
-    inputs.lightDirection = unitDirection(light.direction);
+    inputs.lightDirection = towardsLight(light.direction);
     inputs.lightColor = light.color;
     inputs.ambientStrength = light.ambient;
     inputs.diffuseStrength = light.diffuse;
@@ -135,9 +133,7 @@ void lightingPBR() {
     pbr.roughness = clampPbrFactor(render.pbrRoughness);
     pbr.metallic = clampPbrFactor(render.pbrMetallic);
     pbr.useEnvironmentMap = render.environment == TmRenderEnvironment::kEnvironmentMap;
-    pbr.skyColor = rgbOf(render.backgroundSky);
-    pbr.horizonColor = rgbOf(render.backgroundHorizon);
-    pbr.groundColor = rgbOf(render.backgroundGround);
+    pbr.background = backgroundColorsOf(render);
     drawPbrLighting(*program, inputs, pbr, *getFrameBuffer("GBuffer"), "Lighting");
 }
 

@@ -38,9 +38,7 @@ struct PbrInputs {
     float roughness = 0.5f;         ///< 0.0001 to 0.9999
     float metallic = 0.0f;          ///< 0.0001 to 0.9999
     bool useEnvironmentMap = true;  ///< reflections from the prefiltered map, else the gradient
-    Math::Vector3f skyColor{0.0f};  ///< RGB of the background gradient
-    Math::Vector3f horizonColor{0.0f};
-    Math::Vector3f groundColor{0.0f};
+    BackgroundColors background;    ///< the gradient reflected without the map
 };
 
 /// The matcap model's image and settings.

@@ -1,6 +1,7 @@
 #include "render/passes/lighting/pass_inputs.h"
 
 #include "render/opengl/frame_buffer.h"
+#include "render/opengl/shader.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -29,13 +30,28 @@ Math::Vector3f cameraPosition(const Math::Matrix4f& view) {
     return Math::Vector3f(Math::inverse(view)[3]);
 }
 
+namespace {
+
 Math::Vector3f rgbOf(const TmColor& color) {
     return Math::Vector3f(color.r, color.g, color.b);
 }
 
-Math::Vector3f unitDirection(const Math::Vector3f& direction) {
-    const float length = Math::length(direction);
-    return length > 0.0f ? direction / length : Math::Vector3f(0.0f);
+}  // namespace
+
+BackgroundColors backgroundColorsOf(const TmRenderStateComponent& state) {
+    return {rgbOf(state.backgroundSky), rgbOf(state.backgroundHorizon),
+            rgbOf(state.backgroundGround)};
+}
+
+void setBackgroundColors(OpenGLShader& program, const BackgroundColors& colors) {
+    program.SetVec3("u_skyColor", colors.sky);
+    program.SetVec3("u_horizonColor", colors.horizon);
+    program.SetVec3("u_groundColor", colors.ground);
+}
+
+Math::Vector3f towardsLight(const Math::Vector3f& shineDirection) {
+    const float length = Math::length(shineDirection);
+    return length > 0.0f ? -shineDirection / length : Math::Vector3f(0.0f);
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

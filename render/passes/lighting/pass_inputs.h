@@ -12,6 +12,7 @@
 namespace Tumbra::Renderer3D::OpenGL {
 
 struct OpenGLFrameBuffer;
+struct OpenGLShader;
 
 /// The G-buffer textures (GL names, 0 = none) and their size. The viewport
 /// is the lower-left viewportWidth x viewportHeight pixels of the textures.
@@ -38,11 +39,24 @@ Math::Vector2f viewportRatio(const GBufferTextures& gBuffer);
 /// The eye of a view matrix (world to view): the translation of its inverse.
 Math::Vector3f cameraPosition(const Math::Matrix4f& view);
 
-/// A direction of unit length; a direction without length stays zero.
-Math::Vector3f unitDirection(const Math::Vector3f& direction);
+/// The unit vector towards the light (the L of the shaders) of the lighting
+/// data's direction, which is the way the light shines (as the back end's
+/// shadow cascades look along it); a direction without length gives zero.
+Math::Vector3f towardsLight(const Math::Vector3f& shineDirection);
 
-/// The red, green and blue of a colour.
-Math::Vector3f rgbOf(const TmColor& color);
+/// The three colours of the background gradient (RGB, 0 to 1): above, at
+/// and below the horizon.
+struct BackgroundColors {
+    Math::Vector3f sky{0.0f};
+    Math::Vector3f horizon{0.0f};
+    Math::Vector3f ground{0.0f};
+};
+
+/// The render state's background colours.
+BackgroundColors backgroundColorsOf(const TmRenderStateComponent& state);
+
+/// Sets "u_skyColor", "u_horizonColor" and "u_groundColor".
+void setBackgroundColors(OpenGLShader& program, const BackgroundColors& colors);
 
 /// Work groups of 8 invocations a side covering `pixels` (integer division).
 constexpr GLuint workGroupsOf(std::int32_t pixels) {

@@ -47,9 +47,7 @@ void drawSky(OpenGLShader& program, const SkyInputs& inputs, OpenGLFrameBuffer& 
     const Math::Vector3f thirdRow(inputs.view[0][2], inputs.view[1][2], inputs.view[2][2]);
     program.SetVec3("u_cameraForward", Math::normalize(-thirdRow));
     program.SetVec2("u_viewportSize", float(inputs.viewportWidth), float(inputs.viewportHeight));
-    program.SetVec3("u_skyColor", inputs.skyColor);
-    program.SetVec3("u_horizonColor", inputs.horizonColor);
-    program.SetVec3("u_groundColor", inputs.groundColor);
+    setBackgroundColors(program, inputs.background);
     program.SetBool("u_useEnvironmentMap", inputs.useEnvironmentMap);
     program.SetBool("u_backgroundBlurUsesMipmaps", inputs.blurUsesMipmaps);
     program.SetFloat("u_backgroundBlurFactor", inputs.blurFactor);
@@ -128,9 +126,7 @@ void drawSkybox() {
     inputs.view = Math::Matrix4f(render.viewMatrix);
     inputs.viewportWidth = render.viewportWidth;
     inputs.viewportHeight = render.viewportHeight;
-    inputs.skyColor = rgbOf(render.backgroundSky);
-    inputs.horizonColor = rgbOf(render.backgroundHorizon);
-    inputs.groundColor = rgbOf(render.backgroundGround);
+    inputs.background = backgroundColorsOf(render);
     inputs.blurUsesMipmaps = options().backgroundBlurUsesMipmaps;
     inputs.blurFactor = float(options().backgroundBlurFactor);
     inputs.environmentMap = environment->texture;

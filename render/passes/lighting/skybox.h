@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/math/types.h"
+#include "render/passes/lighting/pass_inputs.h"
 
 // The background pass: the sky drawn behind everything into
 // "GBuffer"/"Lighting" (a gradient of three colours, or the environment map
@@ -17,18 +18,16 @@ struct OpenGLShader;
 
 /// What the sky is drawn from.
 struct SkyInputs {
-    int lightingModel = 0;              ///< `TmLightingModel` value
-    Math::Matrix4f projection{1.0f};    ///< view to clip
-    Math::Matrix4f view{1.0f};          ///< world to view
-    std::int32_t viewportWidth = 0;     ///< pixels
-    std::int32_t viewportHeight = 0;    ///< pixels
-    Math::Vector3f skyColor{0.0f};      ///< RGB, 0 to 1
-    Math::Vector3f horizonColor{0.0f};  ///< RGB, 0 to 1
-    Math::Vector3f groundColor{0.0f};   ///< RGB, 0 to 1
-    bool useEnvironmentMap = false;     ///< the environment map, with the physically based model
-    bool blurUsesMipmaps = false;       ///< a coarser level of the map instead of a blur
-    float blurFactor = 0.0f;            ///< 0 to 1
-    GLuint environmentMap = 0;          ///< cube map
+    int lightingModel = 0;            ///< `TmLightingModel` value
+    Math::Matrix4f projection{1.0f};  ///< view to clip
+    Math::Matrix4f view{1.0f};        ///< world to view
+    std::int32_t viewportWidth = 0;   ///< pixels
+    std::int32_t viewportHeight = 0;  ///< pixels
+    BackgroundColors background;      ///< of the gradient
+    bool useEnvironmentMap = false;   ///< the environment map, with the physically based model
+    bool blurUsesMipmaps = false;     ///< a coarser level of the map instead of a blur
+    float blurFactor = 0.0f;          ///< 0 to 1
+    GLuint environmentMap = 0;        ///< cube map
 };
 
 /// Draws the sky into the target's attachment over the lower-left viewport.

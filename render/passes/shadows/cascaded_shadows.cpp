@@ -151,7 +151,7 @@ void _computeShadowFactor() {
     inputs.splits = Backend::getShadowCascadeLevels();
     inputs.lightSpaceMatrices = Backend::getLightSpaceMatrices();
     inputs.view = Backend::getViewportData().view;
-    inputs.lightDirection = unitDirection(Backend::getLightingData().direction);
+    inputs.lightDirection = towardsLight(Backend::getLightingData().direction);
     inputs.farPlane = state().farPlane;
     drawCascadeShadowFactor(*program, inputs, *shadow, "Shadow");
 }

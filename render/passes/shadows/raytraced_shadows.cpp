@@ -53,7 +53,7 @@ bool frameInputs(RayTracedShadowInputs& inputs) {
     const LightingData& light = Backend::getLightingData();
     inputs.gBuffer = gBufferTexturesOf(*gBuffer, render);
     inputs.blueNoise = blueNoise->texture;
-    inputs.lightDirection = unitDirection(light.direction);
+    inputs.lightDirection = towardsLight(light.direction);
     inputs.lightSize = light.size;
     inputs.minDistance = minimumRayDistance(kDefaultCameraDistance);
     inputs.maxDistance = render.farPlane;

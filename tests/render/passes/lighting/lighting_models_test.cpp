@@ -19,11 +19,12 @@ using DrawAPI = TmRenderStateComponent::DrawAPI;
 constexpr std::int32_t kSize = 64;
 constexpr float kBackground[4] = {0.1f, 0.2f, 0.3f, 1.0f};
 
-/// A sphere seen from the side the default light direction comes from.
+/// A sphere seen from half way between the light and the side.
 struct LitSphere {
     Camera camera;
     CpuGBuffer cpu;
-    Vector3f light = Math::normalize(Vector3f(0.6f, -0.6f, -1.0f));
+    /// Towards the light of the default direction (0.6, -0.6, -1), the way it shines.
+    Vector3f light = towardsLight(Vector3f(0.6f, -0.6f, -1.0f));
 
     LitSphere() {
         // Half way between the light and a side view: lit and unlit halves show.
@@ -164,7 +165,7 @@ TEST_F(Lighting, PbrIsBrighterTowardsTheLightAndKeepsTheBackground) {
     pbr.roughness = 0.8f;
     pbr.metallic = 0.1f;
     pbr.useEnvironmentMap = false;
-    pbr.skyColor = Vector3f(0.9f, 0.6f, 0.4f);
+    pbr.background.sky = Vector3f(0.9f, 0.6f, 0.4f);
     drawPbrLighting(*getShader("LightingPBR"), inputs, pbr, *getFrameBuffer("GBuffer"), "Lighting");
     const std::vector<float> image = lighting();
     savePng("pbr_sphere", kSize, kSize, image);

@@ -24,7 +24,8 @@ Vector3f gradient(Vector3f d, const SkyInputs& s) {
     const float top = smooth(std::clamp(d.y, 0.0f, 1.0f));
     const float bottom = smooth(std::clamp(-d.y, 0.0f, 1.0f));
     const float horizon = 1.0f - std::abs(d.y);
-    return (s.skyColor * top + s.groundColor * bottom + s.horizonColor * horizon) /
+    return (s.background.sky * top + s.background.ground * bottom +
+            s.background.horizon * horizon) /
            (top + bottom + horizon);
 }
 
@@ -36,9 +37,8 @@ protected:
         start(DrawAPI::kOpenGL4, kSize, kSize);
         sky_.lightingModel = 0;
         sky_.viewportWidth = sky_.viewportHeight = kSize;
-        sky_.skyColor = Vector3f(0.9f, 0.6f, 0.4f);
-        sky_.horizonColor = Vector3f(0.16f, 0.12f, 0.09f);
-        sky_.groundColor = Vector3f(0.1f, 0.15f, 0.2f);
+        sky_.background = {Vector3f(0.9f, 0.6f, 0.4f), Vector3f(0.16f, 0.12f, 0.09f),
+                           Vector3f(0.1f, 0.15f, 0.2f)};
         sky_.environmentMap = getCubemap("EnvironmentMap")->texture;
     }
 
