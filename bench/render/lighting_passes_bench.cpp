@@ -71,6 +71,7 @@ public:
         HeadlessGL::Creation creation = HeadlessGL::Context::create(settings);
         if (!creation.context) throw std::runtime_error("no headless context: " + creation.error);
         context_ = std::move(creation.context);
+        if (!loadFunctions()) throw std::runtime_error("no GL functions");
         if (!TmGlobals->contains<TmRenderStateComponent>())
             TmGlobals->emplace<TmRenderStateComponent>();
         if (!TmGlobals->contains<TmOptionCache>()) TmGlobals->emplace<TmOptionCache>();
