@@ -140,6 +140,27 @@ TEST_F(PostProcessing, SmallViewportMapsOntoItsRegion) {
         }
 }
 
+TEST_F(PostProcessing, DrawnCopyScalesTheSourceRegionOntoTheTarget) {
+    // A ramp whose lower-left quarter is copied onto the whole final image.
+    std::vector<float> ramp;
+    for (std::int32_t y = 0; y < kSize; ++y)
+        for (std::int32_t x = 0; x < kSize; ++x)
+            ramp.insert(ramp.end(), {float(x) / kSize, float(y) / kSize, 0.25f, 1.0f});
+    fill(ramp, false);
+    OpenGLFrameBuffer& finalImage = *getFrameBuffer("FinalImage");
+    emscriptenBlitFramebuffer(getFrameBuffer("GBuffer"), &finalImage, "Lighting", "PostProcessed",
+                              kSize / 2, kSize / 2, kSize, kSize);
+    const std::vector<float> out =
+        readBack(finalImage.GetColorAttachmentHandleByName("PostProcessed"), kSize, kSize);
+    for (std::int32_t y = 0; y < kSize; ++y)
+        for (std::int32_t x = 0; x < kSize; ++x) {
+            const std::size_t p = std::size_t(y * kSize + x) * 4;
+            const std::size_t from = std::size_t((y / 2) * kSize + x / 2) * 4;
+            ASSERT_NEAR(out[p], ramp[from], kStep) << x << "," << y;
+            ASSERT_NEAR(out[p + 1], ramp[from + 1], kStep) << x << "," << y;
+        }
+}
+
 TEST(PostSettings, RandomIntStaysInItsRange) {
     for (const auto& [min, max] : {std::pair{0, kMaxNoiseSeed}, {5, 5}, {-3, 3}}) {
         for (int i = 0; i < 200; ++i) {

@@ -6,6 +6,7 @@
 #include "render/backend/raytracing/mesh_bvhs.h"
 #include "render/backend/shadow_cascades.h"
 #include "render/opengl/frame_buffer.h"
+#include "render/opengl/gl_functions.h"
 #include "render/opengl/mesh.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/shadow_map.h"
@@ -287,6 +288,32 @@ TEST_F(Shadows, SampleCountSpreadsTheRemainingBudgetOverPenumbraTiles) {
             EXPECT_EQ(count.tileCount, c.penumbraTiles) << "budget " << c.budget;
         }
     }
+}
+
+TEST_F(Shadows, PassesOffOrWithoutSceneLeaveEveryPixelLit) {
+    OpenGLFrameBuffer& shadow = *getFrameBuffer("Shadow");
+    shadow.ClearAttachment("Shadow", 0.5f, 0.0f, 0.0f, 1.0f);
+    renderState().drawShadows = false;
+    cascadedShadowMappingPass();
+    for (float f : shadowFactor()) ASSERT_EQ(f, 1.0f) << "drawShadows off clears to lit";
+    // No ray-tracing data in the back end: the factor keeps its value.
+    shadow.ClearAttachment("Shadow", 1.0f, 1.0f, 1.0f, 1.0f);
+    raytracedShadowPass();
+    for (float f : shadowFactor()) ASSERT_EQ(f, 1.0f);
+}
+
+TEST_F(Shadows, DenoiserRunsAtLeastOneIteration) {
+    const std::vector<float> traced = rayTracedFactor(6.0f, 0, 0.0);
+    RayTracedShadowInputs inputs = rayTracedInputs();
+    inputs.lightSize = 6.0f;
+    upload(inputs.shadow->GetColorAttachmentHandleByName("Shadow"), kSize, kSize, traced, GL_RED);
+    denoiseShadow(*getShader("ShadowDenoiser"), inputs, 0);
+    const std::vector<float> none = shadowFactor();
+    upload(inputs.shadow->GetColorAttachmentHandleByName("Shadow"), kSize, kSize, traced, GL_RED);
+    denoiseShadow(*getShader("ShadowDenoiser"), inputs, 1);
+    const std::vector<float> one = shadowFactor();
+    EXPECT_EQ(none, one);
+    EXPECT_NE(none, traced);
 }
 
 TEST(ShadowSettings, RayBudgetAndMinimumDistance) {
