@@ -2,12 +2,14 @@
 // 5 layers of 10 x 10 onto a triangle ground, settled for 0.5 s, then
 // stepped at 1/240 s: through our scene and bodies (filter, combine and
 // damping callbacks, the joint solver), and built directly on Bullet with
-// the same hulls, ground and step. Reports ms per step of each and the ratio.
+// the same hulls, ground, step and centimetre-world contact thresholds.
+// Reports ms per step of each and the ratio.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -115,6 +117,13 @@ struct RawPile {
         : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration),
           ground(floor.mesh.get(), btVector3(1, 1, 1)) {
         world.setGravity(btVector3(0, -kGravity, 0));
+        // The centimetre world's contact thresholds, as our scene has them.
+        dispatcher.setDispatcherFlags(
+            dispatcher.getDispatcherFlags() &
+            ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        gContactBreakingThreshold = Physics::kContactBreakingThreshold;
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold =
+            -0.04 * Physics::kToleranceLength;
         add(0.0, &ground, btTransform::getIdentity(), btVector3(0, 0, 0));
         for (int i = 0; i < kSide * kSide * kLayers; ++i) {
             hulls.push_back(hull());
@@ -124,6 +133,10 @@ struct RawPile {
     void add(double mass, btCollisionShape* shape, const btTransform& pose, const btVector3& i) {
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, i);
         info.m_startWorldTransform = pose;
+        // Bullet multiplies the two values: the default material's 0.6 and
+        // 0.01, as our average of two equal materials gives them.
+        info.m_friction = std::sqrt(0.6);
+        info.m_restitution = 0.1;
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
     }

@@ -118,6 +118,13 @@ void store(ecs::entity entity, JointPtr joint) {
     (slot ? *slot : TmRegistry.emplace<Slot>(entity)) = Slot(std::move(joint));
 }
 
+JointPtr noBodyYet(const char* builder, ecs::entity child) {
+    log(TmLoggingLevel::kWarning) << builder << child
+                                  << " was valid, but the rigid body hasn't yet been created.."
+                                  << std::endl;
+    return nullptr;
+}
+
 bool inDifferentScenes(ecs::entity parent, ecs::entity child) {
     if (PhysXSystem::isSameScene(parent, child)) return false;
     log(TmLoggingLevel::kDebug) << parent << " and " << child << " are in different scenes"
@@ -145,12 +152,7 @@ JointPtr initMarker(ecs::entity solver, ecs::entity marker) {
     Frames frames = scaledFrames(record, sceneScaleOf(solver));
     Body* first = hasParent ? bodyIn(record.parent) : nullptr;
     Body* second = bodyIn(record.child);
-    if (!second) {
-        log(TmLoggingLevel::kWarning)
-            << "[initMarker]: " << record.child
-            << " was valid, but the rigid body hasn't yet been created.." << std::endl;
-        return nullptr;
-    }
+    if (!second) return noBodyYet("[initMarker]: ", record.child);
     TmLimitComponent limit = TmRegistry.get<TmLimitComponent>(marker);
     if (first && limit.autoOrient) autoOrient(limit, frames.parent, frames.child);
     TmD6JointSettings settings = d6Defaults();
@@ -187,12 +189,7 @@ JointPtr initD6JointComponent(ecs::entity solver, ecs::entity entity, ecs::entit
     Frames frames = scaledFrames(record, sceneScaleOf(solver));
     Body* first = Scene::valid(record.parent) ? anyBodyIn(record.parent) : nullptr;
     Body* second = anyBodyIn(record.child);
-    if (!second) {
-        log(TmLoggingLevel::kWarning)
-            << "[initD6]: " << record.child
-            << " was valid, but the rigid body hasn't yet been created.." << std::endl;
-        return nullptr;
-    }
+    if (!second) return noBodyYet("[initD6]: ", record.child);
     const auto* limit = TmRegistry.try_get<TmLimitComponent>(source);
     TmLimitComponent copy = limit ? *limit : TmLimitComponent{};
     if (limit && copy.enabled && copy.autoOrient) autoOrient(copy, frames.parent, frames.child);
