@@ -78,11 +78,18 @@ struct Ground {
     std::unique_ptr<btBvhTriangleMeshShape> mesh;
 };
 
+/// Our scene's settings: Bullet's 10 iterations, as the raw world has them.
+Physics::SceneSettings settings() {
+    Physics::SceneSettings settings;
+    settings.positionIterations = 10;
+    return settings;
+}
+
 /// Our scene with the pile.
 struct OurPile {
     OurPile()
         : configuration(std::make_shared<btDefaultCollisionConfiguration>()),
-          scene(ecs::null, Physics::SceneSettings{}, configuration) {
+          scene(ecs::null, settings(), configuration) {
         Physics::ShapeRecord record;
         record.simulationFilter.word3 = Physics::kCollideBit;
         auto ground = std::make_shared<Physics::ShapeList>();
