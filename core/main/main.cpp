@@ -15,6 +15,7 @@
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "core/util/environment.h"  // captures the environment at load
+#include "python/python_system.h"
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
@@ -84,6 +85,10 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
     context.state |= TmContextState::kInitialising;
+    // `tumbrac.quit` destroys the library before it ends the process.
+    const auto destroyLibrary = [] { (void)Main::destroy(); };
+    if (PythonSystem::init(gPythonArgv, destroyLibrary) != TmStatus::kSuccess)
+        return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
 
     ImGui::CreateContext();
@@ -95,7 +100,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
-    // The frame goes on whatever the host's flush answers.
+    // The frame goes on whatever the script layer's tick() and the host's flush answer.
+    (void)PythonSystem::update();
     (void)Host::getInterface()->flush();
     // Commands queued with TmEnqueueCommand reach their handlers once a frame,
     // after the host's flush; with no handler the queue is simply emptied.
@@ -112,7 +118,8 @@ TmStatus Main::destroy() {
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
     PhysXSystem::destroy();
-    (void)Logging::destroy();  // always kSuccess
+    (void)PythonSystem::destroy();  // always kSuccess
+    (void)Logging::destroy();       // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
 }
