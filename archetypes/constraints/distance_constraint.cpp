@@ -61,7 +61,7 @@ ecs::entity TmDistanceConstraint::create(const std::string& name) const {
 TmStatus TmDistanceConstraint::compute(ecs::entity entity, TmProperty* property,
                                        Host::Interface* host) const {
     return StartState::compute(property, [&] {
-        if (host->getRelativeFrame() > 0 && Scene::isInitialised(entity))
+        if (Constraints::pastStart(*host, entity))
             computeCurrentState(entity);
         else
             computeStartState(entity);

@@ -43,7 +43,7 @@ TmStatus TmPinConstraint::compute(ecs::entity entity, TmProperty* property,
                                   Host::Interface* host) const {
     return StartState::compute(property, [&] {
         if (!Common::isEnabledInUi(entity)) return false;
-        if (host->getRelativeFrame() > 0 && Scene::isInitialised(entity))
+        if (Constraints::pastStart(*host, entity))
             computeCurrentState(entity);
         else
             computeStartState(entity);

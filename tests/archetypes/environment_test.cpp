@@ -214,6 +214,7 @@ TEST_F(PieceAndCollisionGroup, CollisionGroupsNumberThemselvesFrom10) {
                        Tumbra::TmExportMessageComponent, TmSelectableComponent>(
             TmArchetype::kCollisionGroup, "first");
     const entity second = make(TmArchetype::kCollisionGroup, "second");
+    EXPECT_EQ(get<TmCollisionGroupComponent>(second).value, 11);
     ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::destroyNow(second));
     const entity third = make(TmArchetype::kCollisionGroup, "third");
     expectFields({
@@ -229,16 +230,17 @@ TEST_F(PieceAndCollisionGroup, CollisionGroupsNumberThemselvesFrom10) {
 
 TEST_F(PieceAndCollisionGroup, ADisabledCollisionGroupOutputsZeroAndKeepsItsId) {
     const entity group = make(TmArchetype::kCollisionGroup, "group");
+    const int id = get<TmCollisionGroupComponent>(group).value;
     const TmColor red{1.0f, 0.0f, 0.0f, 1.0f};
     block(group).setColor("color", red);
     block(group).setBoolean("enabled", false);
     EXPECT_EQ(compute(group, "collisionGroup", host), TmStatus::kSuccess);
     EXPECT_EQ(stored(group, "collisionGroup"), 0);
     EXPECT_FALSE(Tumbra::Scene::isEnabled(group));
-    EXPECT_EQ(get<TmCollisionGroupComponent>(group).value, 10);
+    EXPECT_EQ(get<TmCollisionGroupComponent>(group).value, id);
     EXPECT_EQ(get<TmColorComponent>(group).value.r, 1.0f);
     block(group).setBoolean("enabled", true);
-    EXPECT_EQ(host.getInteger(group, "collisionGroup"), 10) << "through the graph";
+    EXPECT_EQ(host.getInteger(group, "collisionGroup"), id) << "through the graph";
     EXPECT_TRUE(Tumbra::Scene::isEnabled(group));
     EXPECT_EQ(compute(group, "startState", host), TmStatus::kIgnored);
     EXPECT_EQ(stored(group, "startState"), -1);
