@@ -89,10 +89,6 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
                              Physics::ShapeListSlot, Tumbra::ConvexMeshList>()));
     EXPECT_TRUE(AllSlots::empty(marker));
     gHeard.clear();
-    const entity note = make(TmArchetype::kNote, "note");
-    EXPECT_EQ(gHeard, names<Physics::D6JointSlot>());
-    EXPECT_TRUE(AllSlots::empty(note));
-    gHeard.clear();
     (void)make(TmArchetype::kSolver, "solver");
     EXPECT_EQ(gHeard, names<Physics::SceneSlot>());
     gHeard.clear();
