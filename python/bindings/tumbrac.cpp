@@ -6,8 +6,10 @@
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
 #include "core/version.h"
+#include "python/bindings/binding_state.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/resources.h"
+#include "python/bindings/types/types_module.h"
 #include "python/event_layer.h"
 #include "python/python_system.h"
 
@@ -42,11 +44,16 @@ void body(py::module_& module) {
     py::options options;
     options.disable_function_signatures();
 
+    // Registered first, so it runs after every later exit handler (on_exit
+    // among them) while the interpreter still runs.
+    py::module_::import("atexit").attr("register")(py::cpp_function(&releaseBindingState));
+    // The value classes take and give the imgui module's vectors.
+    py::module_::import("imgui");
     module.attr("__doc__") = kDoc;
     module.attr("__version__") = kVersion;
     defineRootFunctions(module);
 
-    module.def_submodule("types", "Types module");
+    types::init(module);
     module.def_submodule("layout", "Layout module");
     module.def_submodule("host", "Host module");
     module.def_submodule("math", "Math module");
