@@ -37,6 +37,27 @@
 #include "scene/properties/property.h"
 #include "scene/selection/selection_state.h"
 
+namespace pybind11::detail {
+
+/// Angles in radians reach Python as plain floats.
+template <>
+struct type_caster<Tumbra::Math::Radd> {
+    PYBIND11_TYPE_CASTER(Tumbra::Math::Radd, const_name("float"));
+
+    bool load(handle source, bool convert) {
+        make_caster<double> number;
+        if (!number.load(source, convert)) return false;
+        value = Tumbra::Math::Radd(cast_op<double>(number));
+        return true;
+    }
+
+    static handle cast(Tumbra::Math::Radd angle, return_value_policy, handle) {
+        return PyFloat_FromDouble(angle.value());
+    }
+};
+
+}  // namespace pybind11::detail
+
 TUMBRA_ENUM_CASTER(TmNoteEventType)
 TUMBRA_ENUM_CASTER(Tumbra::CurveEval::TangentType)
 TUMBRA_ENUM_CASTER(TmContextState)

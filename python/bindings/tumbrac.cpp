@@ -7,6 +7,8 @@
 #include "core/context/up_axis.h"
 #include "core/version.h"
 #include "python/bindings/binding_state.h"
+#include "python/bindings/events/handlers.h"
+#include "python/bindings/host/host_module.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/resources.h"
 #include "python/bindings/types/types_module.h"
@@ -55,9 +57,9 @@ void body(py::module_& module) {
 
     types::init(module);
     module.def_submodule("layout", "Layout module");
-    module.def_submodule("host", "Host module");
+    host::init(module);
     module.def_submodule("math", "Math module");
-    module.def_submodule("handlers", "Handlers module: Call `tumbrac.install()` before you use.");
+    events::init(module);
     module.def_submodule("scene", "Scene module");
     module.def_submodule("widgets", "");
     module.def_submodule("render", "Render module");

@@ -28,6 +28,16 @@ py::object element(const T& value) {
     return py::cast(value, kElementPolicy<T>);
 }
 
+/// An item converted to an element; TypeError naming the item when it cannot be.
+template <typename T>
+T load(py::handle item) {
+    try {
+        return py::cast<T>(item);
+    } catch (const py::cast_error&) {
+        throw py::type_error("Unable to convert " + py::repr(item).cast<std::string>());
+    }
+}
+
 /// The index i of a sequence of `size`, negative from the end; IndexError outside.
 inline std::size_t wrapIndex(Py_ssize_t i, std::size_t size) {
     const auto n = static_cast<Py_ssize_t>(size);
@@ -77,7 +87,7 @@ pybind11::class_<V> bindList(pybind11::handle scope, const char* name) {
         .def(py::init<const V&>(), "Copy constructor")
         .def(py::init([](const py::iterable& items) {
                  V v;
-                 for (const py::handle item : items) v.push_back(py::cast<T>(item));
+                 for (const py::handle item : items) v.push_back(containers::load<T>(item));
                  return v;
              }),
              "Construct from an iterable object")
@@ -137,7 +147,7 @@ pybind11::class_<V> bindList(pybind11::handle scope, const char* name) {
             py::arg("index") = -1)
         .def("extend", [](V& v, const py::iterable& items) {
             V added;
-            for (const py::handle item : items) added.push_back(py::cast<T>(item));
+            for (const py::handle item : items) added.push_back(containers::load<T>(item));
             v.insert(v.end(), added.begin(), added.end());
         });
     if constexpr (std::equality_comparable<T>) {
@@ -173,7 +183,7 @@ pybind11::class_<M> bindMap(pybind11::handle scope, const char* name) {
     const auto fromDict = [](const py::dict& items) {
         M m;
         for (const auto& [key, value] : items)
-            m.insert_or_assign(py::cast<K>(key), py::cast<T>(value));
+            m.insert_or_assign(containers::load<K>(key), containers::load<T>(value));
         return m;
     };
     const auto find = [](M& m, const K& key) {

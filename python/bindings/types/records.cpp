@@ -45,7 +45,10 @@ void defineRect2D(py::module_& types) {
             "contains",
             [](const TmRect2D& r, const ImVec2& p) { return r.contains(toVector2f(p)); },
             py::arg("point"))
-        .def("intersects", &TmRect2D::intersects, py::arg("other"));
+        .def(
+            "intersects",
+            [](const TmRect2D& r, const TmRect2D& other) { return r.intersects(other); },
+            py::arg("other"));
 }
 
 void defineInstrumentEvent(py::module_& types) {
