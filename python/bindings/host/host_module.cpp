@@ -33,7 +33,9 @@ py::list& installedInterfaces() {
     return *installed;
 }
 
+/// TypeError for None: the library always has an interface.
 void setInterface(const py::object& interface) {
+    if (interface.is_none()) throw py::type_error("setInterface takes an Interface, not None");
     Interface* native = interface.cast<Interface*>();
     installedInterfaces().append(interface);
     Host::setInterface(native);

@@ -13,8 +13,7 @@ namespace py = pybind11;
 
 /// Red, green and blue by index 0 to 2; alpha has no index.
 float& channel(TmColor& color, std::size_t i) {
-    float* channels[] = {&color.r, &color.g, &color.b};
-    return *channels[values::checkedIndex(i, 3)];
+    return values::indexedField<float, 3>({&color.r, &color.g, &color.b}, i);
 }
 
 void defineColor(py::class_<TmColor>& cls) {

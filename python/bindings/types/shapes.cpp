@@ -12,8 +12,7 @@ namespace {
 namespace py = pybind11;
 
 double& angle(TmEulerRotation& e, std::size_t i) {
-    double* angles[] = {&e.x, &e.y, &e.z};
-    return *angles[values::checkedIndex(i, 3)];
+    return values::indexedField<double, 3>({&e.x, &e.y, &e.z}, i);
 }
 
 void defineEuler(py::class_<TmEulerRotation>& cls) {

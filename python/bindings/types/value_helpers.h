@@ -2,6 +2,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -20,6 +21,12 @@ inline std::size_t checkedIndex(std::size_t i, std::size_t n,
                                 const char* message = "Index out of range") {
     if (i >= n) throw py::index_error(message);
     return i;
+}
+
+/// The field of index i among `fields`; IndexError "Index out of range" past the last.
+template <typename Field, std::size_t N>
+Field& indexedField(const std::array<Field*, N>& fields, std::size_t i) {
+    return *fields[checkedIndex(i, N)];
 }
 
 /// The numbers separated by ", ", each as a stream writes it at `precision`
