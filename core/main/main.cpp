@@ -15,6 +15,7 @@
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "core/util/environment.h"  // captures the environment at load
+#include "python/https/https.h"
 #include "python/python_system.h"
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
@@ -22,6 +23,7 @@
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/properties.h"
+#include "simulation/world/physx_system.h"
 
 namespace Tumbra {
 
@@ -77,8 +79,10 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmRegistry.destroy(TmRegistry.create());
 
     // The systems in start-up order; one that fails stops the start-up.
-    for (TmStatus (*start)() :
-         {Logging::init, Properties::init, Evaluation::init, Event::init, Archetypes::init})
+    for (TmStatus (*start)() : {Logging::init, Properties::init, Evaluation::init})
+        if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
+    PhysXSystem::init();
+    for (TmStatus (*start)() : {Event::init, Archetypes::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
     TmGlobals->emplace<TmInstrumentRegistry>();
     if (Scene::init() != TmStatus::kSuccess) return TmStatus::kFailure;
@@ -119,8 +123,10 @@ TmStatus Main::destroy() {
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
     Host::setInterface(gInitialHost);
+    PhysXSystem::destroy();
     (void)PythonSystem::destroy();  // always kSuccess
-    (void)Logging::destroy();       // always kSuccess
+    Https::shutdown();
+    (void)Logging::destroy();  // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
 }

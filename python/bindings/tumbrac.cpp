@@ -9,6 +9,7 @@
 #include "python/bindings/binding_state.h"
 #include "python/bindings/events/handlers.h"
 #include "python/bindings/host/host_module.h"
+#include "python/bindings/https.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/resources.h"
 #include "python/bindings/types/types_module.h"
@@ -71,7 +72,7 @@ void body(py::module_& module) {
     module.def_submodule("logging", "Logging module");
     module.def_submodule("instrument", "");
     resources::init(module);
-    module.def_submodule("https", "Internet module");
+    https::init(module);
     module.def_submodule("imgui_ext", "ImGui extension module");
 
     module.def_submodule("archetypes", "Archetype module");

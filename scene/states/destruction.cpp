@@ -34,9 +34,8 @@ namespace {
 constexpr TmArchetype kAlwaysSafe = TmArchetype::kAnimationTrack | TmArchetype::kAnyClip;
 
 bool atSimulationStart(ecs::entity solver) {
-    const TmTimeComponent* time =
-        solver == TmArchetype::kSolver ? TmRegistry.try_get<TmTimeComponent>(solver) : nullptr;
-    return time && time->simulationFrame == 0;
+    return solver == TmArchetype::kSolver &&
+           TmRegistry.get<TmTimeComponent>(solver).simulationFrame == 0;
 }
 
 /// False while a solver the entity's "startState" feeds stands at simulation
@@ -55,7 +54,7 @@ bool safeToDestroy(ecs::entity entity) {
 void removeGraphNodes(ecs::entity entity) {
     if (const TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity)) {
         TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-        for (const auto& [name, property] : block->properties)
+        for (const auto& [name, property] : block->properties())
             (void)graph.removeNode(property->node);  // always kSuccess
     }
     if (const std::uint64_t* node = TmRegistry.try_get<std::uint64_t>(entity))

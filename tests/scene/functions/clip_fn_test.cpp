@@ -101,7 +101,7 @@ TEST_F(ClipFunctions, EvaluationFallsBackToTheStaticValueOfEachPropertyType) {
     const Row rows[] = {{"inputMatrix", 12, 7.0},
                         {"inputMatrix", 0, 1.0},
                         {"enabled", 0, 1.0},
-                        {"startState", 0, -1.0}};
+                        {"fieldSeed", 0, 1515.0}};
     for (const Row& row : rows)
         EXPECT_EQ(fn().evaluate(marker, row.property, 3.0, row.index), row.expected)
             << row.property << "[" << row.index << "]";
