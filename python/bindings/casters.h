@@ -28,8 +28,10 @@
 #include "core/math/types.h"
 #include "core/shared/color.h"
 #include "core/shared/enums.h"
+#include "core/shared/force_mode.h"
 #include "python/bindings/entity_caster.h"
 #include "python/bindings/enum_class.h"
+#include "python/bindings/types/members_dirty_flags.h"
 #include "scene/animation/clip_animation.h"
 #include "scene/archetype/archetype_base.h"
 #include "scene/curve_eval/keyframe.h"
@@ -62,8 +64,10 @@ TUMBRA_ENUM_CASTER(TmNoteEventType)
 TUMBRA_ENUM_CASTER(Tumbra::CurveEval::TangentType)
 TUMBRA_ENUM_CASTER(TmContextState)
 TUMBRA_ENUM_CASTER(TmEvaluatorHint)
+TUMBRA_ENUM_CASTER(Tumbra::Bindings::MembersDirtyFlags)
 TUMBRA_ENUM_CASTER(TmLightingModel)
 TUMBRA_ENUM_CASTER(TmRenderLayer)
+TUMBRA_ENUM_CASTER(TmForceMode)
 TUMBRA_ENUM_CASTER(TmBufferType)
 TUMBRA_ENUM_CASTER(TmSampleState)
 TUMBRA_ENUM_CASTER(TmGraphType)
@@ -79,6 +83,7 @@ TUMBRA_ENUM_CASTER(TmSymmetryAxis)
 TUMBRA_ENUM_CASTER(TmRenderEnvironment)
 TUMBRA_ENUM_CASTER(TmSelectionState)
 TUMBRA_ENUM_CASTER(TmLoggingLevel)
+TUMBRA_ENUM_CASTER(TmLoggingName)
 
 namespace Tumbra::Bindings {
 

@@ -7,22 +7,23 @@ import tumbra_testing as probe
 import tumbrac
 from tumbrac import types
 
-# Classes and enumerations as registered; the ones whose engine types come
-# later (WindowEvent, MembersDirty, ForceMode) take their places when they land.
+# Classes and enumerations as registered; WindowEvent, whose engine type
+# comes later, takes its place when it lands.
 TYPES_ORDER = [
     "Vector", "VectorF", "Vector2", "Vector2f", "Vector2i", "Vector4", "Quaternion", "Matrix",
     "Color", "Euler", "ColorHsv", "Mesh", "BoundingBox", "ViewportResizeEvent", "CameraTarget",
     "ClipIntersection", "Rect2D", "InstrumentEvent", "Archetype", "Rect2Di", "Coord2D",
     "NodePayload", "Property", "Sequencer", "ClipEvent", "NoteEventType", "Entity", "TangentType",
     "Tangent", "TangentPair", "ClipTarget", "ClipChannel", "ClipCurve", "Keyframe",
-    "LightingModel", "RenderLayer", "BufferType", "Default", "RenderEnvironment", "SelectionState",
+    "LightingModel", "RenderLayer", "ForceMode", "BufferType", "Default", "RenderEnvironment",
+    "SelectionState",
 ]
 ROOT_ORDER = [
     "ClipTargets", "ClipChannels", "Curves", "TmKeyframes", "TmArchetypeBases",
     "TmInstrumentBases", "Vectors", "Paths", "Integers", "Colors", "Uints", "Indices", "Enums",
     "Properties", "Strings", "Planes", "Edges", "ClipEvents", "Bools", "Entities",
-    "ContextState", "EvaluatorHint", "SampleState", "GraphType", "RaycastHit", "Status", "Axis",
-    "Behaviour", "Archetype", "GeometryType", "PropertyType", "Mode", "SymmetryAxis",
+    "ContextState", "EvaluatorHint", "MembersDirty", "SampleState", "GraphType", "RaycastHit",
+    "Status", "Axis", "Behaviour", "Archetype", "GeometryType", "PropertyType", "Mode", "SymmetryAxis",
 ]
 
 
@@ -38,7 +39,8 @@ def test_registration_order():
 
 MEMBER_COUNTS = [
     (types.NoteEventType, 4), (types.TangentType, 3), (tumbrac.ContextState, 8),
-    (tumbrac.EvaluatorHint, 3), (types.LightingModel, 3), (types.RenderLayer, 3),
+    (tumbrac.EvaluatorHint, 3), (tumbrac.MembersDirty, 5), (types.LightingModel, 3),
+    (types.RenderLayer, 3), (types.ForceMode, 4),
     (types.BufferType, 3), (tumbrac.SampleState, 4), (tumbrac.GraphType, 2), (tumbrac.Status, 7),
     (tumbrac.Axis, 3), (types.Default, 12), (tumbrac.Behaviour, 3), (tumbrac.Archetype, 31),
     (tumbrac.GeometryType, 8), (tumbrac.PropertyType, 18), (tumbrac.Mode, 9),
@@ -60,7 +62,9 @@ RULES = [
     ("tumbrac.kLiveMode is tumbrac.Mode.kPoseMode", True),
     ("'kLiveMode' in [m.name for m in tumbrac.Mode]", False),
     ("int(tumbrac.kAnyMode) == 4294967295", True),
-    ("tumbrac.kNone is tumbrac.Archetype.kNone", True),
+    ("tumbrac.kNone is tumbrac.Archetype.kNone and tumbrac.MembersDirty.kNone == 0", True),
+    ("tumbrac.kUiOutliner is tumbrac.MembersDirty.kUiOutliner and tumbrac.kAll == 0x7fffffff", True),
+    ("types.kImpulse is types.ForceMode.kImpulse and types.kAcceleration == 3", True),
     ("tumbrac.Archetype.kCluster2 is tumbrac.Archetype.kCluster", True),
     ("tumbrac.Archetype.kDagEntity is tumbrac.Archetype.kRigidBody", True),
     ("hasattr(tumbrac, 'kCluster2') or hasattr(tumbrac, 'kDagEntity')", False),

@@ -41,7 +41,15 @@ void defineStateEnumerations(py::module_& root, py::module_& types) {
         defineEnum<E>(root, "EvaluatorHint",
                       {{"kOff", E::kOff}, {"kHost", E::kHost}, {"kTumbra", E::kTumbra}});
     }
-    // MembersDirty comes here with the solver's members-dirty mask.
+    {
+        using E = MembersDirtyFlags;
+        defineEnum<E>(root, "MembersDirty",
+                      {{"kNone", E::kNone},
+                       {"kBuffer", E::kBuffer},
+                       {"kUiOutliner", E::kUiOutliner},
+                       {"kUiProperties", E::kUiProperties},
+                       {"kAll", E::kAll}});
+    }
     {
         using E = TmLightingModel;
         defineEnum<E>(types, "LightingModel",
@@ -52,7 +60,14 @@ void defineStateEnumerations(py::module_& root, py::module_& types) {
         defineEnum<E>(types, "RenderLayer",
                       {{"kBehind", E::kBehind}, {"kInside", E::kInside}, {"kFront", E::kFront}});
     }
-    // ForceMode comes here with the physics function sets.
+    {
+        using E = TmForceMode;
+        defineEnum<E>(types, "ForceMode",
+                      {{"kForce", E::kForce},
+                       {"kImpulse", E::kImpulse},
+                       {"kVelocityChange", E::kVelocityChange},
+                       {"kAcceleration", E::kAcceleration}});
+    }
     {
         using E = TmBufferType;
         defineEnum<E>(types, "BufferType",

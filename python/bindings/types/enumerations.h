@@ -14,8 +14,8 @@ void defineNoteEventType(pybind11::module_& types);
 /// TangentType on `types`.
 void defineTangentType(pybind11::module_& types);
 
-/// ContextState, EvaluatorHint, LightingModel, RenderLayer, BufferType,
-/// SampleState and GraphType, each on its module.
+/// ContextState, EvaluatorHint, MembersDirty, LightingModel, RenderLayer,
+/// ForceMode, BufferType, SampleState and GraphType, each on its module.
 void defineStateEnumerations(pybind11::module_& root, pybind11::module_& types);
 
 /// Status, Axis, Default, Behaviour, Archetype, GeometryType (then
