@@ -152,7 +152,7 @@ def test_a_python_host_drives_frames(restore_host):
     for frame in range(3):
         assert probe.nextFrame() == tumbrac.kSuccess
     assert [name for name, _ in recording.calls] == ["flush"] * 3
-    assert probe.hostGetScalar(chain[1], "mass") == 2.5
+    assert chain[1]["mass", tumbrac.kScalar] == 2.5
     assert recording.calls[-1] == ("getScalar", (chain[1], "mass"))
     assert probe.hostCreate(tumbrac.kMarker, "made") == t.Entity(77)
 

@@ -6,6 +6,7 @@
 #include "core/host/interface.h"
 #include "core/shared/archetype_component.h"
 #include "python/bindings/casters.h"
+#include "python/bindings/types/entity_items.h"
 #include "scene/entities/names.h"
 #include "scene/selection/selection.h"
 
@@ -41,13 +42,14 @@ bool hostHasProperty(const EntityHandle& handle, const std::string& name) {
 
 void defineEntity(py::module_& types) {
     using H = EntityHandle;
-    py::class_<H>(types, "Entity")
-        .def(py::init([](std::uint32_t value) { return H{ecs::entity{value}}; }))
+    py::class_<H> cls(types, "Entity");
+    cls.def(py::init([](std::uint32_t value) { return H{ecs::entity{value}}; }))
         .def(
             "__eq__", [](const H& a, const H& b) { return a.value == b.value; }, py::is_operator())
         .def(
-            "__ne__", [](const H& a, const H& b) { return a.value != b.value; }, py::is_operator())
-        .def("__contains__", &hostHasProperty)
+            "__ne__", [](const H& a, const H& b) { return a.value != b.value; }, py::is_operator());
+    defineItemAccess(cls);
+    cls.def("__contains__", &hostHasProperty)
         .def("hasProperty", &hostHasProperty)
         .def("__repr__",
              [](const H& handle) {
