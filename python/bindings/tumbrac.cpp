@@ -10,8 +10,10 @@
 #include "python/bindings/events/handlers.h"
 #include "python/bindings/host/host_module.h"
 #include "python/bindings/https.h"
+#include "python/bindings/logging_module.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/resources.h"
+#include "python/bindings/scene_module.h"
 #include "python/bindings/types/types_module.h"
 #include "python/event_layer.h"
 #include "python/python_system.h"
@@ -61,7 +63,7 @@ void body(py::module_& module) {
     host::init(module);
     module.def_submodule("math", "Math module");
     events::init(module);
-    module.def_submodule("scene", "Scene module");
+    scene::init(module);
     module.def_submodule("widgets", "");
     module.def_submodule("render", "Render module");
     module.def_submodule("hid", "Input module");
@@ -69,7 +71,7 @@ void body(py::module_& module) {
     module.def_submodule("ui", "UI module");
     module.def_submodule("fn", "Function sets");
     module.def_submodule("geometry", "Geometry to use with e.g. marker['inputGeometry']");
-    module.def_submodule("logging", "Logging module");
+    logging::init(module);
     module.def_submodule("instrument", "");
     resources::init(module);
     https::init(module);

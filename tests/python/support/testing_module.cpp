@@ -74,6 +74,8 @@ void defineEngineProbes(py::module_& module) {
         return names;
     });
     module.def("defaultEntity", &Tumbra::Scene::getDefault);
+    // An entity of the registry alone: no name, no archetype, no components.
+    module.def("bareEntity", [] { return TmRegistry.create(); });
 }
 
 /// Sends an engine event by the name of the handler list it feeds.
@@ -188,9 +190,6 @@ void defineHostProbes(py::module_& module) {
     module.def("hostFlush", [] { return getInterface()->flush(); });
     module.def("hostSaveScene",
                [](const std::string& path) { return getInterface()->saveScene(path); });
-    module.def("hostGetScalar", [](entity e, const std::string& name) {
-        return getInterface()->getScalar(e, name);
-    });
     module.def("hostCreate", [](TmArchetype arch, const std::string& name) {
         return getInterface()->create(arch, name, Tumbra::ecs::null);
     });
