@@ -12,6 +12,7 @@
 #include "python/bindings/https.h"
 #include "python/bindings/logging_module.h"
 #include "python/bindings/multi_phase_module.h"
+#include "python/bindings/registry_module.h"
 #include "python/bindings/resources.h"
 #include "python/bindings/scene_module.h"
 #include "python/bindings/types/types_module.h"
@@ -82,7 +83,7 @@ void body(py::module_& module) {
     module.def_submodule("physics", "Physics module");
     // The submodule made above, extended; its docstring is replaced.
     module.def_submodule("geometry", "Geometry module");
-    module.def_submodule("registry", "Registry module");
+    registry::init(module);
     module.def_submodule("components", "Components module");
 }
 

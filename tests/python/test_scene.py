@@ -1,9 +1,11 @@
 """tumbrac.scene: the scene model's functions, their order and their calling rules."""
 
+import json
+
 import pytest
 import tumbra_testing as probe
 import tumbrac
-from tumbrac import scene
+from tumbrac import registry, scene
 from tumbrac import types as t
 
 ORDER = [
@@ -161,5 +163,7 @@ def test_a_script_builds_and_evaluates_a_scene(chain):
     first["mass"] = 4.5
     assert [p.getEntity() for p in scene.getIncoming(second, "mass")] == [first]
     assert scene.findMembers(solver, tumbrac.kMarker) == [first, second]
+    document = json.dumps(json.loads(registry.dumps()))
+    assert all(scene.getName(e) in document for e in (solver, first, second))
     assert scene.destroy(second) == tumbrac.kSuccess
     assert not scene.valid(second) and scene.invalid(second)
