@@ -12,6 +12,7 @@
 #include "python/bindings/https.h"
 #include "python/bindings/logging_module.h"
 #include "python/bindings/multi_phase_module.h"
+#include "python/bindings/properties_module.h"
 #include "python/bindings/registry_module.h"
 #include "python/bindings/resources.h"
 #include "python/bindings/scene_module.h"
@@ -68,7 +69,7 @@ void body(py::module_& module) {
     module.def_submodule("widgets", "");
     module.def_submodule("render", "Render module");
     module.def_submodule("hid", "Input module");
-    module.def_submodule("properties", "Properties module");
+    properties::init(module);
     module.def_submodule("ui", "UI module");
     module.def_submodule("fn", "Function sets");
     module.def_submodule("geometry", "Geometry to use with e.g. marker['inputGeometry']");

@@ -8,7 +8,7 @@
 #include "core/shared/rect2d.h"
 #include "python/bindings/casters.h"
 #include "scene/animation/tangent_pair.h"
-#include "scene/graph/node_payload.h"
+#include "scene/properties/properties.h"
 
 namespace Tumbra::Bindings::types {
 
@@ -84,11 +84,11 @@ void defineHandles(py::module_& types) {
         .def(py::init<std::int32_t, std::int32_t>(), py::arg("x"), py::arg("y"), "Constructor")
         .def_readwrite("x", &TmCoord2D::x)
         .def_readwrite("y", &TmCoord2D::y);
-    py::class_<_NodePayload>(types, "NodePayload")
-        .def_readonly("entity", &_NodePayload::entity)
-        .def_property_readonly("propertyName", [](const _NodePayload& payload) {
-            return payload.property ? payload.property->getName() : std::string();
-        });
+    // Holds the property name, not the property: it stays readable after the
+    // property goes.
+    py::class_<TmNodePayload>(types, "NodePayload")
+        .def_readonly("entity", &TmNodePayload::entity)
+        .def_readonly("propertyName", &TmNodePayload::propertyName);
     Unowned<TmProperty>(types, "Property")
         .def("getType", &TmProperty::getType)
         .def("getName", &TmProperty::getName)
