@@ -26,9 +26,15 @@ ORDER = [
 ]
 
 
-def test_functions_in_registration_order():
+def test_functions_in_registration_order_with_their_help_texts():
     names = [name for name, value in vars(scene).items() if callable(value)]
     assert names == ORDER
+    help_texts = {
+        "getCurrentFrame": "Get the current frame", "setCurrentFrame": "Set the current time",
+        "remove": "Tag entity as removed (but not destroyed)", "isDefault": "Is it a default entity?",
+        "getIncoming": "Get incoming properties to this property", "destroy": None, "ls": None,
+    }
+    assert {name: getattr(scene, name).__doc__ for name in help_texts} == help_texts
 
 
 @pytest.fixture
