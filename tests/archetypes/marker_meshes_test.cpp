@@ -1,0 +1,542 @@
+#include <gtest/gtest.h>
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "archetypes/marker/marker.h"
+#include "archetypes/marker/output_geometry.h"
+#include "core/components/change_flags.h"
+#include "core/components/color_component.h"
+#include "core/components/convex_decomposition_component.h"
+#include "core/components/convex_mesh_component.h"
+#include "core/components/geometry_description_component.h"
+#include "core/components/mesh_component.h"
+#include "core/components/scale_component.h"
+#include "core/logging/output_streams.h"
+#include "core/math/transform.h"
+#include "geometry/human.h"
+#include "marker_fixture.h"
+#include "scene/entities/entity_printer.h"
+#include "scene/hierarchy/hierarchy.h"
+#include "simulation/bullet/cooking/cook_components.h"
+
+namespace {
+
+using Tumbra::TmMarker;
+using Tumbra::ecs::entity;
+using Tumbra::Math::Vector3d;
+using Tumbra::Math::Vector4d;
+
+constexpr short kMesh = 4;
+constexpr short kOff = 0;
+constexpr short kIslands = 1;
+constexpr short kAutomatic = 2;
+
+/// Four vertices at `at` (a unit corner) and their four triangles, numbered from `base`.
+void addTetrahedron(TmMesh& mesh, Vector3d at) {
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const Vector3d& corner :
+         {Vector3d(0), Vector3d(1, 0, 0), Vector3d(0, 1, 0), Vector3d(0, 0, 1)})
+        mesh.vertices.push_back(at + corner);
+    for (const std::uint32_t i : {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3})
+        mesh.indices.push_back(base + i);
+}
+
+TmMesh twoTetrahedraAndAStrayTriangle() {
+    TmMesh mesh;
+    addTetrahedron(mesh, Vector3d(0));
+    addTetrahedron(mesh, Vector3d(5, 0, 0));
+    for (const Vector3d& v : {Vector3d(9, 0, 0), Vector3d(10, 0, 0), Vector3d(9, 1, 0)})
+        mesh.vertices.push_back(v);
+    for (const std::uint32_t i : {8, 9, 10}) mesh.indices.push_back(i);
+    return mesh;
+}
+
+TmMesh withoutIndices(TmMesh mesh) {
+    mesh.indices.clear();
+    return mesh;
+}
+
+std::vector<std::size_t> sizes(const std::vector<TmMeshComponent>& pieces) {
+    std::vector<std::size_t> counts;
+    for (const TmMeshComponent& piece : pieces) counts.push_back(piece.vertices.size());
+    return counts;
+}
+
+std::string show(const std::vector<std::size_t>& counts) {
+    std::string text;
+    for (const std::size_t c : counts) text += std::to_string(c) + " ";
+    return text;
+}
+
+class MarkerMeshes : public MarkerFixture {
+protected:
+    void SetUp() override {
+        MarkerFixture::SetUp();
+        EXPECT_EQ(TmStatus::kSuccess,
+                  Tumbra::Logging::setLevel(TmLoggingLevel::kTrace, TmLoggingName::kMarker));
+        Tumbra::setDebugStream(&debug);
+    }
+    void TearDown() override {
+        Tumbra::setDebugStream(nullptr);
+        MarkerFixture::TearDown();
+    }
+
+    /// A mesh marker of the input mesh in the mode, without hard geometry.
+    entity meshMarker(const std::string& name, const TmMesh& input, short mode) const {
+        const entity e = member(name);
+        block(e).setEnum("shapeType", kMesh);
+        block(e).setEnum("convexDecomposition", mode);
+        block(e).setBoolean("useHardGeometry", false);
+        block(e).setMesh("inputGeometry", input);
+        return e;
+    }
+
+    static const std::vector<TmMeshComponent>& pieces(entity e) {
+        return get<std::vector<TmMeshComponent>>(e);
+    }
+
+    std::ostringstream debug;
+};
+
+TEST_F(MarkerMeshes, TheMeshStateClampsWhatItReads) {
+    auto shape = [](entity e) -> TmGeometryDescriptionComponent& {
+        return get<TmGeometryDescriptionComponent>(e);
+    };
+    auto settings = [](entity e) -> TmConvexDecompositionComponent& {
+        return get<TmConvexDecompositionComponent>(e);
+    };
+    auto integer = [](const char* name, int value) {
+        return [=](TmPropertyBlock& b) { b.setInteger(name, value); };
+    };
+    const std::vector<ClampCase> cases = {
+        {"shapeVertexLimit 256", integer("shapeVertexLimit", 256),
+         [&](entity e) { return shape(e).vertexLimit; }, 255},
+        {"shapeVertexLimit 4", integer("shapeVertexLimit", 4),
+         [&](entity e) { return shape(e).vertexLimit; }, 8},
+        {"shapeVertexLimit 100", integer("shapeVertexLimit", 100),
+         [&](entity e) { return shape(e).vertexLimit; }, 100},
+        {"convexMaxConvexHulls 0", integer("convexMaxConvexHulls", 0),
+         [&](entity e) { return settings(e).maxConvexHulls; }, 1},
+        {"convexMaxConvexHulls 1", integer("convexMaxConvexHulls", 1),
+         [&](entity e) { return settings(e).maxConvexHulls; }, 1},
+        {"convexMaxConvexHulls 2", integer("convexMaxConvexHulls", 2),
+         [&](entity e) { return settings(e).maxConvexHulls; }, 2},
+        {"convexConcavity 3", [](TmPropertyBlock& b) { b.setScalar("convexConcavity", 3.0); },
+         [&](entity e) { return settings(e).concavity; }, 1},
+        {"convexConcavity -1", [](TmPropertyBlock& b) { b.setScalar("convexConcavity", -1.0); },
+         [&](entity e) { return settings(e).concavity; }, 0},
+        {"convexResolution 20", integer("convexResolution", 20),
+         [&](entity e) { return settings(e).resolution; }, 20},
+        {"shapeType 3 (cylinder)", [](TmPropertyBlock& b) { b.setEnum("shapeType", 3); },
+         [&](entity e) { return shape(e).type; }, 0},
+        {"shapeType 5 (plane)", [](TmPropertyBlock& b) { b.setEnum("shapeType", 5); },
+         [&](entity e) { return shape(e).type; }, 0},
+        {"shapeType 6 (tapered capsule)", [](TmPropertyBlock& b) { b.setEnum("shapeType", 6); },
+         [&](entity e) { return shape(e).type; }, 6},
+        {"shapeRadius -2", [](TmPropertyBlock& b) { b.setLinear("shapeRadius", -2.0); },
+         [&](entity e) { return shape(e).radius; }, 1e-9f},
+        {"shapeLength 0", [](TmPropertyBlock& b) { b.setLinear("shapeLength", 0.0); },
+         [&](entity e) { return shape(e).length; }, 1e-9f},
+        {"shapeExtents y 0",
+         [](TmPropertyBlock& b) {
+             b.setLinear3("shapeExtents", {2, 0, 3});
+         },
+         [&](entity e) { return shape(e).extents.y; }, 0.01f},
+        {"inputGeometryQuantisedCount -5", integer("inputGeometryQuantisedCount", -5),
+         [&](entity e) { return shape(e).quantisedCount; }, 0},
+        {"inputGeometryQuantisedCount 70000", integer("inputGeometryQuantisedCount", 70000),
+         [&](entity e) { return shape(e).quantisedCount; }, 65535},
+        {"convexDecomposition 2", [](TmPropertyBlock& b) { b.setEnum("convexDecomposition", 2); },
+         [&](entity e) { return shape(e).convexDecomposition; }, 2},
+    };
+    expectClamps(cases, &TmMarker::computeMeshState);
+}
+
+TEST_F(MarkerMeshes, EveryMeshStateStartsFromTheCreationValues) {
+    get<TmGeometryDescriptionComponent>(marker).checkZeroAreaTriangles = true;
+    get<TmConvexDecompositionComponent>(marker).symmetryBias = 0.5;
+    get<TmMeshChangedComponent>(marker) = {false, false};
+    block(marker).setLinear("shapeRadius", 3.0);
+    TmMarker::computeMeshState(marker);
+    EXPECT_FALSE(get<TmGeometryDescriptionComponent>(marker).checkZeroAreaTriangles);
+    EXPECT_EQ(get<TmConvexDecompositionComponent>(marker).symmetryBias, 0.05);
+    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).type, 1);
+    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).radius, 3.0f);
+    EXPECT_TRUE(get<TmMeshChangedComponent>(marker).physics);
+    EXPECT_TRUE(get<TmMeshChangedComponent>(marker).render);
+}
+
+TEST_F(MarkerMeshes, EachModeGivesItsPieces) {
+    struct Case {
+        const char* name;
+        TmMesh input;
+        short mode;
+        std::vector<std::size_t> pieces;
+    };
+    const TmMesh tetrahedra = twoTetrahedraAndAStrayTriangle();
+    const std::vector<Case> cases = {
+        {"Islands: two tetrahedra, no stray triangle", tetrahedra, kIslands, {4, 4}},
+        {"Off: the whole mesh", tetrahedra, kOff, {11}},
+        {"Automatic: a hull per tetrahedron and the triangle", tetrahedra, kAutomatic, {4, 4, 3}},
+        {"no indices, Off", withoutIndices(tetrahedra), kOff, {11}},
+        {"no indices, Islands", withoutIndices(tetrahedra), kIslands, {11}},
+        {"no indices, Automatic", withoutIndices(tetrahedra), kAutomatic, {11}},
+    };
+    for (const Case& c : cases) {
+        const entity e = meshMarker(c.name, c.input, c.mode);
+        TmMarker::computeMeshState(e);
+        EXPECT_EQ(show(sizes(pieces(e))), show(c.pieces)) << c.name;
+        EXPECT_EQ(get<TmGeometryDescriptionComponent>(e).type, kMesh) << c.name;
+    }
+}
+
+TEST_F(MarkerMeshes, AMeshWithoutPiecesBecomesAMagentaSphere) {
+    struct Case {
+        const char* name;
+        TmMesh input;
+        short mode;
+        std::string message;  ///< in the log, or on the warning stream
+    };
+    TmMesh two;
+    two.vertices = {Vector3d(0), Vector3d(1)};
+    two.indices = {0, 1, 1};
+    TmMesh pastTheEnd = twoTetrahedraAndAStrayTriangle();
+    pastTheEnd.indices[4] = 11;
+    TmMesh noTriangle = withoutIndices(twoTetrahedraAndAStrayTriangle());
+    noTriangle.indices = {0, 1};
+    const std::vector<Case> cases = {
+        {"an empty input", TmMesh{}, kIslands, ""},
+        {"Islands of 2 vertices", two, kIslands, ": less than 3 vertices"},
+        {"Islands with an index past the end", pastTheEnd, kIslands,
+         ": index 11 past the last of 11 vertices"},
+        {"Automatic with an index past the end", pastTheEnd, kAutomatic,
+         ": index 11 past the last of 11 vertices"},
+        {"Automatic without a triangle", noTriangle, kAutomatic, "Decomposition failed\n"},
+        {"an unknown mode", twoTetrahedraAndAStrayTriangle(), 7, ": no mode 7"},
+    };
+    for (const Case& c : cases) {
+        const entity e = meshMarker(c.name, c.input, c.mode);
+        TmMarker::computeMeshState(e);
+        EXPECT_TRUE(pieces(e).empty()) << c.name;
+        EXPECT_EQ(get<TmGeometryDescriptionComponent>(e).type, 1) << c.name;
+        const TmColor color = get<TmColorComponent>(e).value;
+        EXPECT_EQ(color, TmColor(1, 0, 1, 1)) << c.name;
+        if (c.message.starts_with(":"))
+            EXPECT_TRUE(
+                logged("Bad mesh decomposition input of " + Tumbra::Scene::describe(e) + c.message))
+                << c.name << "\n"
+                << records();
+        else
+            EXPECT_NE(warnings.str().find(c.message), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(MarkerMeshes, PiecesAreMovedFlaggedAndBoxedEachOnItsOwn) {
+    TmMesh input;
+    addTetrahedron(input, Vector3d(5, 0, 0));
+    TmMesh hard;
+    addTetrahedron(hard, Vector3d(0, 7, 0));
+    const entity e = meshMarker("moved", input, kIslands);
+    block(e).setMatrix("inputGeometryMatrix", Tumbra::Math::translationMatrix(Vector3d(0, 0, 1)));
+    block(e).setBoolean("useHardGeometry", true);
+    block(e).setMesh("hardGeometry", hard);
+    TmRegistry.replace<TmScaleComponent>(e, Vector3d(2, 1, 1), Vector3d(1),
+                                         Tumbra::Math::Matrix4d(1));
+    TmMarker::computeMeshState(e);
+
+    ASSERT_EQ(pieces(e).size(), 2u);
+    const TmMeshComponent& soft = pieces(e)[0];
+    EXPECT_FALSE(soft.hard);
+    EXPECT_TRUE(pieces(e)[1].hard);
+    // The scale after the mesh's own matrix: x doubled, then z moved by 1 unscaled.
+    for (const Vector3d& v : soft.vertices) {
+        EXPECT_GE(v.x, 10.0);
+        EXPECT_LE(v.x, 12.0);
+        EXPECT_GE(v.z, 1.0);
+    }
+    EXPECT_EQ(soft.bounds.minPos, Vector3d(10, 0, 1)) << "the box of the piece alone";
+    EXPECT_EQ(soft.bounds.maxPos, Vector3d(12, 1, 2));
+    EXPECT_EQ(pieces(e)[1].bounds.minPos, Vector3d(0, 7, 0));
+    EXPECT_EQ(pieces(e)[1].bounds.maxPos, Vector3d(2, 8, 1));
+}
+
+TEST_F(MarkerMeshes, ATaperedCapsuleFlagsItsParentMarker) {
+    const entity child = member("child");
+    ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::setParent(child, marker));
+    for (const short type : {short{1}, short{6}}) {
+        get<TmMeshChangedComponent>(marker) = {false, false};
+        block(child).setEnum("shapeType", type);
+        TmMarker::computeMeshState(child);
+        EXPECT_EQ(get<TmMeshChangedComponent>(marker).physics, type == 6) << "shape " << type;
+        EXPECT_EQ(get<TmMeshChangedComponent>(marker).render, type == 6) << "shape " << type;
+    }
+}
+
+/// Two cooked convex meshes of 4 and 6 vertices, the second hard, each with
+/// fan triangles and polygons.
+std::vector<TmConvexMeshComponent> cookedPieces() {
+    TmConvexMeshComponent tetra;
+    tetra.vertices = {Vector3d(0), Vector3d(1, 0, 0), Vector3d(0, 1, 0), Vector3d(0, 0, 1)};
+    tetra.indices = {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3};
+    tetra.convexIndices = {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3};
+    tetra.convexPolyVerts = {3, 3, 3, 3};
+    tetra.convexPlanes = {Vector4d(0, 0, -1, 0), Vector4d(0, -1, 0, 0), Vector4d(-1, 0, 0, 0),
+                          Vector4d(0.57735, 0.57735, 0.57735, -0.57735)};
+    TmConvexMeshComponent prism;
+    prism.hard = true;
+    prism.vertices = {Vector3d(0, 0, 0), Vector3d(1, 0, 0), Vector3d(0, 1, 0),
+                      Vector3d(0, 0, 2), Vector3d(1, 0, 2), Vector3d(0, 1, 2)};
+    prism.indices = {0, 2, 1, 3, 4, 5};
+    prism.convexIndices = {0, 2, 1, 3, 4, 5, 0, 1, 4, 3};
+    prism.convexPolyVerts = {3, 3, 4};
+    prism.convexPlanes = {Vector4d(0, 0, -1, 0), Vector4d(0, 0, 1, -2), Vector4d(0, -1, 0, 0)};
+    return {tetra, prism};
+}
+
+TmMesh packed() {
+    const entity e = TmRegistry.create();
+    TmRegistry.emplace<std::vector<TmConvexMeshComponent>>(e, cookedPieces());
+    TmMesh mesh;
+    EXPECT_FALSE(Tumbra::composeOutputGeometry(e, mesh));
+    TmRegistry.destroy(e);
+    return mesh;
+}
+
+TEST_F(MarkerMeshes, PackedPiecesUnpackWithTheirOwnIndices) {
+    const TmMesh mesh = packed();
+    EXPECT_EQ(mesh.vertexChunks, (std::vector<std::uint32_t>{4, 6}));
+    EXPECT_EQ(mesh.hard, (std::vector<bool>{false, true}));
+    EXPECT_EQ(mesh.vertices.size(), 10u);
+    ASSERT_EQ(mesh.indices.size(), 18u);
+    EXPECT_EQ(mesh.indices[12], 4u) << "the second piece's indices start past the first's vertices";
+    EXPECT_EQ(mesh.convexIndices[12], 4u);
+    EXPECT_EQ(mesh.convexPolyVerts, (std::vector<std::uint32_t>{3, 3, 3, 3, 3, 3, 4}));
+    EXPECT_EQ(mesh.convexPlanes.size(), 7u);
+    EXPECT_TRUE(mesh.vectors.empty() && mesh.colors.empty() && mesh.values.empty());
+
+    get<std::vector<TmMeshComponent>>(marker).clear();
+    ASSERT_EQ(Tumbra::decomposeOutputGeometry(marker, mesh), 0);
+    const std::vector<TmConvexMeshComponent> original = cookedPieces();
+    ASSERT_EQ(pieces(marker).size(), 2u);
+    for (std::size_t p = 0; p != 2; ++p) {
+        const TmMeshComponent& piece = pieces(marker)[p];
+        EXPECT_EQ(piece.vertices, original[p].vertices) << "piece " << p;
+        EXPECT_EQ(piece.indices, original[p].indices) << "piece " << p;
+        EXPECT_EQ(piece.hard, original[p].hard) << "piece " << p;
+        EXPECT_EQ(piece.convexIndices, original[p].convexIndices) << "piece " << p;
+        EXPECT_EQ(piece.convexPolyVerts, original[p].convexPolyVerts) << "piece " << p;
+        EXPECT_EQ(piece.convexPlanes, original[p].convexPlanes) << "piece " << p;
+        EXPECT_EQ(piece.bounds.minPos, Vector3d(0)) << "piece " << p;
+    }
+    EXPECT_EQ(pieces(marker)[1].bounds.maxPos, Vector3d(1, 1, 2));
+    EXPECT_TRUE(
+        logged("[debug] Loading mesh decompositions for " + Tumbra::Scene::describe(marker)));
+    EXPECT_TRUE(logged("[debug] Loading convex meshes for " + Tumbra::Scene::describe(marker)));
+}
+
+TEST_F(MarkerMeshes, UnpackingChecksTheMeshAndItsPolygons) {
+    struct Case {
+        const char* name;
+        std::function<void(TmMesh&)> spoil;
+        std::uint16_t status;
+        std::string message;  ///< after "[level] Cannot load ... for <marker>"
+        bool polygons;        ///< the pieces keep their polygons
+    };
+    const std::vector<Case> cases = {
+        {"no vertices", [](TmMesh& m) { m.vertices.clear(); }, 1,
+         "[error] Cannot load meshes for {}: `vertices` is empty", false},
+        {"no chunks", [](TmMesh& m) { m.vertexChunks.clear(); }, 1,
+         "[error] Cannot load meshes for {}: `vertexChunks` is empty", false},
+        {"chunks summing to 9 of 10",
+         [](TmMesh& m) {
+             m.vertexChunks = {4, 5};
+         },
+         1,
+         "[error] Cannot load meshes for {}: The sum of `vertexChunks` is not equal to the size "
+         "of `vertices`",
+         false},
+        {"2 vertices",
+         [](TmMesh& m) {
+             m.vertices.resize(2);
+             m.vertexChunks = {2};
+         },
+         1, "[error] Cannot load meshes for {}: Vertex count less than 3", false},
+        {"an index of an earlier piece", [](TmMesh& m) { m.indices[13] = 1; }, 1,
+         "[error] Cannot load meshes for {}: `indices` do not follow `vertexChunks`", false},
+        {"an index past the last vertex", [](TmMesh& m) { m.indices.push_back(10); }, 1,
+         "[error] Cannot load meshes for {}: `indices` do not follow `vertexChunks`", false},
+        {"no polygon indices", [](TmMesh& m) { m.convexIndices.clear(); }, 0,
+         "[debug] Cannot load convex meshes for {}: `convexIndices` is empty", false},
+        {"polygon counts that do not add up", [](TmMesh& m) { m.convexPolyVerts.back() = 3; }, 0,
+         "[error] Cannot load convex meshes for {}:The sum of `convexPolyVerts` is not equal to "
+         "the size of `convexIndices`",
+         false},
+        {"no polygon counts", [](TmMesh& m) { m.convexPolyVerts.clear(); }, 0,
+         "[error] Cannot load convex meshes for {}:The sum of `convexPolyVerts` is not equal to "
+         "the size of `convexIndices`",
+         false},
+        {"a polygon of 2",
+         [](TmMesh& m) {
+             m.convexIndices = {0, 1};
+             m.convexPolyVerts = {2};
+             m.convexPlanes.resize(1);
+         },
+         0, "[error] Cannot load convex meshes for {}: Vertex count less than 3", false},
+        {"a plane short", [](TmMesh& m) { m.convexPlanes.pop_back(); }, 0,
+         "[debug] Cannot load convex meshes for {}:The size of `convexPlanes` is not equal to "
+         "the size of `convexPolyVerts`",
+         false},
+        {"a polygon index of an earlier piece", [](TmMesh& m) { m.convexIndices[13] = 0; }, 0,
+         "[error] Cannot load convex meshes for {}: `convexIndices` do not follow `vertexChunks`",
+         false},
+        {"hard flags short", [](TmMesh& m) { m.hard.pop_back(); }, 0, "", true},
+    };
+    for (const Case& c : cases) {
+        const entity e = member(c.name);
+        TmMesh mesh = packed();
+        c.spoil(mesh);
+        out.str({});
+        EXPECT_EQ(Tumbra::decomposeOutputGeometry(e, mesh), c.status) << c.name;
+        EXPECT_EQ(pieces(e).size(), c.status == 0 ? 2u : 0u) << c.name;
+        for (const TmMeshComponent& piece : pieces(e)) {
+            EXPECT_EQ(piece.convexPolyVerts.empty(), !c.polygons) << c.name;
+            EXPECT_FALSE(piece.hard && c.polygons) << c.name << ": a missing bit is soft";
+        }
+        std::string message = c.message;
+        if (const auto at = message.find("{}"); at != std::string::npos)
+            message.replace(at, 2, Tumbra::Scene::describe(e));
+        EXPECT_TRUE(logged(message)) << c.name << "\n" << records();
+    }
+}
+
+TEST_F(MarkerMeshes, CookedOutputGeometryStandsInForTheInput) {
+    TmMesh input;
+    addTetrahedron(input, Vector3d(3));
+    for (const bool spoilt : {false, true}) {
+        const entity e = meshMarker(spoilt ? "spoilt" : "cooked", input, kIslands);
+        block(e).setBoolean("cookInputGeometry", false);
+        TmMesh output = packed();
+        if (spoilt) output.vertexChunks = {4, 5};
+        block(e).setMesh("outputGeometry", output);
+        TmMarker::computeMeshState(e);
+        EXPECT_EQ(show(sizes(pieces(e))), spoilt ? "4 " : "4 6 ");
+        EXPECT_EQ(logged("[warning] Can't use cooked, use input geometry instead."), spoilt);
+        EXPECT_EQ(pieces(e).front().vertices.front(), spoilt ? Vector3d(3) : Vector3d(0));
+    }
+}
+
+/// A closed L-shaped prism: two boxes side by side would fit it.
+TmMesh lPrism() {
+    TmMesh mesh;
+    const std::vector<Vector3d> outline = {Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(4, 1, 0),
+                                           Vector3d(1, 1, 0), Vector3d(1, 4, 0), Vector3d(0, 4, 0)};
+    for (const double z : {0.0, 1.0})
+        for (const Vector3d& v : outline) mesh.vertices.push_back(v + Vector3d(0, 0, z));
+    for (std::uint32_t i = 0; i != 6; ++i) {
+        const std::uint32_t j = (i + 1) % 6;
+        for (const std::uint32_t k : {i, j, j + 6, i, j + 6, i + 6}) mesh.indices.push_back(k);
+    }
+    for (const std::uint32_t top : {0u, 6u}) {
+        const std::vector<std::uint32_t> caps = {0, 2, 1, 0, 3, 2, 0, 5, 3, 3, 5, 4};
+        for (std::size_t k = 0; k != caps.size(); k += 3) {
+            const std::uint32_t a = caps[k] + top, b = caps[k + 1] + top, c = caps[k + 2] + top;
+            for (const std::uint32_t i : top == 0 ? std::vector{a, b, c} : std::vector{a, c, b})
+                mesh.indices.push_back(i);
+        }
+    }
+    return mesh;
+}
+
+TEST_F(MarkerMeshes, AutomaticHonoursTheHullCountAndTheConcavity) {
+    struct Case {
+        const char* name;
+        int maxConvexHulls;
+        double concavity;
+        std::size_t fewest;
+        std::size_t most;
+    };
+    const std::vector<Case> cases = {
+        {"concavity 0.01 %: two hulls", 16, 0.01, 2, 2},
+        {"concavity 1 % (the most): two hulls", 16, 1.0, 2, 2},
+        {"one hull allowed", 1, 0.01, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const entity e = meshMarker(c.name, lPrism(), kAutomatic);
+        block(e).setInteger("convexMaxConvexHulls", c.maxConvexHulls);
+        block(e).setScalar("convexConcavity", c.concavity);
+        TmMarker::computeMeshState(e);
+        EXPECT_GE(pieces(e).size(), c.fewest) << c.name;
+        EXPECT_LE(pieces(e).size(), c.most) << c.name;
+    }
+}
+
+/// The planes n · p + d <= 0 of the hull of the points, by Bullet's hull computer.
+std::vector<Vector4d> hullPlanes(const std::vector<Vector3d>& points) {
+    btConvexHullComputer hull;
+    hull.compute(&points[0].x, sizeof(Vector3d), static_cast<int>(points.size()), 0, 0);
+    std::vector<Vector4d> planes;
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        const btConvexHullComputer::Edge* edge = &hull.edges[hull.faces[f]];
+        const btVector3 a = hull.vertices[edge->getSourceVertex()];
+        const btVector3 b = hull.vertices[edge->getTargetVertex()];
+        const btVector3 c = hull.vertices[edge->getNextEdgeOfFace()->getTargetVertex()];
+        const btVector3 n = (b - a).cross(c - a).normalized();
+        planes.emplace_back(n.x(), n.y(), n.z(), -n.dot(a));
+    }
+    return planes;
+}
+
+bool inside(const std::vector<Vector4d>& planes, const Vector3d& p, double tolerance) {
+    for (const Vector4d& plane : planes)
+        if (glm::dot(Vector3d(plane), p) + plane.w > tolerance) return false;
+    return true;
+}
+
+TEST_F(MarkerMeshes, AutomaticHullsCoverTheStockHumanAndCook) {
+    const TmMeshComponent human = Tumbra::Geometry::Human();
+    TmMesh input;
+    input.vertices = human.vertices;
+    input.indices = human.indices;
+    const entity e = meshMarker("human", input, kAutomatic);
+    TmMarker::computeMeshState(e);
+
+    const auto& hulls = pieces(e);
+    EXPECT_GT(hulls.size(), 1u);
+    EXPECT_LE(hulls.size(), 16u) << "convexMaxConvexHulls of the schema";
+    std::vector<std::vector<Vector4d>> planes;
+    for (const TmMeshComponent& hull : hulls) {
+        EXPECT_LE(hull.vertices.size(), 255u);
+        planes.push_back(hullPlanes(hull.vertices));
+    }
+    // cm: the stock mesh is not exactly convex where it should be (its coordinates
+    // are rounded to 1e-4), and the hull computer merges nearly coplanar faces.
+    constexpr double kTolerance = 0.01;
+    std::size_t outside = 0;
+    for (const Vector3d& v : human.vertices) {
+        bool covered = false;
+        for (const auto& hull : planes) covered = covered || inside(hull, v, kTolerance);
+        if (!covered && ++outside <= 5)
+            ADD_FAILURE() << "vertex (" << v.x << ", " << v.y << ", " << v.z
+                          << ") outside every hull";
+    }
+    EXPECT_EQ(outside, 0u) << "hull sizes " << show(sizes(hulls)) << "of " << human.vertices.size()
+                           << " vertices";
+
+    const std::regex timing("Tumbra Sous-chef: " + std::to_string(static_cast<std::uint32_t>(e)) +
+                            " deconstructed into " + std::to_string(hulls.size()) +
+                            R"( piece\(s\) in \d+\.\d{6} ms, bon appetit\n)");
+    EXPECT_TRUE(std::regex_search(debug.str(), timing)) << debug.str();
+
+    Tumbra::PhysXSystem::cookConvexMeshComponents(e);
+    EXPECT_EQ(get<std::vector<TmConvexMeshComponent>>(e).size(), hulls.size())
+        << "every hull cooks";
+}
+
+}  // namespace
