@@ -3,7 +3,9 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "core/components/mesh_component.h"
 #include "core/components/scale_component.h"
 #include "core/logging/output_streams.h"
+#include "core/math/bounding_box.h"
 #include "core/math/transform.h"
 #include "geometry/human.h"
 #include "marker_fixture.h"
@@ -477,66 +480,193 @@ TEST_F(MarkerMeshes, AutomaticHonoursTheHullCountAndTheConcavity) {
     }
 }
 
-/// The planes n · p + d <= 0 of the hull of the points, by Bullet's hull computer.
-std::vector<Vector4d> hullPlanes(const std::vector<Vector3d>& points) {
-    btConvexHullComputer hull;
-    hull.compute(&points[0].x, sizeof(Vector3d), static_cast<int>(points.size()), 0, 0);
+/// The hull of the points by Bullet's hull computer: its vertices and, per
+/// face, the indices of its corners in order.
+struct Hull {
+    std::vector<Vector3d> vertices;
+    std::vector<std::vector<int>> faces;
+};
+
+Hull hullOf(const std::vector<Vector3d>& points) {
+    btConvexHullComputer computer;
+    computer.compute(&points[0].x, sizeof(Vector3d), static_cast<int>(points.size()), 0, 0);
+    Hull hull;
+    for (int v = 0; v < computer.vertices.size(); ++v)
+        hull.vertices.emplace_back(computer.vertices[v].x(), computer.vertices[v].y(),
+                                   computer.vertices[v].z());
+    for (int f = 0; f < computer.faces.size(); ++f) {
+        std::vector<int>& face = hull.faces.emplace_back();
+        const btConvexHullComputer::Edge* first = &computer.edges[computer.faces[f]];
+        const btConvexHullComputer::Edge* edge = first;
+        do {
+            face.push_back(edge->getSourceVertex());
+            edge = edge->getNextEdgeOfFace();
+        } while (edge != first);
+    }
+    return hull;
+}
+
+/// The planes n · p + d <= 0 of the hull's faces, outward unit normals.
+std::vector<Vector4d> planesOf(const Hull& hull) {
     std::vector<Vector4d> planes;
-    for (int f = 0; f < hull.faces.size(); ++f) {
-        const btConvexHullComputer::Edge* edge = &hull.edges[hull.faces[f]];
-        const btVector3 a = hull.vertices[edge->getSourceVertex()];
-        const btVector3 b = hull.vertices[edge->getTargetVertex()];
-        const btVector3 c = hull.vertices[edge->getNextEdgeOfFace()->getTargetVertex()];
-        const btVector3 n = (b - a).cross(c - a).normalized();
-        planes.emplace_back(n.x(), n.y(), n.z(), -n.dot(a));
+    for (const std::vector<int>& face : hull.faces) {
+        const Vector3d a = hull.vertices[face[0]];
+        const Vector3d n =
+            glm::normalize(glm::cross(hull.vertices[face[1]] - a, hull.vertices[face[2]] - a));
+        planes.emplace_back(n, -glm::dot(n, a));
     }
     return planes;
 }
 
-bool inside(const std::vector<Vector4d>& planes, const Vector3d& p, double tolerance) {
-    for (const Vector4d& plane : planes)
-        if (glm::dot(Vector3d(plane), p) + plane.w > tolerance) return false;
-    return true;
+/// The volume inside the hull's faces, by the divergence theorem (fans).
+double volumeOf(const Hull& hull) {
+    double six = 0.0;
+    for (const std::vector<int>& face : hull.faces)
+        for (std::size_t k = 1; k + 1 < face.size(); ++k)
+            six += glm::dot(hull.vertices[face[0]],
+                            glm::cross(hull.vertices[face[k]], hull.vertices[face[k + 1]]));
+    return six / 6.0;
 }
 
-TEST_F(MarkerMeshes, AutomaticHullsCoverTheStockHumanAndCook) {
-    const TmMeshComponent human = Tumbra::Geometry::Human();
-    TmMesh input;
-    input.vertices = human.vertices;
-    input.indices = human.indices;
-    const entity e = meshMarker("human", input, kAutomatic);
-    TmMarker::computeMeshState(e);
+/// How far the point lies outside the planes: negative inside, 0 on the surface.
+double outside(const std::vector<Vector4d>& planes, const Vector3d& p) {
+    double most = std::numeric_limits<double>::lowest();
+    for (const Vector4d& plane : planes)
+        most = std::max(most, glm::dot(Vector3d(plane), p) + plane.w);
+    return most;
+}
 
-    const auto& hulls = pieces(e);
-    EXPECT_GT(hulls.size(), 1u);
-    EXPECT_LE(hulls.size(), 16u) << "convexMaxConvexHulls of the schema";
-    std::vector<std::vector<Vector4d>> planes;
-    for (const TmMeshComponent& hull : hulls) {
-        EXPECT_LE(hull.vertices.size(), 255u);
-        planes.push_back(hullPlanes(hull.vertices));
+/// The x at which the line through (·, y, z) along x crosses the mesh's
+/// triangles, in order.
+std::vector<double> crossingsAlongX(const TmMeshComponent& mesh, double y, double z) {
+    std::vector<double> xs;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vector3d a = mesh.vertices[mesh.indices[t]];
+        const Vector3d b = mesh.vertices[mesh.indices[t + 1]];
+        const Vector3d c = mesh.vertices[mesh.indices[t + 2]];
+        // Barycentric coordinates of (y, z) in the triangle projected onto yz.
+        const double area = (b.y - a.y) * (c.z - a.z) - (c.y - a.y) * (b.z - a.z);
+        if (area == 0.0) continue;
+        const double u = ((y - a.y) * (c.z - a.z) - (c.y - a.y) * (z - a.z)) / area;
+        const double v = ((b.y - a.y) * (z - a.z) - (y - a.y) * (b.z - a.z)) / area;
+        if (u < 0.0 || v < 0.0 || u + v > 1.0) continue;
+        xs.push_back(a.x + u * (b.x - a.x) + v * (c.x - a.x));
     }
-    // cm: the stock mesh is not exactly convex where it should be (its coordinates
-    // are rounded to 1e-4), and the hull computer merges nearly coplanar faces.
-    constexpr double kTolerance = 0.01;
-    std::size_t outside = 0;
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+/// The decomposition of the stock human by a mesh marker in "Automatic" mode
+/// with the schema's settings, and what the checks need of it.
+class StockHumanHulls : public MarkerMeshes {
+protected:
+    void SetUp() override {
+        MarkerMeshes::SetUp();
+        TmMesh input;
+        input.vertices = human.vertices;
+        input.indices = human.indices;
+        humanMarker = meshMarker("human", input, kAutomatic);
+        TmMarker::computeMeshState(humanMarker);
+        for (const TmMeshComponent& piece : pieces(humanMarker))
+            hulls.push_back(hullOf(piece.vertices));
+    }
+
+    /// Per hull vertex counts, for failure messages.
+    std::string hullSizes() const { return show(sizes(pieces(humanMarker))); }
+
+    const TmMeshComponent human = Tumbra::Geometry::Human();
+    entity humanMarker = Tumbra::ecs::null;
+    std::vector<Hull> hulls;
+};
+
+// cm: the stock mesh is not exactly convex where it should be (its coordinates
+// are rounded to 1e-4), and the hull computer merges nearly coplanar faces.
+constexpr double kHumanTolerance = 0.01;
+
+TEST_F(StockHumanHulls, CoverEveryVertexAndCook) {
+    const auto& made = pieces(humanMarker);
+    EXPECT_GT(made.size(), 1u);
+    EXPECT_LE(made.size(), 16u) << "convexMaxConvexHulls of the schema";
+    std::vector<std::vector<Vector4d>> planes;
+    for (std::size_t h = 0; h != hulls.size(); ++h) {
+        EXPECT_LE(made[h].vertices.size(), 255u) << "hull " << h;
+        planes.push_back(planesOf(hulls[h]));
+    }
+    std::size_t uncovered = 0;
     for (const Vector3d& v : human.vertices) {
         bool covered = false;
-        for (const auto& hull : planes) covered = covered || inside(hull, v, kTolerance);
-        if (!covered && ++outside <= 5)
+        for (const auto& hull : planes) covered = covered || outside(hull, v) <= kHumanTolerance;
+        if (!covered && ++uncovered <= 5)
             ADD_FAILURE() << "vertex (" << v.x << ", " << v.y << ", " << v.z
                           << ") outside every hull";
     }
-    EXPECT_EQ(outside, 0u) << "hull sizes " << show(sizes(hulls)) << "of " << human.vertices.size()
-                           << " vertices";
+    EXPECT_EQ(uncovered, 0u) << "hull sizes " << hullSizes() << "of " << human.vertices.size()
+                             << " vertices";
 
-    const std::regex timing("Tumbra Sous-chef: " + std::to_string(static_cast<std::uint32_t>(e)) +
-                            " deconstructed into " + std::to_string(hulls.size()) +
-                            R"( piece\(s\) in \d+\.\d{6} ms, bon appetit\n)");
+    const std::regex timing(
+        "Tumbra Sous-chef: " + std::to_string(static_cast<std::uint32_t>(humanMarker)) +
+        " deconstructed into " + std::to_string(made.size()) +
+        R"( piece\(s\) in \d+\.\d{6} ms, bon appetit\n)");
     EXPECT_TRUE(std::regex_search(debug.str(), timing)) << debug.str();
 
-    Tumbra::PhysXSystem::cookConvexMeshComponents(e);
-    EXPECT_EQ(get<std::vector<TmConvexMeshComponent>>(e).size(), hulls.size())
-        << "every hull cooks";
+    Tumbra::PhysXSystem::cookConvexMeshComponents(humanMarker);
+    const auto& cooked = get<std::vector<TmConvexMeshComponent>>(humanMarker);
+    EXPECT_EQ(cooked.size(), made.size()) << "every hull cooks";
+    for (std::size_t h = 0; h != cooked.size(); ++h)
+        for (const Vector3d& v : cooked[h].vertices)
+            ASSERT_LE(outside(cooked[h].convexPlanes, v), kHumanTolerance)
+                << "cooked hull " << h << ": a vertex before one of its own planes";
+}
+
+TEST_F(StockHumanHulls, AreConvexAndFitTheVolumeAndTheHull) {
+    // Every piece's points are the corners of a convex solid: none lies
+    // inside the hull of the piece.
+    for (std::size_t h = 0; h != hulls.size(); ++h) {
+        const std::vector<Vector4d> planes = planesOf(hulls[h]);
+        for (const Vector3d& p : pieces(humanMarker)[h].vertices)
+            ASSERT_GE(outside(planes, p), -kHumanTolerance)
+                << "hull " << h << ": a point inside, at (" << p.x << ", " << p.y << ", " << p.z
+                << ")";
+    }
+
+    // The union of the hulls against the mesh, on a grid of lines along x.
+    std::vector<std::vector<Vector4d>> planes;
+    for (const Hull& hull : hulls) planes.push_back(planesOf(hull));
+    const TmBoundingBox box = Tumbra::Math::boundingBox(human.vertices);
+    constexpr double kStep = 1.0;  // cm
+    std::size_t inMesh = 0, inUnion = 0, inBoth = 0;
+    // Offsets keep the lines off the mesh's edges and vertices.
+    for (double y = box.minPos.y + 0.4137; y < box.maxPos.y; y += kStep)
+        for (double z = box.minPos.z + 0.3719; z < box.maxPos.z; z += kStep) {
+            const std::vector<double> xs = crossingsAlongX(human, y, z);
+            for (double x = box.minPos.x + 0.2671; x < box.maxPos.x; x += kStep) {
+                const bool mesh = (std::lower_bound(xs.begin(), xs.end(), x) - xs.begin()) % 2 == 1;
+                bool hull = false;
+                for (const auto& p : planes) hull = hull || outside(p, Vector3d(x, y, z)) <= 0.0;
+                inMesh += mesh;
+                inUnion += hull;
+                inBoth += mesh && hull;
+            }
+        }
+    const double cell = kStep * kStep * kStep;
+    const double meshVolume = static_cast<double>(inMesh) * cell;
+    const double unionVolume = static_cast<double>(inUnion) * cell;
+    const double covered = static_cast<double>(inBoth) / static_cast<double>(inMesh);
+    SCOPED_TRACE(testing::Message()
+                 << "mesh " << meshVolume << " cm³, union of hulls " << unionVolume << " cm³, "
+                 << covered * 100 << " % of the mesh covered; hull sizes " << hullSizes());
+    EXPECT_GT(meshVolume, 0.0);
+    EXPECT_GE(covered, 0.995) << "the hulls fill the mesh";
+    // 16 hulls of a figure with arms and legs: about a quarter more than the mesh.
+    EXPECT_LE(unionVolume, 1.35 * meshVolume) << "the hulls stay close to the mesh";
+
+    std::vector<Vector3d> all;
+    for (const TmMeshComponent& piece : pieces(humanMarker))
+        all.insert(all.end(), piece.vertices.begin(), piece.vertices.end());
+    const double piecesHull = volumeOf(hullOf(all));
+    const double inputHull = volumeOf(hullOf(human.vertices));
+    EXPECT_NEAR(piecesHull, inputHull, 0.005 * inputHull) << "the hull of all pieces";
+    EXPECT_LT(unionVolume, 0.6 * inputHull) << "far tighter than one hull of the mesh";
 }
 
 }  // namespace
