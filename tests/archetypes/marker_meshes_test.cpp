@@ -4,12 +4,15 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/constants.hpp>
 
 #include "archetypes/marker/marker.h"
 #include "archetypes/marker/output_geometry.h"
@@ -435,48 +438,98 @@ TEST_F(MarkerMeshes, CookedOutputGeometryStandsInForTheInput) {
     }
 }
 
-/// A closed L-shaped prism: two boxes side by side would fit it.
-TmMesh lPrism() {
+/// A closed prism of unit depth over the outline (counter-clockwise in xy),
+/// its caps cut into the given triangles of outline corners.
+TmMesh prism(const std::vector<Vector3d>& outline, const std::vector<std::uint32_t>& caps) {
     TmMesh mesh;
-    const std::vector<Vector3d> outline = {Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(4, 1, 0),
-                                           Vector3d(1, 1, 0), Vector3d(1, 4, 0), Vector3d(0, 4, 0)};
+    const auto n = static_cast<std::uint32_t>(outline.size());
     for (const double z : {0.0, 1.0})
         for (const Vector3d& v : outline) mesh.vertices.push_back(v + Vector3d(0, 0, z));
-    for (std::uint32_t i = 0; i != 6; ++i) {
-        const std::uint32_t j = (i + 1) % 6;
-        for (const std::uint32_t k : {i, j, j + 6, i, j + 6, i + 6}) mesh.indices.push_back(k);
+    for (std::uint32_t i = 0; i != n; ++i) {
+        const std::uint32_t j = (i + 1) % n;
+        for (const std::uint32_t k : {i, j, j + n, i, j + n, i + n}) mesh.indices.push_back(k);
     }
-    for (const std::uint32_t top : {0u, 6u}) {
-        const std::vector<std::uint32_t> caps = {0, 2, 1, 0, 3, 2, 0, 5, 3, 3, 5, 4};
-        for (std::size_t k = 0; k != caps.size(); k += 3) {
-            const std::uint32_t a = caps[k] + top, b = caps[k + 1] + top, c = caps[k + 2] + top;
-            for (const std::uint32_t i : top == 0 ? std::vector{a, b, c} : std::vector{a, c, b})
-                mesh.indices.push_back(i);
+    for (std::size_t k = 0; k != caps.size(); k += 3)
+        for (const std::uint32_t i : {caps[k], caps[k + 2], caps[k + 1]}) mesh.indices.push_back(i);
+    for (std::size_t k = 0; k != caps.size(); k += 3)
+        for (const std::uint32_t i : {caps[k], caps[k + 1], caps[k + 2]})
+            mesh.indices.push_back(i + n);
+    return mesh;
+}
+
+/// An L: two boxes side by side would fit it.
+TmMesh lPrism() {
+    return prism({Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(4, 1, 0), Vector3d(1, 1, 0),
+                  Vector3d(1, 4, 0), Vector3d(0, 4, 0)},
+                 {0, 1, 2, 0, 2, 3, 0, 3, 5, 3, 4, 5});
+}
+
+/// A block 4 wide with a groove 0.02 deep along its top: 0.5 % of its extent.
+TmMesh groovedBlock() {
+    return prism({Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(4, 1, 0), Vector3d(2, 0.98, 0),
+                  Vector3d(0, 1, 0)},
+                 {3, 4, 0, 3, 0, 1, 3, 1, 2});
+}
+
+/// A closed sphere of radius 1: the poles and 7 rings of 12, 86 vertices.
+TmMesh sphere() {
+    TmMesh mesh;
+    constexpr std::uint32_t kRings = 8, kSegments = 12;
+    mesh.vertices.push_back(Vector3d(0, 0, -1));
+    for (std::uint32_t r = 1; r != kRings; ++r)
+        for (std::uint32_t s = 0; s != kSegments; ++s) {
+            const double polar = glm::pi<double>() * r / kRings;
+            const double azimuth = 2.0 * glm::pi<double>() * s / kSegments;
+            mesh.vertices.push_back(Vector3d(std::sin(polar) * std::cos(azimuth),
+                                             std::sin(polar) * std::sin(azimuth),
+                                             -std::cos(polar)));
         }
+    mesh.vertices.push_back(Vector3d(0, 0, 1));
+    const auto at = [](std::uint32_t r, std::uint32_t s) {
+        return 1 + (r - 1) * kSegments + s % kSegments;
+    };
+    const auto last = static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+    for (std::uint32_t s = 0; s != kSegments; ++s) {
+        for (const std::uint32_t i : {0u, at(1, s + 1), at(1, s)}) mesh.indices.push_back(i);
+        for (const std::uint32_t i : {last, at(kRings - 1, s), at(kRings - 1, s + 1)})
+            mesh.indices.push_back(i);
+        for (std::uint32_t r = 1; r + 1 != kRings; ++r)
+            for (const std::uint32_t i : {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s),
+                                          at(r + 1, s + 1), at(r + 1, s)})
+                mesh.indices.push_back(i);
     }
     return mesh;
 }
 
-TEST_F(MarkerMeshes, AutomaticHonoursTheHullCountAndTheConcavity) {
+TEST_F(MarkerMeshes, AutomaticHonoursTheHullCountTheConcavityAndTheVertexLimit) {
     struct Case {
         const char* name;
+        TmMesh input;
         int maxConvexHulls;
         double concavity;
-        std::size_t fewest;
-        std::size_t most;
+        int vertexLimit;
+        std::size_t hulls;
+        std::size_t largest;  ///< vertices of the largest hull
     };
     const std::vector<Case> cases = {
-        {"concavity 0.01 %: two hulls", 16, 0.01, 2, 2},
-        {"concavity 1 % (the most): two hulls", 16, 1.0, 2, 2},
-        {"one hull allowed", 1, 0.01, 1, 1},
+        {"an L, concavity 0.01 %", lPrism(), 16, 0.01, 256, 2, 8},
+        {"an L, concavity 1 % (the most)", lPrism(), 16, 1.0, 256, 2, 8},
+        {"an L, one hull allowed", lPrism(), 1, 0.01, 256, 1, 10},
+        {"a groove of 0.5 %, concavity 0.01 %", groovedBlock(), 16, 0.01, 256, 2, 8},
+        {"a groove of 0.5 %, concavity 1 %", groovedBlock(), 16, 1.0, 256, 1, 8},
+        {"a sphere of 86 vertices in one hull, limit 255", sphere(), 1, 1.0, 256, 1, 86},
+        {"a sphere of 86 vertices in one hull, limit 8", sphere(), 1, 1.0, 8, 1, 8},
     };
     for (const Case& c : cases) {
-        const entity e = meshMarker(c.name, lPrism(), kAutomatic);
+        const entity e = meshMarker(c.name, c.input, kAutomatic);
         block(e).setInteger("convexMaxConvexHulls", c.maxConvexHulls);
         block(e).setScalar("convexConcavity", c.concavity);
+        block(e).setInteger("shapeVertexLimit", c.vertexLimit);
         TmMarker::computeMeshState(e);
-        EXPECT_GE(pieces(e).size(), c.fewest) << c.name;
-        EXPECT_LE(pieces(e).size(), c.most) << c.name;
+        EXPECT_EQ(pieces(e).size(), c.hulls) << c.name << ": hull sizes " << show(sizes(pieces(e)));
+        const std::vector<std::size_t> counts = sizes(pieces(e));
+        EXPECT_EQ(counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end()), c.largest)
+            << c.name << ": hull sizes " << show(counts);
     }
 }
 
