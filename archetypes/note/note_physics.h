@@ -6,11 +6,10 @@
 // physics and control records.
 namespace Tumbra::NotePhysics {
 
-/// The last step of a note's creation: the end-effector record of the
-/// whole-body control (Tumbra::TmEndEffectorComponent, with the end-effector
-/// archetype) and the physics world's empty joint slot
-/// (Tumbra::PhysXSystem::postConstructor, with the physics world). Adds
-/// nothing until those land; they fill this function in.
+/// The last step of a note's creation: the physics world's empty joint slot
+/// (Tumbra::PhysXSystem::postConstructor), and, once the end-effector
+/// archetype lands, the end-effector record of the whole-body control
+/// (Tumbra::TmEndEffectorComponent), which fills it in here.
 void postConstructor(ecs::entity note);
 
 }  // namespace Tumbra::NotePhysics

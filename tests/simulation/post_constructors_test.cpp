@@ -73,7 +73,6 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
          names<Physics::FixedJointSlot>()},
         {"pin constraint", TmArchetype::kCamera, &PhysXSystem::pinConstraintPostConstructor,
          names<Physics::D6JointSlot, Physics::DynamicBodySlot>()},
-        {"note", TmArchetype::kNote, &PhysXSystem::postConstructor, names<Physics::D6JointSlot>()},
         {"note's on another entity", TmArchetype::kCamera, &PhysXSystem::postConstructor, {}},
     };
     for (const Case& c : cases) {
@@ -90,13 +89,16 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
                              Physics::ShapeListSlot, Tumbra::ConvexMeshList>()));
     EXPECT_TRUE(AllSlots::empty(marker));
     gHeard.clear();
+    const entity note = make(TmArchetype::kNote, "note");
+    EXPECT_EQ(gHeard, names<Physics::D6JointSlot>());
+    EXPECT_TRUE(AllSlots::empty(note));
+    gHeard.clear();
     (void)make(TmArchetype::kSolver, "solver");
     EXPECT_EQ(gHeard, names<Physics::SceneSlot>());
 }
 
 TEST_F(PostConstructors, ANoteTaggedForDestructionStopsItsJointAtOnce) {
     const entity note = make(TmArchetype::kNote, "note");
-    PhysXSystem::postConstructor(note);
     const entity pin = make(TmArchetype::kEndEffector, "pin");
     PhysXSystem::pinConstraintPostConstructor(pin);
     const entity marker = member("held");
