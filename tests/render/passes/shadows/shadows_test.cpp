@@ -10,6 +10,7 @@
 #include "render/opengl/mesh.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/shadow_map.h"
+#include "render/passes/lighting/lighting_models.h"
 #include "render/passes/pass_fixture.h"
 #include "render/passes/shadows/cascaded_shadows.h"
 #include "render/passes/shadows/raytraced_shadows.h"
@@ -23,6 +24,8 @@ namespace Raytracing = Tumbra::Renderer3D::Raytracing;
 using DrawAPI = TmRenderStateComponent::DrawAPI;
 
 constexpr std::int32_t kSize = 128;
+/// Fine enough over the light's 12 x 12 units that the bias keeps lit faces lit.
+constexpr std::int32_t kShadowMapSize = 2048;
 
 /// A box floating above the ground, lit from above and to the side.
 struct FloatingBox {
@@ -89,7 +92,7 @@ protected:
         const Matrix4f lightView =
             glm::lookAt(scene_.light * 10.0f, Vector3f(0.0f), Vector3f(0.0f, 0.0f, 1.0f));
         const Matrix4f lightSpace = glm::ortho(-6.0f, 6.0f, -6.0f, 6.0f, 0.1f, 20.0f) * lightView;
-        createShadowMaps(512);
+        createShadowMaps(kShadowMapSize);
         std::vector<OpenGLShadowMap*> maps;
         CascadeInputs inputs;
         for (int i = 0; i < 5; ++i) {
@@ -100,7 +103,7 @@ protected:
                                 0};
         const std::vector<Matrix4f> matrices(6, lightSpace);
         renderShadowMaps(*getShader("CascadedDepth"), maps, matrices,
-                         std::vector<std::vector<CasterDraw>>(5, {caster}), 512);
+                         std::vector<std::vector<CasterDraw>>(5, {caster}), kShadowMapSize);
         inputs.gBuffer = gBuffer_;
         inputs.splits = Tumbra::Renderer3D::Backend::getShadowCascadeLevels();
         inputs.lightSpaceMatrices = matrices;
@@ -186,6 +189,21 @@ TEST_F(Shadows, CascadedShadowLiesWhereTheLightProjectsTheBox) {
     ASSERT_GT(count, 100) << "no shadow on the ground";
     EXPECT_NEAR(centre.x, expected.x, 0.1f) << "pixels " << count;
     EXPECT_NEAR(centre.z, expected.z, 0.1f) << "pixels " << count;
+    // The lit picture, for a person to look at.
+    LightingInputs lit;
+    lit.gBuffer = gBuffer_;
+    lit.shadow = getFrameBuffer("Shadow")->GetColorAttachmentHandleByName("Shadow");
+    lit.view = scene_.camera.view();
+    lit.lightDirection = scene_.light;
+    lit.ambientStrength = 0.3f;
+    lit.diffuseStrength = 0.7f;
+    Texture ones(kSize, kSize, GL_R32F, GL_NEAREST);
+    upload(ones.name(), kSize, kSize, std::vector<float>(kSize * kSize, 1.0f), GL_RED);
+    lit.occlusion = ones.name();
+    OpenGLFrameBuffer& gBuffer = *getFrameBuffer("GBuffer");
+    drawPhongLighting(*getShader("LightingPhong"), lit, gBuffer, "Lighting");
+    savePng("shadow_cascaded_lit", kSize, kSize,
+            readBack(gBuffer.GetColorAttachmentHandleByName("Lighting"), kSize, kSize));
     // The ground far from the shadow stays lit.
     const Math::Vector2f far = scene_.camera.pixelOf(Vector3f(-1.5f, 0.0f, 1.5f));
     EXPECT_GT(factor[std::size_t(std::lround(far.y) * kSize + std::lround(far.x))], 0.99f);
