@@ -188,7 +188,8 @@ void initComponent(ecs::entity cluster, ecs::entity solver) {
     auto* slot = TmRegistry.try_get<Physics::SceneSlot>(solver);
     if (!slot || !*slot) return;
     Physics::Scene& scene = **slot;
-    PxClusterState& state = TmRegistry.get_or_emplace<PxClusterState>(cluster);
+    PxClusterState* existing = stateOf(cluster);
+    PxClusterState& state = existing ? *existing : TmRegistry.emplace<PxClusterState>(cluster);
     release(state);
     TmClusterPieces& pieces = TmRegistry.get<TmClusterPieces>(cluster);
     pieces.hulls.resize(pieces.count);

@@ -17,6 +17,7 @@
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/fixed_joint.h"
 #include "simulation/bullet/scene.h"
+#include "simulation/handles/slots.h"
 #include "simulation/world/cluster_physics.h"
 
 namespace Tumbra::cluster {

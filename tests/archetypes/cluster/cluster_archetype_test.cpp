@@ -29,6 +29,7 @@
 
 namespace {
 
+using Tumbra::ecs::entity;
 using Tumbra::Math::Matrix4d;
 using Tumbra::Math::Vector3d;
 using Tumbra::Math::scalingMatrix;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cluster_fixture.h"
@@ -36,16 +38,15 @@ TEST_F(ClusterMeshSplit, EightCubesPartitionTheMeshAndKeepItsVolume) {
     split(e);
     const auto& pieces = get<TmClusterPieces>(e);
     ASSERT_EQ(pieces.count, 8u);
-    std::size_t vertices = 0, triangles = 0;
+    std::size_t triangles = 0;
     double volume = 0.0;
+    std::vector<Vector3d> all;
     for (std::size_t i = 0; i < pieces.count; ++i) {
         const TmMeshComponent& piece = pieces.meshes[i];
-        vertices += piece.vertices.size();
         triangles += piece.indices.size() / 3;
         volume += ClusterMeshes::volumeOf(piece.vertices, piece.indices);
         const std::vector<Vector3d> back = placed(pieces, i);
-        for (std::size_t v = 0; v < back.size(); ++v)
-            EXPECT_EQ(back[v], mesh.vertices[8 * i + v]) << "piece " << i << " vertex " << v;
+        all.insert(all.end(), back.begin(), back.end());
         EXPECT_EQ(piece.bounds.minPos, Vector3d(-1.0)) << "piece " << i;
         EXPECT_EQ(piece.bounds.maxPos, Vector3d(1.0)) << "piece " << i;
         EXPECT_EQ(pieces.restMatrices[i], rest * Tumbra::Math::translationMatrix(pieces.centroids[i]))
@@ -53,7 +54,13 @@ TEST_F(ClusterMeshSplit, EightCubesPartitionTheMeshAndKeepItsVolume) {
         EXPECT_EQ(pieces.matrices[i], pieces.restMatrices[i]) << "piece " << i;
         EXPECT_EQ(pieces.centersOfMass[i], Vector3d(0.0)) << "piece " << i;
     }
-    EXPECT_EQ(vertices, mesh.vertices.size());
+    std::vector<Vector3d> input = mesh.vertices;
+    const auto lexicographic = [](const Vector3d& a, const Vector3d& b) {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    };
+    std::sort(all.begin(), all.end(), lexicographic);
+    std::sort(input.begin(), input.end(), lexicographic);
+    EXPECT_TRUE(all == input) << "every vertex in exactly one piece, back where it was";
     EXPECT_EQ(triangles, mesh.indices.size() / 3);
     EXPECT_NEAR(volume, 64.0, 1e-9) << "eight cubes of edge 2";
     EXPECT_NEAR(ClusterMeshes::volumeOf(mesh.vertices, mesh.indices), volume, 1e-9);

@@ -8,7 +8,7 @@
 #include "core/math/transform.h"
 #include "simulation/bullet/cluster/cluster_internals.h"
 #include "simulation/world/cluster_physics.h"
-#include "../simulation_test_util.h"
+#include "simulation/simulation_test_util.h"
 
 namespace {
 
