@@ -70,13 +70,22 @@ bool storeScale(ecs::entity entity, const Math::Vector3d& s) {
 
 /// The properties whose change asks for a rebuild of the physics side.
 bool needsRebuild(const std::string& name) {
-    static constexpr std::array<const char*, 16> kNames = {
-        "inputMesh",           "inputGeometryMatrix", "glueStrength",
-        "glueDistance",        "breakMethod",         "propagateBreakage",
-        "selfCollide",         "friction",            "contactStiffness",
-        "contactDampingRatio", "restitution",         "densityCustom",
-        "thickness",           "contactCombineMode",  "contactAccelerationSpring",
-        "collide"};
+    static constexpr std::array<const char*, 16> kNames = {"inputMesh",
+                                                           "inputGeometryMatrix",
+                                                           "glueStrength",
+                                                           "glueDistance",
+                                                           "breakMethod",
+                                                           "propagateBreakage",
+                                                           "selfCollide",
+                                                           "friction",
+                                                           "contactStiffness",
+                                                           "contactDampingRatio",
+                                                           "restitution",
+                                                           "densityCustom",
+                                                           "thickness",
+                                                           "contactCombineMode",
+                                                           "contactAccelerationSpring",
+                                                           "collide"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
@@ -175,8 +184,7 @@ void TmCluster::computeStartState(ecs::entity entity, Host::Interface& host) {
     TmRegistry.replace<TmColorComponent>(entity, host.getColor(entity, "color"));
     component<std::vector<TmContactPointInfo>>(entity).clear();
     rigid.collisionGroup =
-        glue.selfCollide ? 0
-                         : static_cast<std::int32_t>(ecs::to_index(entity)) + kOwnGroupBase;
+        glue.selfCollide ? 0 : static_cast<std::int32_t>(ecs::to_index(entity)) + kOwnGroupBase;
     if (frame >= 1) return;
     rigid.collide = host.getBoolean(entity, "collide");
     rigid.thickness = scalar(host, entity, "thickness");

@@ -112,9 +112,9 @@ void appendPiece(TmClusterPieces& pieces, const Island& island, const TmMesh& me
     pieces.restMatrices.push_back(pose);
     pieces.centersOfMass.push_back(Math::centroid(recentred));
     pieces.colors.push_back(color);
-    for (std::vector<float>* list : {&pieces.friction, &pieces.contactStiffness,
-                                     &pieces.contactDampingRatio, &pieces.restitution,
-                                     &pieces.density})
+    for (std::vector<float>* list :
+         {&pieces.friction, &pieces.contactStiffness, &pieces.contactDampingRatio,
+          &pieces.restitution, &pieces.density})
         list->push_back(0.0f);
     ++pieces.count;
 }

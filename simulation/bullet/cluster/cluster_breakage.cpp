@@ -47,8 +47,8 @@ bool impulseReachedLimit(ecs::entity cluster, ecs::entity solver, PxClusterState
         !state.actors[b])
         return false;
     const TmClusterPieces& pieces = TmRegistry.get<TmClusterPieces>(cluster);
-    const BreakLimits limits = breakLimits(cluster, solver, k, pieceMass(state, pieces, a),
-                                           pieceMass(state, pieces, b));
+    const BreakLimits limits =
+        breakLimits(cluster, solver, k, pieceMass(state, pieces, a), pieceMass(state, pieces, b));
     const bool linear = limits.force != FLT_MAX && k < state.linearImpulses.size() &&
                         state.linearImpulses[k] >= limits.force * T;
     const bool angular = limits.torque != FLT_MAX && k < state.angularImpulses.size() &&

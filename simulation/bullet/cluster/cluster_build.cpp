@@ -64,8 +64,7 @@ TmBoundingBox boxOf(const std::vector<Math::Vector3d>& points) {
 /// The cooked hull of piece i, from its cache when the cache and the mesh's
 /// polygons agree, else from its mesh; the cache follows. Null when cooking
 /// fails (the cache is emptied, the bounds fall back to the mesh's).
-std::shared_ptr<const Physics::CookedConvexMesh> cookPiece(TmClusterPieces& pieces,
-                                                           std::size_t i) {
+std::shared_ptr<const Physics::CookedConvexMesh> cookPiece(TmClusterPieces& pieces, std::size_t i) {
     TmGeometryDescriptionComponent description;
     description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
     TmMeshComponent& mesh = pieces.meshes[i];
@@ -97,8 +96,7 @@ std::shared_ptr<const Physics::CookedConvexMesh> cookPiece(TmClusterPieces& piec
 std::unique_ptr<Physics::Body> bodyOf(ecs::entity cluster, const TmClusterPieces& pieces,
                                       std::size_t i,
                                       std::shared_ptr<const Physics::CookedConvexMesh> cooked,
-                                      const std::shared_ptr<Physics::Material>& material,
-                                      float s) {
+                                      const std::shared_ptr<Physics::Material>& material, float s) {
     const TmRigidComponent& rigid = TmRegistry.get<TmRigidComponent>(cluster);
     TmGeometryDescriptionComponent description;
     description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
@@ -111,8 +109,8 @@ std::unique_ptr<Physics::Body> bodyOf(ecs::entity cluster, const TmClusterPieces
         .rigid = rigid,
     };
     const auto meshScale = static_cast<float>(pieces.scale.x * s);
-    auto shapes = std::make_shared<Physics::ShapeList>(
-        geometry::createShapes(source, material, meshScale));
+    auto shapes =
+        std::make_shared<Physics::ShapeList>(geometry::createShapes(source, material, meshScale));
     if (shapes->empty()) return nullptr;
     shapes->record(0).contactOffset = geometry::contactOffset(rigid, s);
     const double density = std::max(pieces.density[i], kSmallestDensity);
@@ -166,9 +164,11 @@ void updateMaterial(ecs::entity cluster, ecs::entity solver, std::size_t i) {
     const bool compliant = pieces.contactStiffness[i] > 0.0f;
     if (compliant) {
         const TmSolverUIComponent& factors = TmRegistry.get<TmSolverUIComponent>(solver);
-        material.accelerationSpring = TmRegistry.get<TmRigidComponent>(cluster).contactAccelerationSpring;
+        material.accelerationSpring =
+            TmRegistry.get<TmRigidComponent>(cluster).contactAccelerationSpring;
         stiffness = pieces.contactStiffness[i] * factors.contactStiffness;
-        damping = pieces.contactDampingRatio[i] * pieces.contactStiffness[i] * factors.contactDamping;
+        damping =
+            pieces.contactDampingRatio[i] * pieces.contactStiffness[i] * factors.contactDamping;
         material.restitution = static_cast<float>(-stiffness);
     }
     if (i >= state->actors.size() || !state->actors[i]) return;

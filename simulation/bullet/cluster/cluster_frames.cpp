@@ -38,14 +38,14 @@ TmTransformComponent sampleActorTransform(const Physics::Body& body, float s) {
     return transform;
 }
 
+/// Moves the body to the transform with its velocities (none in Live Mode).
 void applyTransformToActor(Physics::Body& body, const TmTransformComponent& transform, float s) {
     body.setPose(physicsPose(transform.matrix, s));
     btRigidBody& rigid = body.rigid();
     rigid.clearForces();
     const bool live = Scene::getMode() == TmMode::kLiveMode;
     rigid.setLinearVelocity(live ? btVector3(0, 0, 0) : Physics::toBt(transform.linearVelocity));
-    rigid.setAngularVelocity(live ? btVector3(0, 0, 0)
-                                  : Physics::toBt(transform.angularVelocity));
+    rigid.setAngularVelocity(live ? btVector3(0, 0, 0) : Physics::toBt(transform.angularVelocity));
     body.wakeUp();
 }
 
@@ -181,8 +181,8 @@ void updateInitialState(ecs::entity solver, TmSimulationSample& sample) {
         TmClusterConstraints& glue = TmRegistry.get<TmClusterConstraints>(cluster);
         if (PxClusterState* state = stateOf(cluster)) {
             resetImpulses(*state);
-            const bool anyBroken = std::find(glue.broken.begin(), glue.broken.end(), true) !=
-                                   glue.broken.end();
+            const bool anyBroken =
+                std::find(glue.broken.begin(), glue.broken.end(), true) != glue.broken.end();
             if (anyBroken || state->joints.size() != glue.count) {
                 std::fill(glue.broken.begin(), glue.broken.end(), false);
                 createJoints(cluster, solver, nullptr);

@@ -61,8 +61,7 @@ void updateConstraintBrokenState(ecs::entity cluster);
 /// detached, and all its glue breaks. `broken` and `fresh` have one flag per
 /// constraint.
 std::vector<bool> propagatedBreaks(const TmClusterConstraints& glue,
-                                   const std::vector<bool>& broken,
-                                   const std::vector<bool>& fresh);
+                                   const std::vector<bool>& broken, const std::vector<bool>& fresh);
 
 /// The glue groups of the pieces (see updateShapeCollisionGroups), one per
 /// piece below `pieceCount`; `broken` one flag per constraint (beyond it: intact).

@@ -44,21 +44,21 @@ std::unique_ptr<Physics::Joint> jointOf(ecs::entity cluster, ecs::entity solver,
     const float s = sceneScaleOf(solver);
     const Math::Matrix4d joint = clusterRootFrame(pieces) * glue.frames[k];
     TmFixedJointSettings settings;
-    settings.joint.frameA = a.centerOfMass().inverse() *
-                            localFrame(pieces.restMatrices[glue.pieceA[k]], joint, s);
-    settings.joint.frameB = b.centerOfMass().inverse() *
-                            localFrame(pieces.restMatrices[glue.pieceB[k]], joint, s);
+    settings.joint.frameA =
+        a.centerOfMass().inverse() * localFrame(pieces.restMatrices[glue.pieceA[k]], joint, s);
+    settings.joint.frameB =
+        b.centerOfMass().inverse() * localFrame(pieces.restMatrices[glue.pieceB[k]], joint, s);
     BreakLimits limits{kUnlimited, kUnlimited};
     if (glue.breakMethod == TmBreakMethod::kForce)
-        limits = breakLimits(cluster, solver, k, pieceMass(*stateOf(cluster), pieces, glue.pieceA[k]),
-                             pieceMass(*stateOf(cluster), pieces, glue.pieceB[k]));
+        limits =
+            breakLimits(cluster, solver, k, pieceMass(*stateOf(cluster), pieces, glue.pieceA[k]),
+                        pieceMass(*stateOf(cluster), pieces, glue.pieceB[k]));
     settings.joint.breakForce = limits.force;
     settings.joint.breakTorque = limits.torque;
     settings.joint.collisionEnabled = broken;
     settings.joint.disabled = broken;
     try {
-        auto constraint =
-            std::make_unique<Joints::FixedJoint>(&a.rigid(), b.rigid(), settings);
+        auto constraint = std::make_unique<Joints::FixedJoint>(&a.rigid(), b.rigid(), settings);
         // No entity: a broken glue joint is the cluster's business only.
         return std::make_unique<Physics::Joint>(ecs::null, std::move(constraint), &a, &b);
     } catch (const std::invalid_argument&) {
@@ -87,12 +87,10 @@ BreakLimits breakLimits(ecs::entity cluster, ecs::entity solver, std::size_t k, 
                         std::max(s, static_cast<float>(kSmallest));
     if (glue.torqueStrength[k] <= 0.0f) return {force, kUnlimited};
     const TmClusterPieces& pieces = TmRegistry.get<TmClusterPieces>(cluster);
-    const Math::Vector3d anchor =
-        Math::translation(clusterRootFrame(pieces) * glue.frames[k]);
+    const Math::Vector3d anchor = Math::translation(clusterRootFrame(pieces) * glue.frames[k]);
     const auto centre = [&](std::size_t piece) {
-        const Math::Vector3d com = piece < pieces.centersOfMass.size()
-                                       ? pieces.centersOfMass[piece]
-                                       : Math::Vector3d(0.0);
+        const Math::Vector3d com =
+            piece < pieces.centersOfMass.size() ? pieces.centersOfMass[piece] : Math::Vector3d(0.0);
         return Math::transformPoint(pieces.restMatrices[piece], com);
     };
     const double arms = Math::length(anchor - centre(glue.pieceA[k])) * s +

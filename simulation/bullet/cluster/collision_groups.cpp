@@ -66,9 +66,8 @@ void updateShapeCollisionGroups(ecs::entity cluster, const std::vector<bool>* br
     PxClusterState* state = stateOf(cluster);
     if (!state || state->actors.empty()) return;
     const TmClusterConstraints& glue = TmRegistry.get<TmClusterConstraints>(cluster);
-    const std::vector<std::uint32_t> groups =
-        glueGroups(glue, brokenMask ? *brokenMask : glue.broken, state->actors.size(),
-                   ecs::to_index(cluster));
+    const std::vector<std::uint32_t> groups = glueGroups(
+        glue, brokenMask ? *brokenMask : glue.broken, state->actors.size(), ecs::to_index(cluster));
     for (std::size_t i = 0; i < state->actors.size(); ++i) {
         Physics::Body* body = state->actors[i].get();
         if (!body || !body->scene() || body->shapes().empty()) continue;

@@ -91,8 +91,8 @@ Math::Matrix4d frameOf(const TmClusterPieces& pieces, std::size_t a, std::size_t
 }
 
 /// The close vertex pairs of every two pieces, by (lower, higher) piece.
-std::map<std::pair<std::uint16_t, std::uint16_t>, Contact>
-contactsOf(const TmClusterPieces& pieces, double d) {
+std::map<std::pair<std::uint16_t, std::uint16_t>, Contact> contactsOf(const TmClusterPieces& pieces,
+                                                                      double d) {
     const double size = std::max(d, kSmallestCell);
     std::unordered_map<Cell, std::vector<CellVertex>, CellHash> grid;
     std::map<std::pair<std::uint16_t, std::uint16_t>, Contact> contacts;
@@ -115,8 +115,8 @@ contactsOf(const TmClusterPieces& pieces, double d) {
                             const double distance = Math::length(w - other.position);
                             if (other.piece == p || distance > d) continue;
                             const bool lower = p < other.piece;
-                            Contact& contact = contacts[{lower ? p : other.piece,
-                                                         lower ? other.piece : p}];
+                            Contact& contact =
+                                contacts[{lower ? p : other.piece, lower ? other.piece : p}];
                             contact.midpoints += (w + other.position) * 0.5;
                             if (distance > kTiny)
                                 contact.directions += Math::normalize(lower ? other.position - w

@@ -31,9 +31,9 @@ namespace {
 
 using Tumbra::ecs::entity;
 using Tumbra::Math::Matrix4d;
-using Tumbra::Math::Vector3d;
 using Tumbra::Math::scalingMatrix;
 using Tumbra::Math::translationMatrix;
+using Tumbra::Math::Vector3d;
 
 using ClusterArchetype = ClusterFixture;
 
@@ -174,7 +174,7 @@ TEST_F(ClusterArchetype, PhysicalPropertiesAskForARebuild) {
         bool rebuild;
     };
     const entity e = cluster("flags", ClusterMeshes::cubeStack(1.0));
-    const Case cases[] = {{"friction", true},        {"glueStrength", true},
+    const Case cases[] = {{"friction", true},         {"glueStrength", true},
                           {"contactStiffness", true}, {"densityCustom", true},
                           {"hueShift", false},        {"kinematic", false}};
     for (const Case& c : cases) {

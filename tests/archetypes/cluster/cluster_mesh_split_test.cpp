@@ -49,7 +49,8 @@ TEST_F(ClusterMeshSplit, EightCubesPartitionTheMeshAndKeepItsVolume) {
         all.insert(all.end(), back.begin(), back.end());
         EXPECT_EQ(piece.bounds.minPos, Vector3d(-1.0)) << "piece " << i;
         EXPECT_EQ(piece.bounds.maxPos, Vector3d(1.0)) << "piece " << i;
-        EXPECT_EQ(pieces.restMatrices[i], rest * Tumbra::Math::translationMatrix(pieces.centroids[i]))
+        EXPECT_EQ(pieces.restMatrices[i],
+                  rest * Tumbra::Math::translationMatrix(pieces.centroids[i]))
             << "piece " << i;
         EXPECT_EQ(pieces.matrices[i], pieces.restMatrices[i]) << "piece " << i;
         EXPECT_EQ(pieces.centersOfMass[i], Vector3d(0.0)) << "piece " << i;
@@ -64,8 +65,7 @@ TEST_F(ClusterMeshSplit, EightCubesPartitionTheMeshAndKeepItsVolume) {
     EXPECT_EQ(triangles, mesh.indices.size() / 3);
     EXPECT_NEAR(volume, 64.0, 1e-9) << "eight cubes of edge 2";
     EXPECT_NEAR(ClusterMeshes::volumeOf(mesh.vertices, mesh.indices), volume, 1e-9);
-    for (const auto* list : {&pieces.friction, &pieces.density})
-        EXPECT_EQ(list->size(), 8u);
+    for (const auto* list : {&pieces.friction, &pieces.density}) EXPECT_EQ(list->size(), 8u);
     EXPECT_EQ(get<TmInputMeshComponent>(e).vertices, mesh.vertices);
     EXPECT_TRUE(get<TmMeshChangedComponent>(e).physics);
     EXPECT_TRUE(get<TmMeshChangedComponent>(e).render);

@@ -45,8 +45,7 @@ inline void addTetrahedron(TmMesh& mesh, const Vector3d& corner, double size) {
 inline TmMesh cubeStack(double edge) {
     TmMesh mesh;
     for (int i = 0; i != 8; ++i)
-        addBox(mesh,
-               Vector3d(i & 1 ? 0.5 : -0.5, i & 2 ? 0.5 : -0.5, i & 4 ? 0.5 : -0.5) * edge,
+        addBox(mesh, Vector3d(i & 1 ? 0.5 : -0.5, i & 2 ? 0.5 : -0.5, i & 4 ? 0.5 : -0.5) * edge,
                Vector3d(edge / 2));
     return mesh;
 }
@@ -56,9 +55,9 @@ inline double volumeOf(const std::vector<Vector3d>& vertices,
                        const std::vector<std::uint32_t>& indices) {
     double six = 0.0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        six += Tumbra::Math::dot(vertices[indices[i]],
-                                 Tumbra::Math::cross(vertices[indices[i + 1]],
-                                                     vertices[indices[i + 2]]));
+        six +=
+            Tumbra::Math::dot(vertices[indices[i]], Tumbra::Math::cross(vertices[indices[i + 1]],
+                                                                        vertices[indices[i + 2]]));
     return six / 6.0;
 }
 

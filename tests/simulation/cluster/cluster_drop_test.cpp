@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cluster_physics_fixture.h"
+#include "core/math/rotation.h"
 #include "core/math/transform.h"
 
 namespace {
 
 using Tumbra::Math::Vector3d;
 namespace cluster = Tumbra::cluster;
+using Tumbra::TmSimulationSample;
 
 /// Eight glued cubes dropped onto a static ground, Force method.
 class ClusterDrop : public ClusterPhysicsFixture {
@@ -20,8 +24,13 @@ protected:
         block(e).setMesh("inputMesh", ClusterMeshes::cubeStack(1.0));
         block(e).setScalar("glueStrength", kStrength);
         block(e).setEnum("breakMethod", 0);
+        // Tilted, so that it lands on an edge rather than on four faces at once.
+        // (A flat landing is a tie of four faces, which round-off decides.)
+        const Tumbra::Math::Quaterniond tilt =
+            glm::angleAxis(0.3, Tumbra::Math::normalize(Vector3d(1, 0, 0.5)));
         block(e).setMatrix("inputMatrix",
-                           Tumbra::Math::translationMatrix(Vector3d(0, height + 1.0, 0)));
+                           Tumbra::Math::translationMatrix(Vector3d(0, height + 1.8, 0)) *
+                               Tumbra::Math::toMatrix(tilt));
         Tumbra::TmCluster::computeStartState(e, host);
         reset();
         const entity ground = environment("ground");
@@ -36,9 +45,9 @@ protected:
         double most = 0.0;
         for (std::size_t i = 0; i < pieces.count; ++i)
             for (std::size_t j = i + 1; j < pieces.count; ++j) {
-                const double now = Tumbra::Math::length(
-                    Tumbra::Math::translation(pieces.matrices[i]) -
-                    Tumbra::Math::translation(pieces.matrices[j]));
+                const double now =
+                    Tumbra::Math::length(Tumbra::Math::translation(pieces.matrices[i]) -
+                                         Tumbra::Math::translation(pieces.matrices[j]));
                 const double rest = Tumbra::Math::length(pieces.centroids[i] - pieces.centroids[j]);
                 most = std::max(most, std::abs(now - rest));
             }
@@ -58,7 +67,7 @@ TEST_F(ClusterDrop, ALowDropStaysWholeAndAHighOneBreaks) {
     TmRegistry.destroy(low);
 
     const entity high = drop(30.0);
-    for (int f = 0; f < 60; ++f) frame();
+    for (int f = 0; f < 90; ++f) frame();
     EXPECT_GT(brokenCount(high), 0u);
     EXPECT_GT(deformation(high), 0.1) << "the pieces came apart";
 }
@@ -67,18 +76,23 @@ TEST_F(ClusterDrop, RestoringAFrameBeforeTheBreakBreaksItAgainTheSameWay) {
     const entity e = drop(30.0);
     std::vector<TmSimulationSample> samples;
     int breakFrame = -1;
-    for (int f = 0; f < 60 && breakFrame < 0; ++f) {
+    for (int f = 0; f < 90 && breakFrame < 0; ++f) {
         samples.push_back(frame());
         if (brokenCount(e) > 0) breakFrame = f;
     }
     ASSERT_GT(breakFrame, 1);
     const std::vector<bool> broken = get<TmClusterConstraints>(e).broken;
 
-    cluster::restore(solver, samples[breakFrame - 2]);
+    const int from = breakFrame - 3;
+    cluster::restore(solver, samples[from]);
     EXPECT_EQ(brokenCount(e), 0u);
     int again = -1;
-    for (int f = breakFrame - 1; f <= breakFrame + 1 && again < 0; ++f) {
-        frame();
+    for (int f = from + 1; f <= breakFrame + 1 && again < 0; ++f) {
+        const TmSimulationSample redone = frame();
+        for (std::size_t i = 0; f == from + 1 && i < 8; ++i)
+            EXPECT_EQ(redone.clusterTransforms.at(e).transforms[i].matrix,
+                      samples[f].clusterTransforms.at(e).transforms[i].matrix)
+                << "piece " << i << " a frame after the restore";
         if (brokenCount(e) > 0) again = f;
     }
     EXPECT_EQ(again, breakFrame);

@@ -13,6 +13,7 @@
 #include "scene/frames/frames.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/physics_fixture.h"
+#include "simulation/simulation_test_util.h"
 #include "simulation/world/cluster_physics.h"
 #include "simulation/world/cluster_state.h"
 
@@ -22,6 +23,8 @@
 class ClusterPhysicsFixture : public PhysicsFixture {
 protected:
     using Vector3d = Tumbra::Math::Vector3d;
+    using PxClusterState = Tumbra::PxClusterState;
+    using TmSimulationSample = Tumbra::TmSimulationSample;
 
     void SetUp() override {
         PhysicsFixture::SetUp();

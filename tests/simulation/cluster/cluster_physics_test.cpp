@@ -17,6 +17,8 @@ using Tumbra::Math::Vector3d;
 namespace cluster = Tumbra::cluster;
 
 using ClusterPhysics = ClusterPhysicsFixture;
+using Tumbra::PxClusterState;
+using Tumbra::TmSimulationSample;
 
 /// Two unit cubes side by side along x.
 TmMesh twoCubes() {
@@ -125,7 +127,7 @@ auto pullApart(const PxClusterState& pieces, double f) {
 struct LoadCase {
     const char* name;
     TmBreakMethod method;
-    double load;  ///< times F
+    double load;   ///< times F
     int breaksAt;  ///< -1: holds the whole frame
 };
 
@@ -189,9 +191,8 @@ TEST_F(ClusterPhysics, RestoringAFrameBeforeTheBreakBringsTheGlueBack) {
     EXPECT_EQ(brokenCount(e), 0u);
     ASSERT_TRUE(state(e).joints[0]);
     EXPECT_FALSE(state(e).joints[0]->constraint().isDisabled()) << "recreated unbroken";
-    EXPECT_TRUE(Tumbra::Testing::near(
-        Tumbra::Physics::toTm(state(e).actors[1]->pose().getOrigin()), Vector3d(0.5, 0, 0),
-        1e-9));
+    EXPECT_TRUE(Tumbra::Testing::near(Tumbra::Physics::toTm(state(e).actors[1]->pose().getOrigin()),
+                                      Vector3d(0.5, 0, 0), 1e-9));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "core/components/cluster_pieces.h"
 #include "core/math/transform.h"
 #include "simulation/bullet/cluster/cluster_internals.h"
-#include "simulation/world/cluster_physics.h"
 #include "simulation/simulation_test_util.h"
+#include "simulation/world/cluster_physics.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST(ClusterGlue, TheGlueFollowsDistanceStrengthAndGeometry) {
                                        Vector3d(0, 0, -1)};
     const std::vector<Vector3d> other = {Vector3d(0.0), Vector3d(1, 0, 0), Vector3d(0, 1, 0),
                                          Vector3d(0, 0, 1)};
-    const std::vector<Vector3d> below = {Vector3d(0, 0, 1), Vector3d(-1, 0, 0),
-                                         Vector3d(0, -1, 0), Vector3d(0.0)};
+    const std::vector<Vector3d> below = {Vector3d(0, 0, 1), Vector3d(-1, 0, 0), Vector3d(0, -1, 0),
+                                         Vector3d(0.0)};
     const std::vector<Vector3d> above = {Vector3d(0, 0, -1), Vector3d(1, 0, 0), Vector3d(0, 1, 0),
                                          Vector3d(0.0)};
     const std::vector<GlueCase> cases = {
@@ -88,8 +88,8 @@ TEST(ClusterGlue, TheGlueFollowsDistanceStrengthAndGeometry) {
         {"a gap beyond the distance", twoCubes(0.02), 1.0f, 0.01f, 0, {}, {}, {}},
         {"a gap within the distance", twoCubes(0.02), 1.0f, 0.05f, 1, Vector3d(0.51, 0, 0),
          Vector3d(1, 0, 0), Vector3d(0.0)},
-        {"distance 0 glues coincident vertices", twoCubes(0.0), 1.0f, 0.0f, 1,
-         Vector3d(0.5, 0, 0), Vector3d(1, 0, 0), Vector3d(0.0)},
+        {"distance 0 glues coincident vertices", twoCubes(0.0), 1.0f, 0.0f, 1, Vector3d(0.5, 0, 0),
+         Vector3d(1, 0, 0), Vector3d(0.0)},
         {"coincident centroids, one shared vertex: x (1, 0, 0), y from the fallback",
          piecesOf({tip, other}, {Vector3d(0.0), Vector3d(0.0)}), 1.0f, 0.01f, 1, Vector3d(0.0),
          Vector3d(1, 0, 0), Vector3d(0, 0, -1)},
@@ -105,8 +105,9 @@ TEST(ClusterGlue, TheGlueFollowsDistanceStrengthAndGeometry) {
         if (c.count == 0) continue;
         EXPECT_TRUE(Tumbra::Testing::near(column(glue.frames[0], 3), c.anchor, 1e-12)) << c.name;
         EXPECT_TRUE(Tumbra::Testing::near(column(glue.frames[0], 0), c.x, 1e-12)) << c.name;
-        if (c.y != Vector3d(0.0))
+        if (c.y != Vector3d(0.0)) {
             EXPECT_TRUE(Tumbra::Testing::near(column(glue.frames[0], 1), c.y, 1e-12)) << c.name;
+        }
     }
 }
 
@@ -123,10 +124,11 @@ TEST(ClusterGlue, EightCubesGlueTheirTwelveFacesAndEdgePairsInAFixedOrder) {
     ASSERT_EQ(glue.count, 28u);
     for (std::size_t k = 0; k < glue.count; ++k) {
         EXPECT_LT(glue.pieceA[k], glue.pieceB[k]) << k;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_TRUE(std::pair(glue.pieceA[k - 1], glue.pieceB[k - 1]) <
                         std::pair(glue.pieceA[k], glue.pieceB[k]))
                 << k;
+        }
     }
     TmClusterConstraints again = glueOf(1.0f, 0.01f);
     cluster::detectGlue(piecesOf(hulls, centroids), again);
@@ -166,17 +168,27 @@ struct PropagationCase {
 
 TEST(ClusterBreakage, ABreakDetachesThePieceWithLessGlue) {
     const std::vector<PropagationCase> cases = {
-        {"chain a-b-c breaking at a-b detaches a", chain({{0, 1}, {1, 2}}), {true, false},
+        {"chain a-b-c breaking at a-b detaches a",
+         chain({{0, 1}, {1, 2}}),
+         {true, false},
          {true, false}},
-        {"chain a-b-c breaking at b-c detaches c", chain({{0, 1}, {1, 2}}), {false, true},
+        {"chain a-b-c breaking at b-c detaches c",
+         chain({{0, 1}, {1, 2}}),
+         {false, true},
          {false, true}},
         {"a tie detaches b", chain({{0, 1}}), {true}, {true}},
-        {"a star's hub keeps the rest", chain({{0, 1}, {0, 2}, {0, 3}}), {true, false, false},
+        {"a star's hub keeps the rest",
+         chain({{0, 1}, {0, 2}, {0, 3}}),
+         {true, false, false},
          {true, false, false}},
-        {"the leaf of a triangle goes whole", chain({{0, 1}, {1, 2}, {0, 2}, {2, 3}}),
-         {false, false, false, true}, {false, false, false, true}},
-        {"a tie on a ring detaches b with its glue", chain({{0, 1}, {1, 2}, {2, 3}, {0, 3}}),
-         {true, false, false, false}, {true, true, false, false}},
+        {"the leaf of a triangle goes whole",
+         chain({{0, 1}, {1, 2}, {0, 2}, {2, 3}}),
+         {false, false, false, true},
+         {false, false, false, true}},
+        {"a tie on a ring detaches b with its glue",
+         chain({{0, 1}, {1, 2}, {2, 3}, {0, 3}}),
+         {true, false, false, false},
+         {true, true, false, false}},
     };
     for (const PropagationCase& c : cases)
         EXPECT_EQ(cluster::propagatedBreaks(c.glue, c.glue.broken, c.fresh), c.extra) << c.name;
