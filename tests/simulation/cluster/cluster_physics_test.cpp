@@ -35,7 +35,7 @@ std::uint32_t word2(const Tumbra::Physics::Body& body) {
 TEST_F(ClusterPhysics, EveryPieceGetsABodyAndTouchingPiecesGlue) {
     const entity e = cluster(ClusterMeshes::cubeStack(1.0), 1.0, TmBreakMethod::kForce);
     reset();
-    const PxClusterState& built = state(e);
+    PxClusterState& built = state(e);
     ASSERT_EQ(built.actors.size(), 8u);
     EXPECT_EQ(built.materials.size(), 8u);
     EXPECT_EQ(built.joints.size(), 28u) << "every two of the eight cubes touch";
@@ -56,6 +56,13 @@ TEST_F(ClusterPhysics, EveryPieceGetsABodyAndTouchingPiecesGlue) {
     }
     EXPECT_FALSE(get<TmMeshChangedComponent>(e).physics);
     EXPECT_EQ(brokenCount(e), 0u);
+
+    // A rebuild cooks from the cached hull, whatever the piece mesh says now.
+    const std::vector<Vector3d> cached = pieces.hulls[3].vertices;
+    for (Vector3d& v : get<TmClusterPieces>(e).meshes[3].vertices) v *= 2.0;
+    reset();
+    EXPECT_EQ(pieces.hulls[3].vertices, cached);
+    EXPECT_NEAR(state(e).actors[3]->mass(), 1.0, 1e-6);
 
     const Tumbra::TmArchetypeBase* object =
         TmGlobals->get<Tumbra::TmArchetypeRegistry>().get(TmArchetype::kCluster);
