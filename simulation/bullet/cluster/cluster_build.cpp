@@ -161,8 +161,7 @@ void updateMaterial(ecs::entity cluster, ecs::entity solver, std::size_t i) {
     material.staticFriction = material.dynamicFriction = pieces.friction[i];
     material.restitution = pieces.restitution[i];
     double stiffness = 0.0, damping = 0.0;
-    const bool compliant = pieces.contactStiffness[i] > 0.0f;
-    if (compliant) {
+    if (pieces.contactStiffness[i] > 0.0f) {
         const TmSolverUIComponent& factors = TmRegistry.get<TmSolverUIComponent>(solver);
         material.accelerationSpring =
             TmRegistry.get<TmRigidComponent>(cluster).contactAccelerationSpring;

@@ -56,6 +56,13 @@ TEST_F(ClusterPhysics, EveryPieceGetsABodyAndTouchingPiecesGlue) {
     }
     EXPECT_FALSE(get<TmMeshChangedComponent>(e).physics);
     EXPECT_EQ(brokenCount(e), 0u);
+    // Contact stiffness 1 and damping 1 of the solver's factors (10000, 1000),
+    // as accelerations: times the 1 kg.
+    const btRigidBody& rigid = built.actors[0]->rigid();
+    EXPECT_DOUBLE_EQ(rigid.getFriction(), 0.6f);
+    EXPECT_TRUE(rigid.getCollisionFlags() & btCollisionObject::CF_HAS_CONTACT_STIFFNESS_DAMPING);
+    EXPECT_NEAR(rigid.getContactStiffness(), 10000.0, 1e-6);
+    EXPECT_NEAR(rigid.getContactDamping(), 1000.0, 1e-6);
 
     // A rebuild cooks from the cached hull, whatever the piece mesh says now.
     const std::vector<Vector3d> cached = pieces.hulls[3].vertices;
