@@ -191,7 +191,7 @@ TEST_F(ClusterPhysics, TurningKinematicHealsAllGlue) {
     EXPECT_FALSE(state(e).actors[1]->isSleeping()) << "woken as it turns dynamic";
 }
 
-TEST_F(ClusterPhysics, RestoringAFrameBeforeTheBreakBringsTheGlueBack) {
+TEST_F(ClusterPhysics, RestoringAFrameSetsTheGlueAsRecorded) {
     const entity e = cluster(twoCubes(), 1.0, TmBreakMethod::kImpulse);
     reset();
     const TmSimulationSample before = frame(4);
@@ -199,8 +199,18 @@ TEST_F(ClusterPhysics, RestoringAFrameBeforeTheBreakBringsTheGlueBack) {
     cluster::restore(solver, before);
     EXPECT_EQ(state(e).joints[0].get(), intact) << "live joints agree: kept";
 
-    frame(4, pullApart(state(e), 40.0));
+    const TmSimulationSample after = frame(4, pullApart(state(e), 40.0));
     ASSERT_EQ(brokenCount(e), 1u);
+    TmSimulationSample start;
+    cluster::updateInitialState(solver, start);
+    ASSERT_EQ(brokenCount(e), 0u);
+    cluster::restore(solver, after);
+    EXPECT_EQ(get<TmClusterConstraints>(e).broken, std::vector<bool>{true});
+    ASSERT_TRUE(state(e).joints[0]);
+    EXPECT_TRUE(state(e).joints[0]->constraint().isDisabled()) << "recreated broken";
+    EXPECT_TRUE(state(e).joints[0]->constraint().isCollisionEnabled());
+    EXPECT_EQ(word2(*state(e).actors[0]), 0u) << "loose pieces collide";
+
     cluster::restore(solver, before);
     EXPECT_EQ(brokenCount(e), 0u);
     ASSERT_TRUE(state(e).joints[0]);
