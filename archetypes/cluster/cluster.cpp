@@ -5,6 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "archetypes/common/host_reads.h"
+#include "archetypes/common/scale.h"
+#include "archetypes/common/scene_property.h"
 #include "archetypes/common/start_state.h"
 #include "core/components/change_flags.h"
 #include "core/components/children_component.h"
@@ -37,16 +40,11 @@ namespace {
 
 constexpr double kZeroScale = 1e-14;
 constexpr double kScaleTolerance = 1e-6;
-constexpr double kSmallestScale = 0.0001;
 constexpr std::int32_t kOwnGroupBase = 256;
 
 template <typename T>
 T& component(ecs::entity entity) {
     return TmRegistry.get<T>(entity);
-}
-
-float scalar(const Host::Interface& host, ecs::entity entity, const char* name) {
-    return static_cast<float>(host.getScalar(entity, name));
 }
 
 /// Every component above 0, x within 1e-6 of y and y of z.
@@ -61,10 +59,7 @@ bool storeScale(ecs::entity entity, const Math::Vector3d& s) {
     if (Math::isZero(s, kZeroScale)) return false;
     TmScaleComponent& scale = component<TmScaleComponent>(entity);
     const bool changed = !Math::isEqual(scale.value, s, kScaleTolerance);
-    scale.value = s;
-    scale.matrix = Math::scalingMatrix(s);
-    for (int axis = 0; axis < 3; ++axis)
-        scale.absolute[axis] = std::max(std::abs(s[axis]), kSmallestScale);
+    scale = Scale::fromValue(s);
     return changed;
 }
 
@@ -110,11 +105,7 @@ void TmCluster::onPropertyChanged(TmPropertyChangedEvent event) const {
     if (event.property == "enabled") {
         cluster::setSimulationEnabled(cluster, host.getBoolean(cluster, "enabled"));
     } else if (event.property == "scene") {
-        const ecs::entity solver = host.getEntity(cluster, "scene");
-        TmRegistry.replace<TmSceneComponent>(cluster, solver);
-        // Only a live solver has members to flag.
-        if (TmRegistry.valid(solver) && TmRegistry.all_of<TmMembersChangedComponent>(solver))
-            TmRegistry.replace<TmMembersChangedComponent>(solver, true);
+        SceneProperty::store(cluster);
     } else if (needsRebuild(event.property)) {
         component<TmMeshChangedComponent>(cluster).physics = true;
     }
@@ -175,30 +166,30 @@ void TmCluster::computeStartState(ecs::entity entity, Host::Interface& host) {
     TmRigidComponent& rigid = component<TmRigidComponent>(entity);
     rigid.kinematic = host.getBoolean(entity, "kinematic");
     TmClusterConstraints& glue = component<TmClusterConstraints>(entity);
-    glue.glueStrength = scalar(host, entity, "glueStrength");
-    glue.glueDistance = scalar(host, entity, "glueDistance");
+    glue.glueStrength = Reads::scalar(host, entity, "glueStrength");
+    glue.glueDistance = Reads::scalar(host, entity, "glueDistance");
     glue.breakMethod = static_cast<TmBreakMethod>(host.getEnum(entity, "breakMethod"));
     glue.propagateBreakage = host.getBoolean(entity, "propagateBreakage");
     glue.selfCollide = host.getBoolean(entity, "selfCollide");
-    component<TmClusterPieces>(entity).hueShift = scalar(host, entity, "hueShift");
+    component<TmClusterPieces>(entity).hueShift = Reads::scalar(host, entity, "hueShift");
     TmRegistry.replace<TmColorComponent>(entity, host.getColor(entity, "color"));
     component<std::vector<TmContactPointInfo>>(entity).clear();
     rigid.collisionGroup =
         glue.selfCollide ? 0 : static_cast<std::int32_t>(ecs::to_index(entity)) + kOwnGroupBase;
     if (frame >= 1) return;
     rigid.collide = host.getBoolean(entity, "collide");
-    rigid.thickness = scalar(host, entity, "thickness");
+    rigid.thickness = Reads::scalar(host, entity, "thickness");
     rigid.contactCombineMode = host.getEnum(entity, "contactCombineMode");
     rigid.contactAccelerationSpring = host.getBoolean(entity, "contactAccelerationSpring");
     scaleMaterialValues(entity, host);
 }
 
 void TmCluster::scaleMaterialValues(ecs::entity entity, const Host::Interface& host) {
-    const float f = scalar(host, entity, "friction");
-    const float k = scalar(host, entity, "contactStiffness");
-    const float d = scalar(host, entity, "contactDampingRatio");
-    const float r = scalar(host, entity, "restitution");
-    const float density = scalar(host, entity, "densityCustom");
+    const float f = Reads::scalar(host, entity, "friction");
+    const float k = Reads::scalar(host, entity, "contactStiffness");
+    const float d = Reads::scalar(host, entity, "contactDampingRatio");
+    const float r = Reads::scalar(host, entity, "restitution");
+    const float density = Reads::scalar(host, entity, "densityCustom");
     TmClusterPieces& pieces = component<TmClusterPieces>(entity);
     const std::size_t n = pieces.colors.size();
     pieces.friction.resize(n);

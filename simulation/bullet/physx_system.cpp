@@ -18,6 +18,7 @@
 #include "simulation/handles/slots.h"
 #include "simulation/queries/statistics.h"
 #include "simulation/world/cluster_physics.h"
+#include "simulation/world/joint_builders.h"
 #include "simulation/world/release_handlers.h"
 #include "simulation/world/rigid_bodies.h"
 
@@ -58,6 +59,8 @@ void buildContents(ecs::entity solver) {
     rigid::initDynamicComponents(solver);
     rigid::initStaticComponents(solver);
     cluster::initComponents(solver);
+    joint::initJointComponents(solver);
+    joint::initMarkers(solver);
     gatherStatistics(solver);
 }
 
