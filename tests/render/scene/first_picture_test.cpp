@@ -66,15 +66,20 @@ double insideBy(const std::vector<Vector2d>& polygon, const Vector2d& p) {
     return distance;
 }
 
-class FirstPicture : public PictureFixture {
+/// The pictures on either drawing API: the OpenGL 4 passes, or the WebGL 2
+/// variants (stand-alone meshes, instanced attributes) on the same context.
+class FirstPicture : public PictureFixture,
+                     public ::testing::WithParamInterface<TmRenderStateComponent::DrawAPI> {
 protected:
+    TmRenderStateComponent::DrawAPI drawApi() const override { return GetParam(); }
+
     /// One frame of the default viewport, as the host draws it.
     void renderFrame() { ASSERT_EQ(Tumbra::Renderer5D::renderScene(viewport), TmStatus::kSuccess); }
 
     const TmColor kRed{1.0f, 0.2f, 0.2f, 1.0f};
 };
 
-TEST_F(FirstPicture, AShadedBoxCoversThePixelsItsCornersProjectTo) {
+TEST_P(FirstPicture, AShadedBoxCoversThePixelsItsCornersProjectTo) {
     const Tumbra::Math::Vector3d extents(4.0, 3.0, 2.0);
     const Tumbra::Math::Matrix4d matrix =
         glm::rotate(glm::rotate(glm::translate(Matrix4d(1.0), Vector3d(1.5, -1.0, 0.0)), 0.6,
@@ -109,7 +114,7 @@ TEST_F(FirstPicture, AShadedBoxCoversThePixelsItsCornersProjectTo) {
     EXPECT_GT(centre[0], 2 * centre[1]) << centre[0] << " " << centre[1] << " " << centre[2];
 }
 
-TEST_F(FirstPicture, TheWireframeStyleDrawsTheBoxsEdgesAndLeavesItsFacesEmpty) {
+TEST_P(FirstPicture, TheWireframeStyleDrawsTheBoxsEdgesAndLeavesItsFacesEmpty) {
     const Tumbra::Math::Vector3d extents(6.0, 4.0, 2.0);
     boxMarker(extents, Matrix4d(1.0), kRed);
     get<TmDrawableComponent>(marker).displayType = 1;  // Wire
@@ -137,7 +142,7 @@ TEST_F(FirstPicture, TheWireframeStyleDrawsTheBoxsEdgesAndLeavesItsFacesEmpty) {
 }
 
 /// An image export inside the frame, after the scene's submission.
-TEST_F(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
+TEST_P(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
     boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
     ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
     ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
@@ -169,7 +174,7 @@ TEST_F(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
     stbi_image_free(pixels);
 }
 
-TEST_F(FirstPicture, ABmpOfTheViewportDecodesToItsSize) {
+TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSize) {
     boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
     ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
     ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
@@ -183,5 +188,14 @@ TEST_F(FirstPicture, ABmpOfTheViewportDecodesToItsSize) {
     EXPECT_GT(pixels[(kHeight / 2 * kWidth + kWidth / 2) * 3], 100);
     stbi_image_free(pixels);
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawApis, FirstPicture,
+                         ::testing::Values(TmRenderStateComponent::DrawAPI::kOpenGL4,
+                                           TmRenderStateComponent::DrawAPI::kWebGL2),
+                         [](const auto& info) {
+                             return info.param == TmRenderStateComponent::DrawAPI::kOpenGL4
+                                        ? "OpenGL4"
+                                        : "WebGL2";
+                         });
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(creation.context) << creation.error;
         context = std::move(creation.context);
         ASSERT_TRUE(TestGL::load());
-        state().api = TmRenderStateComponent::DrawAPI::kOpenGL4;
+        state().api = drawApi();
         ASSERT_EQ(Tumbra::Renderer3D::init(nullptr), TmStatus::kSuccess);
         TmGlobals->get<TmManipulator>().active = false;
         viewport = slot(TmDefault::kViewport1);
@@ -64,6 +64,11 @@ protected:
     template <typename T>
     static T& get(Tumbra::ecs::entity e) {
         return TmRegistry.get<T>(e);
+    }
+
+    /// The DrawAPI the renderer starts on.
+    virtual TmRenderStateComponent::DrawAPI drawApi() const {
+        return TmRenderStateComponent::DrawAPI::kOpenGL4;
     }
 
     static TmRenderStateComponent& state() { return TmGlobals->get<TmRenderStateComponent>(); }
