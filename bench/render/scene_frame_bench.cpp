@@ -122,28 +122,25 @@ private:
         return e;
     }
 
+    /// Adds the time of `run`, its GL work finished, to the pass's total.
+    template <typename Run>
+    void clock(const char* name, Run&& run) {
+        OpenGL::Functions::glFinish();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        OpenGL::Functions::glFinish();
+        seconds_[name] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
     /// Wraps every pass of the frame in a clock.
     void timePasses() {
         OpenGL::FramePasses& passes = OpenGL::framePasses();
         auto timed = [this](const char* name, std::function<void()> pass) {
-            return [this, name, pass] {
-                OpenGL::Functions::glFinish();
-                const auto start = std::chrono::steady_clock::now();
-                pass();
-                OpenGL::Functions::glFinish();
-                seconds_[name] +=
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
+            return [this, name, pass] { clock(name, pass); };
         };
         auto timedLayer = [this](const char* name, std::function<void(TmRenderLayer)> pass) {
-            return [this, name, pass](TmRenderLayer layer) {
-                OpenGL::Functions::glFinish();
-                const auto start = std::chrono::steady_clock::now();
-                pass(layer);
-                OpenGL::Functions::glFinish();
-                seconds_[name] +=
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
+            return [this, name, pass](TmRenderLayer layer) { clock(name, [&] { pass(layer); }); };
         };
         passes.skybox = timed("skybox", passes.skybox);
         passes.wireframe = timedLayer("wireframe", passes.wireframe);

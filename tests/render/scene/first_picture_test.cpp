@@ -174,8 +174,9 @@ TEST_P(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
     stbi_image_free(pixels);
 }
 
-TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSize) {
-    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
+TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSizeTopRowFirst) {
+    const Vector3d place(-4.0, 3.0, 0.0);  // up and to the left
+    boxMarker({2.0, 2.0, 2.0}, glm::translate(Matrix4d(1.0), place), kRed);
     ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
     ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
     const std::string path = ::testing::TempDir() + "viewport.bmp";
@@ -185,7 +186,10 @@ TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSize) {
     ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
     EXPECT_EQ(width, kWidth);
     EXPECT_EQ(height, kHeight);
-    EXPECT_GT(pixels[(kHeight / 2 * kWidth + kWidth / 2) * 3], 100);
+    const Vector2d box = project(place);
+    const int x = int(box.x), y = int(box.y), mirrored = kHeight - 1 - y;
+    EXPECT_GT(pixels[(y * kWidth + x) * 3], 100) << "no box at (" << x << ", " << y << ")";
+    EXPECT_LT(pixels[(mirrored * kWidth + x) * 3], 40) << "the rows are upside down";
     stbi_image_free(pixels);
 }
 
