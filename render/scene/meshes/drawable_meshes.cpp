@@ -237,8 +237,9 @@ void updateTrajectoryMeshes(ecs::entity, TmSimulationBufferComponent& buffer) {
     std::vector<std::pair<ecs::entity, std::vector<Math::Vector3d>>> paths;
     for (std::uint64_t frame = 1; frame <= buffer.currentIndex; ++frame) {
         for (const auto& [body, transform] : Sampler::at(buffer, frame).transforms) {
+            const ecs::entity key = body;
             auto path = std::find_if(paths.begin(), paths.end(),
-                                     [body](const auto& entry) { return entry.first == body; });
+                                     [key](const auto& entry) { return entry.first == key; });
             if (path == paths.end()) path = paths.insert(paths.end(), {body, {}});
             const auto* rigid = TmRegistry.try_get<TmRigidComponent>(body);
             const Math::Vector3d com = rigid ? rigid->centerOfMass : Math::Vector3d(0.0);
