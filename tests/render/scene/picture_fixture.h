@@ -47,7 +47,9 @@ protected:
         if (creation.noDevice) GTEST_SKIP() << "No EGL device: " << creation.error;
         ASSERT_TRUE(creation.context) << creation.error;
         context = std::move(creation.context);
+        ASSERT_TRUE(Tumbra::Renderer3D::OpenGL::loadFunctions());
         ASSERT_TRUE(TestGL::load());
+        beforeRendererStarts();
         state().api = drawApi();
         ASSERT_EQ(Tumbra::Renderer3D::init(nullptr), TmStatus::kSuccess);
         TmGlobals->get<TmManipulator>().active = false;
@@ -65,6 +67,10 @@ protected:
     static T& get(Tumbra::ecs::entity e) {
         return TmRegistry.get<T>(e);
     }
+
+    /// Runs with the context current, before the renderer starts (and takes
+    /// the framebuffer then bound as the host's).
+    virtual void beforeRendererStarts() {}
 
     /// The DrawAPI the renderer starts on.
     virtual TmRenderStateComponent::DrawAPI drawApi() const {
@@ -126,11 +132,13 @@ protected:
                                       0);
     }
 
-    /// Framebuffer 0 as RGB rows from the top.
-    static Pixels readBack() {
+    /// A framebuffer's first colour attachment (framebuffer 0 by default) as
+    /// RGB rows from the top.
+    static Pixels readBack(GLuint framebuffer = 0) {
         Pixels rgb(std::size_t(kWidth) * kHeight * 3);
         using namespace Tumbra::Renderer3D::OpenGL::Functions;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        if (framebuffer != 0) glReadBuffer(GL_COLOR_ATTACHMENT0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         Pixels flipped(rgb.size());
