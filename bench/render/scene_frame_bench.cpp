@@ -28,8 +28,9 @@
 // One frame of a 15-marker character (capsule limbs, box feet and hands, a
 // sphere head) at 1920 x 1080 on the headless context (llvmpipe on a machine
 // without a GPU): the back end's preparation and every pass of the frame,
-// with the milliseconds of each pass (the GL work finished before its clock
-// stops) as counters.
+// with the milliseconds of the whole frame and of each pass (the GL work
+// finished before its clock stops) as counters; the frame's own clears and
+// blits are the difference.
 
 namespace {
 
@@ -103,8 +104,7 @@ public:
             item.primitiveMode = TmPrimitiveMode::kLines;
             Backend::addWireframe(item);
         }
-        Backend::renderFrame();
-        OpenGL::Functions::glFinish();
+        clock("frame", [] { Backend::renderFrame(); });
     }
 
     std::map<std::string, double>& passSeconds() { return seconds_; }
