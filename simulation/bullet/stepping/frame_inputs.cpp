@@ -120,6 +120,14 @@ TmJointDrive off() {
     return {0.0, 0.0, 0.0, false};
 }
 
+/// Sets the drive unless it holds those settings already.
+void setDrive(Joints::D6Joint& joint, TmD6Drive d, const TmJointDrive& settings) {
+    const TmJointDrive& now = joint.drive(d);
+    if (now.stiffness != settings.stiffness || now.damping != settings.damping ||
+        now.forceLimit != settings.forceLimit || now.acceleration != settings.acceleration)
+        joint.setDrive(d, settings);
+}
+
 }  // namespace
 
 void updateScene(ecs::entity solver) {
@@ -231,10 +239,10 @@ void updateLiveMode(ecs::entity solver, const TmAnimationSample& sample) {
         auto* joint = jointOf<Physics::D6JointSlot, Joints::D6Joint>(entity);
         if (!joint) continue;
         for (const TmD6Drive d : {TmD6Drive::kTwist, TmD6Drive::kSwing, TmD6Drive::kSlerp})
-            joint->setDrive(d, off());
+            setDrive(*joint, d, off());
         if (TmRegistry.all_of<TmPinJointComponent>(entity))
             for (const TmD6Drive d : {TmD6Drive::kX, TmD6Drive::kY, TmD6Drive::kZ})
-                joint->setDrive(d, off());
+                setDrive(*joint, d, off());
     }
     if (Physics::Scene* scene = sceneOf(solver)) scene->world().setGravity(btVector3(0, 0, 0));
 }
@@ -255,9 +263,10 @@ void updateDrive(ecs::entity marker, const TmDriveComponent& d, const Math::Matr
     const float k = d.acceleration ? 1.0f : 10000.0f;
     const TmD6Drive linear[] = {TmD6Drive::kX, TmD6Drive::kY, TmD6Drive::kZ};
     for (int axis = 0; axis < 3; ++axis)
-        joint->setDrive(linear[axis], drive(d.linearStiffness * d.linearAmount[axis] * k,
-                                            d.linearDamping * d.linearAmount[axis] * k,
-                                            d.maxLinearForce, d.acceleration));
+        setDrive(*joint, linear[axis],
+                 drive(d.linearStiffness * d.linearAmount[axis] * k,
+                       d.linearDamping * d.linearAmount[axis] * k, d.maxLinearForce,
+                       d.acceleration));
     const TmJointDrive twist =
         drive(d.angularStiffness * d.angularAmountTwist, d.angularDamping * d.angularAmountTwist,
               d.maxAngularForce, true);
@@ -265,11 +274,11 @@ void updateDrive(ecs::entity marker, const TmDriveComponent& d, const Math::Matr
         drive(d.angularStiffness * d.angularAmountSwing, d.angularDamping * d.angularAmountSwing,
               d.maxAngularForce, true);
     if (d.slerp) {
-        joint->setDrive(TmD6Drive::kSlerp, twist);
+        setDrive(*joint, TmD6Drive::kSlerp, twist);
     } else {
-        joint->setDrive(TmD6Drive::kTwist, twist);
-        joint->setDrive(TmD6Drive::kSwing, swing);
-        joint->setDrive(TmD6Drive::kSlerp, swing);
+        setDrive(*joint, TmD6Drive::kTwist, twist);
+        setDrive(*joint, TmD6Drive::kSwing, swing);
+        setDrive(*joint, TmD6Drive::kSlerp, swing);
     }
 
     if (d.linearStiffness <= 0.0f && d.linearDamping <= 0.0f && d.angularStiffness <= 0.0f &&
@@ -284,8 +293,9 @@ void updateDrive(ecs::entity marker, const TmDriveComponent& d, const Math::Matr
     }
     const auto* frames = TmRegistry.try_get<_OrientedJointComponent>(marker);
     const _OrientedJointComponent oriented = frames ? *frames : _OrientedJointComponent{};
-    joint->setDriveTarget(
-        Physics::toBt(oriented.parentFrameInverse * toParent * target * oriented.childFrame));
+    const btTransform pose =
+        Physics::toBt(oriented.parentFrameInverse * toParent * target * oriented.childFrame);
+    if (!(pose == joint->driveTarget())) joint->setDriveTarget(pose);
 }
 
 }  // namespace Tumbra::PhysXSystem

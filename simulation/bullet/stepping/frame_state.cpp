@@ -103,6 +103,9 @@ void apply(Scene& scene, const FrameState& state) {
         if (found != state.bodies.end() && inPlace(body.rigid(), found->second))
             setState(body.rigid(), found->second);
     });
+    // The contacts are found now only to take the recorded points; without
+    // any, the step finds them as it would have.
+    if (state.manifolds.empty()) return;
     btDiscreteDynamicsWorld& world = scene.world();
     world.performDiscreteCollisionDetection();
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/api/physics.h"
 #include "core/components/change_flags.h"
 #include "core/components/solver_component.h"
 #include "core/context/emplace_each.h"
@@ -84,6 +85,17 @@ TEST_F(Dispatch, RaycastsNormaliseTheirDirection) {
         PhysicsSystem::raycast(solver, Vector3d(0.0), Vector3d(0, 0, 40), 100.0f);
     EXPECT_EQ(hit.entity, target);
     EXPECT_NEAR(hit.distance, 9.0, 0.1) << "in units, not in lengths of the direction";
+}
+
+TEST_F(Dispatch, TheExportsForwardWithoutALengthLimitOrStatus) {
+    const entity far = boxMarker("far", at(Vector3d(0, 0, 5e6)), Vector3d(2));
+    reset();
+    const TmRaycastHit hit = TmPhysicsRaycast(solver, Vector3d(0.0), Vector3d(0, 0, 1));
+    EXPECT_EQ(hit.entity, far);
+    EXPECT_NEAR(hit.distance, 5e6 - 1.0, 1.0) << "any distance along the ray";
+    EXPECT_NEAR(TmPhysicsGetMass(far), PhysicsSystem::getMass(far), 0.0);
+    EXPECT_EQ(TmPhysicsGetMass(make(TmArchetype::kGroup, "group")), 0.0);
+    EXPECT_FALSE(TmPhysicsIsKinematic(far));
 }
 
 }  // namespace
