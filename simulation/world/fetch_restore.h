@@ -5,6 +5,7 @@
 #include "core/ecs/entity.h"
 #include "core/shared/bounding_box.h"
 #include "core/shared/enums.h"
+#include "simulation/mass/body_mass.h"
 
 // Between a solver's scene and its buffers: the simulation sample of a frame
 // written from the bodies, and the bodies put back into a recorded frame,
@@ -48,6 +49,12 @@ void snapToAnimation(ecs::entity solver);
 /// and, with "Dynamic rigid for {} failed", when no body could be made
 /// (the marker then has none); else 0.
 std::int32_t updateRigid(ecs::entity marker, ecs::entity solver);
+
+/// The marker's mass properties at density 1 (mass, principal inertia,
+/// centre of mass and inertia frame in its own frame), from its shapes at the
+/// scale of its solver (1 without a valid one), without building a body; all
+/// zero for shapes without volume.
+TmMassProperties computeMass(ecs::entity marker);
 
 /// The world bounds of the entries of the simulation sample at the current
 /// index, in scene units.

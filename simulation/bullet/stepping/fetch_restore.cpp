@@ -1,6 +1,7 @@
 #include "simulation/world/fetch_restore.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/buffers/buffer_component.h"
@@ -15,10 +16,14 @@
 #include "core/context/emplace_each.h"
 #include "core/context/registry.h"
 #include "core/logging/logging.h"
+#include "scene/connections/member_caches.h"
 #include "scene/entities/entity_printer.h"
+#include "scene/states/entity_state.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/scene.h"
+#include "simulation/bullet/shapes/create_shapes.h"
+#include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/bullet/stepping/scaled_pose.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
@@ -195,6 +200,22 @@ std::int32_t updateRigid(ecs::entity marker, ecs::entity solver) {
         rigid.centerOfMass = field->points.front().position;
     if (scene) scene->add(*body);
     return 0;
+}
+
+TmMassProperties computeMass(ecs::entity marker) {
+    // Friction and restitution play no part in the mass: one material serves.
+    static const auto kMaterial = std::make_shared<const Physics::Material>(
+        Physics::Material{.staticFriction = 1.0f, .dynamicFriction = 1.0f, .restitution = 1.0f});
+    const auto* membership = TmRegistry.try_get<TmSceneComponent>(marker);
+    const ecs::entity solver = membership ? membership->entity : ecs::entity{ecs::null};
+    const float scale =
+        Scene::valid(solver) ? TmRegistry.get<TmSolverComponent>(solver).sceneScale : 1.0f;
+    const Physics::ShapeList shapes = geometry::createShapes(marker, kMaterial, scale);
+    try {
+        return Mass::principalProperties(Physics::unitMass(shapes));
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
 }
 
 void fetchBounds(ecs::entity solver) {

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/api/physics.h"
+#include "core/buffers/buffer_component.h"
 #include "core/components/change_flags.h"
 #include "core/components/solver_component.h"
 #include "core/context/emplace_each.h"
+#include "core/context/manipulator.h"
 #include "core/logging/output_streams.h"
 #include "simulation/dispatch/physics_system.h"
 #include "simulation/rigid/rigid_fixture.h"
@@ -75,6 +77,25 @@ TEST_F(Dispatch, OnlyPhysicsTypesAreBuiltAndTheNewSceneFlagIsAlwaysConsumed) {
         EXPECT_EQ(PhysicsSystem::simulate(solver, 1), TmStatus::kSuccess);
         EXPECT_FALSE(TmRegistry.get<Tumbra::TmNewSceneComponent>(solver).value);
         EXPECT_EQ(static_cast<bool>(TmRegistry.get<Tumbra::Physics::SceneSlot>(solver)), c.built);
+    }
+}
+
+TEST_F(Dispatch, WholeBodyControlInLiveModeHandsItsFrameToTheBodies) {
+    const entity m = boxMarker("m", at(Vector3d(0)), Vector3d(1));
+    reset();
+    auto& buffer = TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver);
+    buffer.samples.resize(2);
+    buffer.samples[1].transforms[m].matrix = at(Vector3d(0, 50, 0));
+    buffer.samples[1].rigidStates[m];
+    TmRegistry.get<TmSolverComponent>(solver).type = 6;
+    auto& manipulator = TmGlobals->get<TmManipulator>();
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "Live Mode" : "playback");
+        manipulator.active = live;
+        manipulator.mode = TmMode::kLiveMode;
+        EXPECT_EQ(PhysicsSystem::fetch(solver, 1), TmStatus::kSuccess);
+        EXPECT_EQ(body(m).pose().getOrigin().y(), live ? 50.0 : 0.0);
+        EXPECT_EQ(buffer.samples[1].transforms[m].matrix[3].y, 50.0) << "the sample is kept";
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -133,6 +135,25 @@ TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
     PhysXSystem::restore(solver, 10);
     EXPECT_TRUE(b.isSleeping()) << "put to sleep after its pose";
     EXPECT_NEAR(b.pose().getOrigin().x(), x, 1e-12);
+}
+
+TEST_F(Restore, MassesComeWithoutABodyAndRayCastsGetAFreshSceneAtFrameZero) {
+    const entity brick = link("brick", Vector3d(0), Vector3d(2, 3, 4));
+    const TmMassProperties mass = PhysXSystem::computeMass(brick);
+    EXPECT_NEAR(mass.mass, 24.0, 1e-5) << "density 1";
+    const std::vector<double> moments = {mass.inertia.x, mass.inertia.y, mass.inertia.z};
+    for (const double expected :
+         {24.0 / 12.0 * (9 + 16), 24.0 / 12.0 * (4 + 16), 24.0 / 12.0 * (4 + 9)})
+        EXPECT_NE(std::find_if(moments.begin(), moments.end(),
+                               [&](double m) { return std::abs(m - expected) < 1e-6; }),
+                  moments.end())
+            << "a principal moment of " << expected;
+    EXPECT_FALSE(TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(brick)) << "no body made";
+
+    start();
+    body(brick).setPose(btTransform(btQuaternion::getIdentity(), btVector3(7, 7, 7)));
+    PhysXSystem::updateSceneForRayCast(solver, 0);
+    EXPECT_EQ(body(brick).pose().getOrigin(), btVector3(0, 0, 0)) << "rebuilt at its rest";
 }
 
 }  // namespace
