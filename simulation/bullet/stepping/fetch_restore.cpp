@@ -25,6 +25,7 @@
 #include "simulation/bullet/shapes/create_shapes.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/bullet/stepping/scaled_pose.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/rigid_bodies.h"
@@ -39,14 +40,11 @@ using Physics::Body;
 constexpr double kBoundsInflation = 1.01;
 
 Physics::Scene* sceneOf(ecs::entity solver) {
-    auto* slot = TmRegistry.try_get<Physics::SceneSlot>(solver);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::SceneSlot>(solver);
 }
 
 Body* bodyOf(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) return nullptr;
-    auto* slot = TmRegistry.try_get<Physics::DynamicBodySlot>(entity);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::DynamicBodySlot>(entity);
 }
 
 double sceneScale(ecs::entity solver) {

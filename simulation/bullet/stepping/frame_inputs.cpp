@@ -30,6 +30,7 @@
 #include "simulation/bullet/scene.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/bullet/stepping/scaled_pose.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/queries.h"
 #include "simulation/world/physx_system.h"
@@ -46,14 +47,11 @@ bool liveMode() {
 }
 
 Physics::Scene* sceneOf(ecs::entity solver) {
-    auto* slot = TmRegistry.try_get<Physics::SceneSlot>(solver);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::SceneSlot>(solver);
 }
 
-/// The entity's dynamic body, or null.
 Body* bodyOf(ecs::entity entity) {
-    auto* slot = TmRegistry.try_get<Physics::DynamicBodySlot>(entity);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::DynamicBodySlot>(entity);
 }
 
 /// The joint in the entity's slot of type Slot when it is of the kind Kind.

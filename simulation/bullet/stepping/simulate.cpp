@@ -21,6 +21,7 @@
 #include "simulation/bullet/scene.h"
 #include "simulation/bullet/stepping/frame_inputs.h"
 #include "simulation/bullet/stepping/frame_state.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/stepping.h"
@@ -102,14 +103,13 @@ void postSimulate(ecs::entity solver, Physics::Scene& scene, double dt) {
             continue;
         }
         auto* contacts = TmRegistry.try_get<std::vector<TmContactPointInfo>>(entity);
-        const auto* slot = TmRegistry.try_get<Physics::DynamicBodySlot>(entity);
-        if (entity != TmArchetype::kMarker || !contacts || !slot || !*slot || joint->lostBody())
-            continue;
+        const Physics::Body* body = Physics::held<Physics::DynamicBodySlot>(entity);
+        if (entity != TmArchetype::kMarker || !contacts || !body || joint->lostBody()) continue;
         const Math::Vector3d force = Physics::toTm(joint->constraint().appliedForce());
         const Math::Vector3d impulse = -force * dt;
         if (Math::length(impulse) < kSmallestImpulse) continue;
         TmContactPointInfo contact;
-        contact.position = Physics::toTm((*slot)->rigid().getCenterOfMassPosition());
+        contact.position = Physics::toTm(body->rigid().getCenterOfMassPosition());
         contact.normal = force / Math::length(force);
         contact.impulse = impulse;
         contact.flags = TmContactPointInfo::kConstraintForce;
@@ -130,8 +130,7 @@ void startFrame(Physics::Scene& scene) {
 
 void simulate(ecs::entity solver, std::int32_t) {
     const Stopwatch stopwatch;
-    auto* slot = TmRegistry.try_get<Physics::SceneSlot>(solver);
-    Physics::Scene* scene = slot ? slot->get() : nullptr;
+    Physics::Scene* scene = Physics::held<Physics::SceneSlot>(solver);
     if (!scene) return;
     updateStep(solver);
     startFrame(*scene);
