@@ -112,7 +112,12 @@ Multibody::Model modelOf(const RbdynGraphComponent& graph, double scale) {
         settings.centreOfMass = bodyInLink * (scale * toEigen(rigid.centerOfMass));
         settings.inertia =
             bodyInLink.linear() * bodyInertia(rigid) * bodyInLink.linear().transpose();
-        model.addLink(settings);
+        try {
+            model.addLink(settings);
+        } catch (const std::invalid_argument& error) {
+            refuse("has the marker " + Scene::describe(marker) +
+                   " the model refuses: " + error.what());
+        }
         mass += rigid.mass;
     }
     if (!(mass > 0.0)) refuse("has no mass: its bodies are not built");

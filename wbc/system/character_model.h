@@ -29,8 +29,9 @@ Eigen::Isometry3d linkInBody(const RbdynGraphComponent& graph, int link);
 
 /// The model of the graph from the markers' TmJointComponent frames and the
 /// mass, centre of mass and inertia that the body build wrote into their
-/// TmRigidComponent. Throws std::runtime_error for a character without mass
-/// and std::invalid_argument for settings the model refuses.
+/// TmRigidComponent. Throws std::runtime_error, naming the fault, for a
+/// character without mass or a marker whose settings the model refuses
+/// (a mass or inertia that is no mass or inertia).
 Multibody::Model modelOf(const RbdynGraphComponent& graph, double scale);
 
 }  // namespace Tumbra::CharacterModel

@@ -58,19 +58,22 @@ void clearIndices(const std::vector<ecs::entity>& markers) {
         if (auto* dofs = TmRegistry.try_get<TmDofIndicesComponent>(marker)) *dofs = {};
 }
 
+/// first, first + 1, ..., first + count - 1.
+std::vector<std::uint32_t> consecutive(int first, int count) {
+    std::vector<std::uint32_t> entries;
+    for (int i = 0; i < count; ++i) entries.push_back(static_cast<std::uint32_t>(first + i));
+    return entries;
+}
+
 void fillIndices(const Multibody::Model& model, const RbdynGraphComponent& graph) {
     for (int index = 0; index < model.linkCount(); ++index) {
         const Multibody::Model::Link& link = model.link(index);
-        auto* dofs = TmRegistry.try_get<TmDofIndicesComponent>(graph.markers[std::size_t(index)]);
+        const ecs::entity marker = graph.markers[static_cast<std::size_t>(index)];
+        auto* dofs = TmRegistry.try_get<TmDofIndicesComponent>(marker);
         if (!dofs) continue;
-        const auto count = [](int first, int n) {
-            std::vector<std::uint32_t> entries(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i) entries[std::size_t(i)] = std::uint32_t(first + i);
-            return entries;
-        };
         dofs->positionDofs =
-            count(link.positionIndex, Multibody::positionCount(link.settings.joint));
-        dofs->velocityDofs = count(link.velocityIndex, link.velocities);
+            consecutive(link.positionIndex, Multibody::positionCount(link.settings.joint));
+        dofs->velocityDofs = consecutive(link.velocityIndex, link.velocities);
     }
 }
 
@@ -99,7 +102,7 @@ bool rebuild(ecs::entity character, double scale) {
         TmRegistry.replace<RbdynComponent>(character, std::move(model));
         TmRegistry.replace<RbdynGraphComponent>(character, std::move(graph));
         return true;
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         logger().warn("RBDynSystem: character {} {}", character, error.what());
         return false;
     }

@@ -147,6 +147,15 @@ protected:
                                       std::move(sample), index);
     }
 
+    /// A random state into the sample of the frame, then the model's update
+    /// and fetch of that frame.
+    void simulate(int frame, Eigen::VectorXd& q, Eigen::VectorXd& v) {
+        randomState(q, v);
+        writeSample(q, v, static_cast<unsigned long>(frame));
+        Tumbra::RBDynSystem::update(solver, frame);
+        Tumbra::RBDynSystem::fetch(solver, frame);
+    }
+
     const Tumbra::TmSimulationSample& sampleAt(unsigned long index) const {
         return TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver).samples.at(index);
     }

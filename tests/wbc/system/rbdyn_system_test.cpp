@@ -47,10 +47,7 @@ TEST_F(MultibodyCharacter, TheCentreOfMassIsTheMassWeightedMeanOfTheMarkers) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         Eigen::VectorXd q;
         Eigen::VectorXd v;
-        randomState(q, v);
-        writeSample(q, v, static_cast<unsigned long>(frame));
-        Tb::RBDynSystem::update(solver, frame);
-        Tb::RBDynSystem::fetch(solver, frame);
+        simulate(frame, q, v);
 
         // From the markers' bodies alone: poses in scene units, centres of
         // mass in body frames in scene units, velocities of those centres.
@@ -82,10 +79,7 @@ TEST_F(MultibodyCharacter, UpdateAndFetchRoundTripThroughTheSample) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         Eigen::VectorXd q;
         Eigen::VectorXd v;
-        randomState(q, v);
-        writeSample(q, v, static_cast<unsigned long>(frame));
-        Tb::RBDynSystem::update(solver, frame);
-        Tb::RBDynSystem::fetch(solver, frame);
+        simulate(frame, q, v);
 
         const auto& taken = TmRegistry.get<Tb::RbdynConfigurationComponent>(character);
         ASSERT_EQ(taken.frame, frame);
@@ -118,11 +112,12 @@ TEST_F(MultibodyCharacter, UpdateAndFetchRoundTripThroughTheSample) {
 }
 
 /// A character spoilt after a good reset, and the reason the next reset logs.
-enum class Fault { kTwoRoots, kMarkerOfAnotherCharacter, kNoMass };
+enum class Fault { kTwoRoots, kMarkerOfAnotherCharacter, kNoMass, kNegativeMass };
 struct SpoiltCase {
     const char* name;
     Fault fault;
-    const char* reason;
+    const char* reason;  ///< the start of the logged reason
+    const char* detail;  ///< further on in it
 };
 void PrintTo(const SpoiltCase& c, std::ostream* out) {
     *out << c.name;
@@ -143,6 +138,9 @@ protected:
         }
         case Fault::kNoMass:
             for (const entity m : markers) TmRegistry.get<TmRigidComponent>(m).mass = 0.0f;
+            break;
+        case Fault::kNegativeMass:
+            TmRegistry.get<TmRigidComponent>(markers[4]).mass = -1.0f;
             break;
         }
     }
@@ -165,7 +163,9 @@ TEST_P(SpoiltCharacter, GetsNoModelWhileAGoodOneBesideItKeepsItsOwn) {
     EXPECT_EQ(TmRegistry.get<Tb::TmDofIndicesComponent>(goodRoot).velocityDofs, range(0, 6));
     const std::string line = "[warning] RBDynSystem: character " + Tb::Scene::describe(character) +
                              " " + GetParam().reason;
-    EXPECT_NE(records().find(line), std::string::npos) << records();
+    const std::size_t at = records().find(line);
+    EXPECT_NE(at, std::string::npos) << records();
+    EXPECT_NE(records().find(GetParam().detail, at), std::string::npos) << records();
 
     // Nothing is taken from a sample or written into it for the character.
     Tb::TmSimulationSample sample;
@@ -181,10 +181,13 @@ TEST_P(SpoiltCharacter, GetsNoModelWhileAGoodOneBesideItKeepsItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SpoiltCharacter,
-    ::testing::Values(SpoiltCase{"two_roots", Fault::kTwoRoots, "has no single root marker"},
-                      SpoiltCase{"a_marker_under_one_of_another_character",
-                                 Fault::kMarkerOfAnotherCharacter, "has the marker"},
-                      SpoiltCase{"bodies_not_built", Fault::kNoMass, "has no mass"}),
+    ::testing::Values(
+        SpoiltCase{"two_roots", Fault::kTwoRoots, "has no single root marker", ""},
+        SpoiltCase{"a_marker_under_one_of_another_character", Fault::kMarkerOfAnotherCharacter,
+                   "has the marker", "outside the tree of its root"},
+        SpoiltCase{"bodies_not_built", Fault::kNoMass, "has no mass", "its bodies are not built"},
+        SpoiltCase{"a_negative_mass", Fault::kNegativeMass, "has the marker",
+                   "the model refuses: Multibody link 4: mass -1 is not a finite mass"}),
     [](const ::testing::TestParamInfo<SpoiltCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MultibodyCharacter, ASampleWithoutAMarkerLeavesTheCharacterOutOfTheFrame) {
