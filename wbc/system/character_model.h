@@ -17,21 +17,22 @@
 namespace Tumbra::CharacterModel {
 
 /// The tree of the character's markers, depth first from the root, siblings
-/// in member order. Throws std::runtime_error, naming the fault after the character ("has
-/// ..."), when the
-/// root is not one of the markers (none, or more than one without a parent)
-/// or a marker does not hang from the root. `scale`: physics units per
-/// scene unit.
+/// in member order; `scale` is physics units per scene unit. Throws
+/// std::runtime_error, its text a phrase that follows the character's name
+/// ("has ..."), when the root is not one of the markers (none, or more than
+/// one without a parent) or a marker does not hang from the root.
 RbdynGraphComponent graphOf(ecs::entity character, double scale);
 
 /// The graph's pose of the link's frame in its marker's body frame.
 Eigen::Isometry3d linkInBody(const RbdynGraphComponent& graph, int link);
 
-/// The model of the graph from the markers' TmJointComponent frames and the
-/// mass, centre of mass and inertia that the body build wrote into their
-/// TmRigidComponent. Throws std::runtime_error, naming the fault, for a
-/// character without mass or a marker whose settings the model refuses
-/// (a mass or inertia that is no mass or inertia).
+/// The model of the graph from the markers' TmJointComponent frames and
+/// what the body build wrote into their TmRigidComponent: `mass` (kg),
+/// `centerOfMass` (body frame, scene units) and the principal moments
+/// `angularMass` (physics units) in the axes `centerOfMassRotation`. Throws
+/// std::runtime_error as graphOf does for a character without mass or a
+/// marker whose settings the model refuses (a negative mass, an inertia that
+/// is not one).
 Multibody::Model modelOf(const RbdynGraphComponent& graph, double scale);
 
 }  // namespace Tumbra::CharacterModel
