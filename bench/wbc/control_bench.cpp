@@ -66,6 +66,10 @@ std::vector<Control::ControlProgram> programs() {
     return out;
 }
 
+Qp::Problem problemFor(const Control::ControlProgram& p) {
+    return Qp::Problem(static_cast<int>(p.g.size()), static_cast<int>(p.a.rows()));
+}
+
 Qp::Status init(Qp::Problem& problem, const Control::ControlProgram& p) {
     return problem.init(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(), p.lbA.data(),
                         p.ubA.data(), 1000);
@@ -74,10 +78,9 @@ Qp::Status init(Qp::Problem& problem, const Control::ControlProgram& p) {
 void BM_CharacterQpCold(benchmark::State& state) {
     const std::vector<Control::ControlProgram> steps = programs();
     const Control::ControlProgram& first = steps.front();
-    Qp::Problem problem(static_cast<int>(first.g.size()), static_cast<int>(first.a.rows()));
-    std::size_t i = 0;
+    Qp::Problem problem = problemFor(first);
     double iterations = 0.0;
-    for (auto _ : state) {
+    for (std::size_t i = 0; auto _ : state) {
         if (init(problem, steps[i]) != Qp::Status::kOptimal) state.SkipWithError("not solved");
         iterations += problem.iterations();
         i = (i + 1) % steps.size();
@@ -92,14 +95,13 @@ BENCHMARK(BM_CharacterQpCold)->Unit(benchmark::kMicrosecond);
 // with its new matrices, as Control::step does.
 void BM_CharacterQpHot(benchmark::State& state) {
     const std::vector<Control::ControlProgram> steps = programs();
-    const Control::ControlProgram& first = steps.front();
-    Qp::Problem problem(static_cast<int>(first.g.size()), static_cast<int>(first.a.rows()));
-    std::size_t i = 0;
+    Qp::Problem problem = problemFor(steps.front());
     double iterations = 0.0;
-    for (auto _ : state) {
+    for (std::size_t i = 0; auto _ : state) {
         if (i == 0) {
             state.PauseTiming();
-            if (init(problem, first) != Qp::Status::kOptimal) state.SkipWithError("not solved");
+            if (init(problem, steps.front()) != Qp::Status::kOptimal)
+                state.SkipWithError("not solved");
             i = 1;
             state.ResumeTiming();
         }

@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
+#include "tests/wbc/multibody/test_models.h"
 #include "wbc/control/tasks.h"
 #include "wbc/multibody/centre_of_mass.h"
 #include "wbc/multibody/kinematics.h"
@@ -30,19 +31,12 @@ struct StandingCharacter {
     std::vector<Tumbra::Control::ContactPoint> contacts;  ///< the sole corners
 };
 
-/// A solid box of mass m and half sizes h centred at c in the link frame.
+/// An axis-aligned solid box of mass m and half sizes h centred at c in the
+/// link frame; revolute joints turn about y.
 inline LinkSettings box(int parent, JointType joint, const Eigen::Vector3d& at, double m,
                         const Eigen::Vector3d& h, const Eigen::Vector3d& c) {
-    LinkSettings s;
-    s.parent = parent;
-    s.joint = joint;
+    LinkSettings s = MultibodyTest::boxLink(parent, joint, at, m, h, c, Eigen::Vector3d::Zero());
     s.axis = Eigen::Vector3d::UnitY();
-    s.placementTranslation = at;
-    s.mass = m;
-    s.centreOfMass = c;
-    const Eigen::Vector3d d = h.cwiseProduct(h);
-    s.inertia =
-        Eigen::Vector3d(d.y() + d.z(), d.x() + d.z(), d.x() + d.y()).asDiagonal() * (m / 3.0);
     return s;
 }
 
