@@ -6,10 +6,9 @@
 // physics and control records.
 namespace Tumbra::NotePhysics {
 
-/// The last step of a note's creation: the physics world's empty joint slot
-/// (Tumbra::PhysXSystem::postConstructor), and, once the end-effector
-/// archetype lands, the end-effector record of the whole-body control
-/// (Tumbra::TmEndEffectorComponent), which fills it in here.
+/// The last step of a note's creation: the end-effector record of the
+/// whole-body control (Tumbra::TmEndEffectorComponent, defaults), then the
+/// physics world's empty joint slot (Tumbra::PhysXSystem::postConstructor).
 void postConstructor(ecs::entity note);
 
 }  // namespace Tumbra::NotePhysics

@@ -89,18 +89,17 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
                              Physics::ShapeListSlot, Tumbra::ConvexMeshList>()));
     EXPECT_TRUE(AllSlots::empty(marker));
     gHeard.clear();
-    const entity note = make(TmArchetype::kNote, "note");
-    EXPECT_EQ(gHeard, names<Physics::D6JointSlot>());
-    EXPECT_TRUE(AllSlots::empty(note));
-    gHeard.clear();
     (void)make(TmArchetype::kSolver, "solver");
     EXPECT_EQ(gHeard, names<Physics::SceneSlot>());
+    gHeard.clear();
+    const entity note = make(TmArchetype::kNote, "note");
+    EXPECT_EQ(gHeard, names<Physics::D6JointSlot>()) << "the note's post-constructor";
+    EXPECT_TRUE(AllSlots::empty(note));
 }
 
 TEST_F(PostConstructors, ANoteTaggedForDestructionStopsItsJointAtOnce) {
     const entity note = make(TmArchetype::kNote, "note");
     const entity pin = make(TmArchetype::kEndEffector, "pin");
-    PhysXSystem::pinConstraintPostConstructor(pin);
     const entity marker = member("held");
     reset();
     Body& body = sphere(marker, 1.0, 1.0, btVector3(0, 0, 0));
