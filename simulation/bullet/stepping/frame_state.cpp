@@ -127,12 +127,19 @@ void apply(Scene& scene, const FrameState& state) {
 
 void FrameHistory::keep(std::uint64_t frame, Scene& scene) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
-    frames_[frame] = std::make_shared<const FrameState>(capture(scene));
+    if (frame != restored_ || !frames_[frame])
+        frames_[frame] = std::make_shared<const FrameState>(capture(scene));
     resume_ = frames_[frame];
 }
 
 void FrameHistory::resumeAt(std::uint64_t frame) {
     resume_ = frame < frames_.size() ? frames_[frame] : nullptr;
+    restored_ = frame;
+}
+
+void FrameHistory::resumeFromScene() {
+    resume_.reset();
+    restored_ = kNone;
 }
 
 }  // namespace Tumbra::Physics

@@ -60,20 +60,25 @@ void apply(Scene& scene, const FrameState& state);
 class FrameHistory {
 public:
     /// Keeps the scene's state as the one frame `frame` left; the next frame
-    /// starts from it.
+    /// starts from it. A frame just restored keeps the state it had (the
+    /// restored bodies are only that state rounded through their poses).
     void keep(std::uint64_t frame, Scene& scene);
     /// The next frame starts from the state frame `frame` left, when it was
     /// kept; else from whatever the scene holds then.
     void resumeAt(std::uint64_t frame);
     /// The next frame starts from whatever the scene holds then (its bodies
     /// were moved by other means).
-    void resumeFromScene() { resume_.reset(); }
+    void resumeFromScene();
+    /// A frame starts stepping: what was restored is left behind.
+    void started() { restored_ = kNone; }
     /// The state the next frame starts from, or null for the scene's own.
     const FrameState* resumeState() const { return resume_.get(); }
 
 private:
     std::vector<std::shared_ptr<const FrameState>> frames_;
     std::shared_ptr<const FrameState> resume_;
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    std::uint64_t restored_ = kNone;  ///< the frame restored since the last step
 };
 
 }  // namespace Tumbra::Physics

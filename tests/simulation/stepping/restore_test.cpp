@@ -85,6 +85,7 @@ TEST_P(ExactRestore, ARestoredFrameStepsOnBitForBit) {
     EXPECT_GT(contactPoints(), 0) << "the chain reached the ground by frame 60";
 
     PhysXSystem::restore(solver, 20);
+    PhysXSystem::fetch(solver, 20);  // as a driver may, to show the restored frame
     for (int frame = 21; frame <= 60; ++frame) {
         run(frame, frame);
         ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
