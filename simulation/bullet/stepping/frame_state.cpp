@@ -1,5 +1,6 @@
 #include "simulation/bullet/stepping/frame_state.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -105,7 +106,9 @@ void apply(Scene& scene, const FrameState& state) {
     });
     // The contacts are found now only to take the recorded points; without
     // any, the step finds them as it would have.
-    if (state.manifolds.empty()) return;
+    if (std::all_of(state.manifolds.begin(), state.manifolds.end(),
+                    [](const FrameState::ManifoldState& m) { return m.points.empty(); }))
+        return;
     btDiscreteDynamicsWorld& world = scene.world();
     world.performDiscreteCollisionDetection();
 

@@ -48,7 +48,7 @@ FrameState capture(Scene& scene);
 /// the bodies enter a fresh broadphase in the scene's order with their
 /// recorded transforms, velocities and timers (a body kinematic now keeps
 /// only its transforms: its velocity comes from its targets); when the state
-/// holds manifolds, the pairs and their contacts are found, and each manifold
+/// holds contact points, the pairs and their contacts are found, and each manifold
 /// that the state holds for the same two bodies (the n-th of theirs) takes
 /// its points. Bodies the state
 /// does not hold, or that were moved since (beyond the rounding of a pose
