@@ -1,7 +1,7 @@
 #include "archetypes/group/group.h"
 
-#include "archetypes/common/flags.h"
 #include "archetypes/common/host_reads.h"
+#include "archetypes/common/scene_property.h"
 #include "archetypes/common/start_state.h"
 #include "core/components/articulation_component.h"
 #include "core/components/drawable_changed_component.h"
@@ -31,11 +31,7 @@ ecs::entity TmGroup::create(const std::string& name) const {
 }
 
 void TmGroup::onPropertyChanged(TmPropertyChangedEvent event) const {
-    if (event.property != "scene") return;
-    const ecs::entity solver = Host::getInterface()->getEntity(event.entity, "scene");
-    TmRegistry.replace<TmSceneComponent>(event.entity, solver);
-    if (TmRegistry.valid(solver) && TmRegistry.all_of<TmMembersChangedComponent>(solver))
-        Flags::raise<TmMembersChangedComponent>(solver);
+    if (event.property == "scene") SceneProperty::store(event.entity);
 }
 
 TmStatus TmGroup::compute(ecs::entity entity, TmProperty* property, Host::Interface* host) const {

@@ -17,6 +17,7 @@
 #include "simulation/cooking/cooking_report.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/statistics.h"
+#include "simulation/world/cluster_physics.h"
 #include "simulation/world/joint_builders.h"
 #include "simulation/world/release_handlers.h"
 #include "simulation/world/rigid_bodies.h"
@@ -50,12 +51,14 @@ void releaseMember(ecs::entity member) {
     releaseHeld<Physics::D6JointSlot>(member);
     releaseHeld<Physics::FixedJointSlot>(member);
     releaseHeld<Physics::DistanceJointSlot>(member);
+    cluster::clearComponent(member);
 }
 
 /// The builders that fill a fresh scene, in their order, then its counts.
 void buildContents(ecs::entity solver) {
     rigid::initDynamicComponents(solver);
     rigid::initStaticComponents(solver);
+    cluster::initComponents(solver);
     joint::initJointComponents(solver);
     joint::initMarkers(solver);
     gatherStatistics(solver);

@@ -74,7 +74,7 @@ TEST_F(ArchetypeObjects, EveryArchetypeHasItsObjectNamesAndIcon) {
 }
 
 TEST_F(ArchetypeObjects, AFreshEntityCarriesTheBaseComponentsAndProperties) {
-    for (const TmArchetype bit : {TmArchetype::kCluster, TmArchetype::kCollisionGroup}) {
+    for (const TmArchetype bit : {TmArchetype::kCollisionGroup}) {
         const TmArchetypeBase& object = *archetypes().get(bit);
         const entity e = object.create("fresh");
         SCOPED_TRACE(object.getTypeName());

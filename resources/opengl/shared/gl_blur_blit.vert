@@ -1,8 +1,9 @@
-#version 410
+#version 450
 
-// Stand-in: compiles and links until the pass that uses this program is written.
-layout(location = 0) in vec3 a_position;
+// One triangle over the viewport from the vertex index; v_uv 0 to 1 across it.
+out vec2 v_uv;
 
 void main() {
-    gl_Position = vec4(a_position, 1.0);
+    v_uv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
 }

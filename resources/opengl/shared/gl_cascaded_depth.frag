@@ -1,8 +1,5 @@
-#version 410
+#version 450
 
-// Stand-in: compiles and links until the pass that uses this program is written.
-layout(location = 0) out vec4 o_color;
-
+// Depth only.
 void main() {
-    o_color = vec4(1.0, 0.0, 1.0, 1.0);
 }

@@ -1,8 +1,11 @@
-#version 410
+#version 450
 
-// Stand-in: compiles and links until the pass that uses this program is written.
+// A shadow caster into one cascade's depth map.
 layout(location = 0) in vec3 a_position;
 
+uniform mat4 lightSpaceMatrix;
+uniform mat4 model;
+
 void main() {
-    gl_Position = vec4(a_position, 1.0);
+    gl_Position = lightSpaceMatrix * model * vec4(a_position, 1.0);
 }

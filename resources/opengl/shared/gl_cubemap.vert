@@ -1,8 +1,14 @@
-#version 410
+#version 450
 
-// Stand-in: compiles and links until the pass that uses this program is written.
+// A cube around the capture camera; WorldPos is the direction of the texel.
 layout(location = 0) in vec3 a_position;
 
+uniform mat4 projection;
+uniform mat4 view;
+
+out vec3 WorldPos;
+
 void main() {
-    gl_Position = vec4(a_position, 1.0);
+    WorldPos = a_position;
+    gl_Position = projection * view * vec4(WorldPos, 1.0);
 }

@@ -1,8 +1,16 @@
-#version 410
+#version 450
 
-// Stand-in: compiles and links until the pass that uses this program is written.
+// An equirectangular image onto the faces of a cube map.
+in vec3 WorldPos;
+
+uniform sampler2D equirectangularMap;
+
 layout(location = 0) out vec4 o_color;
 
+const vec2 INV_ATAN = vec2(0.1591, 0.3183);
+
 void main() {
-    o_color = vec4(1.0, 0.0, 1.0, 1.0);
+    vec3 d = normalize(WorldPos);
+    vec2 uv = vec2(atan(d.z, d.x), asin(d.y)) * INV_ATAN + 0.5;
+    o_color = vec4(texture(equirectangularMap, uv).rgb, 1.0);
 }

@@ -1,8 +1,12 @@
 #version 410
 
-// Stand-in: compiles and links until the pass that uses this program is written.
-layout(location = 0) in vec3 a_position;
+// The unit quad over the viewport with its texture coordinate.
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+
+out vec2 v_uv;
 
 void main() {
-    gl_Position = vec4(a_position, 1.0);
+    v_uv = a_uv;
+    gl_Position = vec4(a_position, 0.0, 1.0);
 }

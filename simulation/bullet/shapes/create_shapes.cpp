@@ -175,8 +175,7 @@ btTransform localPose(const ShapeSource& source, float s) {
 
 void setFilters(ShapeRecord& record, const ShapeSource& source, float s) {
     const TmRigidComponent& rigid = source.rigid;
-    const float d = rigid.useSceneScaleForThickness ? s : 1.0f;
-    record.contactOffset = Physics::kToleranceLength * rigid.thickness / d;
+    record.contactOffset = contactOffset(rigid, s);
     if (rigid.collisionGroup > 0)
         record.simulationFilter.word2 = static_cast<std::uint32_t>(rigid.collisionGroup);
     record.simulationFilter.word3 = (rigid.collide ? Physics::kCollideBit : 0u) |
@@ -205,6 +204,11 @@ ShapeList createShapes(const ShapeSource& source,
         setFilters(shapes.record(i), source, s);
     }
     return shapes;
+}
+
+float contactOffset(const TmRigidComponent& rigid, float s) {
+    return Physics::kToleranceLength * rigid.thickness /
+           (rigid.useSceneScaleForThickness ? s : 1.0f);
 }
 
 ShapeList createShapes(ecs::entity entity, const std::shared_ptr<const Physics::Material>& material,

@@ -35,6 +35,10 @@ struct ShapeSource {
 Physics::ShapeList createShapes(const ShapeSource& source,
                                 const std::shared_ptr<const Physics::Material>& material, float s);
 
+/// A shape's contact offset (physics units): the tolerance length times the
+/// thickness, divided by s when `useSceneScaleForThickness`.
+float contactOffset(const TmRigidComponent& rigid, float s);
+
 /// createShapes of the entity's TmGeometryDescriptionComponent, TmScaleComponent,
 /// list of ConvexMesh (none when it has no list) and TmRigidComponent.
 Physics::ShapeList createShapes(ecs::entity entity,
