@@ -27,6 +27,7 @@
 #include "simulation/bullet/stepping/scaled_pose.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
+#include "simulation/world/cluster_physics.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/rigid_bodies.h"
 
@@ -93,6 +94,11 @@ void resumeFromScene(ecs::entity solver) {
     if (Physics::Scene* scene = sceneOf(solver)) scene->history().resumeFromScene();
 }
 
+/// Ray casts see the bodies of the solver's scene where they are now.
+void updateAabbs(ecs::entity solver) {
+    if (Physics::Scene* scene = sceneOf(solver)) scene->world().updateAabbs();
+}
+
 template <typename Slot>
 void release(ecs::entity entity) {
     if (auto* slot = TmRegistry.try_get<Slot>(entity)) slot->release();
@@ -121,6 +127,7 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         sample.contacts[entity] = contacts ? *contacts : std::vector<TmContactPointInfo>{};
         TmRegistry.emplace_or_replace<TmRigidStateComponent>(entity, state);
     });
+    cluster::writeToSample(solver, sample);
     (void)Sampler::insert(buffer, std::move(sample), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);
     scene->history().keep(index, *scene);
@@ -148,6 +155,8 @@ void restore(ecs::entity solver, std::int32_t frame) {
                                              : Physics::toBt(t.angularVelocity));
         if (state->second.sleeping) body.putToSleep();
     });
+    cluster::restore(solver, sample);
+    scene->world().updateAabbs();  // ray casts see the bodies where they are now
     if (live)
         scene->history().resumeFromScene();
     else
@@ -155,10 +164,12 @@ void restore(ecs::entity solver, std::int32_t frame) {
 }
 
 TmStatus updateInitialState(ecs::entity solver) {
-    const TmSimulationSample& sample =
+    TmSimulationSample& sample =
         Sampler::at(TmRegistry.get<TmSimulationBufferComponent>(solver), 0);
     place(sample.transforms, sceneScale(solver), true, true);
+    cluster::updateInitialState(solver, sample);
     resumeFromScene(solver);
+    updateAabbs(solver);
     fetchBounds(solver);
     return TmStatus::kSuccess;
 }
@@ -168,6 +179,7 @@ void snapToAnimation(ecs::entity solver) {
     if (const TmAnimationSample* sample = buffer.sample(buffer.currentIndex))
         place(sample->transforms, sceneScale(solver), false, false);
     resumeFromScene(solver);
+    updateAabbs(solver);
     fetchBounds(solver);
 }
 

@@ -23,6 +23,7 @@
 #include "simulation/bullet/stepping/frame_state.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
+#include "simulation/world/cluster_physics.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/stepping.h"
 
@@ -52,6 +53,7 @@ void updateStep(ecs::entity solver) {
     if (!forcePerSubstep(solver)) updateFields(solver, sample);
     updateScene(solver);
     updateRigids(solver, sample);
+    cluster::updateComponents(solver);
     updateJoints(solver, sample);
 }
 
@@ -124,6 +126,7 @@ void startFrame(Physics::Scene& scene) {
         Physics::apply(scene, *state);
     else
         Physics::apply(scene, Physics::capture(scene));
+    scene.history().started();
 }
 
 }  // namespace
@@ -144,6 +147,7 @@ void simulate(ecs::entity solver, std::int32_t) {
         for (std::uint32_t i = 1; i <= n; ++i) {
             updateSubstep(solver, i, s, dt);
             scene->world().stepSimulation(dt, 0, dt);
+            cluster::updateBreakage(solver, dt);
         }
         postSimulate(solver, *scene, dt);
     }
