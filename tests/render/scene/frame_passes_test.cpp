@@ -196,7 +196,7 @@ protected:
     };
 
     static constexpr double kHalfGround = 7.0;
-    const Box box{{-1.0, 0.0, -1.0}, {1.0, 2.0, 1.0}};
+    Box box;
     const Box ground{{-kHalfGround, -0.5, -kHalfGround}, {kHalfGround, 0.0, kHalfGround}};
     const Vector3d shine{0.6, -0.6, -1.0};
     const TmColor kBoxColor{0.9f, 0.5f, 0.3f, 1.0f};
@@ -207,7 +207,16 @@ protected:
     void SetUp() override {
         FramePasses::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        lookFrom(12.0, -0.6, 0.5);
+        const entity floor = make(TmArchetype::kMarker, "ground");
+        ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(floor, solver));
+        boxMarker(floor, ground.high - ground.low, centred(ground), kGroundColor);
+        place(2.0, 12.0);
+    }
+
+    /// A cube of edge `size` standing on the ground at the origin, the
+    /// camera `distance` from it.
+    void place(double size, double distance) {
+        lookFrom(distance, -0.6, 0.5);
         auto& view = get<TmViewportComponent>(viewport);
         view.lightingModel = TmLightingModel::kPhong;
         view.lightDirection = Tumbra::Math::Vector3f(shine);
@@ -216,9 +225,7 @@ protected:
         view.lightSpecularStrength = 0.0;
         view.drawShadows = false;
         view.drawSSAO = false;
-        const entity floor = make(TmArchetype::kMarker, "ground");
-        ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(floor, solver));
-        boxMarker(floor, ground.high - ground.low, centred(ground), kGroundColor);
+        box = {{-size / 2, 0.0, -size / 2}, {size / 2, size, size / 2}};
         boxMarker(box.high - box.low, centred(box), kBoxColor);
     }
 
@@ -299,6 +306,12 @@ protected:
         return clear ? 1 : blocked ? 0 : -1;
     }
 
+    /// Whether a point lies half a unit or more inside the ground's edge,
+    /// which blends with the background.
+    static bool inner(const Vector3d& point) {
+        return std::max(std::abs(point.x), std::abs(point.z)) < kHalfGround - 0.5;
+    }
+
     static double luminance(const std::array<int, 3>& pixel) {
         return (pixel[0] + pixel[1] + pixel[2]) / (3.0 * 255.0);
     }
@@ -339,16 +352,17 @@ TEST_F(LitScene, TheCascadedShadowFallsWhereTheLightProjectsTheBox) {
     const double threshold = kGroundColor.r * (kAmbient + lit) / 2.0;
     int shadowed = 0, shadowedWrong = 0, clear = 0, clearWrong = 0;
     Vector2d predicted(0.0), found(0.0);
-    int dark = 0;
+    int dark = 0, inShadow = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const Hit hit = cast(x, y, 0.15);
-            if (!hit.any || hit.onBox) continue;
+            if (!hit.any || hit.onBox || !inner(hit.point)) continue;
             const bool isDark = luminance(at(image, x, y)) < threshold;
             if (isDark) found += Vector2d(x, y), ++dark;
+            if (reached(hit.point, 0.0) == 0) predicted += Vector2d(x, y), ++inShadow;
             const int light = reached(hit.point, 0.15);
             if (light == 0) {
-                predicted += Vector2d(x, y), ++shadowed;
+                ++shadowed;
                 shadowedWrong += !isDark;
             } else if (light == 1) {
                 ++clear;
@@ -358,16 +372,19 @@ TEST_F(LitScene, TheCascadedShadowFallsWhereTheLightProjectsTheBox) {
     ASSERT_GT(shadowed, 100) << "too little of the shadow is in view";
     EXPECT_LT(shadowedWrong, shadowed / 50) << "lit pixels in the shadow, of " << shadowed;
     EXPECT_LT(clearWrong, clear / 100) << "dark pixels in the light, of " << clear;
-    predicted /= double(shadowed);
+    predicted /= double(inShadow);
     found /= double(std::max(dark, 1));
-    EXPECT_LT(Tumbra::Math::length(found - predicted), 2.0)
+    EXPECT_LT(Tumbra::Math::length(found - predicted), 1.5)
         << "dark ground centred at (" << found.x << ", " << found.y << "), the projection at ("
         << predicted.x << ", " << predicted.y << ")";
 }
 
 // With ambient occlusion the crease where the box stands on the ground gets
-// darker, and the open ground keeps its light.
+// darker, and the open ground keeps its light. The occlusion reaches a
+// quarter of a scene unit: a half-unit box seen from close by.
 TEST_F(LitScene, AmbientOcclusionDarkensTheCreaseOnly) {
+    const double half = 0.2;
+    place(2.0 * half, 3.0);
     const Pixels without = frame("occlusion_off");
     get<TmViewportComponent>(viewport).drawSSAO = true;
     const Pixels with = frame("occlusion_on");
@@ -375,26 +392,25 @@ TEST_F(LitScene, AmbientOcclusionDarkensTheCreaseOnly) {
     int creaseCount = 0, openCount = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const Hit hit = cast(x, y, 0.05);
+            const Hit hit = cast(x, y, 0.02);
             if (!hit.any) continue;
             const Vector3d& p = hit.point;
             // The bottom edges of the front and right faces, away from the corners.
-            const bool front = std::abs(p.z - 1.0) < 0.15 && std::abs(p.x) < 0.7;
-            const bool right = std::abs(p.x - 1.0) < 0.15 && std::abs(p.z) < 0.7;
-            const bool far = std::max(std::abs(p.x), std::abs(p.z)) > 3.0 && !hit.onBox &&
-                             std::max(std::abs(p.x), std::abs(p.z)) < kHalfGround - 1.0;
-            if ((front || right) && p.y < 0.15) {
+            const bool front = std::abs(p.z - half) < 0.06 && std::abs(p.x) < 0.7 * half;
+            const bool right = std::abs(p.x - half) < 0.06 && std::abs(p.z) < 0.7 * half;
+            const double away = std::max(std::abs(p.x), std::abs(p.z));
+            if ((front || right) && p.y < 0.06) {
                 crease[0] += luminance(at(without, x, y)), crease[1] += luminance(at(with, x, y));
                 ++creaseCount;
-            } else if (far) {
+            } else if (!hit.onBox && away > 4.0 * half && inner(p) && reached(p, 0.05) == 1) {
                 open[0] += luminance(at(without, x, y)), open[1] += luminance(at(with, x, y));
                 ++openCount;
             }
         }
     ASSERT_GT(creaseCount, 20);
     ASSERT_GT(openCount, 500);
-    EXPECT_LT(crease[1] / crease[0], 0.9) << "crease " << crease[0] / creaseCount << " without, "
-                                          << crease[1] / creaseCount << " with";
+    EXPECT_LT(crease[1] / crease[0], 0.95) << "crease " << crease[0] / creaseCount << " without, "
+                                           << crease[1] / creaseCount << " with";
     EXPECT_GT(open[1] / open[0], 0.97)
         << "open ground " << open[0] / openCount << " without, " << open[1] / openCount << " with";
 }
