@@ -192,7 +192,6 @@ protected:
         bool any = false;
         bool onBox = false;
         Vector3d point{0.0};
-        Vector3d normal{0.0};
     };
 
     static constexpr double kHalfGround = 7.0;
@@ -242,10 +241,8 @@ protected:
     }
 
     /// The entry distance of a ray into a box (slab test), or -1 when it misses.
-    static double enter(const Vector3d& origin, const Vector3d& direction, const Box& b,
-                        int* axis = nullptr) {
+    static double enter(const Vector3d& origin, const Vector3d& direction, const Box& b) {
         double near = 0.0, far = 1e30;
-        int entered = -1;
         for (int i = 0; i < 3; ++i) {
             if (std::abs(direction[i]) < 1e-12) {
                 if (origin[i] < b.low[i] || origin[i] > b.high[i]) return -1.0;
@@ -254,11 +251,10 @@ protected:
             double t0 = (b.low[i] - origin[i]) / direction[i];
             double t1 = (b.high[i] - origin[i]) / direction[i];
             if (t0 > t1) std::swap(t0, t1);
-            if (t0 > near) near = t0, entered = i;
+            near = std::max(near, t0);
             far = std::min(far, t1);
             if (near > far) return -1.0;
         }
-        if (axis) *axis = entered;
         return near;
     }
 
@@ -281,18 +277,13 @@ protected:
     Hit cast(int x, int y, double margin) const {
         const auto [origin, direction] = ray(x, y);
         Hit hit;
-        int axis = -1;
-        const double onBox = enter(origin, direction, box, &axis);
-        const double nearBox = enter(origin, direction, grown(box, margin));
-        if ((onBox < 0.0) != (nearBox < 0.0)) return hit;
-        const Box& first = onBox >= 0.0 ? box : ground;
-        if (onBox < 0.0 && enter(origin, direction, ground, &axis) < 0.0) return hit;
-        const double t = enter(origin, direction, first, &axis);
-        if (axis < 0) return hit;
+        const double onBox = enter(origin, direction, box);
+        if ((onBox < 0.0) != (enter(origin, direction, grown(box, margin)) < 0.0)) return hit;
+        const double t = onBox >= 0.0 ? onBox : enter(origin, direction, ground);
+        if (t < 0.0) return hit;
         hit.any = true;
         hit.onBox = onBox >= 0.0;
         hit.point = origin + t * direction;
-        hit.normal[axis] = direction[axis] < 0.0 ? 1.0 : -1.0;
         return hit;
     }
 
