@@ -136,7 +136,7 @@ public:
         inputs.blueNoise = getTexture("BlueNoise")->texture;
         inputs.lightDirection = light_;
         inputs.lightSize = 6.0f;
-        inputs.minDistance = minimumRayDistance(kDefaultCameraDistance);
+        inputs.minDistance = minimumRayDistance(TmRenderStateComponent().cameraDistance);
         inputs.viewPosition = camera_.eye;
         return inputs;
     }

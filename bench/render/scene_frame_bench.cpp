@@ -148,6 +148,9 @@ private:
         passes.skybox = timed("skybox", passes.skybox);
         passes.wireframe = timedLayer("wireframe", passes.wireframe);
         passes.geometry = timed("geometry", passes.geometry);
+        passes.ssao = timed("ssao", passes.ssao);
+        passes.cascadedShadows = timed("cascadedShadows", passes.cascadedShadows);
+        passes.raytracedShadows = timed("raytracedShadows", passes.raytracedShadows);
         passes.lighting = timed("lighting", passes.lighting);
         passes.postProcessing = timed("postProcessing", passes.postProcessing);
     }

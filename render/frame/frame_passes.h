@@ -36,13 +36,4 @@ FramePasses& framePasses();
 /// The table as the library builds it.
 FramePasses defaultFramePasses();
 
-/// The stand-in of the lighting pass: the G-buffer colour, flat shaded by
-/// the frame's light (ambient plus diffuse), into the lighting target where
-/// the G-buffer holds geometry.
-void flatShadePass();
-
-/// The stand-in of post-processing: the lighting target copied into
-/// "PostProcessed" of "FinalImage".
-void copyToFinalImagePass();
-
 }  // namespace Tumbra::Renderer3D::OpenGL

@@ -69,8 +69,8 @@ int _randomInt(int min, int max);
 
 }  // namespace WebGL2
 
-/// The variant of the DrawAPI: OpenGL 4, WebGL 2, else nothing. The render
-/// state does not carry `drawSSAO` yet: the frame passes it (true by default).
-void ssaoPass(bool drawSSAO = true);
+/// The variant of the DrawAPI: OpenGL 4, WebGL 2, else nothing; the frame
+/// passes the render state's `drawSSAO`.
+void ssaoPass(bool drawSSAO);
 
 }  // namespace Tumbra::Renderer3D::OpenGL

@@ -55,7 +55,7 @@ bool frameInputs(RayTracedShadowInputs& inputs) {
     inputs.blueNoise = blueNoise->texture;
     inputs.lightDirection = towardsLight(light.direction);
     inputs.lightSize = light.size;
-    inputs.minDistance = minimumRayDistance(kDefaultCameraDistance);
+    inputs.minDistance = minimumRayDistance(render.cameraDistance);
     inputs.maxDistance = render.farPlane;
     inputs.viewPosition = Math::Vector3f(render.viewInverseMatrix[3]);
     return true;

@@ -39,15 +39,11 @@ struct RayCount {
 };
 static_assert(sizeof(RayCount) == 16);
 
-/// The camera's distance from its pivot the render state does not carry yet,
-/// scene units.
-inline constexpr float kDefaultCameraDistance = 25.0f;
-
 /// The ray budget of a frame: millions x 1,000,000 above 0.001 million, else 1000.
 std::uint32_t rayBudget(double maxRayCountMillions);
 
 /// The nearest hit a shadow ray counts, scene units: a tenth of the camera's
-/// distance at the default distance of 25 (cameraDistance x 0.1 / 25).
+/// distance at a camera distance of 25 (cameraDistance x 0.1 / 25).
 float minimumRayDistance(float cameraDistance);
 
 /// Uploads the scene and a reset ray counter into the storage buffers and

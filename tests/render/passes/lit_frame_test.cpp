@@ -55,7 +55,7 @@ protected:
 
     std::vector<float> drawFrame() {
         skyboxPass();
-        ssaoPass();
+        ssaoPass(true);
         cascadedShadowMappingPass();
         lightingPass();
         postProcessingPass();

@@ -108,7 +108,7 @@ TEST_P(FirstPicture, AShadedBoxCoversThePixelsItsCornersProjectTo) {
             }
         }
     EXPECT_GT(inside, 500) << "the box covers too little of the viewport to say much";
-    // Lit by the stand-in's ambient and diffuse light, the red stays red.
+    // Lit by the frame's ambient and diffuse light, the red stays red.
     const auto centre =
         at(image, int(project(Vector3d(matrix[3])).x), int(project(Vector3d(matrix[3])).y));
     EXPECT_GT(centre[0], 2 * centre[1]) << centre[0] << " " << centre[1] << " " << centre[2];

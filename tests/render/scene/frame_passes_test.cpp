@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/logging/output_streams.h"
+#include "core/options/option_cache.h"
+#include "interface/renderer5d/renderer5d.h"
 #include "render/backend/frame.h"
 #include "render/frame/frame.h"
 #include "render/frame/frame_passes.h"
@@ -19,6 +24,8 @@ namespace {
 
 namespace OpenGL = Tumbra::Renderer3D::OpenGL;
 namespace GBuffer = Tumbra::Renderer3D::GBuffer;
+using Tumbra::ecs::entity;
+using Tumbra::Math::Vector2d;
 
 /// The frame on the headless context, its passes replaceable by recorders.
 class FramePasses : public PictureFixture {
@@ -168,6 +175,235 @@ TEST_F(FramePasses, TheGeometryMaskMarksOnlyTheTilesThatHoldGeometry) {
         for (int column = 0; column < 5; ++column)
             EXPECT_EQ(mask[std::size_t(row * 5 + column)], row == 1 && column == 3 ? 255 : 0)
                 << "tile column " << column << ", row " << row;
+}
+
+/// A box resting on a ground slab, both markers, under the viewport's default
+/// light (shining along (0.6, -0.6, -1)), seen from above, front and right;
+/// Phong lighting, ambient 0.3, diffuse 0.7, white light. A CPU ray cast of
+/// the same two boxes tells what each pixel sees.
+class LitScene : public FramePasses {
+protected:
+    struct Box {
+        Vector3d low;
+        Vector3d high;
+    };
+    /// What a pixel's ray meets first, world space.
+    struct Hit {
+        bool any = false;
+        bool onBox = false;
+        Vector3d point{0.0};
+    };
+
+    static constexpr double kHalfGround = 7.0;
+    Box box;
+    const Box ground{{-kHalfGround, -0.5, -kHalfGround}, {kHalfGround, 0.0, kHalfGround}};
+    const Vector3d shine{0.6, -0.6, -1.0};
+    const TmColor kBoxColor{0.9f, 0.5f, 0.3f, 1.0f};
+    const TmColor kGroundColor{0.8f, 0.8f, 0.8f, 1.0f};
+    static constexpr float kAmbient = 0.3f;
+    static constexpr float kDiffuse = 0.7f;
+
+    void SetUp() override {
+        FramePasses::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        const entity floor = make(TmArchetype::kMarker, "ground");
+        ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(floor, solver));
+        boxMarker(floor, ground.high - ground.low, centred(ground), kGroundColor);
+        place(2.0, 12.0);
+    }
+
+    /// A cube of edge `size` standing on the ground at the origin, the
+    /// camera `distance` from it.
+    void place(double size, double distance) {
+        lookFrom(distance, -0.6, 0.5);
+        auto& view = get<TmViewportComponent>(viewport);
+        view.lightingModel = TmLightingModel::kPhong;
+        view.lightDirection = Tumbra::Math::Vector3f(shine);
+        view.lightAmbientStrength = kAmbient;
+        view.lightDiffuseStrength = kDiffuse;
+        view.lightSpecularStrength = 0.0;
+        view.drawShadows = false;
+        view.drawSSAO = false;
+        box = {{-size / 2, 0.0, -size / 2}, {size / 2, size, size / 2}};
+        boxMarker(box.high - box.low, centred(box), kBoxColor);
+    }
+
+    static Matrix4d centred(const Box& b) {
+        return glm::translate(Matrix4d(1.0), 0.5 * (b.low + b.high));
+    }
+
+    /// One frame of the viewport as the host draws it, read back.
+    Pixels frame(const std::string& name) {
+        EXPECT_EQ(Tumbra::Renderer5D::renderScene(viewport), TmStatus::kSuccess);
+        const Pixels image = readBack();
+        std::printf("saved %s\n", savePng(name, image).c_str());
+        return image;
+    }
+
+    /// The entry distance of a ray into a box (slab test), or -1 when it misses.
+    static double enter(const Vector3d& origin, const Vector3d& direction, const Box& b) {
+        double near = 0.0, far = 1e30;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(direction[i]) < 1e-12) {
+                if (origin[i] < b.low[i] || origin[i] > b.high[i]) return -1.0;
+                continue;
+            }
+            double t0 = (b.low[i] - origin[i]) / direction[i];
+            double t1 = (b.high[i] - origin[i]) / direction[i];
+            if (t0 > t1) std::swap(t0, t1);
+            near = std::max(near, t0);
+            far = std::min(far, t1);
+            if (near > far) return -1.0;
+        }
+        return near;
+    }
+
+    static Box grown(const Box& b, double by) {
+        return {b.low - Vector3d(by), b.high + Vector3d(by)};
+    }
+
+    /// The world ray of a pixel's centre (x right, y down from the top).
+    static std::pair<Vector3d, Vector3d> ray(int x, int y) {
+        const Matrix4d inverse = Tumbra::Math::inverse(state().viewProjectionMatrix);
+        const double nx = (x + 0.5) / kWidth * 2.0 - 1.0;
+        const double ny = 1.0 - (y + 0.5) / kHeight * 2.0;
+        Tumbra::Math::Vector4d a = inverse * Tumbra::Math::Vector4d(nx, ny, -1.0, 1.0);
+        Tumbra::Math::Vector4d b = inverse * Tumbra::Math::Vector4d(nx, ny, 1.0, 1.0);
+        const Vector3d from = Vector3d(a) / a.w;
+        return {from, Tumbra::Math::normalize(Vector3d(b) / b.w - from)};
+    }
+
+    /// What the pixel sees, or nothing within `margin` of the box's outline.
+    Hit cast(int x, int y, double margin) const {
+        const auto [origin, direction] = ray(x, y);
+        Hit hit;
+        const double onBox = enter(origin, direction, box);
+        if ((onBox < 0.0) != (enter(origin, direction, grown(box, margin)) < 0.0)) return hit;
+        const double t = onBox >= 0.0 ? onBox : enter(origin, direction, ground);
+        if (t < 0.0) return hit;
+        hit.any = true;
+        hit.onBox = onBox >= 0.0;
+        hit.point = origin + t * direction;
+        return hit;
+    }
+
+    /// Whether the light reaches a point, 1; blocked, 0; within `margin` of
+    /// the shadow's edge, -1.
+    int reached(const Vector3d& point, double margin) const {
+        const Vector3d towards = -Tumbra::Math::normalize(shine);
+        const Vector3d from = point + 1e-4 * towards;
+        const bool blocked = enter(from, towards, grown(box, -margin)) >= 0.0;
+        const bool clear = enter(from, towards, grown(box, margin)) < 0.0;
+        return clear ? 1 : blocked ? 0 : -1;
+    }
+
+    /// Whether a point lies half a unit or more inside the ground's edge,
+    /// which blends with the background.
+    static bool inner(const Vector3d& point) {
+        return std::max(std::abs(point.x), std::abs(point.z)) < kHalfGround - 0.5;
+    }
+
+    static double luminance(const std::array<int, 3>& pixel) {
+        return (pixel[0] + pixel[1] + pixel[2]) / (3.0 * 255.0);
+    }
+};
+
+// Each face shows the item colour times ambient plus diffuse by its angle to
+// the light: the front and top towards the light, the right side away from it.
+TEST_F(LitScene, FacesTowardsTheLightAreLitByTheirAngle) {
+    const Pixels image = frame("lit_box_faces");
+    const Vector3d towards = -Tumbra::Math::normalize(shine);
+    struct Face {
+        const char* name;
+        Vector3d centre;
+        Vector3d normal;
+    };
+    for (const Face& face : {Face{"front", {0.0, 1.0, 1.0}, {0.0, 0.0, 1.0}},
+                             Face{"top", {0.0, 2.0, 0.0}, {0.0, 1.0, 0.0}},
+                             Face{"right", {1.0, 1.0, 0.0}, {1.0, 0.0, 0.0}}}) {
+        const Vector2d p = project(face.centre);
+        const auto pixel = at(image, int(p.x), int(p.y));
+        const double factor =
+            kAmbient + kDiffuse * std::max(0.0, Tumbra::Math::dot(face.normal, towards));
+        const float expected[3] = {kBoxColor.r, kBoxColor.g, kBoxColor.b};
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(pixel[c] / 255.0, expected[c] * factor, 0.03)
+                << face.name << " face at (" << p.x << ", " << p.y << "), channel " << c;
+    }
+}
+
+// The cascaded shadow darkens the ground where the box blocks the light, and
+// only there; the centre of the dark ground is where the light projects the box.
+TEST_F(LitScene, TheCascadedShadowFallsWhereTheLightProjectsTheBox) {
+    get<TmViewportComponent>(viewport).drawShadows = true;
+    TmGlobals->get<TmOptionCache>().shadowMode = 0;  // cascaded
+    const Pixels image = frame("cascaded_shadow");
+    ASSERT_EQ(state().shadowMode, 1);
+    const double lit = kAmbient + kDiffuse * Tumbra::Math::normalize(-shine).y;
+    const double threshold = kGroundColor.r * (kAmbient + lit) / 2.0;
+    int shadowed = 0, shadowedWrong = 0, clear = 0, clearWrong = 0;
+    Vector2d predicted(0.0), found(0.0);
+    int dark = 0, inShadow = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Hit hit = cast(x, y, 0.15);
+            if (!hit.any || hit.onBox || !inner(hit.point)) continue;
+            const bool isDark = luminance(at(image, x, y)) < threshold;
+            if (isDark) found += Vector2d(x, y), ++dark;
+            if (reached(hit.point, 0.0) == 0) predicted += Vector2d(x, y), ++inShadow;
+            const int light = reached(hit.point, 0.15);
+            if (light == 0) {
+                ++shadowed;
+                shadowedWrong += !isDark;
+            } else if (light == 1) {
+                ++clear;
+                clearWrong += isDark;
+            }
+        }
+    ASSERT_GT(shadowed, 100) << "too little of the shadow is in view";
+    EXPECT_LT(shadowedWrong, shadowed / 50) << "lit pixels in the shadow, of " << shadowed;
+    EXPECT_LT(clearWrong, clear / 100) << "dark pixels in the light, of " << clear;
+    predicted /= double(inShadow);
+    found /= double(std::max(dark, 1));
+    EXPECT_LT(Tumbra::Math::length(found - predicted), 1.5)
+        << "dark ground centred at (" << found.x << ", " << found.y << "), the projection at ("
+        << predicted.x << ", " << predicted.y << ")";
+}
+
+// With ambient occlusion the crease where the box stands on the ground gets
+// darker, and the open ground keeps its light. The occlusion reaches a
+// quarter of a scene unit: a half-unit box seen from close by.
+TEST_F(LitScene, AmbientOcclusionDarkensTheCreaseOnly) {
+    const double half = 0.2;
+    place(2.0 * half, 3.0);
+    const Pixels without = frame("occlusion_off");
+    get<TmViewportComponent>(viewport).drawSSAO = true;
+    const Pixels with = frame("occlusion_on");
+    double crease[2] = {}, open[2] = {};
+    int creaseCount = 0, openCount = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Hit hit = cast(x, y, 0.02);
+            if (!hit.any) continue;
+            const Vector3d& p = hit.point;
+            // The bottom edges of the front and right faces, away from the corners.
+            const bool front = std::abs(p.z - half) < 0.06 && std::abs(p.x) < 0.7 * half;
+            const bool right = std::abs(p.x - half) < 0.06 && std::abs(p.z) < 0.7 * half;
+            const double away = std::max(std::abs(p.x), std::abs(p.z));
+            if ((front || right) && p.y < 0.06) {
+                crease[0] += luminance(at(without, x, y)), crease[1] += luminance(at(with, x, y));
+                ++creaseCount;
+            } else if (!hit.onBox && away > 4.0 * half && inner(p) && reached(p, 0.05) == 1) {
+                open[0] += luminance(at(without, x, y)), open[1] += luminance(at(with, x, y));
+                ++openCount;
+            }
+        }
+    ASSERT_GT(creaseCount, 20);
+    ASSERT_GT(openCount, 500);
+    EXPECT_LT(crease[1] / crease[0], 0.95) << "crease " << crease[0] / creaseCount << " without, "
+                                           << crease[1] / creaseCount << " with";
+    EXPECT_GT(open[1] / open[0], 0.97)
+        << "open ground " << open[0] / openCount << " without, " << open[1] / openCount << " with";
 }
 
 }  // namespace

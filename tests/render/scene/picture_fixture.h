@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stb_image_write.h>
+
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "archetypes/camera/viewport.h"
@@ -80,8 +84,9 @@ protected:
     static TmRenderStateComponent& state() { return TmGlobals->get<TmRenderStateComponent>(); }
 
     /// The viewport's camera at `distance` along +Z from the origin, field
-    /// of view 0.8 rad, planes 1 and 100; the viewport shaded at kWidth x kHeight.
-    void lookFrom(double distance) {
+    /// of view 0.8 rad, planes 1 and 100, turned by `pitch` and `yaw` (rad)
+    /// about the origin; the viewport shaded at kWidth x kHeight.
+    void lookFrom(double distance, double pitch = 0.0, double yaw = 0.0) {
         auto& view = TmRegistry.get<TmViewportComponent>(viewport);
         view.camera = slot(TmDefault::kPerspectiveCamera);
         auto& camera = TmRegistry.get<TmCameraComponent>(view.camera);
@@ -90,6 +95,8 @@ protected:
         camera.far = 100.0;
         TmCameraTargetComponent target;
         target.distance = distance;
+        target.pitch = pitch;
+        target.yaw = yaw;
         Tumbra::Renderer5D::easeToward(target, camera);
         view.width = kWidth;
         view.height = kHeight;
@@ -97,34 +104,41 @@ protected:
         view.lightAmbientStrength = 0.6;
         view.lightDiffuseStrength = 0.5;
         view.lightDirection = {0.0f, 0.0f, -1.0f};
+        view.lightColor = {1.0f, 1.0f, 1.0f, 1.0f};
         view.projectionMatrix = Tumbra::TmViewport::projection(camera, kWidth, kHeight);
     }
 
     /// Makes the marker a box of these extents, drawn in `color`, placed by
     /// `matrix` in the solver's only sample of each buffer.
     void boxMarker(const Vector3d& extents, const Matrix4d& matrix, const TmColor& color) {
-        auto& shape = get<TmGeometryDescriptionComponent>(marker);
+        boxMarker(marker, extents, matrix, color);
+    }
+
+    /// The same for another marker of the solver; every placed marker stays
+    /// in the sample.
+    void boxMarker(Tumbra::ecs::entity which, const Vector3d& extents, const Matrix4d& matrix,
+                   const TmColor& color) {
+        auto& shape = get<TmGeometryDescriptionComponent>(which);
         shape.type = std::int16_t(TmGeometryType::kBox);
         shape.extents = Tumbra::Math::Vector3f(extents);
         shape.offset = Vector3d(0.0);
         shape.rotation = {};
-        get<TmScaleComponent>(marker) = {};
-        get<TmMeshChangedComponent>(marker).render = true;
-        get<TmColorComponent>(marker).color1 = color;
+        get<TmScaleComponent>(which) = {};
+        get<TmMeshChangedComponent>(which).render = true;
+        get<TmColorComponent>(which).color1 = color;
         get<TmSceneRenderComponent>(solver).value = true;
-        Tumbra::TmTransformComponent transform;
-        transform.matrix = matrix;
-        fillBuffers(transform);
+        placed[which].matrix = matrix;
+        fillBuffers();
     }
 
-    /// One sample in each of the solver's buffers, the marker placed by it.
-    void fillBuffers(const Tumbra::TmTransformComponent& transform) {
+    /// One sample in each of the solver's buffers, the placed markers in it.
+    void fillBuffers() {
         Tumbra::TmOutputSample output;
-        output.transforms[marker] = transform;
+        output.transforms = placed;
         Tumbra::TmSimulationSample simulation;
-        simulation.transforms[marker] = transform;
+        simulation.transforms = placed;
         Tumbra::TmAnimationSample animation;
-        animation.transforms[marker] = transform;
+        animation.transforms = placed;
         (void)Tumbra::Sampler::insert(get<Tumbra::TmOutputBufferComponent>(solver), output, 0);
         (void)Tumbra::Sampler::insert(get<Tumbra::TmSimulationBufferComponent>(solver), simulation,
                                       0);
@@ -155,6 +169,18 @@ protected:
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
     }
 
+    /// Writes an image of the fixture's size under the build folder as
+    /// scene/<name>.png and returns its path.
+    static std::string savePng(const std::string& name, const Pixels& rgb) {
+        const std::filesystem::path folder =
+            std::filesystem::path(TUMBRA_TEST_BINARY_DIR) / "scene";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (name + ".png")).string();
+        EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 3, rgb.data(), kWidth * 3), 0)
+            << path;
+        return path;
+    }
+
     /// Whether a pixel differs from the background grey by more than a rounding.
     static bool drawn(const std::array<int, 3>& pixel) {
         int difference = 0;
@@ -171,4 +197,5 @@ protected:
 
     std::unique_ptr<HeadlessGL::Context> context;
     Tumbra::ecs::entity viewport{};
+    Tumbra::TmEntityMap<Tumbra::TmTransformComponent> placed;
 };

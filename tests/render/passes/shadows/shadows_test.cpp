@@ -122,7 +122,7 @@ protected:
         inputs.tileData = getFrameBuffer("TileData");
         inputs.blueNoise = getTexture("BlueNoise")->texture;
         inputs.lightDirection = scene_.light;
-        inputs.minDistance = minimumRayDistance(kDefaultCameraDistance);
+        inputs.minDistance = minimumRayDistance(TmRenderStateComponent().cameraDistance);
         inputs.maxDistance = 1000.0f;
         inputs.viewPosition = scene_.camera.eye;
         const std::int32_t tiles = inputs.tileData->GetWidth() * inputs.tileData->GetHeight();
