@@ -10,6 +10,11 @@
 #include "render/opengl/registries.h"
 #include "render/opengl/transfers.h"
 #include "render/passes/geometry/geometry_pass.h"
+#include "render/passes/ghosting/ghosting_pass.h"
+#include "render/passes/immediate/immediate_filled_pass.h"
+#include "render/passes/immediate/immediate_lines_pass.h"
+#include "render/passes/limits/limits_pass.h"
+#include "render/passes/outline/outline_pass.h"
 #include "render/passes/wireframe/wireframe_pass.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
@@ -29,7 +34,6 @@ OpenGLShader* flatShadeProgram() {
 }
 
 void none() {}
-void noneInLayer(TmRenderLayer) {}
 
 }  // namespace
 
@@ -73,17 +77,17 @@ FramePasses defaultFramePasses() {
     FramePasses passes;
     passes.skybox = none;
     passes.wireframe = wireframePass;
-    passes.immediateLines = noneInLayer;
-    passes.immediateFilled = noneInLayer;
-    passes.outlines = noneInLayer;
+    passes.immediateLines = immediateLinesPass;
+    passes.immediateFilled = immediateFilledPass;
+    passes.outlines = outlinesPass;
     passes.geometry = geometryPass;
     passes.ssao = none;
     passes.cascadedShadows = none;
     passes.raytracedShadows = none;
     passes.lighting = flatShadePass;
-    passes.ghosting = none;
-    passes.limits = none;
-    passes.combinedOutline = none;
+    passes.ghosting = ghostingPass;
+    passes.limits = limitsPass;
+    passes.combinedOutline = combinedOutlinePass;
     passes.postProcessing = copyToFinalImagePass;
     return passes;
 }

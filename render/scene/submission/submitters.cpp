@@ -9,6 +9,7 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "render/backend/render_lists.h"
+#include "render/drawables/immediate_flush.h"
 #include "render/scene/meshes/drawable_meshes.h"
 
 namespace Tumbra::Renderer3D {
@@ -105,7 +106,7 @@ SceneSubmitters defaultSceneSubmitters() {
     table.submitEndEffectors = [](const TmAnimationSample&) {};
     table.submitContacts = [](const TmSimulationSample&, float, std::uint32_t, std::uint32_t) {};
     table.submitLimits = [](const Transforms&, ecs::entity) {};
-    table.submitImmediate = [](const Math::Matrix4d&) {};
+    table.submitImmediate = submitImmediate;
     return table;
 }
 
