@@ -105,7 +105,11 @@ TEST_F(ImmediateFlush, ALineStripIsPlacedByTheMatrixWithItsScaledThickness) {
     Immediate::setColor(TmColor{0.2f, 0.4f, 0.6f, 1.0f});
     Immediate::setLayer(TmRenderLayer::kFront);
     Immediate::setLineThickness(1.5f);
-    Immediate::Lines({Vector3d(0.0), Vector3d(1.0, 0.0, 0.0), Vector3d(1.0, 2.0, 0.0)});
+    Immediate::Line(Vector3d(0.0), Vector3d(1.0, 0.0, 0.0));
+    // A strip: one more point on the same command.
+    auto& command = const_cast<ImmediateCommand&>(Immediate::queue().back());
+    command.data.vertices.push_back(command.data.vertices.back());
+    command.data.vertices.back().position = {1.0f, 2.0f, 0.0f};
     const Matrix4d rest = glm::translate(Matrix4d(1.0), Vector3d(10.0, 0.0, 0.0));
     submitImmediate(rest);
 

@@ -13,6 +13,7 @@
 #include "render/backend/meshes.h"
 #include "render/backend/render_lists.h"
 #include "render/drawables/immediate_flush.h"
+#include "render/passes/pass_fixture.h"
 #include "render/scene/picture_fixture.h"
 #include "render/scene/submission/submitters.h"
 
@@ -72,6 +73,15 @@ protected:
         return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0));
     }
 
+    /// Saves the picture as "passes/<name>.png" below the test build folder.
+    static void save(const std::string& name, const Pixels& rgb) {
+        std::vector<float> values;
+        for (int y = kHeight - 1; y >= 0; --y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c : at(rgb, x, y)) values.push_back(float(c) / 255.0f);
+        PassTest::savePng(name, kWidth, kHeight, values, 3);
+    }
+
     static bool near(const std::array<int, 3>& pixel, const std::array<int, 3>& rgb) {
         for (int c = 0; c < 3; ++c)
             if (std::abs(pixel[c] - rgb[c]) > 6) return false;
@@ -97,6 +107,7 @@ TEST_F(SpecialPasses, ASelectedMarkersOutlineIsARingOfItsThicknessAroundItsSilho
             item.layer = TmRenderLayer::kFront;
             Backend::addOutline(item);
         });
+        save("outline_" + std::to_string(thickness), image);
         const auto face = frontFace(extents, Vector3d(0.0));
         int ring = 0;
         for (int y = 0; y < kHeight; ++y)
@@ -120,12 +131,9 @@ TEST_F(SpecialPasses, ASelectedMarkersOutlineIsARingOfItsThicknessAroundItsSilho
 
 TEST_F(SpecialPasses, OverlappingBodiesShareOneCombinedOutlineButEachHasItsOwnInALayer) {
     const Vector3d extents(4.0, 3.0, 2.0);
-    boxMarker(extents, translate(Vector3d(0.0, 0.0, -40.0)), kRed);  // out of sight
+    boxMarker(extents, translate(Vector3d(0.0, 40.0, 0.0)), kRed);  // out of sight
     const Matrix4d left = translate(Vector3d(-1.5, 0.0, 0.0));
     const Matrix4d right = translate(Vector3d(1.5, 0.0, 0.0));
-    // Just left of the right box's left edge, inside the left box.
-    const auto face = frontFace(extents, Vector3d(1.5, 0.0, 0.0));
-    const int x = int(std::floor(face[0] - 1.5));
     const int y = kHeight / 2;
     for (bool combined : {true, false}) {
         const Pixels image = render([&] {
@@ -134,8 +142,14 @@ TEST_F(SpecialPasses, OverlappingBodiesShareOneCombinedOutlineButEachHasItsOwnIn
                 combined ? Backend::addToCombinedOutline(item) : Backend::addOutline(item);
             }
         });
+        save(combined ? "outline_combined" : "outline_per_layer", image);
+        // Just left of the right box's left edge, inside the left box (the
+        // projection is the frame's).
+        const auto face = frontFace(extents, Vector3d(1.5, 0.0, 0.0));
+        const int x = int(std::floor(face[0] - 1.5));
         EXPECT_EQ(near(at(image, x, y), kGreenRgb), !combined)
-            << (combined ? "combined" : "per layer") << ": " << str(at(image, x, y));
+            << (combined ? "combined" : "per layer") << ": " << str(at(image, x, y)) << " at (" << x
+            << ", " << y << "), the right box's edge at " << face[0];
         // The outer edge is outlined either way.
         const auto outer = frontFace(extents, Vector3d(-1.5, 0.0, 0.0));
         EXPECT_TRUE(near(at(image, int(outer[0]) - 1, y), kGreenRgb))
@@ -153,6 +167,7 @@ TEST_F(SpecialPasses, ImmediateLinesAreAsWideAsTheirThickness) {
     Immediate::setLineThickness(4.0f);
     Immediate::Line(Vector3d(-6.0, -2.0, 0.0), Vector3d(6.0, -2.0, 0.0));
     const Pixels lines = render([] {});
+    save("immediate_lines_1_and_4", lines);
     auto widthAt = [&](double worldY) {
         const Vector2d p = project(Vector3d(0.0, worldY, 0.0));
         int width = 0;
@@ -175,6 +190,7 @@ TEST_F(SpecialPasses, AGhostShowsBesideTheBodyButNeverOverIt) {
         Backend::addGhostFrames(
             {{markerItem(translate(Vector3d(2.5, 0.0, 0.0)), TmColor{0.2f, 0.3f, 1.0f, 1.0f})}});
     });
+    save("ghost", image);
     const Vector2d beside = project(Vector3d(3.8, 0.0, 1.0));
     const Vector2d over = project(Vector3d(1.0, 0.0, 1.0));
     const Vector2d away = project(Vector3d(-3.0, 0.0, 1.0));
@@ -216,6 +232,7 @@ TEST_F(SpecialPasses, ALimitGizmoIsDrawnWhereItsFrameIsInItsOwnColourAndHiddenBy
             Backend::addLimit(item);
         }
     });
+    save("limits", image);
     auto greenNear = [&](const Vector3d& world) {
         const Vector2d p = project(world);
         for (int dy = -1; dy <= 1; ++dy)
