@@ -82,6 +82,26 @@ protected:
         PassTest::savePng(name, kWidth, kHeight, values, 3);
     }
 
+    /// The pixels up to `thickness` outside the rectangle are the selection
+    /// green; those farther out, and those inside, are not.
+    void expectRing(const Pixels& image, const std::array<double, 4>& face, int thickness) {
+        int ring = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const double d = outsideBy(face, x, y);
+                const bool green = near(at(image, x, y), kGreenRgb);
+                if (d > 0.8 && d < thickness - 0.2) {
+                    ++ring;
+                    EXPECT_TRUE(green) << "thickness " << thickness << ": (" << x << ", " << y
+                                       << ") " << d << " px outside is " << str(at(image, x, y));
+                } else if (d > thickness + 1.2 || d < -1.2) {
+                    EXPECT_FALSE(green) << "thickness " << thickness << ": (" << x << ", " << y
+                                        << ") " << d << " px from the edge is green";
+                }
+            }
+        EXPECT_GT(ring, 100) << "thickness " << thickness;
+    }
+
     static bool near(const std::array<int, 3>& pixel, const std::array<int, 3>& rgb) {
         for (int c = 0; c < 3; ++c)
             if (std::abs(pixel[c] - rgb[c]) > 6) return false;
@@ -108,25 +128,24 @@ TEST_F(SpecialPasses, ASelectedMarkersOutlineIsARingOfItsThicknessAroundItsSilho
             Backend::addOutline(item);
         });
         save("outline_" + std::to_string(thickness), image);
-        const auto face = frontFace(extents, Vector3d(0.0));
-        int ring = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const double d = outsideBy(face, x, y);
-                const bool green = near(at(image, x, y), kGreenRgb);
-                if (d > 0.8 && d < thickness - 0.2) {
-                    ++ring;
-                    EXPECT_TRUE(green) << "thickness " << thickness << ": (" << x << ", " << y
-                                       << ") " << d << " px outside is " << str(at(image, x, y));
-                } else if (d > thickness + 1.2 || d < -1.2) {
-                    EXPECT_FALSE(green) << "thickness " << thickness << ": (" << x << ", " << y
-                                        << ") " << d << " px from the edge is green";
-                }
-            }
-        EXPECT_GT(ring, 100) << "thickness " << thickness;
+        expectRing(image, frontFace(extents, Vector3d(0.0)), thickness);
         const auto centre = at(image, kWidth / 2, kHeight / 2);
         EXPECT_GT(centre[0], 2 * centre[1]) << "the body inside stays red: " << str(centre);
     }
+}
+
+TEST_F(SpecialPasses, ASelectedMarkerIsOutlinedTwoPixelsWideThroughTheScene) {
+    const Vector3d extents(4.0, 3.0, 2.0);
+    boxMarker(extents, Matrix4d(1.0), kRed);
+    const Pixels plain = render([] {});
+    int green = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) green += near(at(plain, x, y), kGreenRgb);
+    EXPECT_EQ(green, 0) << "an unselected marker in the shaded style has no outline";
+    get<TmDrawableComponent>(marker).flag = true;
+    const Pixels selected = render([] {});
+    save("outline_selected_marker", selected);
+    expectRing(selected, frontFace(extents, Vector3d(0.0)), 2);
 }
 
 TEST_F(SpecialPasses, OverlappingBodiesShareOneCombinedOutlineButEachHasItsOwnInALayer) {
@@ -158,9 +177,7 @@ TEST_F(SpecialPasses, OverlappingBodiesShareOneCombinedOutlineButEachHasItsOwnIn
 }
 
 TEST_F(SpecialPasses, ImmediateLinesAreAsWideAsTheirThickness) {
-    boxMarker(Vector3d(0.5), translate(Vector3d(0.0, 0.0, -40.0)), kRed);
-    const Pixels image = render([] {});
-    (void)image;
+    boxMarker(Vector3d(0.5), translate(Vector3d(0.0, 40.0, 0.0)), kRed);  // out of sight
     Immediate::setColor(TmColor{1.0f, 1.0f, 0.0f, 1.0f});
     Immediate::setLineThickness(1.0f);
     Immediate::Line(Vector3d(-6.0, 2.0, 0.0), Vector3d(6.0, 2.0, 0.0));
