@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@
 // One frame of a 15-marker character (capsule limbs, box feet and hands, a
 // sphere head) at 1920 x 1080 on the headless context (llvmpipe on a machine
 // without a GPU): the back end's preparation and every pass of the frame,
-// with the milliseconds of each pass (the GL work finished before its clock
-// stops) as counters.
+// with the milliseconds of the whole frame and of each pass (the GL work
+// finished before its clock stops) as counters; the frame's own clears and
+// blits are the difference.
 
 namespace {
 
@@ -43,24 +45,25 @@ constexpr int kHeight = 1080;
 struct Body {
     TmGeometryType type;
     Vector3d place;
-    Vector3d size;  ///< box extents, or (radius, length, 0)
+    Vector3d size;         ///< box extents, or (radius, length, 0)
+    bool upright = false;  ///< a capsule turned from X to Y
 };
 
 /// Standing, arms out, about 170 units tall, feet at y = 0.
 const std::vector<Body> kCharacter = {
-    {TmGeometryType::kCapsule, {0, 95, 0}, {12, 10, 0}},    // hip
-    {TmGeometryType::kCapsule, {0, 118, 0}, {11, 14, 0}},   // spine
-    {TmGeometryType::kSphere, {0, 160, 0}, {11, 0, 0}},     // head
-    {TmGeometryType::kCapsule, {-28, 138, 0}, {5, 22, 0}},  // upper arms
+    {TmGeometryType::kCapsule, {0, 95, 0}, {12, 10, 0}},         // hip
+    {TmGeometryType::kCapsule, {0, 118, 0}, {11, 14, 0}, true},  // spine
+    {TmGeometryType::kSphere, {0, 160, 0}, {11, 0, 0}},          // head
+    {TmGeometryType::kCapsule, {-28, 138, 0}, {5, 22, 0}},       // upper arms
     {TmGeometryType::kCapsule, {28, 138, 0}, {5, 22, 0}},
     {TmGeometryType::kCapsule, {-55, 138, 0}, {4, 22, 0}},  // forearms
     {TmGeometryType::kCapsule, {55, 138, 0}, {4, 22, 0}},
     {TmGeometryType::kBox, {-75, 138, 0}, {14, 4, 8}},  // hands
     {TmGeometryType::kBox, {75, 138, 0}, {14, 4, 8}},
-    {TmGeometryType::kCapsule, {-10, 70, 0}, {7, 30, 0}},  // thighs
-    {TmGeometryType::kCapsule, {10, 70, 0}, {7, 30, 0}},
-    {TmGeometryType::kCapsule, {-10, 30, 0}, {6, 30, 0}},  // shins
-    {TmGeometryType::kCapsule, {10, 30, 0}, {6, 30, 0}},
+    {TmGeometryType::kCapsule, {-10, 70, 0}, {7, 30, 0}, true},  // thighs
+    {TmGeometryType::kCapsule, {10, 70, 0}, {7, 30, 0}, true},
+    {TmGeometryType::kCapsule, {-10, 30, 0}, {6, 28, 0}, true},  // shins
+    {TmGeometryType::kCapsule, {10, 30, 0}, {6, 28, 0}, true},
     {TmGeometryType::kBox, {-10, 4, 6}, {9, 6, 24}},  // feet
     {TmGeometryType::kBox, {10, 4, 6}, {9, 6, 24}},
 };
@@ -101,8 +104,7 @@ public:
             item.primitiveMode = TmPrimitiveMode::kLines;
             Backend::addWireframe(item);
         }
-        Backend::renderFrame();
-        OpenGL::Functions::glFinish();
+        clock("frame", [] { Backend::renderFrame(); });
     }
 
     std::map<std::string, double>& passSeconds() { return seconds_; }
@@ -115,7 +117,8 @@ private:
         shape.radius = float(body.size.x);
         shape.length = float(body.size.y);
         shape.extents = Tumbra::Math::Vector3f(body.size);
-        shape.capsuleLengthAlongY = body.place.x == 0.0 || std::abs(body.place.x) < 20.0;
+        shape.capsuleLengthAlongY = false;
+        if (body.upright) shape.rotation.z = std::numbers::pi / 2;
         TmRegistry.emplace<TmGeometryDescriptionComponent>(e, shape);
         TmRegistry.emplace<TmScaleComponent>(e);
         if (!updateMesh(e)) throw std::runtime_error("a mesh was refused");

@@ -116,6 +116,23 @@ TEST_F(FramePasses, ASizeChangeResizesTheFramebuffersInTheirOrderOnce) {
     Tumbra::setDebugStream(nullptr);
 }
 
+TEST_F(FramePasses, TheFrontLayerDrawsOverAClearedDepth) {
+    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), {1.0f, 1.0f, 1.0f, 1.0f});
+    ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
+    float depth[3] = {};
+    OpenGL::framePasses().outlines = [&depth](TmRenderLayer layer) {
+        using namespace Tumbra::Renderer3D::OpenGL::Functions;
+        OpenGL::OpenGLFrameBuffer* gBuffer = OpenGL::getFrameBuffer(GBuffer::kFrameBuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gBuffer->GetHandle());
+        glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     &depth[int(layer)]);
+    };
+    Tumbra::Renderer3D::Backend::renderFrame();
+    EXPECT_EQ(depth[0], 1.0f) << "behind: before the scene's depth";
+    EXPECT_LT(depth[1], 1.0f) << "inside: with the box's depth";
+    EXPECT_EQ(depth[2], 1.0f) << "front: after the depth was cleared";
+}
+
 TEST_F(FramePasses, TilesWorkGroupsCoverTheViewportRoundedUp) {
     const OpenGL::TileGroups groups = OpenGL::tileGroups(33.0f, 32.0f, 32);
     EXPECT_EQ(groups.x, 2u);
