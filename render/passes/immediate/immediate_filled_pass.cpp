@@ -223,13 +223,14 @@ void OpenGL4::immediateFilledTransparencyPass(TmRenderLayer layer) {
         composite->Bind();
         composite->SetVec2("u_viewportRatio", ratio);
     }
+    // Cleared first: a clear attaches its texture alone.
     targets.peeling->Bind();
+    targets.peeling->ClearAttachment("Composite", 0.0f, 0.0f, 0.0f, 0.0f);
+    targets.peeling->ClearAttachment("ViewspaceDepthPrevious", 0.0f, 0.0f, 0.0f, 0.0f);
     attach(GL_COLOR_ATTACHMENT0, targets.texture("Color"));
     attach(GL_COLOR_ATTACHMENT1, targets.texture("ViewspaceDepth"));
     attach(GL_COLOR_ATTACHMENT2, targets.texture("Composite"));
     attach(GL_COLOR_ATTACHMENT3, targets.texture("ViewspaceDepthPrevious"));
-    targets.peeling->ClearAttachment("Composite", 0.0f, 0.0f, 0.0f, 0.0f);
-    targets.peeling->ClearAttachment("ViewspaceDepthPrevious", 0.0f, 0.0f, 0.0f, 0.0f);
     setViewport();
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

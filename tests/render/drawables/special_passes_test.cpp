@@ -200,6 +200,34 @@ TEST_F(SpecialPasses, ImmediateLinesAreAsWideAsTheirThickness) {
     EXPECT_LE(thick, 5);
 }
 
+TEST_F(SpecialPasses, ThreeTransparentLayersCompositeFrontToBackAndAFourthIsLost) {
+    // An opaque box in front of the stack on the left.
+    boxMarker(Vector3d(1.0), translate(Vector3d(-2.0, 0.0, 5.0)), kRed);
+    const Pixels alone = render([] {});
+    const Vector2d opaque = project(Vector3d(-2.0, 0.0, 5.5));
+    const TmColor layers[4] = {{1.0f, 0.0f, 0.0f, 0.5f},
+                               {0.0f, 1.0f, 0.0f, 0.5f},
+                               {0.0f, 0.0f, 1.0f, 0.5f},
+                               {1.0f, 1.0f, 1.0f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        Immediate::setColor(layers[i]);
+        Immediate::BoxFilled(translate(Vector3d(0.0, 0.0, 3.0 - i)), Vector3d(6.0, 6.0, 0.2));
+    }
+    const Pixels image = render([] {});
+    save("depth_peeling", image);
+    // Under-compositing of red, green and blue at alpha 0.5, over the grey
+    // background (0.1) with the remaining 1/8: the white fourth adds nothing.
+    const Vector2d centre = project(Vector3d(1.5, 1.5, 3.1));
+    const auto got = at(image, int(centre.x), int(centre.y));
+    const std::array<int, 3> expected = {131, 67, 35};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(got[c], expected[c], 4) << "channel " << c << " of " << str(got);
+    const auto front = at(image, int(opaque.x), int(opaque.y));
+    const auto before = at(alone, int(opaque.x), int(opaque.y));
+    EXPECT_EQ(front, before) << "layers behind the opaque box are not drawn over it: " << str(front)
+                             << " vs " << str(before);
+}
+
 TEST_F(SpecialPasses, AGhostShowsBesideTheBodyButNeverOverIt) {
     const Vector3d extents(4.0, 3.0, 2.0);
     boxMarker(extents, Matrix4d(1.0), kRed);
