@@ -5,6 +5,7 @@
 #include "render/backend/meshes.h"
 #include "render/opengl/detached_meshes.h"
 #include "render/opengl/gl_functions.h"
+#include "render/opengl/gl_names.h"
 #include "render/opengl/global_mesh_buffer.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
@@ -15,10 +16,20 @@ void bindItemMeshes(DrawAPI api) {
     if (api == DrawAPI::kOpenGL4) glBindVertexArray(GetGlobalMeshBuffer().vertexArray);
 }
 
-bool drawDetachedMesh(int meshIndex, GLenum mode, GLsizei instances) {
-    if (meshIndex < 0) return false;
+const OpenGLMesh* drawnDetachedMesh(int meshIndex) {
+    if (meshIndex < 0) return nullptr;
     const OpenGLMesh* mesh = getMeshByIndex(meshIndex);
-    if (!mesh || mesh->indexCount == 0) return false;
+    return mesh && mesh->indexCount > 0 ? mesh : nullptr;
+}
+
+void drawInstanced(const DrawCommand& command, const OpenGLMesh& mesh) {
+    glDrawElementsInstanced(primitiveToInt(command.primitiveMode), GLsizei(mesh.indexCount),
+                            GL_UNSIGNED_INT, nullptr, GLsizei(command.instanceCount));
+}
+
+bool drawDetachedMesh(int meshIndex, GLenum mode, GLsizei instances) {
+    const OpenGLMesh* mesh = drawnDetachedMesh(meshIndex);
+    if (!mesh) return false;
     glBindVertexArray(mesh->vertexArray);
     glDrawElementsInstanced(mode, GLsizei(mesh->indexCount), GL_UNSIGNED_INT, nullptr, instances);
     return true;

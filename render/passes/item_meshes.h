@@ -3,6 +3,8 @@
 #include <GL/glcorearb.h>
 
 #include "core/context/render_state.h"
+#include "render/backend/draw_command.h"
+#include "render/opengl/mesh.h"
 
 // Drawing a render item's mesh the way the drawing API keeps it: on OpenGL 4
 // from the shared mesh buffer (bound once per pass), on WebGL 2 from the
@@ -17,6 +19,13 @@ void bindItemMeshes(TmRenderStateComponent::DrawAPI api);
 /// has no indices.
 bool drawItemMesh(int meshIndex, TmRenderStateComponent::DrawAPI api, GLenum mode,
                   GLsizei instances = 1);
+
+/// The detached mesh of an index, or null when it is missing or has no
+/// indices.
+const OpenGLMesh* drawnDetachedMesh(int meshIndex);
+
+/// The instanced draw of a command over the bound vertex array of `mesh`.
+void drawInstanced(const DrawCommand& command, const OpenGLMesh& mesh);
 
 /// Draws the detached mesh of `meshIndex` (binding its vertex array) as
 /// `mode`; false when it is missing or has no indices.

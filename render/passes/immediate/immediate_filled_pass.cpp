@@ -7,14 +7,13 @@
 #include "render/backend/render_lists.h"
 #include "render/backend/render_target.h"
 #include "render/frame/gbuffer.h"
-#include "render/opengl/detached_meshes.h"
 #include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/gl_functions.h"
-#include "render/opengl/gl_names.h"
 #include "render/opengl/opengl.h"
 #include "render/opengl/rasterizer_state.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/vertex_layouts.h"
+#include "render/passes/item_meshes.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -59,21 +58,10 @@ void setHostDepthDiscard(OpenGLShader& program, TmRenderLayer layer, const OpenG
     }
 }
 
-/// The detached mesh of a command, or null when it has none to draw.
-const OpenGLMesh* drawnMesh(const DrawCommand& command) {
-    const OpenGLMesh* mesh = getMeshByIndex(command.meshIndex);
-    return mesh && mesh->indexCount > 0 ? mesh : nullptr;
-}
-
-void drawInstanced(const DrawCommand& command, const OpenGLMesh& mesh) {
-    glDrawElementsInstanced(primitiveToInt(command.primitiveMode), GLsizei(mesh.indexCount),
-                            GL_UNSIGNED_INT, nullptr, GLsizei(command.instanceCount));
-}
-
 /// The storage-buffer draws of the commands with the bound program.
 void drawFromStorage(OpenGLShader& program, const std::vector<DrawCommand>& commands) {
     for (const DrawCommand& command : commands) {
-        const OpenGLMesh* mesh = drawnMesh(command);
+        const OpenGLMesh* mesh = drawnDetachedMesh(command.meshIndex);
         if (!mesh) continue;
         program.SetInt("u_baseInstance", GLint(command.baseInstance));
         glBindVertexArray(mesh->vertexArray);
@@ -280,7 +268,7 @@ void WebGL2::drawInstancedCommands(std::vector<DrawCommand>& commands,
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
                  GL_DYNAMIC_DRAW);
     for (const DrawCommand& command : commands) {
-        const OpenGLMesh* mesh = drawnMesh(command);
+        const OpenGLMesh* mesh = drawnDetachedMesh(command.meshIndex);
         if (!mesh) continue;
         glBindVertexArray(getImmediateVao());
         glBindBuffer(GL_ARRAY_BUFFER, mesh->vertexBuffer);

@@ -124,7 +124,7 @@ TEST_F(DrawableColorsTest, InteractiveHoverLeadAndSelectionFactors) {
     auto& selection = TmGlobals->get<TmSelection>();
     manipulator.active = true;
     manipulator.mode = TmMode::kShapeMode;
-    if (Tumbra::Scene::getCurrentScene() != solver) GTEST_SKIP() << "the solver is not current";
+    ASSERT_EQ(Tumbra::Scene::setCurrentScene(solver), TmStatus::kSuccess);
     struct Case {
         const char* name;
         bool hovered, pressed, inList;
