@@ -25,6 +25,7 @@
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/properties.h"
 #include "simulation/world/physx_system.h"
+#include "wbc/system/rbdyn_system.h"
 
 namespace Tumbra {
 
@@ -91,6 +92,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
     context.state |= TmContextState::kInitialising;
+    RBDynSystem::init();
     // `tumbrac.quit` destroys the library before it ends the process.
     const auto destroyLibrary = [] { (void)Main::destroy(); };
     if (PythonSystem::init(gPythonArgv, destroyLibrary) != TmStatus::kSuccess)

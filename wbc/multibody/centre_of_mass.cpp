@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "wbc/multibody/checks.h"
+#include "wbc/multibody/jacobian.h"
 
 namespace Tumbra::Multibody {
 namespace {
@@ -46,6 +47,19 @@ void centreOfMassJacobian(const Model& model, const Data& data,
                 (composite.mass * s.tail<3>() - composite.moment.cross(s.head<3>())) / mass;
         }
     }
+}
+
+// The mass-weighted mean of the links' centre-of-mass accelerations.
+Eigen::Vector3d centreOfMassJacobianDotTimesVelocity(const Model& model, const Data& data) {
+    Checks::belongs(model, data);
+    const double mass = totalMass(data);
+    Eigen::Vector3d sum = Eigen::Vector3d::Zero();
+    for (int i = 0; i < model.linkCount(); ++i) {
+        const LinkSettings& link = model.link(i).settings;
+        if (link.mass > 0.0)
+            sum += link.mass * pointJacobianDotTimesVelocity(data, i, link.centreOfMass);
+    }
+    return sum / mass;
 }
 
 }  // namespace Tumbra::Multibody

@@ -21,4 +21,8 @@ Eigen::Vector3d centreOfMassVelocity(const Data& data);
 void centreOfMassJacobian(const Model& model, const Data& data,
                           Eigen::Ref<Eigen::MatrixXd> jacobian);
 
+/// d/dt(J) v of centreOfMassJacobian: the acceleration of the centre of
+/// mass when every joint acceleration is zero, length per s² (velocity stage).
+Eigen::Vector3d centreOfMassJacobianDotTimesVelocity(const Model& model, const Data& data);
+
 }  // namespace Tumbra::Multibody

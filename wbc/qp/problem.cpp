@@ -58,6 +58,7 @@ Problem::Problem(int nV, int nC) : mN(nV), mM(nC) {
     mLower.setConstant(nV + nC, -kInfinity);
     mUpper.setConstant(nV + nC, kInfinity);
     mActive.reserve(static_cast<std::size_t>(nV));
+    mRestart.reserve(static_cast<std::size_t>(nV));
     mMultipliers.setZero(nV);
     mPosition.assign(static_cast<std::size_t>(nV + nC), -1);
     mIgnored.assign(static_cast<std::size_t>(nV + nC), 0);
@@ -73,16 +74,47 @@ Problem::Problem(int nV, int nC) : mN(nV), mM(nC) {
 
 Status Problem::init(const double* H, const double* g, const double* A, const double* lb,
                      const double* ub, const double* lbA, const double* ubA, int maxIterations) {
-    mFactorised = false;
     for (const Active& active : mActive)
         mPosition[static_cast<std::size_t>(active.constraint)] = -1;
     mActive.clear();
+    return load(H, g, A, lb, ub, lbA, ubA, maxIterations) ? mStatus = solve(maxIterations)
+                                                          : mStatus = Status::kBadInput;
+}
+
+Status Problem::hotstart(const double* H, const double* g, const double* A, const double* lb,
+                         const double* ub, const double* lbA, const double* ubA,
+                         int maxIterations) {
+    if (!mFactorised) {
+        mIterations = 0;
+        return mStatus = Status::kBadInput;
+    }
+    mRestart.swap(mActive);
+    mActive.clear();
+    for (const Active& active : mRestart)
+        mPosition[static_cast<std::size_t>(active.constraint)] = -1;
+    if (!load(H, g, A, lb, ub, lbA, ubA, maxIterations)) return mStatus = Status::kBadInput;
+    // The last active set, less the sides that lost their bound and the
+    // normals the new matrices make dependent, is where the solve starts.
+    for (const Active& active : mRestart) {
+        if (std::abs(bound(active.constraint, active.side)) == kInfinity) continue;
+        transform(active.constraint, active.side, mD);
+        if (mFactorisation.freeNorm2(mD) <= kDependence * kDependence * mD.squaredNorm()) continue;
+        mFactorisation.add(mD);
+        mPosition[static_cast<std::size_t>(active.constraint)] = static_cast<int>(mActive.size());
+        mActive.push_back(active);
+    }
+    return mStatus = solve(maxIterations);
+}
+
+bool Problem::load(const double* H, const double* g, const double* A, const double* lb,
+                   const double* ub, const double* lbA, const double* ubA, int maxIterations) {
+    mFactorised = false;
     mIterations = 0;
     mX.setZero();
     const Eigen::Index n = mN;
     if (!H || !g || (mM > 0 && !A) || maxIterations < 0 || !finite(H, n * n) || !finite(g, n) ||
         (mM > 0 && !finite(A, mM * n)))
-        return mStatus = Status::kBadInput;
+        return false;
     const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>
         hessian(H, n, n);
     mH = 0.5 * (hessian + hessian.transpose());
@@ -92,16 +124,16 @@ Status Problem::init(const double* H, const double* g, const double* A, const do
             const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(A, mM, n);
         mRowNorms.tail(mM) = mA.rowwise().norm();
     }
-    if (!readBounds(lb, ub, lbA, ubA)) return mStatus = Status::kBadInput;
+    if (!readBounds(lb, ub, lbA, ubA)) return false;
     mShift = 0.0;
     if (!mFactorisation.factorise(mH, kSingular)) {
         mShift = kShift * std::max(1.0, mH.diagonal().cwiseAbs().maxCoeff());
         Eigen::MatrixXd shifted = mH;
         shifted.diagonal().array() += mShift;
-        if (!mFactorisation.factorise(shifted, 0.0)) return mStatus = Status::kBadInput;
+        if (!mFactorisation.factorise(shifted, 0.0)) return false;
     }
     mFactorised = true;
-    return mStatus = solve(maxIterations);
+    return true;
 }
 
 Status Problem::hotstart(const double* g, const double* lb, const double* ub, const double* lbA,

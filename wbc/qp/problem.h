@@ -48,6 +48,15 @@ public:
     Status hotstart(const double* g, const double* lb, const double* ub, const double* lbA,
                     const double* ubA, int maxIterations);
 
+    /// Solves for new matrices, g and bounds (as init takes them), starting
+    /// from the active set of the last solve: H is factorised afresh, and the
+    /// constraints that were active and still have their bound and an
+    /// independent normal are active from the start. For a sequence of
+    /// problems that change a little each time, such as the control steps of
+    /// a moving model. kBadInput without a successful factorisation by init.
+    Status hotstart(const double* H, const double* g, const double* A, const double* lb,
+                    const double* ub, const double* lbA, const double* ubA, int maxIterations);
+
     /// The solution of the last solve (nV values); after a failed one, its
     /// last iterate (zeros where nothing was solved).
     void primalSolution(double* x) const;
@@ -80,6 +89,9 @@ private:
         int side = 0;
     };
 
+    /// Takes the data of init and factorises H; false for bad input.
+    bool load(const double* H, const double* g, const double* A, const double* lb, const double* ub,
+              const double* lbA, const double* ubA, int maxIterations);
     bool readBounds(const double* lb, const double* ub, const double* lbA, const double* ubA);
     Status solve(int maxIterations);
     Status activeSetSolve(int maxIterations);
@@ -122,6 +134,7 @@ private:
     Eigen::VectorXd mLinear;    ///< g, less the proximal term
     Eigen::VectorXd mPrevious;  ///< x of the proximal round before
     std::vector<Active> mActive;
+    std::vector<Active> mRestart;  ///< the active set a hot start with new matrices begins from
     Eigen::VectorXd mMultipliers;  ///< of mActive, >= 0 but for equalities
     std::vector<int> mPosition;    ///< per constraint: position in mActive, or -1
     std::vector<char> mIgnored;    ///< dependent and satisfied within the tolerance

@@ -15,7 +15,7 @@ namespace {
 
 // What the model reports at one configuration and velocity.
 struct Sample {
-    Eigen::Vector3d point, com, pointVelocity, comVelocity, pointBias;
+    Eigen::Vector3d point, com, pointVelocity, comVelocity, pointBias, comBias;
     Eigen::Matrix3d rotation;
     Vector6d linkVelocity, linkBias;
     Eigen::MatrixXd pointJ, linkJ, comJ;
@@ -35,6 +35,7 @@ Sample evaluate(const TestModel& test, const Eigen::VectorXd& q, const Eigen::Ve
     s.linkVelocity = linkVelocity(data, test.foot);
     s.pointBias = pointJacobianDotTimesVelocity(data, test.foot, test.footPoint);
     s.linkBias = linkJacobianDotTimesVelocity(data, test.foot);
+    s.comBias = centreOfMassJacobianDotTimesVelocity(model, data);
     s.pointJ.resize(3, model.velocityCount());
     s.linkJ.resize(6, model.velocityCount());
     s.comJ.resize(3, model.velocityCount());
@@ -88,6 +89,9 @@ TEST_P(MultibodyTrajectory, VelocitiesAndAccelerationsAreDerivativesAlongTheMoti
         const Eigen::Vector3d pointAcceleration = (next.pointJ - last.pointJ) * v / (2 * h);
         EXPECT_LT(relativeError(now.pointBias, pointAcceleration, 1e-3), 1e-6)
             << now.pointBias.transpose() << " against " << pointAcceleration.transpose();
+        const Eigen::Vector3d comAcceleration = (next.comJ - last.comJ) * v / (2 * h);
+        EXPECT_LT(relativeError(now.comBias, comAcceleration, 1e-3), 1e-6)
+            << now.comBias.transpose() << " against " << comAcceleration.transpose();
         const Vector6d linkAcceleration = (next.linkJ - last.linkJ) * v / (2 * h);
         EXPECT_LT(relativeError(now.linkBias, linkAcceleration, 1e-3), 1e-6)
             << now.linkBias.transpose() << " against " << linkAcceleration.transpose();
@@ -126,6 +130,32 @@ TEST_P(MultibodyTrajectory, IntegrationComposesAndReverses) {
                     << "link " << i;
             }
         }
+    }
+}
+
+// difference undoes integrate: the velocity of a move shorter than half a
+// turn comes back, and the difference of two configurations leads from one
+// to the other.
+TEST_P(MultibodyTrajectory, DifferenceInvertsIntegration) {
+    const TestModel test = GetParam().make();
+    const Model& model = test.model;
+    std::mt19937_64 random(12);
+    for (int sample = 0; sample < 10; ++sample) {
+        SCOPED_TRACE("sample " + std::to_string(sample));
+        const Eigen::VectorXd q = randomConfiguration(model, random);
+        const Eigen::VectorXd v = 0.5 * randomVelocity(model, random);
+        Eigen::VectorXd moved(model.positionCount()), d(model.velocityCount());
+        integrate(model, q, v, 1.0, moved);
+        difference(model, q, moved, d);
+        EXPECT_LT((d - v).lpNorm<Eigen::Infinity>(), 1e-12) << (d - v).transpose();
+
+        const Eigen::VectorXd other = randomConfiguration(model, random);
+        difference(model, q, other, d);
+        integrate(model, q, d, 1.0, moved);
+        const Sample reached = evaluate(test, moved, v);
+        const Sample target = evaluate(test, other, v);
+        EXPECT_LT((reached.point - target.point).norm(), 1e-12);
+        EXPECT_LT((reached.rotation - target.rotation).norm(), 1e-12);
     }
 }
 

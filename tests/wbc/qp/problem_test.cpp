@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "tests/wbc/qp/qp_test_problems.h"
 #include "wbc/qp/problem.h"
@@ -133,6 +134,71 @@ TEST(QpProblem, HotStartWithNewBoundsMatchesAColdStart) {
     EXPECT_NEAR(qp.a.row(10).dot(solution(hot)), middle, 1e-9);
 }
 
+// A hot start with new matrices begins from the last active set: after a
+// small change of H, A and g it takes fewer active-set changes than a cold
+// start; an active row that becomes a copy of another is left out. Either way
+// the result is the cold start's.
+TEST(QpProblem, HotStartWithNewMatricesMatchesAColdStart) {
+    struct Change {
+        const char* name;
+        std::function<void(Qp&, const Eigen::VectorXd&, std::mt19937_64&)> apply;
+        bool fewer;  ///< fewer iterations than a cold start expected
+    };
+    const auto active = [](const Qp& qp, const Eigen::VectorXd& x) {
+        std::vector<int> rows;
+        for (int k = 0; k < qp.constraints(); ++k) {
+            const double v = qp.a.row(k).dot(x);
+            if (std::abs(v - qp.lbA[k]) < 1e-9 || std::abs(v - qp.ubA[k]) < 1e-9) rows.push_back(k);
+        }
+        return rows;
+    };
+    const Change changes[] = {
+        {"small change of H, A and g",
+         [](Qp& qp, const Eigen::VectorXd&, std::mt19937_64& random) {
+             std::normal_distribution<double> normal(0.0, 1e-3);
+             const RowMatrix e = RowMatrix::NullaryExpr(qp.variables(), qp.variables(),
+                                                        [&] { return normal(random); });
+             qp.h += e * e.transpose();
+             qp.a += RowMatrix::NullaryExpr(qp.constraints(), qp.variables(),
+                                            [&] { return normal(random); });
+             qp.g += Eigen::VectorXd::NullaryExpr(qp.variables(), [&] { return normal(random); });
+         },
+         true},
+        {"an active row copied over another",
+         [&](Qp& qp, const Eigen::VectorXd& x, std::mt19937_64&) {
+             const std::vector<int> rows = active(qp, x);
+             ASSERT_GE(rows.size(), 2u);
+             const int from = rows[0], to = rows[1];
+             qp.a.row(to) = qp.a.row(from);
+             qp.lbA[to] = qp.lbA[from];
+             qp.ubA[to] = qp.ubA[from];
+         },
+         false},
+    };
+    for (const Change& c : changes) {
+        std::mt19937_64 random(13);
+        const Qp qp = randomProblem(random, 60, 50, 10);
+        Problem hot(qp.variables(), qp.constraints());
+        ASSERT_EQ(qp.solve(hot), Status::kOptimal) << c.name;
+        Qp changed = qp;
+        c.apply(changed, solution(hot), random);
+        ASSERT_EQ(hot.hotstart(changed.h.data(), changed.g.data(), changed.a.data(),
+                               changed.lb.data(), changed.ub.data(), changed.lbA.data(),
+                               changed.ubA.data(), 1000),
+                  Status::kOptimal)
+            << c.name;
+        Problem cold(qp.variables(), qp.constraints());
+        ASSERT_EQ(changed.solve(cold), Status::kOptimal) << c.name;
+        if (c.fewer) {
+            EXPECT_LT(hot.iterations(), cold.iterations()) << c.name;
+        }
+        EXPECT_LT((solution(hot) - solution(cold)).lpNorm<Eigen::Infinity>(), 1e-9) << c.name;
+        EXPECT_NEAR(hot.objectiveValue(), cold.objectiveValue(),
+                    1e-9 * std::abs(cold.objectiveValue()))
+            << c.name;
+    }
+}
+
 // A solve cut short says so, and a hot start carries on to the solution.
 TEST(QpProblem, StopsAtTheIterationLimitAndCarriesOn) {
     std::mt19937_64 random(10);
@@ -235,6 +301,11 @@ TEST(QpProblem, RefusesBadInput) {
         {"hot start first",
          [](Problem& p, Qp& qp) {
              return p.hotstart(qp.g.data(), nullptr, nullptr, nullptr, nullptr, 10);
+         }},
+        {"hot start with matrices first",
+         [](Problem& p, Qp& qp) {
+             return p.hotstart(qp.h.data(), qp.g.data(), qp.a.data(), nullptr, nullptr, nullptr,
+                               nullptr, 10);
          }},
     };
     for (const Case& c : cases) {

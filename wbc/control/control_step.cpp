@@ -1,0 +1,112 @@
+#include "wbc/control/control_step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <Eigen/Cholesky>
+
+#include "wbc/multibody/bias_forces.h"
+#include "wbc/multibody/checks.h"
+#include "wbc/multibody/integration.h"
+#include "wbc/multibody/kinematics.h"
+#include "wbc/multibody/mass_matrix.h"
+
+namespace Tumbra::Control {
+namespace {
+
+// Keeps the anchors of links still in contact and anchors the links that
+// came into contact at their pose now.
+void updateAnchors(const Multibody::Data& data, const std::vector<ContactPoint>& contacts,
+                   std::vector<ContactAnchor>& anchors) {
+    const auto inContact = [&contacts](int link) {
+        return std::any_of(contacts.begin(), contacts.end(),
+                           [link](const ContactPoint& c) { return c.link == link; });
+    };
+    std::erase_if(anchors, [&](const ContactAnchor& a) { return !inContact(a.link); });
+    for (const ContactPoint& contact : contacts) {
+        if (std::any_of(anchors.begin(), anchors.end(),
+                        [&contact](const ContactAnchor& a) { return a.link == contact.link; }))
+            continue;
+        const auto link = static_cast<std::size_t>(contact.link);
+        anchors.push_back({contact.link, data.rotation[link], data.position[link]});
+    }
+}
+
+Qp::Status solve(const ControlProblem& problem, ControlState& state) {
+    const ControlProgram& p = state.program;
+    const auto n = static_cast<int>(p.g.size());
+    const auto m = static_cast<int>(p.a.rows());
+    const int limit = problem.settings.maxIterations;
+    state.hot = state.solver && state.solver->variableCount() == n &&
+                state.solver->constraintCount() == m && state.contacts == problem.contacts &&
+                state.motionRows == p.motionRows;
+    if (!state.hot) {
+        state.solver.emplace(n, m);
+        state.contacts = problem.contacts;
+        state.motionRows = p.motionRows;
+    }
+    const Qp::Status status =
+        state.hot ? state.solver->hotstart(p.h.data(), p.g.data(), p.a.data(), p.lb.data(),
+                                           p.ub.data(), p.lbA.data(), p.ubA.data(), limit)
+                  : state.solver->init(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(),
+                                       p.lbA.data(), p.ubA.data(), limit);
+    state.iterations = state.solver->iterations();
+    state.solution.resize(n);
+    state.solver->primalSolution(state.solution.data());
+    return status;
+}
+
+void takeResults(const Multibody::Model& model, const ControlProblem& problem,
+                 ControlState& state) {
+    const int nv = model.velocityCount();
+    const auto contacts = static_cast<Eigen::Index>(problem.contacts.size());
+    state.contactForces.setZero(3 * contacts);
+    if (state.status == Qp::Status::kOptimal) {
+        state.acceleration = state.solution.head(nv);
+        for (Eigen::Index c = 0; c < contacts; ++c)
+            state.contactForces.segment<3>(3 * c) =
+                state.program.edges[static_cast<std::size_t>(c)] *
+                state.solution.segment<4>(nv + 4 * c);
+        return;
+    }
+    state.acceleration = -state.data.massMatrix.llt().solve(state.data.biasForces);
+    state.solver.reset();
+}
+
+}  // namespace
+
+Qp::Status step(const Multibody::Model& model, const ControlProblem& problem, double dt,
+                Eigen::VectorXd& q, Eigen::VectorXd& v, ControlState& state) {
+    if (!(dt > 0.0) || !std::isfinite(dt))
+        throw std::invalid_argument("Control: step of " + std::to_string(dt) +
+                                    " s (need positive and finite)");
+    Multibody::Checks::belongs(model, state.data);
+    Multibody::Data& data = state.data;
+    Multibody::forwardKinematics(model, q, data);
+    Multibody::forwardVelocity(model, v, data);
+    Multibody::massMatrix(model, data);
+    Multibody::biasForces(model, data);
+    for (const ContactPoint& contact : problem.contacts)
+        Multibody::Checks::link(contact.link, model.linkCount());
+    updateAnchors(data, problem.contacts, state.anchors);
+    buildProgram(model, data, q, v, problem, state.anchors, state.program);
+    state.status = solve(problem, state);
+    takeResults(model, problem, state);
+    v += dt * state.acceleration;
+    Multibody::integrate(model, q, v, dt, q);
+    return state.status;
+}
+
+void reset(ControlState& state) {
+    state.solver.reset();
+    state.anchors.clear();
+    state.contacts.clear();
+    state.motionRows.clear();
+    state.status = Qp::Status::kNotSolved;
+    state.iterations = 0;
+    state.hot = false;
+}
+
+}  // namespace Tumbra::Control
