@@ -4,8 +4,13 @@
 #include "core/context/render_state.h"
 #include "render/passes/ambient_occlusion/ssao.h"
 #include "render/passes/geometry/geometry_pass.h"
+#include "render/passes/ghosting/ghosting_pass.h"
+#include "render/passes/immediate/immediate_filled_pass.h"
+#include "render/passes/immediate/immediate_lines_pass.h"
 #include "render/passes/lighting/lighting_models.h"
 #include "render/passes/lighting/skybox.h"
+#include "render/passes/limits/limits_pass.h"
+#include "render/passes/outline/outline_pass.h"
 #include "render/passes/post/post_processing.h"
 #include "render/passes/shadows/cascaded_shadows.h"
 #include "render/passes/shadows/raytraced_shadows.h"
@@ -15,9 +20,6 @@ namespace Tumbra::Renderer3D::OpenGL {
 
 namespace {
 
-void none() {}
-void noneInLayer(TmRenderLayer) {}
-
 void ssaoOfTheRenderState() {
     ssaoPass(TmGlobals->get<TmRenderStateComponent>().drawSSAO);
 }
@@ -25,21 +27,20 @@ void ssaoOfTheRenderState() {
 }  // namespace
 
 FramePasses defaultFramePasses() {
-    // The passes not built yet draw nothing.
     FramePasses passes;
     passes.skybox = skyboxPass;
     passes.wireframe = wireframePass;
-    passes.immediateLines = noneInLayer;
-    passes.immediateFilled = noneInLayer;
-    passes.outlines = noneInLayer;
+    passes.immediateLines = immediateLinesPass;
+    passes.immediateFilled = immediateFilledPass;
+    passes.outlines = outlinesPass;
     passes.geometry = geometryPass;
     passes.ssao = ssaoOfTheRenderState;
     passes.cascadedShadows = cascadedShadowMappingPass;
     passes.raytracedShadows = raytracedShadowPass;
     passes.lighting = lightingPass;
-    passes.ghosting = none;
-    passes.limits = none;
-    passes.combinedOutline = none;
+    passes.ghosting = ghostingPass;
+    passes.limits = limitsPass;
+    passes.combinedOutline = combinedOutlinePass;
     passes.postProcessing = postProcessingPass;
     return passes;
 }

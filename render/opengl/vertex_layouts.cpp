@@ -35,12 +35,17 @@ void setLineVertexAttributes() {
 }
 
 void setInstanceAttributes() {
+    setInstanceAttributesFrom(0);
+}
+
+void setInstanceAttributesFrom(std::uint32_t baseInstance) {
+    const std::uintptr_t base = std::uintptr_t(baseInstance) * kInstanceStride;
     for (GLuint location = 4; location <= 8; ++location) {
-        floatAttribute(location, 4, kInstanceStride, (location - 4) * 4 * sizeof(float));
+        floatAttribute(location, 4, kInstanceStride, base + (location - 4) * 4 * sizeof(float));
         glVertexAttribDivisor(location, 1);
     }
     glEnableVertexAttribArray(9);
-    glVertexAttribIPointer(9, 4, GL_INT, kInstanceStride, byteOffset(80));
+    glVertexAttribIPointer(9, 4, GL_INT, kInstanceStride, byteOffset(base + 80));
     glVertexAttribDivisor(9, 1);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The vertex records bound to shader attributes; each call sets up the
 // attributes of the bound vertex array from the buffer bound to
 // GL_ARRAY_BUFFER.
@@ -17,5 +19,8 @@ void setLineVertexAttributes();
 /// model matrix columns and 8 the colour (four floats each), 9 the offset
 /// data (four integers).
 void setInstanceAttributes();
+/// The same from the record of instance `baseInstance` on, for a draw that
+/// starts there.
+void setInstanceAttributesFrom(std::uint32_t baseInstance);
 
 }  // namespace Tumbra::Renderer3D::OpenGL

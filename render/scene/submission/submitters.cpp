@@ -9,6 +9,8 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "render/backend/render_lists.h"
+#include "render/drawables/immediate_flush.h"
+#include "render/drawables/outline_drawables.h"
 #include "render/scene/meshes/drawable_meshes.h"
 
 namespace Tumbra::Renderer3D {
@@ -92,7 +94,7 @@ SceneSubmitters defaultSceneSubmitters() {
     table.submitGhosting = [](TmOutputBufferComponent&, const Math::Matrix4d&, ecs::entity) {};
     table.submitShaded = submitShaded;
     table.submitWireframe = submitWireframe;
-    table.submitOutline = [](const Transforms&, ecs::entity) {};
+    table.submitOutline = submitOutline;
     table.submitAnimationOutline = [](const Transforms&) {};
     table.submitAnimationShaded = [](const Transforms&) {};
     table.submitPins = [](const TmAnimationSample&, const TmSimulationSample&,
@@ -105,7 +107,7 @@ SceneSubmitters defaultSceneSubmitters() {
     table.submitEndEffectors = [](const TmAnimationSample&) {};
     table.submitContacts = [](const TmSimulationSample&, float, std::uint32_t, std::uint32_t) {};
     table.submitLimits = [](const Transforms&, ecs::entity) {};
-    table.submitImmediate = [](const Math::Matrix4d&) {};
+    table.submitImmediate = submitImmediate;
     return table;
 }
 

@@ -1,8 +1,10 @@
 #version 410
 
-// Stand-in: compiles and links until the pass that uses this program is written.
+// The premultiplied composite of the peeled layers, blended over the lit image.
+uniform sampler2D u_peelLayerComposite;
+
 layout(location = 0) out vec4 o_color;
 
 void main() {
-    o_color = vec4(1.0, 0.0, 1.0, 1.0);
+    o_color = texelFetch(u_peelLayerComposite, ivec2(gl_FragCoord.xy), 0);
 }

@@ -1,8 +1,17 @@
 #version 410
 
-// Stand-in: compiles and links until the pass that uses this program is written.
-layout(location = 0) out vec4 o_color;
+// A peeled layer into the composite (blended under it) and its depth as the
+// previous depth of the next peel; nothing where the layer is empty.
+uniform sampler2D u_peelLayerColor;
+uniform sampler2D u_currentDepth;
+
+layout(location = 0) out vec4 o_composite;
+layout(location = 1) out vec4 o_previousDepth;
 
 void main() {
-    o_color = vec4(1.0, 0.0, 1.0, 1.0);
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    float depth = texelFetch(u_currentDepth, texel, 0).r;
+    if (depth == 0.0) discard;
+    o_composite = texelFetch(u_peelLayerColor, texel, 0);
+    o_previousDepth = vec4(depth, 0.0, 0.0, 0.0);
 }

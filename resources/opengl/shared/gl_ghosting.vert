@@ -1,8 +1,13 @@
 #version 410
 
-// Stand-in: compiles and links until the pass that uses this program is written.
+// A ghost mesh at u_mvp, pulled toward the camera by half the depth offset.
 layout(location = 0) in vec3 a_position;
 
+uniform mat4 u_mvp;
+uniform float u_depthOffset;
+
 void main() {
-    gl_Position = vec4(a_position, 1.0);
+    vec4 clip = u_mvp * vec4(a_position, 1.0);
+    clip.z -= 0.5 * u_depthOffset;
+    gl_Position = clip;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <GL/glcorearb.h>
+
+#include "core/context/render_state.h"
+#include "render/backend/draw_command.h"
+#include "render/opengl/mesh.h"
+
+// Drawing a render item's mesh the way the drawing API keeps it: on OpenGL 4
+// from the shared mesh buffer (bound once per pass), on WebGL 2 from the
+// item's detached mesh. Host thread only, with the host's context current.
+namespace Tumbra::Renderer3D::OpenGL {
+
+/// Binds the shared mesh buffer's vertex array on the OpenGL 4 path.
+void bindItemMeshes(TmRenderStateComponent::DrawAPI api);
+
+/// Draws the mesh of `meshIndex` as `mode` (GL_TRIANGLES, GL_LINES, ...)
+/// `instances` times; false, drawing nothing, when the mesh is missing or
+/// has no indices.
+bool drawItemMesh(int meshIndex, TmRenderStateComponent::DrawAPI api, GLenum mode,
+                  GLsizei instances = 1);
+
+/// The detached mesh of an index, or null when it is missing or has no
+/// indices.
+const OpenGLMesh* drawnDetachedMesh(int meshIndex);
+
+/// The instanced draw of a command over the bound vertex array of `mesh`.
+void drawInstanced(const DrawCommand& command, const OpenGLMesh& mesh);
+
+/// Draws the detached mesh of `meshIndex` (binding its vertex array) as
+/// `mode`; false when it is missing or has no indices.
+bool drawDetachedMesh(int meshIndex, GLenum mode, GLsizei instances = 1);
+
+}  // namespace Tumbra::Renderer3D::OpenGL
