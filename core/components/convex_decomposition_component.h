@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
+
 /// The settings of a marker's convex decomposition.
 struct TmConvexDecompositionComponent {
     std::int16_t fillMode = 0;  ///< 0 flood fill, 1 surface only, 2 raycast fill
@@ -16,4 +18,23 @@ struct TmConvexDecompositionComponent {
     bool convexhullApproximation = true;
     bool projectHullVertices = true;
     bool asyncACD = true;
+};
+
+template <>
+struct TmFieldTable<TmConvexDecompositionComponent> {
+    using C = TmConvexDecompositionComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("fillMode", &C::fillMode),
+        TmComponentField("resolution", &C::resolution),
+        TmComponentField("concavity", &C::concavity),
+        TmComponentField("symmetryBias", &C::symmetryBias),
+        TmComponentField("revoluteBias", &C::revoluteBias),
+        TmComponentField("minVolume", &C::minVolume),
+        TmComponentField("maxConvexHulls", &C::maxConvexHulls),
+        TmComponentField("planeDownsampling", &C::planeDownsampling),
+        TmComponentField("convexhullDownsampling", &C::convexhullDownsampling),
+        TmComponentField("convexhullApproximation", &C::convexhullApproximation),
+        TmComponentField("projectHullVertices", &C::projectHullVertices),
+        TmComponentField("asyncACD", &C::asyncACD),
+    };
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/shared/color.h"
 
 /// How the renderer draws an entity; the fields past `displayType` belong to
@@ -15,4 +16,16 @@ struct TmDrawableComponent {
     double drawScale = 1.0;
     bool visible = true;
     TmColor color{0.056f, 1.0f, 0.366f, 1.0f};
+};
+
+template <>
+struct TmFieldTable<TmDrawableComponent> {
+    using C = TmDrawableComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("displayType", &C::displayType),
+        TmComponentField("flag", &C::flag).unsaved(),
+        TmComponentField("drawScale", &C::drawScale).unsaved(),
+        TmComponentField("visible", &C::visible).unsaved(),
+        TmComponentField("color", &C::color).unsaved(),
+    };
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 #include "core/shared/euler_rotation.h"
 
@@ -33,4 +34,24 @@ struct TmGeometryDescriptionComponent {
     std::int32_t quantisedCount = 0;
     bool checkZeroAreaTriangles = false;
     bool cookInputGeometry = true;
+};
+
+template <>
+struct TmFieldTable<TmGeometryDescriptionComponent> {
+    using C = TmGeometryDescriptionComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("type", &C::type),
+        TmComponentField("length", &C::length),
+        TmComponentField("radius", &C::radius),
+        TmComponentField("radiusEnd", &C::radiusEnd),
+        TmComponentField("extents", &C::extents),
+        TmComponentField("offset", &C::offset),
+        TmComponentField("rotation", &C::rotation).inUnit("rad"),
+        TmComponentField("convexDecomposition", &C::convexDecomposition),
+        TmComponentField("vertexLimit", &C::vertexLimit).between(8, 255).unsaved(),
+        TmComponentField("capsuleLengthAlongY", &C::capsuleLengthAlongY).unsaved(),
+        TmComponentField("quantisedCount", &C::quantisedCount).unsaved(),
+        TmComponentField("checkZeroAreaTriangles", &C::checkZeroAreaTriangles).unsaved(),
+        TmComponentField("cookInputGeometry", &C::cookInputGeometry).unsaved(),
+    };
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// Marks a pin constraint for the physics world.
@@ -21,4 +22,30 @@ struct TmPinJointUIComponent {
     bool useScale = false;
     /// 0 animation, 1 simulation, 2 constrained location; not simulated.
     std::int16_t userLocation = 0;
+};
+
+/// The scene file writes the component without members.
+template <>
+struct TmFieldTable<TmPinJointComponent> {
+    using C = TmPinJointComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).unsaved(),
+    };
+};
+
+/// The scene file writes "enabled" before the fields, as the constant true.
+template <>
+struct TmFieldTable<TmPinJointUIComponent> {
+    using C = TmPinJointUIComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("linearStiffness", &C::linearStiffness),
+        TmComponentField("linearDampingRatio", &C::linearDampingRatio),
+        TmComponentField("angularStiffness", &C::angularStiffness),
+        TmComponentField("angularDampingRatio", &C::angularDampingRatio),
+        TmComponentField("linearStiffnessXYZ", &C::linearStiffnessXYZ),
+        TmComponentField("angularStiffnessSwing", &C::angularStiffnessSwing),
+        TmComponentField("angularStiffnessTwist", &C::angularStiffnessTwist),
+        TmComponentField("useScale", &C::useScale),
+        TmComponentField("userLocation", &C::userLocation),
+    };
 };

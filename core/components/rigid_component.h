@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// A body's material and solver settings.
@@ -44,4 +45,47 @@ struct TmRigidComponent {
     float densityCustom = 1.0f;  ///< above 0: the density, else the mass decides
     std::int32_t collisionGroup = -1;
     bool useSceneScaleForThickness = true;
+};
+
+/// The scene file writes "parentRigid" 0 and "enabled" true after the fields.
+template <>
+struct TmFieldTable<TmRigidComponent> {
+    using C = TmRigidComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("densityType", &C::densityType),
+        TmComponentField("densityCustom", &C::densityCustom),
+        TmComponentField("mass", &C::mass).inUnit("kg").readOnly(),
+        TmComponentField("friction", &C::friction),
+        TmComponentField("restitution", &C::restitution),
+        TmComponentField("thickness", &C::thickness).inUnit("scene units").atLeast(0),
+        TmComponentField("ignoreGravity", &C::ignoreGravity),
+        TmComponentField("ignoreFields", &C::ignoreFields),
+        TmComponentField("collide", &C::collide),
+        TmComponentField("collisionGroup", &C::collisionGroup),
+        TmComponentField("kinematic", &C::kinematic),
+        TmComponentField("linearDamping", &C::linearDamping),
+        TmComponentField("angularDamping", &C::angularDamping),
+        TmComponentField("positionIterations", &C::positionIterations).between(0, 255),
+        TmComponentField("velocityIterations", &C::velocityIterations).between(0, 255),
+        TmComponentField("maxContactImpulse", &C::maxContactImpulse),
+        TmComponentField("maxDepenetrationVelocity", &C::maxDepenetrationVelocity),
+        TmComponentField("sleepThreshold", &C::sleepThreshold),
+        TmComponentField("enableCCD", &C::enableCCD),
+        TmComponentField("angularMass", &C::angularMass).readOnly(),
+        TmComponentField("centerOfMass", &C::centerOfMass).inUnit("scene units").readOnly(),
+        TmComponentField("contactStiffness", &C::contactStiffness),
+        TmComponentField("contactDampingRatio", &C::contactDampingRatio),
+        TmComponentField("contactAccelerationSpring", &C::contactAccelerationSpring).unsaved(),
+        TmComponentField("contactCombineMode", &C::contactCombineMode).unsaved(),
+        TmComponentField("frictionCombineMode", &C::frictionCombineMode).unsaved(),
+        TmComponentField("displayMass", &C::displayMass).between(0, 1).readOnly().unsaved(),
+        TmComponentField("displayFriction", &C::displayFriction).between(0, 1).readOnly().unsaved(),
+        TmComponentField("displayRestitution", &C::displayRestitution)
+            .between(0, 1)
+            .readOnly()
+            .unsaved(),
+        TmComponentField("wakeCounter", &C::wakeCounter).inUnit("frames").unsaved(),
+        TmComponentField("centerOfMassRotation", &C::centerOfMassRotation).readOnly().unsaved(),
+        TmComponentField("useSceneScaleForThickness", &C::useSceneScaleForThickness).unsaved(),
+    };
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// A solver's simulation settings, read from its properties.
@@ -48,4 +49,51 @@ struct TmSolverComponent {
     bool frameSkipped = false;  ///< the last step jumped over more than one frame
     bool unhinged = false;
     bool useUnhinged = true;
+};
+
+/// The scene file writes "enabled" after the fields, as the constant true.
+template <>
+struct TmFieldTable<TmSolverComponent> {
+    using C = TmSolverComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("gravity", &C::gravity).inUnit("physics units/s²"),
+        TmComponentField("frameskipMethod", &C::frameskipMethod),
+        TmComponentField("airDensity", &C::airDensity),
+        TmComponentField("substeps", &C::substeps).atLeast(1),
+        TmComponentField("lod", &C::lod),
+        TmComponentField("numThreads", &C::numThreads).atLeast(0),
+        TmComponentField("enableCCD", &C::enableCCD),
+        TmComponentField("timeMultiplier", &C::timeMultiplier).atLeast(0.01),
+        TmComponentField("spaceMultiplier", &C::spaceMultiplier).atLeast(0.01),
+        TmComponentField("sceneScale", &C::sceneScale).inUnit("physics units per scene unit"),
+        TmComponentField("positionIterations", &C::positionIterations).atLeast(1),
+        TmComponentField("velocityIterations", &C::velocityIterations).atLeast(1),
+        TmComponentField("type", &C::type),
+        TmComponentField("collisionDetectionType", &C::collisionDetectionType),
+        TmComponentField("enableStabilisation", &C::enableStabilisation),
+        TmComponentField("enableEnhancedFriction", &C::enableEnhancedFriction),
+        TmComponentField("cacheMethod", &C::cacheMethod),
+        TmComponentField("unhinged", &C::unhinged),
+        TmComponentField("useUnhinged", &C::useUnhinged),
+        TmComponentField("timeMethod", &C::timeMethod).unsaved(),
+        TmComponentField("simulateEvery", &C::simulateEvery).unsaved(),
+        TmComponentField("forcePerSubstep", &C::forcePerSubstep).unsaved(),
+        TmComponentField("projectOnBlend", &C::projectOnBlend).unsaved(),
+        TmComponentField("populationParallel", &C::populationParallel).unsaved(),
+        TmComponentField("populationCount", &C::populationCount).unsaved(),
+        TmComponentField("populationElites", &C::populationElites).unsaved(),
+        TmComponentField("populationHorizon", &C::populationHorizon).unsaved(),
+        TmComponentField("populationIterations", &C::populationIterations).unsaved(),
+        TmComponentField("populationOffset", &C::populationOffset).unsaved(),
+        TmComponentField("maxLinearDriveForce", &C::maxLinearDriveForce).unsaved(),
+        TmComponentField("maxAngularDriveForce", &C::maxAngularDriveForce).unsaved(),
+        TmComponentField("bounceThresholdVelocity", &C::bounceThresholdVelocity)
+            .atLeast(0.001)
+            .unsaved(),
+        TmComponentField("enableGPU", &C::enableGPU).unsaved(),
+        TmComponentField("blend", &C::blend).between(0, 1).unsaved(),
+        TmComponentField("solverEnabled", &C::solverEnabled).unsaved(),
+        TmComponentField("origin", &C::origin).unsaved(),
+        TmComponentField("frameSkipped", &C::frameSkipped).readOnly().unsaved(),
+    };
 };

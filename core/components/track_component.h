@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 
 /// A track's playback settings.
@@ -18,4 +19,20 @@ struct TmTrackComponent {
     std::int32_t uiHeight = 35;
     LoopMode loopMode = LoopMode::kHold;
     Interpolation interpolation = Interpolation::kLinear;
+};
+
+template <>
+struct TmFieldTable<TmTrackComponent> {
+    using C = TmTrackComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("monitor", &C::monitor),
+        TmComponentField("muted", &C::muted),
+        TmComponentField("soloed", &C::soloed),
+        TmComponentField("kinematic", &C::kinematic),
+        TmComponentField("instrument", &C::instrument).unsaved(),
+        TmComponentField("index", &C::index).unsaved(),
+        TmComponentField("uiHeight", &C::uiHeight).unsaved(),
+        TmComponentField("loopMode", &C::loopMode).unsaved(),
+        TmComponentField("interpolation", &C::interpolation).unsaved(),
+    };
 };

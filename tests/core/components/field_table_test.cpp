@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/components/collision_group_component.h"
+#include "core/components/color_component.h"
+#include "core/components/com_component.h"
+#include "core/components/contact_point_info.h"
+#include "core/components/convex_decomposition_component.h"
+#include "core/components/convex_mesh_component.h"
+#include "core/components/distance_joint_component.h"
+#include "core/components/distance_joint_ui_component.h"
+#include "core/components/drawable_changed_component.h"
+#include "core/components/drawable_component.h"
+#include "core/components/drive_component.h"
+#include "core/components/export_message_component.h"
+#include "core/components/field_component.h"
+#include "core/components/fixed_joint_component.h"
+#include "core/components/fixed_joint_ui_component.h"
+#include "core/components/geometry_description_component.h"
+#include "core/components/group_ui_component.h"
+#include "core/components/hull_component.h"
+#include "core/components/joint_animation.h"
+#include "core/components/joint_component.h"
+#include "core/components/limit_component.h"
+#include "core/components/lod_component.h"
+#include "core/components/marker_ui_component.h"
+#include "core/components/mesh_component.h"
+#include "core/components/order_component.h"
+#include "core/components/origin_component.h"
+#include "core/components/parent_component.h"
+#include "core/components/pin_joint_component.h"
+#include "core/components/pivot_component.h"
+#include "core/components/rest_component.h"
+#include "core/components/rigid_component.h"
+#include "core/components/rigid_state_component.h"
+#include "core/components/root_component.h"
+#include "core/components/scale_component.h"
+#include "core/components/solver_component.h"
+#include "core/components/solver_ui_component.h"
+#include "core/components/time_component.h"
+#include "core/components/track_component.h"
+#include "core/components/transform_component.h"
+#include "core/context/linear_unit.h"
+#include "core/context/name_component.h"
+#include "tests/core/components/field_checks.h"
+
+namespace {
+
+using namespace Tumbra;
+
+// Every component of core/components and the context records with a table.
+template <typename C>
+class ComponentFieldTable : public ::testing::Test {};
+using Components = ::testing::Types<
+    TmCollisionGroupComponent, TmCollisionGroupUIComponent, TmColorComponent, TmComComponent,
+    TmContactPointInfo, TmConvexDecompositionComponent, TmConvexMeshComponent,
+    TmDistanceJointComponent, TmDistanceJointUIComponent, TmDrawableChangedComponent,
+    TmDrawableComponent, TmDriveComponent, TmExportMessageComponent, TmFieldComponent,
+    TmFixedJointComponent, TmFixedJointUIComponent, TmGeometryDescriptionComponent,
+    TmGroupUIComponent, TmHullComponent, TmJointAnimation, TmJointComponent, TmLimitComponent,
+    TmLodComponent, TmMarkerUIComponent, TmMeshComponent, TmOrderComponent, TmOriginComponent,
+    TmParentComponent, TmPinJointComponent, TmPinJointUIComponent, TmPivotComponent,
+    TmRestComponent, TmRigidComponent, TmRigidStateComponent, TmRootComponent, TmScaleComponent,
+    TmSolverComponent, TmSolverUIComponent, TmTimeComponent, TmTrackComponent, TmTransformComponent,
+    TmLinearUnit, TmNameComponent>;
+TYPED_TEST_SUITE(ComponentFieldTable, Components);
+
+TYPED_TEST(ComponentFieldTable, NamesMembersOnceAndRangesHoldTheDefaults) {
+    EXPECT_TRUE(FieldChecks::consistentTable<TypeParam>());
+}
+
+TYPED_TEST(ComponentFieldTable, DistinctValuesReadBackThroughTheTable) {
+    const TypeParam filled = FieldChecks::distinctFields<TypeParam>();
+    TypeParam copy{};
+    FieldTable::forEach<TypeParam>(
+        [&](const auto& field) { copy.*field.member = filled.*field.member; });
+    EXPECT_TRUE(FieldChecks::sameFields(copy, filled));
+}
+
+TEST(ComponentFieldLookup, ByNameAndByMember) {
+    TmLimitComponent limit;
+    limit.y = 2.5f;
+    float found = 0.0f;
+    EXPECT_TRUE(FieldTable::find<TmLimitComponent>("y", [&](const auto& field) {
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(field)>::Value, float>)
+            found = limit.*field.member;
+    }));
+    EXPECT_EQ(found, 2.5f);
+    EXPECT_FALSE(FieldTable::find<TmLimitComponent>("w", [](const auto&) {}));
+
+    constexpr const auto& twist = FieldTable::fieldOf<&TmLimitComponent::twist>();
+    static_assert(twist.name == "twist" && twist.unit == "rad" && twist.isSaved());
+    constexpr const auto& mass = FieldTable::fieldOf<&TmRigidComponent::mass>();
+    static_assert(mass.isReadOnly() && mass.unit == "kg");
+    constexpr const auto& blend = FieldTable::fieldOf<&TmSolverComponent::blend>();
+    static_assert(!blend.isSaved() && blend.range.min == 0 && blend.range.max == 1);
+    static_assert(FieldTable::count<TmExportMessageComponent> == 0);
+}
+
+TEST(ComponentFieldLookup, SameFieldsNamesEveryDifference) {
+    TmDriveComponent a;
+    TmDriveComponent b;
+    b.linearDamping = 3.0f;
+    b.slerp = true;
+    const ::testing::AssertionResult result = FieldChecks::sameFields(a, b);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(std::string(result.message()), "slerp: false vs true; linearDamping: 1000 vs 3; ");
+}
+
+}  // namespace
