@@ -106,9 +106,10 @@ T distinct(std::size_t seed) {
     } else if constexpr (std::is_same_v<T, TmBoundingBox>) {
         return {distinct<Math::Vector3d>(seed), distinct<Math::Vector3d>(seed + 1)};
     } else if constexpr (GlmValue<T>) {
+        using Element = std::remove_cvref_t<decltype(T{}[0])>;
+        constexpr std::size_t stride = GlmValue<Element> ? 100 : 10;
         T value{};
-        for (int i = 0; i < T::length(); ++i)
-            value[i] = distinct<std::remove_cvref_t<decltype(value[i])>>(seed + 10 * i);
+        for (int i = 0; i < T::length(); ++i) value[i] = distinct<Element>(seed + stride * i);
         return value;
     } else if constexpr (requires(T v) {
                              v.position;
