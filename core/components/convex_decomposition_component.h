@@ -2,11 +2,26 @@
 
 #include <cstdint>
 
+#include "core/components/enum_names.h"
 #include "core/components/field_table.h"
+
+/// How the decomposition fills the inside of a mesh.
+enum class TmFillMode : std::int16_t {
+    kFloodFill = 0,
+    kSurfaceOnly = 1,
+    kRaycastFill = 2,
+};
+
+template <>
+struct TmEnumNames<TmFillMode> {
+    static constexpr TmEnumName<TmFillMode> kNames[] = {{TmFillMode::kFloodFill, "Flood Fill"},
+                                                        {TmFillMode::kSurfaceOnly, "Surface Only"}};
+    static constexpr const char* kOther = "Raycast Fill";
+};
 
 /// The settings of a marker's convex decomposition.
 struct TmConvexDecompositionComponent {
-    std::int16_t fillMode = 0;  ///< 0 flood fill, 1 surface only, 2 raycast fill
+    TmFillMode fillMode = TmFillMode::kFloodFill;
     std::int32_t resolution = 100;
     double concavity = 0.01;
     double symmetryBias = 0.05;

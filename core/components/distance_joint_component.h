@@ -2,13 +2,30 @@
 
 #include <cstdint>
 
+#include "core/components/enum_names.h"
 #include "core/components/field_table.h"
+
+/// Which distances a distance constraint allows.
+enum class TmDistanceMethod : std::int16_t {
+    kFromStart = 0,  ///< the distance at the start
+    kMinimum = 1,    ///< at least `minimum`
+    kMaximum = 2,    ///< at most `maximum`
+    kCustom = 3,     ///< between the two
+};
+
+template <>
+struct TmEnumNames<TmDistanceMethod> {
+    static constexpr TmEnumName<TmDistanceMethod> kNames[] = {
+        {TmDistanceMethod::kFromStart, "FromStart"},
+        {TmDistanceMethod::kMinimum, "Minimum"},
+        {TmDistanceMethod::kMaximum, "Maximum"},
+        {TmDistanceMethod::kCustom, "Custom"}};
+    static constexpr const char* kOther = "Unknown";
+};
 
 /// A distance constraint between two anchor points.
 struct TmDistanceJointComponent {
-    /// 0 the distance at the start, 1 at least `minimum`, 2 at most
-    /// `maximum`, 3 between the two.
-    std::int16_t method = 0;
+    TmDistanceMethod method = TmDistanceMethod::kFromStart;
     float minimum = 0.0f;  ///< scene units, already multiplied by `scale`
     float maximum = 0.0f;  ///< scene units, already multiplied by `scale`
     float scale = 1.0f;

@@ -3,8 +3,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/enum_names.h"
 #include "core/components/field_table.h"
 #include "core/math/types.h"
+
+/// Where force fields act on a marker.
+enum class TmFieldCentroids : std::int16_t {
+    kCenterOfMass = 0,  ///< one point that follows the centre of mass
+    kVolumetric = 1,    ///< points spread over the shape
+};
+
+template <>
+struct TmEnumNames<TmFieldCentroids> {
+    static constexpr TmEnumName<TmFieldCentroids> kNames[] = {
+        {TmFieldCentroids::kCenterOfMass, "Center of Mass"},
+        {TmFieldCentroids::kVolumetric, "Volumetric"}};
+    static constexpr const char* kOther = "Unknown";
+};
 
 /// One point at which force fields act on a body.
 struct TmFieldForce {
@@ -19,9 +34,7 @@ struct TmFieldComponent {
     bool active = false;  ///< fields act on the marker only while set
     std::vector<TmFieldForce> points;
     std::int32_t seed = 1515;
-    /// 0 "Center of Mass": one point that follows the centre of mass;
-    /// 1 "Volumetric": points spread over the shape.
-    std::int16_t centroids = 1;
+    TmFieldCentroids centroids = TmFieldCentroids::kVolumetric;
 };
 
 template <>

@@ -8,7 +8,7 @@
 /// The settings a group passes on to its markers.
 struct TmGroupUIComponent {
     TmBehaviour inputType = TmBehaviour::kInherit;
-    std::int16_t driveSpace = 1;  ///< 1 relative, 2 absolute, others custom
+    TmDriveSpace driveSpace = TmDriveSpace::kRelative;  ///< a group never inherits
     bool selfCollide = false;
     float stiffness = 1.0f;
     float dampingRatio = 1.0f;

@@ -50,7 +50,7 @@ struct TmMarkerUIComponent {
     float driveRelativeLinearDampingRatio = 1.0f;
     float driveAbsoluteLinear = 1.0f;
     float driveAbsoluteAngular = 1.0f;
-    std::int16_t driveSpace = 0;  ///< 0 inherit, 1 relative, 2 absolute, 3 custom
+    TmDriveSpace driveSpace = TmDriveSpace::kInherit;
 };
 
 /// The scene file writes "enabled" before the fields, as the constant true.

@@ -2,8 +2,47 @@
 
 #include <cstdint>
 
+#include "core/components/enum_names.h"
 #include "core/components/field_table.h"
 #include "core/math/types.h"
+
+/// How the values of two touching bodies combine.
+enum class TmCombineMode : std::int32_t {
+    kAverage = 0,
+    kMin = 1,
+    kMultiply = 2,
+    kMax = 3,
+};
+
+/// A body's density: a material, or the custom density.
+enum class TmDensityType : std::int16_t {
+    kOff = 0,
+    kCotton = 1,
+    kWood = 2,
+    kFlesh = 3,
+    kUranium = 4,
+    kBlackHole = 5,
+    kCustom = 6,  ///< `densityCustom`
+};
+
+template <>
+struct TmEnumNames<TmCombineMode> {
+    static constexpr TmEnumName<TmCombineMode> kNames[] = {{TmCombineMode::kAverage, "Average"},
+                                                           {TmCombineMode::kMin, "Min"},
+                                                           {TmCombineMode::kMultiply, "Multiply"},
+                                                           {TmCombineMode::kMax, "Max"}};
+    static constexpr const char* kOther = "Unknown";
+};
+
+template <>
+struct TmEnumNames<TmDensityType> {
+    static constexpr TmEnumName<TmDensityType> kNames[] = {
+        {TmDensityType::kOff, "Off"},         {TmDensityType::kCotton, "Cotton"},
+        {TmDensityType::kWood, "Wood"},       {TmDensityType::kFlesh, "Flesh"},
+        {TmDensityType::kUranium, "Uranium"}, {TmDensityType::kBlackHole, "BlackHole"},
+        {TmDensityType::kCustom, "Custom"}};
+    static constexpr const char* kOther = "Unknown";
+};
 
 /// A body's material and solver settings.
 struct TmRigidComponent {
@@ -13,9 +52,8 @@ struct TmRigidComponent {
     float contactStiffness = 1.0f;
     float contactDampingRatio = 1.0f;
     bool contactAccelerationSpring = true;
-    /// 0 Average, 1 Min, 2 Multiply, 3 Max.
-    std::int32_t contactCombineMode = 2;
-    std::int32_t frictionCombineMode = 2;
+    TmCombineMode contactCombineMode = TmCombineMode::kMultiply;
+    TmCombineMode frictionCombineMode = TmCombineMode::kMultiply;
     float thickness = 0.02f;  ///< contact offset, scene units
     std::uint16_t reserved = 0;
     /// Grey levels 0 to 1 of the display types "Mass", "Friction" and
@@ -40,8 +78,7 @@ struct TmRigidComponent {
     Tumbra::Math::Quaterniond centerOfMassRotation{1.0, 0.0, 0.0, 0.0};
     Tumbra::Math::Vector3d angularMass{1.0};
     Tumbra::Math::Vector3d centerOfMass{0.0};
-    /// 0 Off, 1 Cotton, 2 Wood, 3 Flesh, 4 Uranium, 5 BlackHole, 6 Custom.
-    std::int16_t densityType = 3;
+    TmDensityType densityType = TmDensityType::kFlesh;
     float densityCustom = 1.0f;  ///< above 0: the density, else the mass decides
     std::int32_t collisionGroup = -1;
     bool useSceneScaleForThickness = true;

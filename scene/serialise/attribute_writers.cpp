@@ -1,10 +1,19 @@
+#include "core/components/enum_names.h"
 #include "scene/serialise/component_writers.h"
-#include "scene/serialise/enum_names.h"
 #include "scene/serialise/value_writers.h"
 
 // The attribute components: the user-facing settings of constraints,
 // solvers, markers and groups.
 namespace Tumbra::Serialise {
+
+namespace {
+
+/// 0 included, every value but "Relative" and "Absolute" is "Custom".
+const char* groupDriveSpaceName(TmDriveSpace space) {
+    return space == TmDriveSpace::kInherit ? "Custom" : EnumNames::name(space);
+}
+
+}  // namespace
 
 JsonWriter& operator<<(JsonWriter& writer, const TmPinJointUIComponent& value) {
     openComponent(writer, componentKey<TmPinJointUIComponent>);
@@ -17,7 +26,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmPinJointUIComponent& value) {
     member(writer, "angularStiffnessSwing", value.angularStiffnessSwing);
     member(writer, "angularStiffnessTwist", value.angularStiffnessTwist);
     member(writer, "useScale", value.useScale);
-    member(writer, "userLocation", userLocationName(value.userLocation));
+    member(writer, "userLocation", EnumNames::name(value.userLocation));
     closeComponent(writer);
     return writer;
 }
@@ -56,8 +65,8 @@ JsonWriter& operator<<(JsonWriter& writer, const TmSolverUIComponent& value) {
 JsonWriter& operator<<(JsonWriter& writer, const TmMarkerUIComponent& value) {
     openComponent(writer, componentKey<TmMarkerUIComponent>);
     member(writer, "enabled", true);
-    member(writer, "inputType", inputTypeName(value.inputType));
-    member(writer, "driveSpace", markerDriveSpaceName(value.driveSpace));
+    member(writer, "inputType", EnumNames::name(value.inputType));
+    member(writer, "driveSpace", EnumNames::name(value.driveSpace));
     member(writer, "mass", value.mass);
     member(writer, "angularMass", value.angularMass);
     member(writer, "centerOfMass", value.centerOfMass);
@@ -67,7 +76,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmMarkerUIComponent& value) {
     member(writer, "childFrame", value.childFrame);
     member(writer, "limitStiffness", value.limitStiffness);
     member(writer, "limitDampingRatio", value.limitDampingRatio);
-    member(writer, "linearMotion", motionName(value.linearMotion));
+    member(writer, "linearMotion", EnumNames::name(value.linearMotion));
     member(writer, "driveRelativeLinearStiffness", value.driveRelativeLinearStiffness);
     member(writer, "driveRelativeLinearDampingRatio", value.driveRelativeLinearDampingRatio);
     member(writer, "driveStiffness", value.driveStiffness);
@@ -95,8 +104,8 @@ JsonWriter& operator<<(JsonWriter& writer, const TmMarkerUIComponent& value) {
 JsonWriter& operator<<(JsonWriter& writer, const TmGroupUIComponent& value) {
     openComponent(writer, componentKey<TmGroupUIComponent>);
     member(writer, "selfCollide", value.selfCollide);
-    member(writer, "inputType", inputTypeName(value.inputType));
-    member(writer, "linearMotion", motionName(value.linearMotion));
+    member(writer, "inputType", EnumNames::name(value.inputType));
+    member(writer, "linearMotion", EnumNames::name(value.linearMotion));
     member(writer, "driveRelativeLinearStiffness", value.driveRelativeLinearStiffness);
     member(writer, "driveRelativeLinearDampingRatio", value.driveRelativeLinearDampingRatio);
     member(writer, "driveSpace", groupDriveSpaceName(value.driveSpace));

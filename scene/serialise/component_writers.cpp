@@ -1,7 +1,7 @@
 #include "scene/serialise/component_writers.h"
 
+#include "core/components/enum_names.h"
 #include "core/math/rotation.h"
-#include "scene/serialise/enum_names.h"
 #include "scene/serialise/merged_convex_mesh.h"
 #include "scene/serialise/value_writers.h"
 
@@ -44,7 +44,7 @@ JsonWriter& empty(JsonWriter& writer, const char* key) {
 JsonWriter& operator<<(JsonWriter& writer, const TmSolverComponent& value) {
     openComponent(writer, componentKey<TmSolverComponent>);
     member(writer, "gravity", value.gravity);
-    member(writer, "frameskipMethod", frameskipMethodName(value.frameskipMethod));
+    member(writer, "frameskipMethod", EnumNames::name(value.frameskipMethod));
     member(writer, "airDensity", value.airDensity);
     member(writer, "substeps", value.substeps);
     member(writer, "lod", value.lod);
@@ -55,11 +55,11 @@ JsonWriter& operator<<(JsonWriter& writer, const TmSolverComponent& value) {
     member(writer, "sceneScale", value.sceneScale);
     member(writer, "positionIterations", value.positionIterations);
     member(writer, "velocityIterations", value.velocityIterations);
-    member(writer, "type", solverTypeName(value.type));
-    member(writer, "collisionDetectionType", collisionDetectionName(value.collisionDetectionType));
+    member(writer, "type", EnumNames::name(value.type));
+    member(writer, "collisionDetectionType", EnumNames::name(value.collisionDetectionType));
     member(writer, "enableStabilisation", value.enableStabilisation);
     member(writer, "enableEnhancedFriction", value.enableEnhancedFriction);
-    member(writer, "cacheMethod", cacheMethodName(value.cacheMethod));
+    member(writer, "cacheMethod", EnumNames::name(value.cacheMethod));
     member(writer, "unhinged", value.unhinged);
     member(writer, "useUnhinged", value.useUnhinged);
     member(writer, "enabled", true);
@@ -78,7 +78,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmOrderComponent& value) {
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDrawableComponent& value) {
     return single(writer, componentKey<TmDrawableComponent>, "displayType",
-                  displayTypeName(value.displayType));
+                  EnumNames::name(value.displayType));
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmNameComponent& value) {
@@ -121,7 +121,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmOriginComponent& value) {
 
 JsonWriter& operator<<(JsonWriter& writer, const TmRigidComponent& value) {
     openComponent(writer, componentKey<TmRigidComponent>);
-    member(writer, "densityType", densityTypeName(value.densityType));
+    member(writer, "densityType", EnumNames::name(value.densityType));
     member(writer, "densityCustom", value.densityCustom);
     member(writer, "mass", value.mass);
     member(writer, "friction", value.friction);
@@ -152,21 +152,21 @@ JsonWriter& operator<<(JsonWriter& writer, const TmRigidComponent& value) {
 
 JsonWriter& operator<<(JsonWriter& writer, const TmGeometryDescriptionComponent& value) {
     openComponent(writer, componentKey<TmGeometryDescriptionComponent>);
-    member(writer, "type", shapeTypeName(value.type));
+    member(writer, "type", EnumNames::name(value.type));
     member(writer, "length", value.length);
     member(writer, "radius", value.radius);
     member(writer, "radiusEnd", value.radiusEnd);
     member(writer, "extents", value.extents);
     member(writer, "offset", value.offset);
     member(writer, "rotation", Math::toQuaternion(value.rotation));
-    member(writer, "convexDecomposition", convexDecompositionName(value.convexDecomposition));
+    member(writer, "convexDecomposition", EnumNames::name(value.convexDecomposition));
     closeComponent(writer);
     return writer;
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const TmConvexDecompositionComponent& value) {
     openComponent(writer, componentKey<TmConvexDecompositionComponent>);
-    member(writer, "fillMode", fillModeName(value.fillMode));
+    member(writer, "fillMode", EnumNames::name(value.fillMode));
     member(writer, "resolution", static_cast<int>(value.resolution));
     member(writer, "concavity", value.concavity);
     member(writer, "symmetryBias", value.symmetryBias);
@@ -249,7 +249,7 @@ JsonWriter& operator<<(JsonWriter& writer, const TmFixedJointUIComponent&) {
 
 JsonWriter& operator<<(JsonWriter& writer, const TmDistanceJointComponent& value) {
     openComponent(writer, componentKey<TmDistanceJointComponent>);
-    member(writer, "method", distanceMethodName(value.method));
+    member(writer, "method", EnumNames::name(value.method));
     member(writer, "minimum", value.minimum);
     member(writer, "maximum", value.maximum);
     member(writer, "stiffness", value.stiffness);
@@ -265,8 +265,8 @@ JsonWriter& operator<<(JsonWriter& writer, const TmPinJointComponent&) {
 
 JsonWriter& operator<<(JsonWriter& writer, const TmLodComponent& value) {
     openComponent(writer, componentKey<TmLodComponent>);
-    member(writer, "preset", lodPresetName(value.preset));
-    member(writer, "op", lodOpName(value.op));
+    member(writer, "preset", EnumNames::name(value.preset));
+    member(writer, "op", EnumNames::name(value.op));
     member(writer, "level", value.level);
     closeComponent(writer);
     return writer;

@@ -91,7 +91,7 @@ TEST(BuffersSamplerAtMap, PresentValueIsCopied) {
 TEST(BuffersSamplerAtMap, AbsentEntityGivesTheDefaultAndInsertsNothing) {
     const TmAnimationSample animation;
     const TmRigidComponent rigid = Sampler::at(animation.rigids, kAbsent);
-    EXPECT_EQ(rigid.densityType, 3);
+    EXPECT_EQ(rigid.densityType, TmDensityType::kFlesh);
     EXPECT_EQ(rigid.densityCustom, 1.0f);
     EXPECT_EQ(rigid.mass, 0.0f);
     EXPECT_EQ(rigid.friction, 0.8f);

@@ -205,12 +205,12 @@ TEST(SerialiseComponents, EmptyJointRecordsWriteEmptyMembers) {
 
 TEST(SerialiseComponents, EnumeratedFieldsAsNamesAndConstantsAsGiven) {
     TmGroupUIComponent group;
-    group.driveSpace = 0;
+    group.driveSpace = TmDriveSpace::kInherit;
     TmMarkerUIComponent marker;
-    marker.driveSpace = 0;
+    marker.driveSpace = TmDriveSpace::kInherit;
     marker.linearMotion = TmMotion::kInherit;
     TmSolverComponent solver;
-    solver.type = 6;
+    solver.type = TmSolverType::kWholeBodyControl;
     solver.numThreads = 3;
     TmLimitComponent limit;
     limit.enabled = false;
