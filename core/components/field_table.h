@@ -29,7 +29,10 @@
 //         };
 //     };
 //
-// - A field's name is the member's own name (the tests check every table for it).
+// - A field's name is the member's own name. The tests check it, each name
+//   once and each range against the default, for every written component and
+//   for those listed in tests/core/components/field_table_test.cpp: add the
+//   new component there.
 // - The fields the scene file writes stand first, in the order it writes
 //   them; the fields it leaves out follow, marked unsaved().
 // - Units and ranges are those the component's doc lines give; leave them out

@@ -5,6 +5,7 @@
 
 #include "scene/serialise/component_writers.h"
 #include "scene/serialise/merged_convex_mesh.h"
+#include "tests/core/components/field_checks.h"
 #include "tests/scene/serialise/json_check.h"
 
 namespace {
@@ -20,11 +21,13 @@ std::string componentText(const T& value) {
 
 // A component the writer lists without a field table would be written by a
 // hand-made writer that no script or test can walk.
-TEST(SerialiseComponents, EveryWrittenComponentHasAFieldTable) {
+TEST(SerialiseComponents, EveryWrittenComponentHasAConsistentFieldTable) {
     const auto check = [](const auto& line) {
         using C = typename std::remove_cvref_t<decltype(line)>::Component;
-        EXPECT_TRUE(TmHasFieldTable<C>)
-            << line.key << " has no field table (core/components/field_table.h)";
+        if constexpr (TmHasFieldTable<C>)
+            EXPECT_TRUE(FieldChecks::consistentTable<C>()) << line.key;
+        else
+            ADD_FAILURE() << line.key << " has no field table (core/components/field_table.h)";
     };
     std::apply([&](const auto&... line) { (check(line), ...); }, Serialise::kWrittenComponents);
 }
