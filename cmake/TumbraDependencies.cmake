@@ -27,6 +27,16 @@ find_package(Python3 3.11 EXACT REQUIRED COMPONENTS Interpreter Development.Embe
 set(pybind11_FIND_QUIETLY ON)
 find_package(pybind11 REQUIRED CONFIG)
 
+# The embedded runtime: libpython, with the home (the prefix below which its
+# standard library lies) and the program name of the interpreter found above.
+cmake_path(GET Python3_STDLIB PARENT_PATH python_libdir)
+cmake_path(GET python_libdir PARENT_PATH python_home)
+add_library(tumbra_python_runtime INTERFACE)
+add_library(tumbra::python_runtime ALIAS tumbra_python_runtime)
+target_link_libraries(tumbra_python_runtime INTERFACE Python3::Python)
+target_compile_definitions(tumbra_python_runtime INTERFACE
+  TUMBRA_PYTHON_HOME="${python_home}" TUMBRA_PYTHON_PROGRAM="${Python3_EXECUTABLE}")
+
 # The HACD convex decomposition of Bullet's extras, double precision.
 find_library(HACD_LIBRARY NAMES HACD-float64 REQUIRED)
 
@@ -48,7 +58,7 @@ target_include_directories(tumbra_dependencies SYSTEM INTERFACE
 target_link_libraries(tumbra_dependencies INTERFACE
   tumbra::core_dependencies PkgConfig::BULLET PkgConfig::IMGUI PkgConfig::MINIZIP
   Eigen3::Eigen tinyobjloader::tinyobjloader embree CURL::libcurl ZLIB::ZLIB
-  OpenGL::OpenGL OpenGL::EGL Python3::Python pybind11::headers ${HACD_LIBRARY})
+  OpenGL::OpenGL OpenGL::EGL tumbra::python_runtime pybind11::headers ${HACD_LIBRARY})
 
 # MuJoCo, an independent reference for the tests and benchmarks of the
 # multibody library; never linked into the library. Found by hand: the

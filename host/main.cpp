@@ -1,14 +1,19 @@
 // The sample host: loads the library and drives it as a host application
 // would. It builds a small scene, a solver with a chain of markers, prints its
-// entities and a few evaluated properties, and writes the scene file and both
-// graphs as DOT files into the output folder (default: out). It keeps its own time, advanced
-// by the library's per-frame flush; with --default-host it passes no interface
-// and the library's defaults serve. The library logs to standard output too.
+// entities and a few evaluated properties, writes the scene file and both
+// graphs as DOT files into the output folder (default: out), and reads the
+// scene file back through the library's read interface. It keeps its own
+// time, advanced by the library's per-frame flush; with --default-host it
+// passes no interface and the library's defaults serve. The library logs to
+// standard output too.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +27,7 @@
 #include "core/api/lifecycle.h"
 #include "core/api/scene.h"
 #include "core/api/serialise.h"
+#include "scene/io/json_registry.h"
 
 using Tumbra::ecs::entity;
 
@@ -215,6 +221,33 @@ bool outputDelivered() {
     return false;
 }
 
+/// Reads the scene file back and names the markers found in it as members of
+/// the solver; false, with a message, when the file does not say so.
+bool readBack(const std::filesystem::path& file, const Chain& chain) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(stream),
+                           std::istreambuf_iterator<char>()};
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    const Tumbra::IO::JsonRegistry registry(document);
+    const std::string solver = std::to_string(static_cast<std::uint32_t>(chain.solver));
+    if (document.HasParseError() || !registry.has(solver, "SolverComponent")) {
+        std::cerr << "the scene file has no solver\n";
+        return false;
+    }
+    std::cout << "read back:";
+    for (const entity marker : chain.markers) {
+        const std::string scene = registry.get(marker, "SceneComponent").getEntity("entity");
+        if (scene != solver) {
+            std::cerr << "\n" << TmSceneGetName(marker) << " is not in the solver's scene file\n";
+            return false;
+        }
+        std::cout << ' ' << registry.get(marker, "NameComponent").getString("value", "");
+    }
+    std::cout << " in " << registry.get(solver, "NameComponent").getString("value", "") << '\n';
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,7 +277,8 @@ int main(int argc, char** argv) {
               << " s\n";
     if (chain) printEntities(*chain);
     if (!framed) std::cerr << "host: a frame failed\n";
-    const bool completed = framed && chain && writeOutputs(options->output);
+    const bool completed = framed && chain && writeOutputs(options->output) &&
+                           readBack(options->output / "scene.json", *chain);
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";

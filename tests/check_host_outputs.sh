@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the sample host with an output folder and checks the files it writes:
 # the scene file parses as a "tumbra-1.0" document naming the default
-# entities; both graphs are valid DOT, and the scene graph holds the chain of
+# entities, the solver with its settings and its three markers as its
+# members; both graphs are valid DOT, and the scene graph holds the chain of
 # markers below the solver. Usage: check_host_outputs.sh <host program> <output folder>
 set -euo pipefail
 host=$1
@@ -15,6 +16,16 @@ assert document["schema"] == "tumbra-1.0", document["schema"]
 text = json.dumps(document)
 for name in ("defaultTime", "persp", "defaultViewport1"):
     assert f'"value": "{name}"' in text, f"{name} missing from the scene file"
+entities = document["entities"]
+def name(key):
+    return entities[key]["components"]["NameComponent"]["members"]["value"]
+solvers = [key for key, e in entities.items() if "SolverComponent" in e["components"] and name(key) == "solver"]
+assert len(solvers) == 1, "the solver is missing from the scene file"
+solver = int(solvers[0])
+markers = sorted(name(key) for key, e in entities.items()
+                 if "MarkerUIComponent" in e["components"]
+                 and e["components"]["SceneComponent"]["members"]["entity"]["value"] == solver)
+assert markers == ["head", "hip", "spine"], markers
 PYTHON
 for graph in dependencies scenegraph; do
   dot -Tcanon "$folder/$graph.dot" >/dev/null

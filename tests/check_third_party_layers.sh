@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Third-party headers only in the layer that owns them: Bullet in simulation/,
+# Third-party headers only in the layer that owns them: Bullet in simulation/bullet/,
 # Eigen in wbc/, GL and EGL in render/, Python and pybind11 in python/. The
 # include paths already keep most of them out; GL and pybind11 live in the
 # system's own include folder, which every layer sees.
@@ -16,7 +16,7 @@ check() {  # check PATTERN FOLDER
         status=1
     fi
 }
-check 'btBullet|Bullet[A-Za-z0-9]*/|LinearMath/|HACD|hacd' simulation
+check 'btBullet|Bullet[A-Za-z0-9]*/|LinearMath/|HACD|hacd' simulation/bullet
 check 'Eigen/|unsupported/Eigen' wbc
 check 'GL/|GLES[0-9]*/|EGL/|KHR/|epoxy/|glad/' render
 check 'Python\.h|pybind11/' python

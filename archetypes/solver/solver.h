@@ -1,12 +1,60 @@
 #pragma once
 
+#include <string>
+
+#include "core/ecs/registry.h"
+#include "core/events/graph_events.h"
 #include "scene/archetype/archetype_of.h"
-#include "scene/connections/member_caches.h"
 
 namespace Tumbra {
 
-/// The solver: one physics scene stepped frame by frame over its members.
-class TmSolver final
-    : public TmArchetypeOf<TmArchetype::kSolver, TmSceneComponent, TmMembersChangedComponent> {};
+/// The solver: one physics scene stepped frame by frame over its members,
+/// with its time, three frame buffers and the settings its members inherit.
+class TmSolver final : public TmArchetypeOf<TmArchetype::kSolver> {
+public:
+    /// Connects the three handlers below, each once.
+    TmSolver();
+
+    /// The base entity with the solver's 29 components in their order, its
+    /// scene slot and whole-body-control records, and the interface scales
+    /// read from the host's options ("scale", "dpiScale",
+    /// "resolutionScaleFactor", each 1 when missing) when a host is installed.
+    ecs::entity create(const std::string& name) const override;
+    /// Destroys the default characters the solver lists that are still
+    /// alive; kSuccess.
+    TmStatus preDestructor(ecs::entity entity) const override;
+
+    /// The members step: when the solver's TmMembersChangedComponent is set,
+    /// runs _onMembersChanged and clears the flag (with its signal).
+    static void computeMembers(ecs::entity solver);
+    /// Culling, drawables, order numbers and culling again, in this order;
+    /// then flags the solver's roots and buffers (with their signals).
+    static void _onMembersChanged(ecs::entity solver);
+    /// Takes TmCulledComponent off every member.
+    static void _updateCulling(ecs::entity solver);
+    /// Flags the drawable of every member that is not soft-removed.
+    static void _updateDrawableComponent(ecs::entity solver);
+    /// Numbers the members that are not soft-removed from 0, in member order.
+    static void _updateOrderComponent(ecs::entity solver);
+    /// Culls the markers that the solver's level of detail L leaves out: a
+    /// marker of level M is kept by its op 0 while L >= M, 1 while L <= M,
+    /// 2 while L == M, 3 while L != M, and never by another op.
+    static void _updateCulledComponent(ecs::entity solver);
+};
+
+/// Whether a marker of level `level` is kept by the operator at the solver's
+/// level of detail `lod`.
+bool isKeptAtLevelOfDetail(std::int16_t op, std::uint32_t lod, std::uint32_t level);
+
+/// On each write of a solver's TmMembersChangedComponent: marks the solver
+/// kMembersChanged (logged "Members changed" at trace level) when it is not,
+/// and sets its TmMembersDirty to kAll. Other entities are left alone.
+void onMembersChanged(ecs::registry& registry, ecs::entity entity);
+/// On each write of a solver's TmBufferChangedComponent: marks the solver
+/// kBufferResized (logged "Buffer resized" at trace level) when it is not.
+void onBufferChanged(ecs::registry& registry, ecs::entity entity);
+/// A topology change of the scene graph sets every TmMembersChangedComponent,
+/// last stored first; one of the dependency graph changes nothing.
+void onTopologyCanged(TmTopologyChangedEvent& event);
 
 }  // namespace Tumbra

@@ -8,21 +8,32 @@
 
 #include "core/ecs/registry.h"
 
+// Every case runs at 100,000 entities (in cache) and 1,000,000. The measured
+// work of each case is one noinline function, so that its instructions per
+// entity can be read under callgrind: the inclusive cost of the function
+// divided by its calls and by the entity count.
+
 using namespace Tumbra::ecs;
 
 namespace {
 
-constexpr std::int64_t kEntities = 1'000'000;
+constexpr std::int64_t kSmall = 100'000;
+constexpr std::int64_t kLarge = 1'000'000;
 
+// Two 24-byte components.
 struct Position {
     double x = 0.0;
     double y = 0.0;
+    double z = 0.0;
 };
 
 struct Velocity {
     double x = 1.0;
     double y = 1.0;
+    double z = 1.0;
 };
+
+static_assert(sizeof(Position) == 24 && sizeof(Velocity) == 24);
 
 struct Singleton {
     int value = 0;
@@ -36,127 +47,164 @@ void perEntity(benchmark::State& state, std::int64_t count) {
 
 // Filled outside the timed part: every entity has a Position, and a Velocity
 // when its number is a multiple of velocityEvery.
-void fill(registry& reg, std::int64_t velocityEvery) {
-    for (std::int64_t i = 0; i < kEntities; ++i) {
+void fill(registry& reg, std::int64_t count, std::int64_t velocityEvery) {
+    for (std::int64_t i = 0; i < count; ++i) {
         const entity e = reg.create();
         reg.emplace<Position>(e);
         if (velocityEvery && i % velocityEvery == 0) reg.emplace<Velocity>(e);
     }
 }
 
+std::vector<entity> entitiesOf(const registry& reg) {
+    std::vector<entity> order;
+    reg.each([&](entity e) { order.push_back(e); });
+    return order;
+}
+
+[[gnu::noinline]] void createAll(registry& reg, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) benchmark::DoNotOptimize(reg.create());
+}
+
+[[gnu::noinline]] void createEmplaceAll(registry& reg, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(reg.emplace<Position>(reg.create()));
+}
+
+[[gnu::noinline]] void destroyAll(registry& reg, const std::vector<entity>& order) {
+    for (const entity e : order) reg.destroy(e);
+}
+
+[[gnu::noinline]] void viewOne(registry& reg) {
+    reg.view<Position>().each([](Position& p) { p.x += 1.0; });
+}
+
+[[gnu::noinline]] void viewTwo(registry& reg) {
+    reg.view<Position, Velocity>().each([](Position& p, const Velocity& v) { p.x += v.x; });
+}
+
+[[gnu::noinline]] void getAll(registry& reg, const std::vector<entity>& order) {
+    for (const entity e : order) benchmark::DoNotOptimize(reg.get<Position>(e).x);
+}
+
+[[gnu::noinline]] void contextGetAll(registry& reg, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(reg.ctx().get<Singleton>().value);
+}
+
 void BM_EcsCreate(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     for (auto _ : state) {
         auto reg = std::make_unique<registry>();
-        for (std::int64_t i = 0; i < kEntities; ++i) benchmark::DoNotOptimize(reg->create());
+        createAll(*reg, count);
         state.PauseTiming();
         reg.reset();
         state.ResumeTiming();
     }
-    perEntity(state, kEntities);
+    perEntity(state, count);
 }
 
 void BM_EcsCreateEmplace(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     for (auto _ : state) {
         auto reg = std::make_unique<registry>();
-        for (std::int64_t i = 0; i < kEntities; ++i)
-            benchmark::DoNotOptimize(reg->emplace<Position>(reg->create()));
+        createEmplaceAll(*reg, count);
         state.PauseTiming();
         reg.reset();
         state.ResumeTiming();
     }
-    perEntity(state, kEntities);
+    perEntity(state, count);
 }
 
 // The same into a registry that held as many entities before and was
 // cleared: its memory is in place, so this times the registry alone, without
 // the system's first touch of fresh memory.
 void BM_EcsCreateEmplaceCleared(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     registry reg;
-    fill(reg, 0);
+    fill(reg, count, 0);
     reg.clear();
     for (auto _ : state) {
-        for (std::int64_t i = 0; i < kEntities; ++i)
-            benchmark::DoNotOptimize(reg.emplace<Position>(reg.create()));
+        createEmplaceAll(reg, count);
         state.PauseTiming();
         reg.clear();
         state.ResumeTiming();
     }
-    perEntity(state, kEntities);
+    perEntity(state, count);
 }
 
 void BM_EcsViewOne(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     registry reg;
-    fill(reg, 0);
-    for (auto _ : state) reg.view<Position>().each([](Position& p) { p.x += 1.0; });
-    perEntity(state, kEntities);
+    fill(reg, count, 0);
+    for (auto _ : state) viewOne(reg);
+    perEntity(state, count);
 }
 
+// Arguments: the entity count, and every how many entities has both
+// components. The time per entity counts every entity of the registry.
 void BM_EcsViewTwo(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     registry reg;
-    fill(reg, state.range(0));
-    for (auto _ : state)
-        reg.view<Position, Velocity>().each([](Position& p, const Velocity& v) { p.x += v.x; });
-    perEntity(state, kEntities / state.range(0));
+    fill(reg, count, state.range(1));
+    for (auto _ : state) viewTwo(reg);
+    perEntity(state, count);
 }
 
 void BM_EcsRandomGet(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     registry reg;
-    fill(reg, 0);
-    std::vector<entity> order;
-    reg.each([&](entity e) { order.push_back(e); });
+    fill(reg, count, 0);
+    std::vector<entity> order = entitiesOf(reg);
     std::shuffle(order.begin(), order.end(), std::mt19937{42});
-    for (auto _ : state)
-        for (const entity e : order) benchmark::DoNotOptimize(reg.get<Position>(e).x);
-    perEntity(state, kEntities);
+    for (auto _ : state) getAll(reg, order);
+    perEntity(state, count);
 }
 
 void BM_EcsDestroy(benchmark::State& state) {
-    std::vector<entity> order;
+    const std::int64_t count = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
         auto reg = std::make_unique<registry>();
-        fill(*reg, 2);
-        order.clear();
-        reg->each([&](entity e) { order.push_back(e); });
+        fill(*reg, count, 2);
+        const std::vector<entity> order = entitiesOf(*reg);
         state.ResumeTiming();
-        for (const entity e : order) reg->destroy(e);
+        destroyAll(*reg, order);
         state.PauseTiming();
         reg.reset();
         state.ResumeTiming();
     }
-    perEntity(state, kEntities);
+    perEntity(state, count);
 }
 
+// Context look-ups, count of them per iteration.
 void BM_EcsContextGet(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
     registry reg;
     reg.ctx().emplace<Position>();
     reg.ctx().emplace<Velocity>();
     reg.ctx().emplace<Singleton>();
-    for (auto _ : state) benchmark::DoNotOptimize(reg.ctx().get<Singleton>().value);
+    for (auto _ : state) contextGetAll(reg, count);
+    perEntity(state, count);
+}
+
+// The machine is shared: five runs each, reported as mean, median and spread.
+void counts(benchmark::internal::Benchmark* b) {
+    b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+    b->ReportAggregatesOnly(true);
+}
+
+void countsAndShares(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{kSmall, kLarge}, {1, 2}})->Unit(benchmark::kMillisecond)->Repetitions(5);
+    b->ReportAggregatesOnly(true);
 }
 
 }  // namespace
 
-// The machine is shared: five runs each, reported as mean, median and spread.
-BENCHMARK(BM_EcsCreate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsCreateEmplace)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsCreateEmplaceCleared)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsViewOne)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsViewTwo)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsRandomGet)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsDestroy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EcsContextGet)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EcsCreate)->Apply(counts);
+BENCHMARK(BM_EcsCreateEmplace)->Apply(counts);
+BENCHMARK(BM_EcsCreateEmplaceCleared)->Apply(counts);
+BENCHMARK(BM_EcsViewOne)->Apply(counts);
+BENCHMARK(BM_EcsViewTwo)->Apply(countsAndShares);
+BENCHMARK(BM_EcsRandomGet)->Apply(counts);
+BENCHMARK(BM_EcsDestroy)->Apply(counts);
+BENCHMARK(BM_EcsContextGet)->Apply(counts);

@@ -13,18 +13,21 @@ TM_API std::string TmVersionString();
 
 /// Starts the library once per process with the host's interface (null: the
 /// default one, every hook at its default) and the requested context state.
-/// kFailure when the library has started before, even if it was destroyed.
+/// kFailure when the library has started before, even if it was destroyed,
+/// and when the Python host fails to start (its failure logged on "Python").
 TM_API TmStatus TmInit(Tumbra::Host::Interface* host, TmContextState state);
 
 /// Keeps the argument vector for the Python host; call it before TmInit
 /// (kFailure afterwards).
 TM_API TmStatus TmPreInitPythonArgv(const std::vector<std::string>& argv);
 
-/// The housekeeping of one host frame: the host's `flush` and the frame counter.
+/// The housekeeping of one host frame: the script layer's "tick()", the host's
+/// `flush` and the frame counter.
 TM_API TmStatus TmMainNextFrame();
 
 /// The same as TmMainNextFrame.
 TM_API TmStatus TmTick();
 
-/// Tears the library down; it cannot be started again in this process.
+/// Tears the library down, finalising the Python interpreter (the script
+/// layer's atexit handlers run); it cannot be started again in this process.
 TM_API TmStatus TmDestroy();

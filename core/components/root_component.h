@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 
@@ -8,10 +10,23 @@ struct TmRootComponent {
     Tumbra::ecs::entity entity{Tumbra::ecs::null};
 };
 
+/// A solver's roots.
+struct TmRootsComponent {
+    std::vector<Tumbra::ecs::entity> entities;
+};
+
 template <>
 struct TmFieldTable<TmRootComponent> {
     using C = TmRootComponent;
     static constexpr std::tuple kFields{
         TmComponentField("entity", &C::entity).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmRootsComponent> {
+    using C = TmRootsComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("entities", &C::entities).readOnly(),
     };
 };

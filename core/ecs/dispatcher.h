@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -59,28 +59,39 @@ public:
     /// Delivers the events of T queued before the call, in queue order, then
     /// removes them; events queued meanwhile wait for the next update. If a
     /// handler throws, the events delivered so far and the failing one are
-    /// removed, the rest stay queued.
+    /// removed, the rest stay queued, ahead of those queued meanwhile.
     template <typename T>
     void update() {
         handler<T>& record = assure<T>();
-        const std::size_t count = record.events.size();
+        // The queue is swapped out: handlers queue into an empty one (the
+        // spare buffer), and the events being delivered stay in place.
+        std::vector<T> batch;
+        batch.swap(record.spare);
+        batch.swap(record.events);
         std::size_t delivered = 0;
         try {
-            for (; delivered < count; ++delivered) record.signal.publish(record.events[delivered]);
+            const typename sigh<void(T&)>::run publish{record.signal};
+            for (; delivered < batch.size(); ++delivered) publish(batch[delivered]);
         } catch (...) {
-            record.events.erase(record.events.begin(), record.events.begin() + delivered + 1);
+            batch.erase(batch.begin(), batch.begin() + std::ptrdiff_t(delivered + 1));
+            batch.insert(batch.end(), std::make_move_iterator(record.events.begin()),
+                         std::make_move_iterator(record.events.end()));
+            record.events.swap(batch);
             throw;
         }
-        record.events.erase(record.events.begin(), record.events.begin() + count);
+        // The larger buffer is kept for the next update.
+        batch.clear();
+        if (batch.capacity() > record.spare.capacity()) record.spare.swap(batch);
     }
 
-    /// Drops the queued events of T.
+    /// Drops the queued events of T (not those a running update of T delivers).
     template <typename T>
     void clear() {
         assure<T>().events.clear();
     }
 
-    /// The number of queued events of T.
+    /// The number of queued events of T (not counting those a running update
+    /// of T delivers).
     template <typename T>
     std::size_t size() {
         return assure<T>().events.size();
@@ -91,11 +102,13 @@ private:
         virtual ~handler_base() = default;
     };
 
-    // A deque keeps queued events in place while handlers enqueue more.
+    // The queue, and an empty buffer that takes its place while an update
+    // delivers it.
     template <typename T>
     struct handler final : handler_base {
         sigh<void(T&)> signal;
-        std::deque<T> events;
+        std::vector<T> events;
+        std::vector<T> spare;
     };
 
     template <typename T>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "core/ecs/delegate.h"
@@ -16,24 +16,27 @@ class sigh;
 
 /// A list of delegates called in connection order. Handlers may connect and
 /// disconnect while the signal publishes: a handler disconnected meanwhile is
-/// not called any more (its slot is emptied and dropped afterwards), one
-/// connected meanwhile is called in the same publication.
+/// not called any more (its slot is left calling nothing and is dropped
+/// afterwards), one connected meanwhile is called in the same publication.
 template <typename... Args>
 class sigh<void(Args...)> {
 public:
     using delegate_type = delegate<void(Args...)>;
 
-    void publish(Args... args) {
-        if (calls_.empty()) return;
-        const publishing guard{*this};
-        for (std::size_t pos = 0; pos < calls_.size(); ++pos)
-            if (calls_[pos]) calls_[pos](args...);
+    /// Calls every handler in connection order; false only when none can
+    /// have run (none is connected).
+    bool publish(Args... args) {
+        if (calls_.empty()) return false;
+        guarded_call_all(args...);
+        return true;
     }
 
-    std::size_t size() const {
-        return static_cast<std::size_t>(std::count_if(
-            calls_.begin(), calls_.end(), [](const delegate_type& d) { return bool(d); }));
-    }
+    /// Holds the signal publishing for its lifetime, so that a run of
+    /// publications shares one guard; each call publishes like publish, and
+    /// slots emptied meanwhile are dropped when the run ends.
+    class run;
+
+    std::size_t size() const { return calls_.size() - holes_; }
     bool empty() const { return size() == 0; }
 
 private:
@@ -42,13 +45,33 @@ private:
     struct publishing {
         sigh& signal;
         explicit publishing(sigh& s) : signal(s) { ++signal.depth_; }
+        publishing(const publishing&) = delete;
+        publishing& operator=(const publishing&) = delete;
         ~publishing() {
-            if (--signal.depth_ == 0 && signal.holes_) {
-                std::erase_if(signal.calls_, [](const delegate_type& d) { return !d; });
-                signal.holes_ = false;
+            if (--signal.depth_ == 0 && signal.holes_ != 0) {
+                std::erase_if(signal.calls_, [](const delegate_type& d) { return d == hole(); });
+                signal.holes_ = 0;
             }
         }
     };
+
+    void guarded_call_all(Args... args) {
+        const publishing guard{*this};
+        call_all(args...);
+    }
+
+    // A call may connect more handlers (the list grows and may move) or
+    // disconnect some (their slots become holes), so the list is read afresh
+    // for every slot.
+    void call_all(Args... args) {
+        for (std::size_t pos = 0; calls_.data() + pos != std::to_address(calls_.end()); ++pos)
+            calls_[pos](args...);
+    }
+
+    static void ignore(Args...) {}
+
+    // A disconnected slot while publishing: calls nothing.
+    static delegate_type hole() { return delegate_type{connect_arg<&sigh::ignore>}; }
 
     /// Removes the delegates that match, or empties their slots while publishing.
     template <typename Match>
@@ -58,15 +81,25 @@ private:
             return;
         }
         for (delegate_type& d : calls_)
-            if (d && match(d)) {
-                d.reset();
-                holes_ = true;
+            if (d != hole() && match(d)) {
+                d = hole();
+                ++holes_;
             }
     }
 
     std::vector<delegate_type> calls_;
     int depth_ = 0;
-    bool holes_ = false;
+    std::size_t holes_ = 0;
+};
+
+template <typename... Args>
+class sigh<void(Args...)>::run {
+public:
+    explicit run(sigh& signal) : guard_{signal} {}
+    void operator()(Args... args) const { guard_.signal.call_all(args...); }
+
+private:
+    publishing guard_;
 };
 
 /// Connects to and disconnects from one signal. Connecting first removes an

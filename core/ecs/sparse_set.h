@@ -13,9 +13,11 @@ namespace Tumbra::ecs {
 class registry;
 
 /// The entities of one storage: a packed array of entities and a paged sparse
-/// array from entity index to packed position. Removal moves the last entity
-/// into the freed slot. Iteration of a storage runs backward over the packed
-/// array, newest first, so removing the entity being visited is safe.
+/// array from entity index to an entry that holds the packed position in its
+/// index bits and the entity's version in its version bits, so that a look-up
+/// never reads the packed array. Removal moves the last entity into the freed
+/// slot. Iteration of a storage runs backward over the packed array, newest
+/// first, so removing the entity being visited is safe.
 class sparse_set {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -30,9 +32,11 @@ public:
         const std::uint32_t index = to_index(e);
         const std::size_t page = index / kPageSize;
         if (page >= sparse_.size() || !sparse_[page]) return npos;
-        const std::uint32_t pos = sparse_[page][index % kPageSize];
-        if (pos == kTombstone || packed_[pos] != e) return npos;
-        return pos;
+        // The position when the versions match; the tombstone (all ones) and
+        // any other version give kIndexMask or more.
+        const std::uint32_t pos =
+            to_integral(sparse_[page][index % kPageSize]) ^ (to_integral(e) & ~kIndexMask);
+        return pos < kIndexMask ? pos : npos;
     }
 
     bool contains(entity e) const { return find(e) != npos; }
@@ -52,40 +56,47 @@ public:
 
 protected:
     void push(entity e) {
-        std::uint32_t& slot = sparse_slot(to_index(e));
+        entity& slot = sparse_slot(to_index(e));
         packed_.push_back(e);
-        slot = static_cast<std::uint32_t>(packed_.size() - 1);
+        slot = entry(packed_.size() - 1, e);
     }
 
-    /// Moves the last entity into pos and drops the last slot.
-    void swap_and_pop(std::size_t pos) {
-        const entity removed = packed_[pos];
+    /// Moves the last entity into pos, where the caller found removed, and
+    /// drops the last slot. (removed is passed rather than read back, so that
+    /// the stores need not wait for a read of the packed array.)
+    void swap_and_pop(std::size_t pos, entity removed) {
         const entity last = packed_.back();
         packed_[pos] = last;
-        sparse_ref(to_index(last)) = static_cast<std::uint32_t>(pos);
+        sparse_ref(to_index(last)) = entry(pos, last);
         sparse_ref(to_index(removed)) = kTombstone;
         packed_.pop_back();
     }
 
 private:
     static constexpr std::size_t kPageSize = 4096;
-    static constexpr std::uint32_t kTombstone = 0xFFFFFFFF;
+    static constexpr entity kTombstone = null;
 
-    std::uint32_t& sparse_ref(std::uint32_t index) {
+    /// The sparse entry of e at packed position pos (below kIndexMask: a
+    /// storage holds fewer entities than there are indices).
+    static entity entry(std::size_t pos, entity e) {
+        return make_entity(static_cast<std::uint32_t>(pos), to_version(e));
+    }
+
+    entity& sparse_ref(std::uint32_t index) {
         return sparse_[index / kPageSize][index % kPageSize];
     }
 
-    std::uint32_t& sparse_slot(std::uint32_t index) {
+    entity& sparse_slot(std::uint32_t index) {
         const std::size_t page = index / kPageSize;
         if (page >= sparse_.size()) sparse_.resize(page + 1);
         if (!sparse_[page]) {
-            sparse_[page] = std::make_unique<std::uint32_t[]>(kPageSize);
+            sparse_[page] = std::make_unique_for_overwrite<entity[]>(kPageSize);
             std::fill_n(sparse_[page].get(), kPageSize, kTombstone);
         }
         return sparse_[page][index % kPageSize];
     }
 
-    std::vector<std::unique_ptr<std::uint32_t[]>> sparse_;
+    std::vector<std::unique_ptr<entity[]>> sparse_;
     std::vector<entity> packed_;
 };
 

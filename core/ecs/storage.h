@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -108,17 +107,19 @@ public:
     }
 
     bool remove(entity e) override {
-        if (!contains(e)) return false;
-        destroy_.publish(*owner_, e);
-        // A destroy handler may have removed it already.
-        const std::size_t pos = find(e);
-        if (pos == npos) return true;
+        std::size_t pos = find(e);
+        if (pos == npos) return false;
+        if (destroy_.publish(*owner_, e)) {
+            // A destroy handler may have removed it already, or moved it.
+            pos = find(e);
+            if (pos == npos) return true;
+        }
         if constexpr (!is_tag_v<T>) {
             const std::size_t last = size() - 1;
             if (pos != last) values_[pos] = std::move(values_[last]);
             values_.pop_back();
         }
-        swap_and_pop(pos);
+        swap_and_pop(pos, e);
         return true;
     }
 
@@ -134,18 +135,25 @@ public:
     /// every component, newest first. Removing the visited entity is safe.
     template <typename Func>
     void each(Func func) {
+        // The position is checked against the end only after a callback: one
+        // that removed more than the visited entity leaves the walk past the
+        // end, and it goes on from the new end (on the same page, or the walk
+        // leaves the page).
         if constexpr (is_tag_v<T>) {
-            for (std::size_t pos = size(); pos; pos = std::min(pos - 1, size()))
-                call(func, at(pos - 1));
+            for (std::size_t pos = size(); pos--;) {
+                call(func, at(pos));
+                if (pos > size()) pos = size();
+            }
         } else {
-            // One contiguous segment at a time, from the back.
+            // One page of values at a time, from the back.
             for (std::size_t pos = size(); pos;) {
-                const auto segment = values_.segment_of(pos - 1);
-                while (pos > segment.first) {
+                T* const page = values_.page_of(pos - 1);
+                const std::size_t first = (pos - 1) & ~value_pages<T>::kPageMask;
+                do {
                     --pos;
-                    call(func, at(pos), segment.data[pos - segment.first]);
-                    pos = std::min(pos, size());
-                }
+                    call(func, at(pos), page[pos & value_pages<T>::kPageMask]);
+                    if (pos > size()) pos = size();
+                } while (pos > first);
             }
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,22 +12,21 @@
 
 namespace Tumbra::ecs {
 
-/// A growable array of values kept in segments that double in size (64, 128,
-/// 256, ... values), so that adding a value never moves the others: a
-/// reference to a component stays valid until that component, or the
-/// storage's last one, is removed. Long runs of neighbours stay contiguous for
-/// fast iteration.
+/// A growable array of values kept in pages of kPageSize values each, so that
+/// adding a value never moves the others: a reference to a component stays
+/// valid until that component, or the storage's last one, is removed. A
+/// position finds its value with one shift and one mask.
 template <typename T>
 class value_pages {
-    static constexpr std::size_t kFirstShift = 6;
-    static constexpr std::size_t kFirst = std::size_t{1} << kFirstShift;
+    static constexpr std::size_t kPageBytes = 32 * 1024;
 
 public:
-    /// A segment: the index of its first value and its values.
-    struct segment {
-        std::size_t first;
-        T* data;
-    };
+    /// Values per page: a power of two, at most 1024, and a page of at most
+    /// 32 KiB unless one value is larger.
+    static constexpr std::size_t kPageSize =
+        std::bit_floor(std::clamp<std::size_t>(kPageBytes / sizeof(T), 1, 1024));
+    static constexpr std::size_t kPageShift = std::countr_zero(kPageSize);
+    static constexpr std::size_t kPageMask = kPageSize - 1;
 
     value_pages() = default;
     value_pages(const value_pages&) = delete;
@@ -35,27 +34,20 @@ public:
 
     ~value_pages() {
         clear();
-        for (std::size_t k = 0; k < segments_.size(); ++k)
-            std::allocator<T>{}.deallocate(segments_[k], kFirst << k);
+        for (T* page : pages_) std::allocator<T>{}.deallocate(page, kPageSize);
     }
 
-    T& operator[](std::size_t pos) {
-        const segment s = segment_of(pos);
-        return s.data[pos - s.first];
-    }
-    const T& operator[](std::size_t pos) const { return const_cast<value_pages&>(*this)[pos]; }
+    T& operator[](std::size_t pos) { return page_of(pos)[pos & kPageMask]; }
+    const T& operator[](std::size_t pos) const { return page_of(pos)[pos & kPageMask]; }
 
-    /// The segment that holds pos.
-    segment segment_of(std::size_t pos) const {
-        const std::size_t k = std::bit_width((pos >> kFirstShift) + 1) - 1;
-        return {kFirst * ((std::size_t{1} << k) - 1), segments_[k]};
-    }
+    /// The values of the page that holds pos; pos & kPageMask indexes it.
+    T* page_of(std::size_t pos) const { return pages_[pos >> kPageShift]; }
 
     std::size_t size() const { return size_; }
 
     template <typename... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ == capacity()) add_segment();
+        if (size_ == pages_.size() * kPageSize) add_page();
         T* slot = &(*this)[size_];
         ::new (static_cast<void*>(slot)) T(make_value<T>(std::forward<Args>(args)...));
         ++size_;
@@ -72,20 +64,17 @@ public:
     }
 
 private:
-    std::size_t capacity() const { return kFirst * ((std::size_t{1} << segments_.size()) - 1); }
-
-    void add_segment() {
-        const std::size_t count = kFirst << segments_.size();
-        T* data = std::allocator<T>{}.allocate(count);
+    void add_page() {
+        T* page = std::allocator<T>{}.allocate(kPageSize);
         try {
-            segments_.push_back(data);
+            pages_.push_back(page);
         } catch (...) {
-            std::allocator<T>{}.deallocate(data, count);
+            std::allocator<T>{}.deallocate(page, kPageSize);
             throw;
         }
     }
 
-    std::vector<T*> segments_;
+    std::vector<T*> pages_;
     std::size_t size_ = 0;
 };
 

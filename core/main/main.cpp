@@ -15,12 +15,14 @@
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "core/util/environment.h"  // captures the environment at load
+#include "python/python_system.h"
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/properties.h"
+#include "simulation/world/physx_system.h"
 
 namespace Tumbra {
 
@@ -72,8 +74,10 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmRegistry.destroy(TmRegistry.create());
 
     // The systems in start-up order; one that fails stops the start-up.
-    for (TmStatus (*start)() :
-         {Logging::init, Properties::init, Evaluation::init, Event::init, Archetypes::init})
+    for (TmStatus (*start)() : {Logging::init, Properties::init, Evaluation::init})
+        if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
+    PhysXSystem::init();
+    for (TmStatus (*start)() : {Event::init, Archetypes::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
     TmGlobals->emplace<TmInstrumentRegistry>();
     if (Scene::init() != TmStatus::kSuccess) return TmStatus::kFailure;
@@ -81,6 +85,10 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     TmContext& context = TmGlobals->get<TmContext>();
     // Whole-body control and the Python host start while kInitialising is set.
     context.state |= TmContextState::kInitialising;
+    // `tumbrac.quit` destroys the library before it ends the process.
+    const auto destroyLibrary = [] { (void)Main::destroy(); };
+    if (PythonSystem::init(gPythonArgv, destroyLibrary) != TmStatus::kSuccess)
+        return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
 
     ImGui::CreateContext();
@@ -92,7 +100,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
-    // The frame goes on whatever the host's flush answers.
+    // The frame goes on whatever the script layer's tick() and the host's flush answer.
+    (void)PythonSystem::update();
     (void)Host::getInterface()->flush();
     // Commands queued with TmEnqueueCommand reach their handlers once a frame,
     // after the host's flush; with no handler the queue is simply emptied.
@@ -108,7 +117,9 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
-    (void)Logging::destroy();  // always kSuccess
+    PhysXSystem::destroy();
+    (void)PythonSystem::destroy();  // always kSuccess
+    (void)Logging::destroy();       // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
 }

@@ -22,14 +22,17 @@ public:
     static TmStatus preInitPythonArgv(const std::vector<std::string>& argv);
 
     /// Starts the library with the host's interface (the default one when
-    /// null) and applies the requested state; kFailure on any later call.
+    /// null) and applies the requested state; kFailure on any later call, and
+    /// at once when the Python host fails to start (kInitialising stays set).
     static TmStatus init(Host::Interface* host, TmContextState state);
 
-    /// The housekeeping of one host frame; neither evaluates nor simulates.
+    /// The housekeeping of one host frame: the script layer's "tick()", the
+    /// host's `flush`, the graphs' events; neither evaluates nor simulates.
     /// kUninitialised, doing nothing, before `init`.
     static TmStatus nextFrame();
 
-    /// Tears the library down; it cannot start again in this process.
+    /// Tears the library down, finalising the Python interpreter; it cannot
+    /// start again in this process.
     /// kUninitialised, doing nothing, before `init`.
     static TmStatus destroy();
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/context/registry.h"
+#include "core/context/emplace_each.h"
 #include "scene/archetype/archetype_base.h"
 #include "scene/archetype/archetype_table.h"
 
@@ -16,7 +16,7 @@ class TmArchetypeOf : public TmArchetypeBase {
 public:
     ecs::entity create(const std::string& name) const override {
         const ecs::entity entity = TmArchetypeBase::create(name);
-        (TmRegistry.emplace<Components>(entity), ...);
+        emplaceEach<Components...>(entity);
         return entity;
     }
     const char* getTypeName() const override { return kInfo.typeName; }

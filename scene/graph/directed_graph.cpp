@@ -75,6 +75,7 @@ TmStatus TmDirectedGraph::enableNode(NodeId id, bool enabled) {
 
 void TmDirectedGraph::setTopologyChanged() {
     topologyChanged = true;
+    ++topologyRevision;
     validIncomingCache.clear();
     validOutgoingCache.clear();
     invalidate(TmUiChange::Topology);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <unordered_map>
@@ -44,7 +45,8 @@ public:
     /// Sets the flag of every edge of the node, dirties its outgoing
     /// neighbours and queues a TmRemovedUnremovedEvent; kSuccess.
     TmStatus enableNode(NodeId id, bool enabled);
-    /// Marks the topology changed and empties the valid-neighbour caches.
+    /// Marks the topology changed, raises `topologyRevision` and empties the
+    /// valid-neighbour caches.
     void setTopologyChanged();
 
     // Dirty state.
@@ -94,6 +96,9 @@ public:
     mutable std::unordered_map<NodeId, std::vector<NodeId>> validIncomingCache;
     mutable std::unordered_map<NodeId, std::vector<NodeId>> validOutgoingCache;
     bool topologyChanged = true;
+    /// Raised by one at every topology change (nodes, edges, validity): a
+    /// cache of neighbour lists stays good while it stays the same.
+    std::uint64_t topologyRevision = 0;
 
 private:
     std::vector<NodeId> upstreamOrder(NodeId id, bool dirtyOnly) const;

@@ -34,9 +34,8 @@ namespace {
 constexpr TmArchetype kAlwaysSafe = TmArchetype::kAnimationTrack | TmArchetype::kAnyClip;
 
 bool atSimulationStart(ecs::entity solver) {
-    const TmTimeComponent* time =
-        solver == TmArchetype::kSolver ? TmRegistry.try_get<TmTimeComponent>(solver) : nullptr;
-    return time && time->simulationFrame == 0;
+    return solver == TmArchetype::kSolver &&
+           TmRegistry.get<TmTimeComponent>(solver).simulationFrame == 0;
 }
 
 /// False while a solver the entity's "startState" feeds stands at simulation

@@ -13,19 +13,18 @@ namespace Tumbra::Scene {
 namespace {
 
 // The entity's matrix in the scene's buffer of that type at the index
-// (clamped to the last sample); one identity per buffer type otherwise. A
-// scene that carries no such buffer has recorded nothing: as if empty.
+// (clamped to the last sample); one identity per buffer type otherwise.
 template <typename Buffer>
 const Math::Matrix4d& bufferMatrix(ecs::entity entity, ecs::entity scene, unsigned long index,
                                    TmStatus* status) {
     static const Math::Matrix4d identity(1.0);
-    Buffer* found = TmRegistry.try_get<Buffer>(scene);
-    if (!found || found->empty()) {
+    Buffer& buffer = TmRegistry.get<Buffer>(scene);
+    if (buffer.empty()) {
         report(status, TmStatus::kFailure);
         logger().warn("Buffer was empty");
         return identity;
     }
-    const auto& transforms = Sampler::at(*found, index).transforms;
+    const auto& transforms = Sampler::at(buffer, index).transforms;
     if (const auto recorded = transforms.find(entity); recorded != transforms.end()) {
         report(status, TmStatus::kSuccess);
         return recorded->second.matrix;
@@ -52,9 +51,8 @@ const Math::Matrix4d& restMatrix(ecs::entity entity, ecs::entity scene, TmStatus
 }
 
 const Math::Matrix4d& animationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {
-    const auto* buffer = TmRegistry.try_get<TmAnimationBufferComponent>(scene);
-    return bufferMatrix<TmAnimationBufferComponent>(entity, scene,
-                                                    buffer ? buffer->currentIndex : 0, status);
+    const auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(scene);
+    return bufferMatrix<TmAnimationBufferComponent>(entity, scene, buffer.currentIndex, status);
 }
 
 const Math::Matrix4d& simulationMatrix(ecs::entity entity, ecs::entity scene, TmStatus* status) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <LinearMath/btQuaternion.h>
+#include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
 #include "core/math/types.h"
 
-// Our math values and Bullet's (both double precision).
+// Our math values and Bullet's (both double precision, so nothing is narrowed).
 namespace Tumbra::Physics {
 
 inline btVector3 toBt(const Math::Vector3d& v) {
@@ -20,5 +21,9 @@ inline Math::Vector3d toTm(const btVector3& v) {
 inline Math::Quaterniond toTm(const btQuaternion& q) {
     return Math::Quaterniond(q.w(), q.x(), q.y(), q.z());
 }
+/// The rotation and translation of a rigid 4x4 matrix (a scale would be
+/// taken into the rotation: descale first).
+btTransform toBt(const Math::Matrix4d& m);
+Math::Matrix4d toTm(const btTransform& t);
 
 }  // namespace Tumbra::Physics

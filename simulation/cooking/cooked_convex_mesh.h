@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/math/types.h"
+#include "simulation/handles/counted.h"
 #include "simulation/mass/mass_properties.h"
 
 namespace Tumbra {
@@ -27,6 +28,7 @@ struct CookedConvexMesh {
     std::vector<HullPolygon> polygons;
     std::vector<std::uint32_t> indices;  ///< vertex indices of every polygon, polygon after polygon
     Mass::MassProperties unitMass;       ///< at density 1, in the mesh's frame
+    Counted<&LiveCounts::convexMeshes> counted{};
 };
 
 }  // namespace Physics
@@ -37,5 +39,8 @@ struct ConvexMesh {
     std::shared_ptr<const Physics::CookedConvexMesh> mesh;
     bool hard = false;
 };
+
+/// A marker's cooked pieces, in piece order; one shape is built per element.
+using ConvexMeshList = std::vector<ConvexMesh>;
 
 }  // namespace Tumbra

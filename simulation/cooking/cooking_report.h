@@ -29,6 +29,12 @@ namespace Cooking {
 /// the context has none yet) on first use.
 Dish& dish(ecs::entity entity);
 
+/// Sends the host, at info level, "Tumbra Chef: " and the message of every
+/// dish that has one, then, when any mesh was cooked, "Tumbra Chef: <count>
+/// dishes cooked in <total ms, six decimals> ms, bon appetit"; then empties
+/// the report.
+void serveDishes(TmCookingReport& report);
+
 }  // namespace Cooking
 
 }  // namespace Tumbra

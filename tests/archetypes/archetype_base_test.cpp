@@ -75,7 +75,7 @@ TEST_F(ArchetypeObjects, EveryArchetypeHasItsObjectNamesAndIcon) {
 
 TEST_F(ArchetypeObjects, AFreshEntityCarriesTheBaseComponentsAndProperties) {
     for (const TmArchetype bit :
-         {TmArchetype::kMarker, TmArchetype::kCollisionGroup, TmArchetype::kViewport}) {
+         {TmArchetype::kPiece, TmArchetype::kCollisionGroup, TmArchetype::kFixedConstraint}) {
         const TmArchetypeBase& object = *archetypes().get(bit);
         const entity e = object.create("fresh");
         SCOPED_TRACE(object.getTypeName());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/components/camera_component.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "scene/animation/clip_animation.h"
@@ -84,6 +85,9 @@ ecs::entity Interface::duplicate(ecs::entity entity) {
     const TmClipAnimation* animation = TmRegistry.try_get<TmClipAnimation>(entity);
     if (animation && entity == TmArchetype::kAnyClip)
         TmRegistry.emplace_or_replace<TmClipAnimation>(copy, *animation);
+    const TmCameraComponent* camera = TmRegistry.try_get<TmCameraComponent>(entity);
+    if (camera && entity == TmArchetype::kCamera)
+        TmRegistry.emplace_or_replace<TmCameraComponent>(copy, *camera);
     return copy;
 }
 

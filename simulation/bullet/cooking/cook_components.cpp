@@ -20,6 +20,7 @@
 #include "simulation/cooking/convex_mesh_to_component.h"
 #include "simulation/cooking/cooking_report.h"
 #include "simulation/cooking/stored_cook.h"
+#include "simulation/handles/slots.h"
 
 namespace Tumbra::PhysXSystem {
 
@@ -89,7 +90,7 @@ void cookTriangleMeshComponent(ecs::entity environment) {
     const std::string name = Scene::getName(environment);
     const Math::Vector3d scale = TmRegistry.get<TmScaleComponent>(environment).value;
     const TmMeshComponent& mesh = TmRegistry.get<TmMeshComponent>(environment);
-    TriangleMeshSlot& triangles = slot<TriangleMeshSlot>(environment);
+    auto& triangles = slot<Physics::TriangleMeshSlot>(environment);
 
     Dish& dish = Cooking::dish(environment);
     dish.name = name;
@@ -97,8 +98,8 @@ void cookTriangleMeshComponent(ecs::entity environment) {
     if (mesh.vertices.size() < 3) {
         dish.message = fmt::format("Uh oh, {} only has {} points", name, mesh.vertices.size());
     } else {
-        triangles.mesh = geometry::createTriangleMesh(mesh, scale);
-        if (!triangles.mesh) dish.message = fmt::format("Uh oh, I was unable to cook '{}'", name);
+        triangles = Physics::TriangleMeshSlot(geometry::createTriangleMesh(mesh, scale));
+        if (!triangles) dish.message = fmt::format("Uh oh, I was unable to cook '{}'", name);
     }
     dish.milliseconds = watch.ms();
     dish.count = 1;

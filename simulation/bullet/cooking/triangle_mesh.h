@@ -5,6 +5,7 @@
 
 #include "core/components/mesh_component.h"
 #include "core/math/types.h"
+#include "simulation/handles/counted.h"
 
 class btBvhTriangleMeshShape;
 class btTriangleIndexVertexArray;
@@ -35,14 +36,10 @@ private:
     std::vector<int> triangles_;
     std::unique_ptr<btTriangleIndexVertexArray> arrays_;
     std::unique_ptr<btBvhTriangleMeshShape> shape_;
+    Counted<&LiveCounts::triangleMeshes> counted_;
 };
 
 }  // namespace Physics
-
-/// An environment's cooked triangle mesh; empty when it has none.
-struct TriangleMeshSlot {
-    std::shared_ptr<const Physics::TriangleMesh> mesh;
-};
 
 namespace geometry {
 

@@ -6,6 +6,7 @@
 
 #include "simulation/bullet/shapes/filter_data.h"
 #include "simulation/bullet/shapes/material.h"
+#include "simulation/handles/counted.h"
 #include "simulation/mass/mass_properties.h"
 
 class btCollisionShape;
@@ -23,6 +24,9 @@ struct ShapeRecord {
     bool hard = false;           ///< from the marker's hard geometry (user index 1)
     std::shared_ptr<const Material> material;
     Mass::MassProperties unitMass;  ///< at density 1, in the shape's own frame
+    /// What the shape points into (a triangle mesh), kept alive with it.
+    std::shared_ptr<const void> source;
+    Counted<&LiveCounts::shapes> counted{};
 };
 
 /// A body's shapes in list order, each at its local pose inside one compound

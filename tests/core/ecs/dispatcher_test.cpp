@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ struct Recorder {
     std::vector<std::string> log;
     void first(const Ping& p) { log.push_back("first " + std::to_string(p.value)); }
     void second(Ping& p) { log.push_back("second " + std::to_string(p.value)); }
+};
+
+// Records the values it hears, then runs the test's step.
+struct Scripted {
+    dispatcher* d;
+    std::function<void(dispatcher&, const Ping&)> step;
+    std::vector<int> seen;
+    void on(const Ping& p) {
+        seen.push_back(p.value);
+        step(*d, p);
+    }
 };
 
 std::vector<int> gFree;
@@ -192,4 +204,58 @@ TEST(EcsTypeInfo, StableDistinctIndicesAndReadableNames) {
     EXPECT_NE(type_index<Unheard>(), ping);
     EXPECT_NE(type_name<Ping>().find("Ping"), std::string_view::npos);
     EXPECT_EQ(type_name<int>(), "int");
+}
+
+TEST(EcsDispatcher, HandlerExceptionKeepsTheRestAheadOfEventsQueuedMeanwhile) {
+    dispatcher d;
+    Scripted h{&d, [](dispatcher& events, const Ping& p) {
+                   if (p.value == 1) events.enqueue<Ping>(10);
+                   if (p.value == 2) throw std::runtime_error("boom");
+               }};
+    d.sink<Ping>().connect<&Scripted::on>(h);
+    for (int i = 1; i <= 4; ++i) d.enqueue<Ping>(i);
+    EXPECT_THROW(d.update<Ping>(), std::runtime_error);
+    EXPECT_EQ(h.seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.size<Ping>(), 3u);
+    d.update<Ping>();
+    EXPECT_EQ(h.seen, (std::vector<int>{1, 2, 3, 4, 10}));
+    EXPECT_EQ(d.size<Ping>(), 0u);
+}
+
+TEST(EcsDispatcher, ConnectionsChangedDuringAFlushApplyToItsLaterEvents) {
+    dispatcher d;
+    std::vector<std::string> log;
+    struct Juggler {
+        dispatcher* d;
+        std::vector<std::string>* log;
+        void once(const Ping& p) {
+            log->push_back("once " + std::to_string(p.value));
+            d->sink<Ping>().disconnect<&Juggler::once>(*this);
+            d->sink<Ping>().connect<&Juggler::late>(*this);
+            EXPECT_EQ(d->sink<Ping>().size(), 1u);
+        }
+        void late(const Ping& p) { log->push_back("late " + std::to_string(p.value)); }
+    } j{&d, &log};
+    d.sink<Ping>().connect<&Juggler::once>(j);
+    for (int i = 1; i <= 3; ++i) d.enqueue<Ping>(i);
+    d.update<Ping>();
+    EXPECT_EQ(log, (std::vector<std::string>{"once 1", "late 1", "late 2", "late 3"}));
+    EXPECT_EQ(d.sink<Ping>().size(), 1u);
+}
+
+TEST(EcsDispatcher, ClearAndUpdateFromAHandlerTouchOnlyEventsQueuedMeanwhile) {
+    dispatcher d;
+    Scripted h{&d, [](dispatcher& events, const Ping& p) {
+                   if (p.value != 1) return;
+                   events.enqueue<Ping>(10);
+                   events.clear<Ping>();
+                   events.enqueue<Ping>(20);
+                   events.update<Ping>();
+               }};
+    d.sink<Ping>().connect<&Scripted::on>(h);
+    d.enqueue<Ping>(1);
+    d.enqueue<Ping>(2);
+    d.update<Ping>();
+    EXPECT_EQ(h.seen, (std::vector<int>{1, 20, 2}));
+    EXPECT_EQ(d.size<Ping>(), 0u);
 }

@@ -456,3 +456,96 @@ TEST(EcsContext, DestroysInReverseOrderOfCreation) {
     }
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
+
+TEST(EcsStorage, LookUpComparesTheVersionAtEveryVersion) {
+    // The storage's look-up keeps the version beside the position: a handle of
+    // another version never finds the component, the last version included.
+    for (const std::uint32_t version : {0u, 1u, 4094u, 4095u}) {
+        registry reg;
+        entity e = reg.create();
+        for (std::uint32_t i = 0; i < version; ++i) {
+            reg.destroy(e);
+            e = reg.create();
+        }
+        ASSERT_EQ(to_version(e), version);
+        // A neighbour on the same sparse page, so that e's look-up reads a tombstone.
+        reg.emplace<Position>(reg.create());
+        EXPECT_FALSE(reg.all_of<Position>(e)) << "version " << version;
+        reg.emplace<Position>(e, double(version));
+        EXPECT_EQ(reg.get<Position>(e).x, double(version)) << "version " << version;
+        for (const std::uint32_t other : {0u, 1u, 4094u, 4095u}) {
+            if (other == version) continue;
+            const entity stale = make_entity(to_index(e), other);
+            EXPECT_FALSE(reg.all_of<Position>(stale))
+                << "version " << version << ", other " << other;
+            EXPECT_EQ(reg.try_get<Position>(stale), nullptr) << "version " << version;
+        }
+    }
+}
+
+TEST(EcsStorage, WalksAcrossPagesWhileACallbackRemovesMany) {
+    // Several pages of values, tags and two-component views; at one element the
+    // callback destroys the oldest 2500 entities, so the walk goes on from the
+    // new end on another page.
+    registry reg;
+    std::vector<entity> made;
+    for (int i = 0; i < 3000; ++i) {
+        made.push_back(reg.create());
+        reg.emplace<int>(made.back(), i);
+        reg.emplace<Position>(made.back(), double(i), 0.0);
+        reg.emplace<Tag>(made.back());
+    }
+    const auto destroyOldest = [&] {
+        for (int i = 0; i < 2500; ++i)
+            if (reg.valid(made[i])) reg.destroy(made[i]);
+    };
+    int calls = 0;
+    reg.view<int>().each([&](entity e, int& v) {
+        ++calls;
+        EXPECT_EQ(v, reg.get<int>(e)) << "call " << calls;
+        if (calls == 1000) destroyOldest();
+    });
+    EXPECT_EQ(reg.storage<int>().size(), 500u);
+    EXPECT_LE(calls, 3000);
+
+    std::vector<int> seen;
+    reg.view<Position, int>().each([&](entity e, Position& p, int& v) {
+        EXPECT_EQ(p.x, double(v)) << "entity " << value(e);
+        seen.push_back(v);
+    });
+    EXPECT_EQ(seen.size(), 500u);
+
+    int tags = 0;
+    reg.view<Tag>().each([&](entity e) {
+        EXPECT_TRUE(reg.all_of<int>(e));
+        ++tags;
+    });
+    EXPECT_EQ(tags, 500);
+}
+
+TEST(EcsSignals, DestroyHandlerThatMovesTheEntityBeingRemoved) {
+    // Removing b from the handler moves a (the last one) into b's slot; the
+    // removal of a then takes it from there.
+    registry reg;
+    const entity b = reg.create();
+    const entity c = reg.create();
+    const entity a = reg.create();
+    reg.emplace<Position>(b, 2.0, 0.0);
+    reg.emplace<Position>(c, 3.0, 0.0);
+    reg.emplace<Position>(a, 1.0, 0.0);
+    struct Remover {
+        entity a;
+        entity b;
+        void on(registry& r, entity e) {
+            if (e == a) r.remove<Position>(b);
+        }
+    } remover{a, b};
+    reg.on_destroy<Position>().connect<&Remover::on>(remover);
+    reg.erase<Position>(a);
+    auto& pool = reg.storage<Position>();
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.at(0), c);
+    EXPECT_EQ(reg.get<Position>(c).x, 3.0);
+    EXPECT_FALSE(reg.all_of<Position>(a));
+    EXPECT_FALSE(reg.all_of<Position>(b));
+}

@@ -165,7 +165,8 @@ TEST_F(SceneMembership, HostHooksCreateConnectAndAssignThroughTheScene) {
     EXPECT_EQ(host.disconnect(box, "startState", solver, "inputStart"), TmStatus::kSuccess);
     EXPECT_EQ(host.connect(box, "startState", solver, "inputStart"), TmStatus::kSuccess);
     EXPECT_EQ(host.connect(box, "startState", solver, "nothing"), TmStatus::kFailure);
-    EXPECT_EQ(host.getInteger(box, "startState"), -1);
+    // Read through the host, the marker's start state is computed: its entity.
+    EXPECT_EQ(host.getInteger(box, "startState"), static_cast<int>(Tumbra::ecs::to_integral(box)));
 }
 
 }  // namespace

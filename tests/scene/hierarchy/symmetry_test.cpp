@@ -25,15 +25,15 @@ protected:
     void SetUp() override {
         HierarchyFixture::SetUp();
         solver = make(TmArchetype::kSolver, "rSolver");
-        TmRegistry.emplace_or_replace<TmSolverComponent>(solver).sceneScale = 2.0f;
+        TmRegistry.get<TmSolverComponent>(solver).sceneScale = 2.0f;
         EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentScene(solver));
         root = marker({0, 0, 0});
     }
 
     entity marker(const Math::Vector3d& origin) {
         const entity e = make(TmArchetype::kMarker, "m");
-        TmRegistry.emplace<TmGeometryDescriptionComponent>(e).offset = {0.0, 1.0, 0.0};
-        TmRegistry.emplace<TmOriginComponent>(e).matrix = Math::translationMatrix(origin);
+        TmRegistry.get<TmGeometryDescriptionComponent>(e).offset = {0.0, 1.0, 0.0};
+        TmRegistry.get<TmOriginComponent>(e).matrix = Math::translationMatrix(origin);
         if (root != kNull) {
             EXPECT_EQ(TmStatus::kSuccess, Scene::setParent(e, root));
         }
@@ -82,8 +82,7 @@ TEST_F(SceneSymmetry, WorldAxesMirrorThePoseOfTheScenesFirstFrame) {
     first.transforms[left].matrix = Math::translationMatrix({0.5, 2.0, 0.0});
     first.transforms[right].matrix = Math::translationMatrix({-0.5, 2.0, 0.0});
     EXPECT_EQ(TmStatus::kSuccess,
-              TmRegistry.emplace_or_replace<Tumbra::TmAnimationBufferComponent>(solver).insert(
-                  0, &first));
+              TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).insert(0, &first));
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kWorldX), right);
     EXPECT_EQ(Scene::findSymmetrical(left, TmSymmetryAxis::kWorldY), kNull);
 }

@@ -124,9 +124,8 @@ class SceneDocumentRoundTrip : public SceneFixture {};
 TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     using namespace Tumbra;
     const ecs::entity solver = Scene::create(TmArchetype::kSolver, "solver", ecs::null);
-    TmSolverComponent& settings = TmRegistry.emplace<TmSolverComponent>(solver);
-    settings.gravity = Vector3d(0.0, -982.0, 0.25);
-    TmRegistry.emplace<TmAnimationBufferComponent>(solver);
+    const TmSolverComponent& settings = TmRegistry.get<TmSolverComponent>(solver);
+    TmRegistry.get<TmSolverComponent>(solver).gravity = Vector3d(0.0, -982.0, 0.25);
     const ecs::entity hip = Scene::create(TmArchetype::kMarker, "hip", ecs::null);
     EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hip, solver));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "core/components/drawable_changed_component.h"
@@ -144,17 +145,18 @@ TEST_F(SceneSelection, GetSelectionFiltersByArchetypeAndRemoval) {
     EXPECT_EQ(Scene::getSelection(TmArchetype::kMarker), (std::vector<entity>{a, c}));
 }
 
-int gDrawableRebuilds = 0;
-void onDrawableChanged(Tumbra::ecs::registry&, entity) {
-    ++gDrawableRebuilds;
+std::map<entity, int> gDrawableRebuilds;
+void onDrawableChanged(Tumbra::ecs::registry&, entity e) {
+    ++gDrawableRebuilds[e];
 }
 
 TEST_F(SceneSelection, DrawablesAreRebuiltAndFlaggedSelectedWhenSelected) {
     for (const entity e : {a, b}) {
-        TmRegistry.emplace<TmDrawableComponent>(e).flag = true;
-        TmRegistry.emplace<TmDrawableChangedComponent>(e, false);
+        TmRegistry.get<TmDrawableComponent>(e).flag = true;
+        TmRegistry.get<TmDrawableChangedComponent>(e).value = false;
     }
-    TmRegistry.emplace<TmDrawableComponent>(c);
+    // c has a drawable but no changed flag.
+    TmRegistry.erase<TmDrawableChangedComponent>(c);
     TmRegistry.on_update<TmDrawableChangedComponent>().connect<&onDrawableChanged>();
     EXPECT_EQ(TmStatus::kSuccess, Scene::setSelection({a, c}));
     EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(a).flag);
@@ -162,7 +164,10 @@ TEST_F(SceneSelection, DrawablesAreRebuiltAndFlaggedSelectedWhenSelected) {
     EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(c).flag);
     EXPECT_TRUE(TmRegistry.get<TmDrawableChangedComponent>(a).value);
     EXPECT_TRUE(TmRegistry.get<TmDrawableChangedComponent>(b).value);
-    EXPECT_EQ(gDrawableRebuilds, 2);
+    // Every drawable with a changed flag is rebuilt once, the markers' among them.
+    EXPECT_EQ(gDrawableRebuilds[a], 1);
+    EXPECT_EQ(gDrawableRebuilds[b], 1);
+    EXPECT_EQ(gDrawableRebuilds.count(c), 0u);
     EXPECT_EQ(TmStatus::kSuccess, Scene::deselect(a));
     EXPECT_FALSE(TmRegistry.get<TmDrawableComponent>(a).flag);
     EXPECT_TRUE(TmRegistry.get<TmDrawableComponent>(c).flag);

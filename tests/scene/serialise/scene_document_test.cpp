@@ -22,12 +22,10 @@ std::string key(ecs::entity entity) {
 
 class SerialiseScene : public SceneFixture {
 protected:
-    /// A solver with its solver records and a marker assigned to it.
+    /// A solver and a marker assigned to it.
     void SetUp() override {
         SceneFixture::SetUp();
         solver = Scene::create(TmArchetype::kSolver, "solver", ecs::null);
-        TmRegistry.emplace<TmSolverComponent>(solver);
-        TmRegistry.emplace<TmAnimationBufferComponent>(solver);
         marker = Scene::create(TmArchetype::kMarker, "hip", ecs::null);
         EXPECT_EQ(TmStatus::kSuccess, Scene::assign(marker, solver));
     }

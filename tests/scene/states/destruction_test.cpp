@@ -25,7 +25,7 @@ class SceneDestruction : public StatesFixture {
 protected:
     /// Puts the solver at a simulation frame.
     void atFrame(std::int32_t frame) {
-        TmRegistry.emplace_or_replace<TmTimeComponent>(solver).simulationFrame = frame;
+        TmRegistry.get<TmTimeComponent>(solver).simulationFrame = frame;
     }
 };
 
@@ -106,9 +106,9 @@ TEST_F(SceneDestruction, ADestroyedParentLeavesNoChildLinkOrAncestorInTheSelecti
     const entity child = make(TmArchetype::kMarker, "child");
     parent(child, root);
     parent(marker, child);
-    TmRegistry.emplace<TmParentComponent>(marker, child);
-    TmRegistry.emplace<TmRootComponent>(child, root);
-    TmRegistry.emplace<TmRootComponent>(marker, child);
+    TmRegistry.get<TmParentComponent>(marker).entity = child;
+    TmRegistry.get<TmRootComponent>(child).entity = root;
+    TmRegistry.get<TmRootComponent>(marker).entity = child;
     EXPECT_EQ(TmStatus::kSuccess, Scene::select(marker, false));
     ASSERT_EQ(Scene::getSelectionState(child), TmSelectionState::kActiveChild);
     TmGlobals->get<TmSelection>().pressed = child;

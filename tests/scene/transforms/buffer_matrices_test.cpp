@@ -93,15 +93,4 @@ TEST_F(SceneBufferMatrices, AnEmptyBufferGivesTheIdentityAndSaysSo) {
     }
 }
 
-TEST_F(SceneBufferMatrices, ASceneWithoutAnAnimationBufferReadsAsEmpty) {
-    TmRegistry.remove<TmAnimationBufferComponent>(solver);
-    for (const auto read : {&Scene::restMatrix, &Scene::animationMatrix}) {
-        out.str("");
-        TmStatus status = TmStatus::kSuccess;
-        EXPECT_EQ(read(hip, solver, &status), Matrix4d(1.0));
-        EXPECT_EQ(status, TmStatus::kFailure);
-        EXPECT_EQ(records(), warning("Buffer was empty"));
-    }
-}
-
 }  // namespace

@@ -19,11 +19,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         solver = make(TmArchetype::kSolver, "rSolver");
-        TmRegistry.emplace_or_replace<TmTimeComponent>(solver);
-        TmRegistry.emplace_or_replace<TmRestComponent>(solver).matrix = solverRest;
-        TmRegistry.emplace_or_replace<Tumbra::TmAnimationBufferComponent>(solver);
-        TmRegistry.emplace_or_replace<Tumbra::TmSimulationBufferComponent>(solver);
-        TmRegistry.emplace_or_replace<Tumbra::TmOutputBufferComponent>(solver);
+        TmRegistry.get<TmRestComponent>(solver).matrix = solverRest;
         hip = make(TmArchetype::kMarker, "hip");
         EXPECT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(hip, solver));
     }

@@ -16,6 +16,7 @@
 #include "simulation/bullet/cooking/triangle_mesh.h"
 #include "simulation/cooking/convex_mesh_to_component.h"
 #include "simulation/cooking/cooking_report.h"
+#include "simulation/handles/slots.h"
 #include "simulation/physics_log.h"
 #include "simulation/simulation_test_util.h"
 
@@ -175,7 +176,7 @@ protected:
     const Dish& dish() const { return TmGlobals->get<TmCookingReport>().dishes.at(entity); }
     TmMeshComponent& mesh() { return TmRegistry.get<TmMeshComponent>(entity); }
     const std::shared_ptr<const Physics::TriangleMesh>& slot() const {
-        return TmRegistry.get<TriangleMeshSlot>(entity).mesh;
+        return TmRegistry.get<Physics::TriangleMeshSlot>(entity).shared();
     }
 
     ecs::entity entity = TmRegistry.create();

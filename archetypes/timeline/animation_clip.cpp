@@ -1,0 +1,20 @@
+#include "archetypes/timeline/animation_clip.h"
+
+#include "archetypes/common/start_state.h"
+#include "archetypes/timeline/track_settings.h"
+#include "core/host/interface.h"
+#include "scene/archetype/common.h"
+
+namespace Tumbra {
+
+TmStatus TmAnimationClip::compute(ecs::entity entity, TmProperty* property,
+                                  Host::Interface* host) const {
+    return StartState::compute(property, [&] {
+        Timeline::pullMembers(entity, *host);
+        if (!Common::isEnabledInUi(entity)) return false;
+        TmRegistry.get<TmColorComponent>(entity).value = host->getColor(entity, "color");
+        return true;
+    });
+}
+
+}  // namespace Tumbra

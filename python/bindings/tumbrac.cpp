@@ -1,0 +1,85 @@
+#include "python/bindings/tumbrac.h"
+
+#include <stdexcept>
+
+#include "core/context/application_state.h"
+#include "core/context/registry.h"
+#include "core/context/up_axis.h"
+#include "core/version.h"
+#include "python/bindings/multi_phase_module.h"
+#include "python/bindings/resources.h"
+#include "python/event_layer.h"
+#include "python/python_system.h"
+
+// The module root: its docstring and version, the functions on the module
+// itself and the submodules in their fixed order. A submodule whose bindings
+// have not been written yet is created with its docstring only.
+
+namespace Tumbra::Bindings {
+
+namespace py = pybind11;
+
+namespace {
+
+constexpr const char* kDoc =
+    "\n        Tumbra Core\n        ------------\n\n        .. currentmodule:: tumbra\n\n"
+    "        .. autosummary::\n           :toctree: _generate\n\n    ";
+
+void defineRootFunctions(py::module_& module) {
+    module.def("install", &PythonSystem::install, "");
+    module.def("uninstall", &PythonSystem::uninstall, "");
+    module.def("installed", &PythonSystem::installed, "");
+    module.def("quit", &PythonSystem::quit, py::arg("returnCode") = 0,
+               "Destroy Tumbra and quit the containing process");
+    module.def("tick",
+               []() { throw std::runtime_error("tm.tick() is deprecated, use tm.nextFrame()"); });
+    module.def("getTick", []() { return TmGlobals->get<TmApplicationStateComponent>().tick; });
+    module.def("upAxis", []() { return isZAxisUp() ? "z" : "y"; });
+}
+
+void body(py::module_& module) {
+    // Docstrings are the texts given here, without generated signatures.
+    py::options options;
+    options.disable_function_signatures();
+
+    module.attr("__doc__") = kDoc;
+    module.attr("__version__") = kVersion;
+    defineRootFunctions(module);
+
+    module.def_submodule("types", "Types module");
+    module.def_submodule("layout", "Layout module");
+    module.def_submodule("host", "Host module");
+    module.def_submodule("math", "Math module");
+    module.def_submodule("handlers", "Handlers module: Call `tumbrac.install()` before you use.");
+    module.def_submodule("scene", "Scene module");
+    module.def_submodule("widgets", "");
+    module.def_submodule("render", "Render module");
+    module.def_submodule("hid", "Input module");
+    module.def_submodule("properties", "Properties module");
+    module.def_submodule("ui", "UI module");
+    module.def_submodule("fn", "Function sets");
+    module.def_submodule("geometry", "Geometry to use with e.g. marker['inputGeometry']");
+    module.def_submodule("logging", "Logging module");
+    module.def_submodule("instrument", "");
+    resources::init(module);
+    module.def_submodule("https", "Internet module");
+    module.def_submodule("imgui_ext", "ImGui extension module");
+
+    module.def_submodule("archetypes", "Archetype module");
+    module.def_submodule("animation", "Animation module");
+    module.def_submodule("physics", "Physics module");
+    // The submodule made above, extended; its docstring is replaced.
+    module.def_submodule("geometry", "Geometry module");
+    module.def_submodule("registry", "Registry module");
+    module.def_submodule("components", "Components module");
+}
+
+MultiPhaseModule<body> gModule("tumbrac_embedded");
+
+}  // namespace
+
+PyObject* PyInit_tumbrac_embedded() {
+    return gModule.init();
+}
+
+}  // namespace Tumbra::Bindings

@@ -1,0 +1,17 @@
+#pragma once
+
+// Whether engine events reach Python: the script layer switches the delivery
+// on with `tumbrac.install()` at the start of its setup. Host thread only.
+namespace Tumbra::PythonSystem {
+
+/// Installs the Python event layer; true, or false doing nothing when it is
+/// installed already.
+bool install();
+
+/// Removes it; true, or false doing nothing when it is not installed.
+bool uninstall();
+
+/// True while it is installed.
+bool installed();
+
+}  // namespace Tumbra::PythonSystem

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/shared/enums.h"
+
+// The library's face of the embedded Python interpreter. Host thread only;
+// after start-up that thread holds the interpreter lock. Every failure of a
+// code run is logged on the "Python" logger and answered with kFailure (a
+// Python exception at error, a compile error or other misuse at critical);
+// the interpreter stays usable and its globals keep what ran before. A call
+// that would run Python while the interpreter does not run answers
+// kUninitialised (an empty text, 1) and logs an error.
+namespace Tumbra::PythonSystem {
+
+/// Starts the interpreter with the built-ins "imgui", "tumbrac" and "emb",
+/// installs the script package's importer, runs the stub script and the entry
+/// script "main.py": from the last folder of TUMBRA_PYTHON_PATH (as at load;
+/// colon-separated, empty entries skipped) holding a non-empty one, else the
+/// compiled-in one. `destroyLibrary` is what `tumbrac.quit` calls before it
+/// ends the process. kFailure when any step fails; a runtime that started
+/// stays running.
+TmStatus init(const std::vector<std::string>& argv, void (*destroyLibrary)());
+
+/// Runs source text in the globals of "__main__" (or of the executing frame).
+TmStatus exec(const std::string& code);
+
+/// Runs a file so, with `__file__` set to its path; kFailure when it cannot be opened.
+TmStatus execFile(const std::filesystem::path& path);
+
+/// Runs code compiled under `name` ("<string>" leaves `__file__` alone, any
+/// other name sets it), then "flush()", then the host's `flush` (also after a
+/// Python exception, not after a compile error), with kExecutingScript set
+/// in the context state meanwhile.
+TmStatus execScript(const std::string& code, const std::string& name);
+
+/// Runs `globalScript`, then evaluates `expression` in the same globals; the
+/// value as text (a `str` without quotes, else its repr); empty on failure.
+/// Takes the interpreter lock itself.
+std::string eval(const std::string& expression, const std::string& globalScript);
+
+/// An interactive console on standard input until its end or SystemExit; the
+/// exit code. The interpreter keeps running, and `destroy` then leaves
+/// sys.stdout and sys.stderr as they are.
+int cli(int argc, char** argv);
+
+/// Executes "tick()"; once per frame.
+TmStatus update();
+
+/// Finalises the interpreter, which runs the atexit handlers; kSuccess.
+TmStatus destroy();
+
+/// Destroys the library and ends the process with `returnCode`.
+[[noreturn]] void quit(int returnCode);
+
+/// The console buffer (sys.stdout and sys.stderr since the last clear).
+const std::string& getBuffer();
+
+/// Empties it: kSuccess when it held text, kFailure when it was empty.
+TmStatus clearBuffer();
+
+}  // namespace Tumbra::PythonSystem

@@ -1,0 +1,5 @@
+"""Hotkeys. Stand-in until they are built: installing does nothing."""
+
+
+def install():
+    pass

@@ -1,0 +1,61 @@
+#include "simulation/bullet/filtering/collision_filter.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "simulation/bullet/body.h"
+#include "simulation/bullet/filtering/filter_rule.h"
+#include "simulation/bullet/shapes/shape_list.h"
+
+namespace Tumbra::Physics {
+
+namespace {
+
+const ShapeRecord* recordOf(const btCollisionShape* shape) {
+    return static_cast<const ShapeRecord*>(shape->getUserPointer());
+}
+
+bool childShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
+    const ShapeRecord* first = recordOf(a);
+    const ShapeRecord* second = recordOf(b);
+    return !first || !second || shapesCollide(first->simulationFilter, second->simulationFilter);
+}
+
+bool anyShapesCollide(const ShapeList& a, const ShapeList& b) {
+    for (std::size_t i = 0; i != a.size(); ++i)
+        for (std::size_t j = 0; j != b.size(); ++j)
+            if (shapesCollide(a.record(i).simulationFilter, b.record(j).simulationFilter))
+                return true;
+    return false;
+}
+
+bool groupsMatch(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0 &&
+           (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
+}
+
+}  // namespace
+
+bool bodiesCollide(const btCollisionObject& a, const btCollisionObject& b) {
+    const Body* first = bodyOf(a);
+    const Body* second = bodyOf(b);
+    if (!first || !second) return true;
+    if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) return false;
+    return anyShapesCollide(first->shapes(), second->shapes());
+}
+
+bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                              btBroadphaseProxy* proxy1) const {
+    const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    if (!bodyOf(*a) || !bodyOf(*b)) return groupsMatch(*proxy0, *proxy1);
+    return bodiesCollide(*a, *b);
+}
+
+void installShapePairFilter() {
+    gCompoundChildShapePairCallback = &childShapesCollide;
+    gCompoundCompoundChildShapePairCallback = &childShapesCollide;
+}
+
+}  // namespace Tumbra::Physics

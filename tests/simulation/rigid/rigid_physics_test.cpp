@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/components/marker_ui_component.h"
+#include "simulation/rigid/rigid_fixture.h"
+
+namespace {
+
+namespace Physics = Tumbra::Physics;
+using RigidPhysics = RigidFixture;
+
+constexpr double kGravity = 981.0;  ///< units/s²
+constexpr double kStep = 1.0 / 240.0;
+
+TEST_F(RigidPhysics, ABoxDroppedOnATriangleGroundComesToRestOnIt) {
+    ground("floor", 200.0);
+    const entity box = boxMarker("box", at(Vector3d(0, 40, 0)), Vector3d(20));
+    reset();
+    step(480);  // 2 s
+    const double settled = body(box).pose().getOrigin().y();
+    EXPECT_NEAR(settled, 10.0, 0.5) << "on the ground, sunk no deeper than a margin";
+    double lowest = settled, highest = settled;
+    for (int i = 0; i < 120; ++i) {
+        step(1);
+        lowest = std::min(lowest, body(box).pose().getOrigin().y());
+        highest = std::max(highest, body(box).pose().getOrigin().y());
+    }
+    EXPECT_LT(highest - lowest, 0.01) << "no jitter at rest";
+}
+
+TEST_F(RigidPhysics, AKinematicBodyMovedByTargetsPushesADynamicOne) {
+    const entity pusher = boxMarker("pusher", at(Vector3d(0)), Vector3d(10));
+    const entity pushed = boxMarker("pushed", at(Vector3d(15, 0, 0)), Vector3d(10));
+    TmRegistry.get<TmRigidComponent>(pusher).kinematic = true;
+    reset();
+    Physics::Body& k = body(pusher);
+    const double speed = 100.0;  ///< units/s
+    for (int i = 1; i <= 120; ++i) {
+        k.setKinematicTarget(
+            btTransform(btQuaternion::getIdentity(), btVector3(speed * kStep * i, 0, 0)));
+        step(1, kStep, 0.0);
+    }
+    EXPECT_NEAR(k.pose().getOrigin().x(), 50.0, 1e-9) << "the targets are reached";
+    EXPECT_GT(body(pushed).pose().getOrigin().x(), 15.0 + 30.0) << "pushed ahead of it";
+    EXPECT_GE(body(pushed).pose().getOrigin().x() - k.pose().getOrigin().x(), 9.0)
+        << "never inside it";
+}
+
+TEST_F(RigidPhysics, DampingDividesTheVelocitiesByOnePlusDtTimesTheCoefficient) {
+    const entity marker = boxMarker("box", at(Vector3d(0)), Vector3d(1));
+    reset();
+    Physics::Body& b = body(marker);
+    b.setDamping(2.0, 3.0);
+    b.rigid().setLinearVelocity(btVector3(100, 0, 0));
+    b.rigid().setAngularVelocity(btVector3(0, 0, 4));
+    const double h = 1.0 / 60.0;
+    step(10, h, 0.0);
+    EXPECT_NEAR(b.rigid().getLinearVelocity().x(), 100.0 / std::pow(1.0 + 2.0 * h, 10), 1e-9);
+    EXPECT_NEAR(b.rigid().getAngularVelocity().z(), 4.0 / std::pow(1.0 + 3.0 * h, 10), 1e-9);
+
+    b.setDamping(-1.0, -1.0);  // the marker's air density -1 times a coefficient
+    EXPECT_EQ(b.linearDamping(), 0.0);
+    const btVector3 before = b.rigid().getLinearVelocity();
+    step(10, h, 0.0);
+    EXPECT_NEAR((b.rigid().getLinearVelocity() - before).length(), 0.0, 1e-9)
+        << "a negative coefficient counts as 0";
+}
+
+TEST_F(RigidPhysics, AnOffsetShapeGivesABodyThatTurnsAboutItsCentreOfMass) {
+    const entity marker = boxMarker("offset", at(Vector3d(0, 0, 0)), Vector3d(2));
+    TmRegistry.get<TmGeometryDescriptionComponent>(marker).offset = Vector3d(0, 5, 0);
+    reset();
+    Physics::Body& b = body(marker);
+    EXPECT_NEAR((b.centerOfMass().getOrigin() - btVector3(0, 5, 0)).length(), 0.0, 1e-9);
+    b.rigid().setAngularVelocity(btVector3(0, 0, M_PI));  // half a turn per second
+    step(240, kStep, 0.0);
+    EXPECT_NEAR((b.rigid().getCenterOfMassPosition() - btVector3(0, 5, 0)).length(), 0.0, 1e-9);
+    EXPECT_NEAR((b.pose().getOrigin() - btVector3(0, 10, 0)).length(), 0.0, 1e-6)
+        << "its own origin went half way round the centre";
+}
+
+/// A box sliding down a slope of tan 0.5 for 0.5 s: d = g (sin - mu cos) t² / 2.
+TEST_F(RigidPhysics, FrictionCombineModesAreMeasuredOnASlope) {
+    struct Case {
+        const char* name;
+        int mode;
+        double mu;  ///< of box 0.2 and ground 0.4
+    };
+    const std::vector<Case> cases = {
+        {"average", 0, 0.3}, {"min", 1, 0.2}, {"multiply", 2, 0.08}, {"max", 3, 0.4}};
+    const double angle = std::atan(0.5);
+    const Tumbra::Math::Quaterniond tilt = glm::angleAxis(angle, Vector3d(0, 0, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        solver = make(TmArchetype::kSolver, "rSolver");
+        const entity slope = ground("slope", 2000.0, tilt);
+        TmRegistry.get<TmRigidComponent>(slope).friction = 0.4f;
+        Matrix4d rest = Matrix4d(glm::mat3_cast(tilt));
+        rest[3] = Tumbra::Math::Vector4d(tilt * Vector3d(0, 5.0, 0), 1.0);
+        const entity box = boxMarker("box", rest, Vector3d(10));
+        auto& rigid = TmRegistry.get<TmRigidComponent>(box);
+        rigid.friction = 0.2f;
+        rigid.frictionCombineMode = c.mode;
+        reset();
+        const btVector3 start = body(box).pose().getOrigin();
+        const double t = 0.5;
+        step(static_cast<int>(t / kStep));
+        const double slid = (body(box).pose().getOrigin() - start).length();
+        const double expected = 0.5 * kGravity * (std::sin(angle) - c.mu * std::cos(angle)) * t * t;
+        EXPECT_NEAR(slid, expected, 0.05 * expected + 0.5) << "mu " << c.mu;
+    }
+}
+
+/// A sphere touches the ground at one contact point, one spring.
+TEST_F(RigidPhysics, ASoftContactSettlesAtThePenetrationItsStiffnessPredicts) {
+    ground("floor", 200.0);
+    std::vector<entity> spheres;
+    for (const double x : {-50.0, 50.0}) {
+        spheres.push_back(boxMarker(x < 0 ? "hard" : "soft", at(Vector3d(x, 10, 0)), Vector3d(1)));
+        auto& d = TmRegistry.get<TmGeometryDescriptionComponent>(spheres.back());
+        d.type = static_cast<std::int16_t>(TmGeometryType::kSphere);
+        d.radius = 10.0f;
+    }
+    reset();
+    Physics::Body& soft = body(spheres[1]);
+    const double k = soft.mass() * kGravity / 0.4;  ///< force per unit: 0.4 units deep
+    soft.setContactSpring(k, 2.0 * std::sqrt(k * soft.mass()), false);
+    step(960);
+    const double sunk = body(spheres[0]).pose().getOrigin().y() - soft.pose().getOrigin().y();
+    EXPECT_NEAR(sunk, 0.4, 0.04) << "m g / k for " << soft.mass() << " kg";
+}
+
+TEST_F(RigidPhysics, ABodySwitchedKinematicAndBackKeepsItsMassAndInertia) {
+    const entity marker = boxMarker("box", at(Vector3d(0, 0, 0)), Vector3d(2, 4, 6));
+    reset();
+    Physics::Body& b = body(marker);
+    const double mass = b.mass();
+    const btVector3 inertia = b.massSpaceInertia();
+    b.setKinematic(true);
+    EXPECT_TRUE(b.isKinematic());
+    EXPECT_EQ(b.mass(), 0.0) << "infinite while kinematic";
+    step(10);
+    EXPECT_EQ(b.pose().getOrigin().y(), 0.0) << "gravity does not move it";
+    b.setKinematic(false);
+    EXPECT_FALSE(b.isKinematic());
+    EXPECT_DOUBLE_EQ(b.mass(), mass);
+    EXPECT_NEAR((b.massSpaceInertia() - inertia).length(), 0.0, 1e-9 * inertia.length());
+    step(10);
+    EXPECT_LT(b.pose().getOrigin().y(), 0.0) << "it falls again";
+    EXPECT_EQ(scene().world().getNumCollisionObjects(), 1);
+}
+
+TEST_F(RigidPhysics, ABodyBelowItsThresholdSleepsAfterItsWakeCounterAndWakesWhenHit) {
+    ground("floor", 200.0);
+    const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
+    const entity falling = boxMarker("falling", at(Vector3d(0, 400, 0)), Vector3d(5));
+    TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;  // 10 units/s
+    reset();
+    Physics::Body& b = body(resting);
+    b.setWakeCounter(0.5);
+    step(96);  // 0.4 s
+    EXPECT_FALSE(b.isSleeping()) << "still counting down";
+    step(72);  // 0.7 s
+    EXPECT_TRUE(b.isSleeping()) << "asleep after its counter";
+    step(60);  // the falling box arrives and bounces off
+    EXPECT_FALSE(b.isSleeping()) << "woken by the hit, the falling box at "
+                                 << body(falling).pose().getOrigin().y() << " state "
+                                 << b.rigid().getActivationState();
+}
+
+}  // namespace
