@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Third-party headers only in the layer that owns them: Bullet in simulation/bullet/,
-# Eigen in wbc/, GL and EGL in render/, Python and pybind11 in python/. The
-# include paths already keep most of them out; GL and pybind11 live in the
-# system's own include folder, which every layer sees.
+# Third-party headers only in the layer that owns them: Bullet in
+# simulation/bullet/, Eigen in wbc/, GL, EGL and Embree in render/, Python and
+# pybind11 in python/. The include paths already keep most of them out; GL,
+# Embree and pybind11 live in the system's own include folder, which every
+# layer sees. The render back end (render/backend/) stays free of GL: it
+# reaches the graphics layer through its driver.
 set -euo pipefail
 cd "$1"
 status=0
@@ -20,4 +22,11 @@ check 'btBullet|Bullet[A-Za-z0-9]*/|LinearMath/|HACD|hacd' simulation/bullet
 check 'Eigen/|unsupported/Eigen' wbc
 check 'GL/|GLES[0-9]*/|EGL/|KHR/|epoxy/|glad/' render
 check 'Python\.h|pybind11/' python
+check 'embree3/' render
+found=$(git ls-files -- 'render/backend/*' | xargs -r grep -nE "^\s*#\s*include\s*[<\"](GL/|GLES[0-9]*/|EGL/|KHR/|render/opengl/)" || true)
+if [ -n "$found" ]; then
+    echo "GL in render/backend/:"
+    echo "$found"
+    status=1
+fi
 exit $status

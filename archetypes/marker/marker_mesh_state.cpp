@@ -10,14 +10,13 @@ namespace Tumbra {
 
 namespace {
 
-constexpr std::int16_t kSphere = 1;
 constexpr float kSmallestRadius = 1e-9f;  ///< scene units
 
 }  // namespace
 
 void TmMarker::computeMeshState(ecs::entity entity) {
     TmGeometryDescriptionComponent description;
-    description.type = kSphere;
+    description.type = TmGeometryType::kSphere;
     description.radius =
         std::max(static_cast<float>(Host::getInterface()->getLinear(entity, "shapeRadius")),
                  kSmallestRadius);

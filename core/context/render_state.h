@@ -90,4 +90,6 @@ struct TmRenderStateComponent {
     bool drawMotionBlur = true;
     bool drawViewportGrid = true;  ///< copied from the viewport's settings
     bool drawAnimation = false;
+
+    friend bool operator==(const TmRenderStateComponent&, const TmRenderStateComponent&) = default;
 };

@@ -167,7 +167,10 @@ TM_API void setInterface(Interface* host);
 /// The current object; null before the first `setInterface`.
 TM_API Interface* getInterface();
 
-/// Applies an option that other singletons mirror, then emits `TmOptionSetEvent`.
+/// Applies an option that other singletons mirror, marks the viewport grid
+/// for rebuilding after a grid option ("drawGrid", "gridSubdivisions",
+/// "gridSpacing", "gridColorR", "gridColorG", "gridColorB"), then emits
+/// `TmOptionSetEvent`. Defined with the default hooks, beside the renderer.
 void onOptionChanged(const std::string& key);
 
 }  // namespace Tumbra::Host

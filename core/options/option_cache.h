@@ -135,4 +135,6 @@ struct TmOptionCache {
     std::string getValue(const std::string& key, const char* defaultValue) const {
         return getValue(key, std::string(defaultValue));
     }
+
+    friend bool operator==(const TmOptionCache&, const TmOptionCache&) = default;
 };

@@ -27,6 +27,10 @@ TmRenderStateComponent::DrawAPI* getAPI() {
     return &TmGlobals->get<TmRenderStateComponent>().api;
 }
 
+std::uint16_t getShadowMode() {
+    return TmGlobals->get<TmRenderStateComponent>().shadowMode;
+}
+
 std::int32_t getRenderTargetWidth() {
     return gRenderTarget.width;
 }

@@ -4,13 +4,24 @@
 
 #include "core/context/render_state.h"
 
-// The render target of the back end: the size the renderer's own framebuffers
-// have, and its split into screen tiles for the compute passes.
+// What the passes read of the render target and the render state: the size
+// the renderer's own framebuffers have, its split into screen tiles for the
+// compute passes, the DrawAPI and the shadow mode.
 namespace Tumbra::Renderer3D::Backend {
 
 /// The `api` field at the head of the render state (kOpenGL4 and kWebGL2
 /// select the pass variants); the render state must exist.
 TmRenderStateComponent::DrawAPI* getAPI();
+
+/// True for the two DrawAPIs that draw, kOpenGL4 and kWebGL2.
+constexpr bool isDrawingApi(TmRenderStateComponent::DrawAPI api) {
+    return api == TmRenderStateComponent::DrawAPI::kOpenGL4 ||
+           api == TmRenderStateComponent::DrawAPI::kWebGL2;
+}
+
+/// The frame's shadow mode (the render state's): 0 none, 1 cascaded shadow
+/// maps, 2 ray traced.
+std::uint16_t getShadowMode();
 
 /// The render-target width and height in pixels; 1 x 1 until set.
 std::int32_t getRenderTargetWidth();

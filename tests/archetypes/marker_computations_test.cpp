@@ -95,7 +95,7 @@ TEST_F(MarkerComputations, TheInitialStateClampsWhatItReads) {
          },
          [&](entity e) { return rigid(e).linearDamping; }, 6.0},
         {"density is custom", [](TmPropertyBlock&) {},
-         [&](entity e) { return rigid(e).densityType; }, 6.0},
+         [&](entity e) { return double(rigid(e).densityType); }, 6.0},
         {"driveSpringType 0 is a force spring",
          [](TmPropertyBlock& b) { b.setEnum("driveSpringType", 0); },
          [](entity e) { return TmRegistry.get<TmDriveComponent>(e).acceleration; }, 0.0},
@@ -201,7 +201,7 @@ TEST_F(MarkerComputations, TheMeshStandInIsASphereOfTheRadius) {
     block(marker).setLinear("shapeRadius", -2.0);
     get<TmMeshChangedComponent>(marker) = {false, false};
     TmMarker::computeMeshState(marker);
-    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).type, 1);
+    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).type, TmGeometryType::kSphere);
     EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).radius, 1e-9f);
     EXPECT_TRUE(get<TmMeshChangedComponent>(marker).physics);
     EXPECT_TRUE(get<TmMeshChangedComponent>(marker).render);

@@ -9,6 +9,7 @@
 #include "core/host/interface.h"
 #include "core/logging/logging.h"
 #include "core/options/option_cache.h"
+#include "render/backend/ground_grid.h"
 
 // The default option hooks read and write TmOptionCache.
 
@@ -18,6 +19,12 @@ namespace {
 
 TmOptionCache& cache() {
     return TmGlobals->get<TmOptionCache>();
+}
+
+/// The options the viewport's ground grid is built from.
+bool isGridOption(const std::string& key) {
+    return key == "drawGrid" || key == "gridSubdivisions" || key == "gridSpacing" ||
+           key == "gridColorR" || key == "gridColorG" || key == "gridColorB";
 }
 
 /// Stores the value and announces it; a key the cache does not know is
@@ -42,6 +49,7 @@ void onOptionChanged(const std::string& key) {
             static_cast<TmEvaluatorHint>(static_cast<std::uint16_t>(cache().evaluatorHint));
     if (key == "evaluationMode")
         context.evaluationMode = static_cast<std::uint16_t>(cache().evaluationMode);
+    if (isGridOption(key)) Renderer3D::Backend::setGridDirty();
     TmEmit<TmOptionSetEvent>(key);
 }
 

@@ -1,0 +1,185 @@
+#include "render/backend/frame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/context/registry.h"
+#include "core/context/render_state.h"
+#include "render/backend/batching.h"
+#include "render/backend/culling.h"
+#include "render/backend/driver.h"
+#include "render/backend/frame_state.h"
+#include "render/backend/ground_grid.h"
+#include "render/backend/immediate/builtin_meshes.h"
+#include "render/backend/immediate/immediate.h"
+#include "render/backend/meshes.h"
+#include "render/backend/raytracing/scene_bvh.h"
+#include "render/backend/render_lists.h"
+#include "render/backend/render_target.h"
+#include "render/backend/shadow_cascades.h"
+#include "render/backend/thick_lines.h"
+
+namespace Tumbra::Renderer3D::Backend {
+
+namespace {
+
+using DrawAPI = TmRenderStateComponent::DrawAPI;
+
+struct Frame {
+    bool initialised = false;
+    ViewportData viewport;
+    LightingData lighting;
+    std::vector<Aabb> litBoxes;  ///< world boxes of the lit items, kept between frames
+};
+
+Frame gFrame;
+
+const TmRenderStateComponent& renderState() {
+    return TmGlobals->get<TmRenderStateComponent>();
+}
+
+bool reachesGraphics() {
+    return isDrawingApi(*getAPI()) && gFrame.initialised;
+}
+
+ViewportData viewportDataOf(const TmRenderStateComponent& state) {
+    return {Math::Matrix4f(state.projectionMatrix),
+            Math::Matrix4f(state.viewMatrix),
+            Math::Matrix4f(state.viewInverseMatrix),
+            Math::Matrix4f(state.projectionMatrix * state.viewMatrix),
+            float(state.viewportWidth),
+            float(state.viewportHeight),
+            state.depthOffset};
+}
+
+LightingData lightingDataOf(const TmRenderStateComponent& state) {
+    return {state.lightAmbientStrength, state.lightDiffuseStrength, state.lightSpecularStrength,
+            state.lightDirection,       state.lightColor,           float(state.lightSize)};
+}
+
+/// The render target covers the host's window (or the viewport, when the
+/// window is smaller or unknown), so that every viewport of the window fits.
+void fitRenderTarget(const TmRenderStateComponent& state) {
+    setRenderTargetSize(std::max(state.windowWidth, state.viewportWidth),
+                        std::max(state.windowHeight, state.viewportHeight));
+}
+
+void resolveImmediateMeshes(RenderLists& lists) {
+    Immediate::resolveBuiltInMeshes(lists.shaded);
+    Immediate::resolveBuiltInMeshes(lists.wireframe);
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        Immediate::resolveBuiltInMeshes(lists.outlines[layer]);
+        Immediate::resolveBuiltInMeshes(lists.immediateFilled[layer]);
+        Immediate::resolveBuiltInMeshes(lists.immediateFilledTransparent[layer]);
+    }
+}
+
+}  // namespace
+
+TmStatus init(void*) {
+    Driver& graphics = driver();
+    // Without the context's functions the graphics layer's start says so.
+    const bool context = graphics.loadFunctions();
+    if (context) {
+        graphics.storeHostFramebufferHandle();
+        graphics.backupGPUState();
+        graphics.storeHostInternalFormats(false);
+    }
+    gFrame.initialised = graphics.init() == 0;
+    Immediate::ensureBuiltInMeshes();
+    if (context) graphics.restoreGPUState();
+    return gFrame.initialised ? TmStatus::kSuccess : TmStatus::kFailure;
+}
+
+TmStatus destroy() {
+    const int released = isDrawingApi(*getAPI()) ? driver().destroy() : 0;
+    gFrame.initialised = false;
+    clearFrame();
+    releaseMeshes();
+    releaseGrid();
+    clearFrameStates();
+    Raytracing::clearScene();
+    Immediate::releaseBuiltInMeshes();
+    Immediate::clear();
+    return released == 0 ? TmStatus::kSuccess : TmStatus::kFailure;
+}
+
+bool isInitialised() {
+    return gFrame.initialised;
+}
+
+void prepareFrame() {
+    const TmRenderStateComponent& state = renderState();
+    RenderLists& lists = renderLists();
+    gFrame.viewport = viewportDataOf(state);
+    gFrame.lighting = lightingDataOf(state);
+    fitRenderTarget(state);
+    if (reachesGraphics()) {
+        prepareGrid();
+        Immediate::ensureBuiltInMeshes();
+    }
+    resolveImmediateMeshes(lists);
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        sortRenderItemsByMeshIndex(lists.immediateFilled[layer]);
+        sortRenderItemsByMeshIndex(lists.immediateFilledTransparent[layer]);
+    }
+    prepareLineVertices();
+
+    const std::uint64_t scene = sceneFingerprint();
+    recordFrameState(scene);
+
+    // Every lit item casts shadows; the visible ones are drawn.
+    std::swap(lists.shaded, lists.allShaded);
+    std::vector<Aabb>& litBoxes = gFrame.litBoxes;
+    litBoxes.clear();
+    for (const RenderItem& item : lists.allShaded)
+        litBoxes.push_back(worldBoundsOf(item, litMeshSpace()));
+    prepareShadowCascades(lists.allShaded, litBoxes);
+    if (state.shadowMode == 2 && state.api == DrawAPI::kOpenGL4)
+        Raytracing::prepareScene(lists.allShaded, scene);
+
+    const Frustum frustum = frustumOf(state.projectionMatrix * state.viewMatrix);
+    copyVisible(lists.allShaded, litBoxes, frustum, lists.shaded);
+    cullFrame(frustum);
+}
+
+void clearFrame() {
+    clearRenderLists();
+    clearLineVertices();
+    clearShadowCascades();
+}
+
+void renderFrame() {
+    prepareFrame();
+    if (reachesGraphics()) driver().renderFrame();
+    clearFrame();
+}
+
+TmStatus renderToChar(std::vector<unsigned char>& bytes, std::int32_t& width,
+                      std::int32_t& height) {
+    const TmRenderStateComponent& state = renderState();
+    width = state.viewportWidth;
+    height = state.viewportHeight;
+    if (!reachesGraphics()) return TmStatus::kFailure;
+    renderFrame();
+    bytes = driver().saveFramebufferToChar(width, height);
+    return TmStatus::kSuccess;
+}
+
+void backupHostState() {
+    if (reachesGraphics()) driver().backupGPUState();
+}
+
+void restoreHostState() {
+    if (reachesGraphics()) driver().restoreGPUState();
+}
+
+const ViewportData& getViewportData() {
+    return gFrame.viewport;
+}
+
+const LightingData& getLightingData() {
+    return gFrame.lighting;
+}
+
+}  // namespace Tumbra::Renderer3D::Backend

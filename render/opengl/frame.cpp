@@ -1,0 +1,7 @@
+#include "render/opengl/frame.h"
+
+namespace Tumbra::Renderer3D::OpenGL {
+
+void renderFrame() {}
+
+}  // namespace Tumbra::Renderer3D::OpenGL
