@@ -29,10 +29,10 @@
 //         };
 //     };
 //
-// - A field's name is the member's own name. The tests check it, each name
-//   once and each range against the default, for every written component and
-//   for those listed in tests/core/components/field_table_test.cpp: add the
-//   new component there.
+// - A field's name is the member's own name. The tests check that, each
+//   name once, and each range of a writable field against its default, for
+//   every written component and for every component listed in
+//   tests/core/components/field_table_test.cpp: add a new component there.
 // - The fields the scene file writes stand first, in the order it writes
 //   them; the fields it leaves out follow, marked unsaved().
 // - Units and ranges are those the component's doc lines give; leave them out

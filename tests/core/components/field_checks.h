@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ concept GlmValue = requires(const T& v) {
     T::length();
     v[0];
 };
+
+/// A struct of its own, such as a list's element: compared whole, not field
+/// by field.
+template <typename T>
+concept Record = std::is_class_v<T> && !GlmValue<T> && !std::ranges::range<T>;
 
 template <typename T>
 concept GlmNumbers = GlmValue<T> && std::is_arithmetic_v<std::remove_cvref_t<decltype(T{}[0])>>;
@@ -64,6 +70,8 @@ std::string describe(const T& value) {
                              value.force;
                          }) {
         out << "point(" << describe(value.position) << ", " << describe(value.force) << ")";
+    } else if constexpr (Record<T>) {
+        out << "{...}";
     } else if constexpr (GlmValue<T>) {
         out << "(";
         for (int i = 0; i < T::length(); ++i) out << (i ? ", " : "") << describe(value[i]);
@@ -116,12 +124,17 @@ T distinct(std::size_t seed) {
                              v.force;
                          }) {
         return {distinct<Math::Vector3d>(seed), distinct<Math::Vector3d>(seed + 1)};
+    } else if constexpr (Record<T>) {
+        return T{};
     } else {
+        using Element = std::remove_cvref_t<decltype(*std::ranges::begin(std::declval<T&>()))>;
+        // Lists of records differ in their lengths (members lie 8 bytes or
+        // more apart).
         T list{};
-        if constexpr (requires { list.push_back({}); }) list.resize(2);
+        if constexpr (requires { list.push_back({}); })
+            list.resize(Record<Element> ? 1 + seed / 8 % 7 : 2);
         std::size_t i = 0;
-        for (auto& element : list)
-            element = distinct<std::remove_cvref_t<decltype(element)>>(seed + 100 * ++i);
+        for (auto& element : list) element = distinct<Element>(seed + 100 * ++i);
         return list;
     }
 }
@@ -173,7 +186,8 @@ constexpr std::string_view memberName() {
 }
 
 /// Every field named as its member, no name twice, every range on a number
-/// (or a vector of numbers) and holding the default value.
+/// (or a vector of numbers) and holding the default value unless the field
+/// is read-only (computed: its default may stand for "not yet computed").
 template <TmHasFieldTable C>
 ::testing::AssertionResult consistentTable() {
     std::string problems;
@@ -207,7 +221,7 @@ template <TmHasFieldTable C>
         } else {
             problems += "\"" + std::string(field.name) + "\" has a range but is no number; ";
         }
-        if (!holds)
+        if (!holds && !field.isReadOnly())
             problems += "\"" + std::string(field.name) + "\" defaults to " +
                         describe(defaults.*field.member) + ", outside [" +
                         describe(field.range.min) + ", " + describe(field.range.max) + "]; ";

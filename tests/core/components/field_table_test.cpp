@@ -3,33 +3,52 @@
 #include <string>
 #include <vector>
 
+#include "core/components/camera_component.h"
+#include "core/components/camera_target_component.h"
+#include "core/components/change_flags.h"
+#include "core/components/children_component.h"
+#include "core/components/clip_component.h"
 #include "core/components/collision_group_component.h"
 #include "core/components/color_component.h"
 #include "core/components/com_component.h"
 #include "core/components/contact_point_info.h"
 #include "core/components/convex_decomposition_component.h"
 #include "core/components/convex_mesh_component.h"
+#include "core/components/culled_component.h"
+#include "core/components/current_frame.h"
+#include "core/components/default_characters_component.h"
 #include "core/components/distance_joint_component.h"
 #include "core/components/distance_joint_ui_component.h"
+#include "core/components/dof_indices_component.h"
 #include "core/components/drawable_changed_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/drive_component.h"
+#include "core/components/export_component.h"
 #include "core/components/export_message_component.h"
 #include "core/components/field_component.h"
+#include "core/components/fields_component.h"
 #include "core/components/fixed_joint_component.h"
 #include "core/components/fixed_joint_ui_component.h"
 #include "core/components/geometry_description_component.h"
 #include "core/components/group_ui_component.h"
 #include "core/components/hull_component.h"
+#include "core/components/input_meshes.h"
 #include "core/components/joint_animation.h"
 #include "core/components/joint_component.h"
+#include "core/components/kinematic_component.h"
 #include "core/components/limit_component.h"
+#include "core/components/limit_ui_component.h"
 #include "core/components/lod_component.h"
+#include "core/components/marker_drawables.h"
 #include "core/components/marker_ui_component.h"
+#include "core/components/members_dirty.h"
 #include "core/components/mesh_component.h"
+#include "core/components/note_component.h"
+#include "core/components/note_event_lists.h"
 #include "core/components/order_component.h"
 #include "core/components/origin_component.h"
 #include "core/components/parent_component.h"
+#include "core/components/physics_lifecycle.h"
 #include "core/components/pin_joint_component.h"
 #include "core/components/pivot_component.h"
 #include "core/components/rest_component.h"
@@ -37,11 +56,15 @@
 #include "core/components/rigid_state_component.h"
 #include "core/components/root_component.h"
 #include "core/components/scale_component.h"
+#include "core/components/selectable_component.h"
 #include "core/components/solver_component.h"
+#include "core/components/solver_drawable_component.h"
 #include "core/components/solver_ui_component.h"
+#include "core/components/tapered_capsule_component.h"
 #include "core/components/time_component.h"
 #include "core/components/track_component.h"
 #include "core/components/transform_component.h"
+#include "core/components/viewport_component.h"
 #include "core/context/linear_unit.h"
 #include "core/context/name_component.h"
 #include "tests/core/components/field_checks.h"
@@ -50,21 +73,32 @@ namespace {
 
 using namespace Tumbra;
 
-// Every component of core/components and the context records with a table.
+// Every component of core/components and the context records with a table;
+// a new component goes here.
 template <typename C>
 class ComponentFieldTable : public ::testing::Test {};
 using Components = ::testing::Types<
+    TmCameraComponent, TmCameraTargetComponent, TmChildrenComponent, TmClipComponent,
     TmCollisionGroupComponent, TmCollisionGroupUIComponent, TmColorComponent, TmComComponent,
-    TmContactPointInfo, TmConvexDecompositionComponent, TmConvexMeshComponent,
-    TmDistanceJointComponent, TmDistanceJointUIComponent, TmDrawableChangedComponent,
-    TmDrawableComponent, TmDriveComponent, TmExportMessageComponent, TmFieldComponent,
-    TmFixedJointComponent, TmFixedJointUIComponent, TmGeometryDescriptionComponent,
-    TmGroupUIComponent, TmHullComponent, TmJointAnimation, TmJointComponent, TmLimitComponent,
-    TmLodComponent, TmMarkerUIComponent, TmMeshComponent, TmOrderComponent, TmOriginComponent,
-    TmParentComponent, TmPinJointComponent, TmPinJointUIComponent, TmPivotComponent,
-    TmRestComponent, TmRigidComponent, TmRigidStateComponent, TmRootComponent, TmScaleComponent,
-    TmSolverComponent, TmSolverUIComponent, TmTimeComponent, TmTrackComponent, TmTransformComponent,
-    TmLinearUnit, TmNameComponent>;
+    TmConstraintDrawableComponent, TmContactPointInfo, TmConvexDecompositionComponent,
+    TmConvexMeshComponent, TmCookConvexMeshComponents, TmCulledComponent, TmCurrentFrame,
+    TmDefaultCharactersComponent, TmDistanceJointComponent, TmDistanceJointUIComponent,
+    TmDofIndicesComponent, TmDrawableChangedComponent, TmDrawableComponent, TmDriveComponent,
+    TmDriveDrawableComponent, TmExportComponent, TmExportMessageComponent, TmFieldComponent,
+    TmFieldsComponent, TmFieldsDrawableComponent, TmFixedJointComponent, TmFixedJointUIComponent,
+    TmGeometryDescriptionComponent, TmGroupUIComponent, TmHardMeshComponent, TmHullComponent,
+    TmInputMeshComponent, TmInstrumentEvents, TmJointAnimation, TmJointChangedComponent,
+    TmJointComponent, TmKinematicComponent, TmLimitComponent, TmLimitDrawableComponent,
+    TmLimitUIComponent, TmLodComponent, TmMarkerUIComponent, TmMembersDirty, TmMeshChangedComponent,
+    TmMeshComponent, TmNoteComponent, TmOrderComponent, TmOriginComponent, TmParentComponent,
+    TmPhysicsNotDestroyed, TmPhysicsNotInitialised, TmPinJointComponent, TmPinJointUIComponent,
+    TmPivotComponent, TmRenderDrawableComponent, TmRestComponent, TmRigidComponent,
+    TmRigidStateComponent, TmRootComponent, TmRootsComponent, TmScaleComponent,
+    TmSceneRenderComponent, TmSelectableComponent, TmSolverComponent, TmSolverDrawableComponent,
+    TmSolverUIComponent, TmTaperedCapsuleComponent, TmTimeComponent, TmTrackComponent,
+    TmTransformComponent, TmViewportComponent, TmLinearUnit, TmNameComponent,
+    TmScaleChangedComponent, TmNewSceneComponent, TmBufferChangedComponent,
+    TmFieldsChangedComponent, TmRootChangedComponent, TmSolverChangedComponent>;
 TYPED_TEST_SUITE(ComponentFieldTable, Components);
 
 TYPED_TEST(ComponentFieldTable, NamesMembersOnceAndRangesHoldTheDefaults) {
