@@ -13,7 +13,7 @@ packages=(
   libstb-dev libtinyobjloader-dev
   zlib1g-dev libminizip-dev
   libembree-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   libegl-dev libegl1-mesa-dev libgl-dev libgles-dev libgbm-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   graphviz

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Third-party headers only in the layer that owns them: Bullet in
 # simulation/bullet/, Eigen in wbc/, GL, EGL and Embree in render/, Python and
-# pybind11 in python/. The include paths already keep most of them out; GL,
-# Embree and pybind11 live in the system's own include folder, which every
-# layer sees. The render back end (render/backend/) stays free of GL: it
-# reaches the graphics layer through its driver.
+# pybind11 in python/, libcurl in python/https/. The include paths already keep
+# most of them out; GL, Embree, pybind11 and libcurl live in the system's own
+# include folder, which every layer sees. The render back end (render/backend/)
+# stays free of GL: it reaches the graphics layer through its driver.
 set -euo pipefail
 cd "$1"
 status=0
@@ -29,4 +29,5 @@ if [ -n "$found" ]; then
     echo "$found"
     status=1
 fi
+check 'curl/' python/https
 exit $status

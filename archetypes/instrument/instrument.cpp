@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "archetypes/common/host_reads.h"
 #include "archetypes/common/start_state.h"
-#include "archetypes/timeline/track_settings.h"
 #include "core/host/interface.h"
 #include "scene/connections/membership.h"
 
@@ -12,7 +12,7 @@ namespace Tumbra {
 TmStatus TmInstrument::compute(ecs::entity entity, TmProperty* property,
                                Host::Interface* host) const {
     return StartState::compute(property, [&] {
-        Timeline::pullMembers(entity, *host);
+        Reads::pullMembers(*host, entity);
         const std::string typeName = host->getString(entity, "typeName");
         TmInstrumentEvents& gathered = TmRegistry.replace<TmInstrumentEvents>(entity);
         for (const ecs::entity track :

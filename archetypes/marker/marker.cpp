@@ -1,11 +1,10 @@
 #include "archetypes/marker/marker.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "archetypes/common/flags.h"
+#include "archetypes/common/scale.h"
 #include "core/components/change_flags.h"
 #include "core/components/children_component.h"
 #include "core/components/color_component.h"
@@ -57,8 +56,6 @@
 namespace Tumbra {
 
 namespace {
-
-constexpr double kSmallestScale = 0.0001;
 
 bool isGeometryInput(const std::string& property) {
     return property == "inputGeometry" || property == "hardGeometry";
@@ -128,12 +125,7 @@ void TmMarker::onPropertyDisconnected(TmPropertyDisconnectedEvent event) const {
 void onScaleChanged(ecs::registry& registry, ecs::entity entity) {
     if (entity != TmArchetype::kMarker) return;
     TmScaleComponent& scale = registry.get<TmScaleComponent>(entity);
-    const Math::Vector3d& s = scale.value;
-    scale.matrix = Math::Matrix4d(1.0);
-    for (int axis = 0; axis < 3; ++axis) {
-        scale.matrix[axis][axis] = s[axis];
-        scale.absolute[axis] = std::max(std::abs(s[axis]), kSmallestScale);
-    }
+    scale = Scale::fromValue(scale.value);
     const ecs::entity solver = registry.get<TmSceneComponent>(entity).entity;
     if (registry.valid(solver) && registry.all_of<TmDrawableChangedComponent>(solver))
         Flags::raise<TmDrawableChangedComponent>(solver);

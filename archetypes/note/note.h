@@ -35,7 +35,8 @@ class TmNote final
 
 public:
     /// The components above, the body kinematic and not colliding, the shape
-    /// a sphere of radius 1, then the physics slots (NotePhysics).
+    /// a sphere of radius 1, then its end-effector record and joint slot
+    /// (NotePhysics).
     ecs::entity create(const std::string& name) const override;
     /// For "startState": the note's properties into its TmNoteComponent
     /// (whether enabled or not; "color" is not read); stores 0, kSuccess.

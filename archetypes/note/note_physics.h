@@ -7,10 +7,8 @@
 namespace Tumbra::NotePhysics {
 
 /// The last step of a note's creation: the end-effector record of the
-/// whole-body control (Tumbra::TmEndEffectorComponent, with the end-effector
-/// archetype) and the physics world's empty joint slot
-/// (Tumbra::PhysXSystem::postConstructor, with the physics world). Adds
-/// nothing until those land; they fill this function in.
+/// whole-body control (Tumbra::TmEndEffectorComponent, defaults), then the
+/// physics world's empty joint slot (Tumbra::PhysXSystem::postConstructor).
 void postConstructor(ecs::entity note);
 
 }  // namespace Tumbra::NotePhysics

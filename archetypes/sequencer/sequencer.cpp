@@ -14,7 +14,7 @@ namespace Tumbra {
 namespace {
 
 std::uint64_t topologyRevision() {
-    return TmGlobals->get<TmDependencyGraph>().topologyRevision;
+    return TmGlobals->get<TmDependencyGraph>().topologyRevision();
 }
 
 bool byEntity(const _Interval& a, const _Interval& b) {

@@ -1,7 +1,7 @@
 #include "archetypes/timeline/animation_clip.h"
 
+#include "archetypes/common/host_reads.h"
 #include "archetypes/common/start_state.h"
-#include "archetypes/timeline/track_settings.h"
 #include "core/host/interface.h"
 #include "scene/archetype/common.h"
 
@@ -10,7 +10,7 @@ namespace Tumbra {
 TmStatus TmAnimationClip::compute(ecs::entity entity, TmProperty* property,
                                   Host::Interface* host) const {
     return StartState::compute(property, [&] {
-        Timeline::pullMembers(entity, *host);
+        Reads::pullMembers(*host, entity);
         if (!Common::isEnabledInUi(entity)) return false;
         TmRegistry.get<TmColorComponent>(entity).value = host->getColor(entity, "color");
         return true;

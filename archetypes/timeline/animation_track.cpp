@@ -1,5 +1,6 @@
 #include "archetypes/timeline/animation_track.h"
 
+#include "archetypes/common/host_reads.h"
 #include "archetypes/common/start_state.h"
 #include "archetypes/timeline/track_settings.h"
 #include "scene/archetype/common.h"
@@ -9,7 +10,7 @@ namespace Tumbra {
 TmStatus TmAnimationTrack::compute(ecs::entity entity, TmProperty* property,
                                    Host::Interface* host) const {
     return StartState::compute(property, [&] {
-        Timeline::pullMembers(entity, *host);
+        Reads::pullMembers(*host, entity);
         if (!Common::isEnabledInUi(entity)) return false;
         Timeline::refreshTrack(entity, *host);
         return true;

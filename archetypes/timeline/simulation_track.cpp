@@ -1,5 +1,6 @@
 #include "archetypes/timeline/simulation_track.h"
 
+#include "archetypes/common/host_reads.h"
 #include "archetypes/common/start_state.h"
 #include "archetypes/timeline/track_settings.h"
 #include "scene/connections/membership.h"
@@ -9,7 +10,7 @@ namespace Tumbra {
 TmStatus TmSimulationTrack::compute(ecs::entity entity, TmProperty* property,
                                     Host::Interface* host) const {
     return StartState::compute(property, [&] {
-        Timeline::pullMembers(entity, *host);
+        Reads::pullMembers(*host, entity);
         Timeline::refreshTrack(entity, *host);
         TmTrackEvents& events = TmRegistry.replace<TmTrackEvents>(entity);
         for (const ecs::entity clip :

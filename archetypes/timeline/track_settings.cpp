@@ -7,10 +7,6 @@
 
 namespace Tumbra::Timeline {
 
-void pullMembers(ecs::entity owner, Host::Interface& host) {
-    (void)host.getInteger(owner, "inputStart");
-}
-
 void refreshTrack(ecs::entity track, Host::Interface& host) {
     TmTrackComponent& settings = TmRegistry.get<TmTrackComponent>(track);
     settings.index = host.getInteger(track, "index");

@@ -9,9 +9,6 @@ class Interface;
 
 namespace Timeline {
 
-/// Pulls the track's member clips ("inputStart", value dropped).
-void pullMembers(ecs::entity owner, Host::Interface& host);
-
 /// The playback settings every track refreshes at its start state, in
 /// order: `index`, `muted` ("mute"), `soloed` ("solo"), `monitor` (from
 /// "record"), `loopMode` into TmTrackComponent, then the colour. `kinematic`,

@@ -75,6 +75,92 @@ void BM_BuffersReadOutput(benchmark::State& state) {
     perMarkerFrame(state);
 }
 
+/// A simulation sample of one frame: each marker's transform and body state.
+TmSimulationSample simulationSample(const std::vector<ecs::entity>& entities, double x) {
+    TmSimulationSample sample;
+    for (const ecs::entity e : entities) {
+        sample.transforms[e].matrix = Math::translationMatrix(Math::Vector3d(x, 0, 0));
+        sample.rigidStates[e].sleeping = false;
+    }
+    return sample;
+}
+
+// One frame of 100 markers, as the solver's fetch makes it: the sample built
+// marker by marker and inserted at the next index of a buffer that already
+// holds 1,000 frames.
+void BM_BuffersBuildAndInsertFrame(benchmark::State& state) {
+    const std::vector<ecs::entity> entities = markers();
+    TmSimulationBufferComponent buffer;
+    requireSuccess(Sampler::insert(buffer, simulationSample(entities, 0.0), 999));
+    std::uint64_t frame = 1'000;
+    for (auto _ : state) {
+        requireSuccess(Sampler::insert(buffer, simulationSample(entities, double(frame)), frame));
+        ++frame;
+        if (frame == 2'000) {
+            state.PauseTiming();
+            buffer.samples.resize(1'000);
+            frame = 1'000;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_BuffersBuildAndInsertFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame inserted ten frames beyond the end: nine gap samples are
+// filled with copies of it.
+void BM_BuffersInsertFrameAfterGap(benchmark::State& state) {
+    const std::vector<ecs::entity> entities = markers();
+    const TmSimulationSample sample = simulationSample(entities, 1.0);
+    for (auto _ : state) {
+        TmSimulationBufferComponent buffer;
+        requireSuccess(buffer.insert(9, &sample));
+        benchmark::DoNotOptimize(buffer.samples.data());
+        state.PauseTiming();
+        buffer = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuffersInsertFrameAfterGap)->Unit(benchmark::kMicrosecond);
+
+/// A simulation buffer that holds one frame of the markers.
+TmSimulationBufferComponent oneFrame(const std::vector<ecs::entity>& entities) {
+    TmSimulationBufferComponent buffer;
+    requireSuccess(Sampler::insert(buffer, simulationSample(entities, 1.0), 0));
+    return buffer;
+}
+
+// Every marker's transform and body state of one recorded frame, by entity.
+void BM_BuffersReadFrame(benchmark::State& state) {
+    const std::vector<ecs::entity> entities = markers();
+    const TmSimulationBufferComponent buffer = oneFrame(entities);
+    const TmSimulationSample& recorded = buffer.samples.front();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const ecs::entity e : entities) {
+            sum += recorded.transforms.find(e)->second.matrix[3][0];
+            sum += recorded.rigidStates.find(e)->second.sleeping ? 1.0 : 0.0;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BuffersReadFrame);
+
+// The same values walked in entity order, both maps side by side.
+void BM_BuffersReadFrameInEntityOrder(benchmark::State& state) {
+    const TmSimulationBufferComponent buffer = oneFrame(markers());
+    const TmSimulationSample& recorded = buffer.samples.front();
+    for (auto _ : state) {
+        double sum = 0.0;
+        const auto* body = recorded.rigidStates.begin();
+        for (const auto& [entity, transform] : recorded.transforms) {
+            sum += transform.matrix[3][0];
+            sum += (body++)->second.sleeping ? 1.0 : 0.0;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BuffersReadFrameInEntityOrder);
+
 }  // namespace
 
 BENCHMARK(BM_BuffersInsertAndReadOutput)->Unit(benchmark::kMillisecond);

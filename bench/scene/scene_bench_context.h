@@ -23,11 +23,13 @@ inline std::size_t gVisited = 0;
 
 inline TmStatus evaluate(Tumbra::Graph::NodeId node) {
     TmDependencyGraph& dg = graph();
-    const std::vector<Tumbra::Graph::NodeId> order = dg.computeEvaluationOrder(node);
+    static std::vector<Tumbra::Graph::NodeId> order;  // kept, as evaluation keeps its own
+    dg.computeEvaluationOrder(node, order);
     for (const Tumbra::Graph::NodeId id : order) {
         const auto* source = static_cast<const TmScalarProperty*>(dg.get_vertex(id).property);
-        for (const Tumbra::Graph::NodeId to : dg.validOutgoing(id))
-            static_cast<TmScalarProperty*>(dg.get_vertex(to).property)->setValue(source->value());
+        dg.forEachValidOutgoing(id, [&](Tumbra::Graph::NodeId, const _NodePayload& to) {
+            static_cast<TmScalarProperty*>(to.property)->setValue(source->value());
+        });
         dg.setClean(id);
     }
     gVisited = order.size();
@@ -44,6 +46,11 @@ inline void makeContext() {
 inline void reset() {
     TmRegistry.clear();
     graph() = TmDependencyGraph();
+}
+
+/// Marks every node clean.
+inline void cleanAll() {
+    for (const Tumbra::Graph::NodeId id : graph().dirtyNodes()) graph().setClean(id);
 }
 
 /// A new entity with a block of scalar properties named "p0", "p1", ...

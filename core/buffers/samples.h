@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
+#include "core/buffers/entity_map.h"
 #include "core/components/com_component.h"
 #include "core/components/contact_point_info.h"
 #include "core/components/distance_joint_component.h"
@@ -18,13 +18,9 @@
 #include "core/shared/enums.h"
 
 // The per-frame samples of a solver's buffers. Samples are plain values:
-// copying one copies every map deeply.
+// a copy is independent of its source, though it shares the storage of each
+// map until one of the two changes it (TmEntityMap).
 namespace Tumbra {
-
-/// A map from the entity a value belongs to (marker, piece, constraint,
-/// character or cluster) to the value.
-template <typename T>
-using TmEntityMap = std::unordered_map<ecs::entity, T>;
 
 /// The part of a sample that belongs to one cluster.
 struct TmClusterTransformSample {

@@ -15,6 +15,7 @@
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "core/util/environment.h"  // captures the environment at load
+#include "python/https/https.h"
 #include "python/python_system.h"
 #include "scene/archetype/event_routing.h"
 #include "scene/entities/defaults.h"
@@ -119,7 +120,8 @@ TmStatus Main::destroy() {
     TmRegistry.clear();
     PhysXSystem::destroy();
     (void)PythonSystem::destroy();  // always kSuccess
-    (void)Logging::destroy();       // always kSuccess
+    Https::shutdown();
+    (void)Logging::destroy();  // always kSuccess
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     return TmStatus::kSuccess;
 }

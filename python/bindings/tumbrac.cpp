@@ -6,6 +6,7 @@
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
 #include "core/version.h"
+#include "python/bindings/https.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/resources.h"
 #include "python/event_layer.h"
@@ -62,7 +63,7 @@ void body(py::module_& module) {
     module.def_submodule("logging", "Logging module");
     module.def_submodule("instrument", "");
     resources::init(module);
-    module.def_submodule("https", "Internet module");
+    https::init(module);
     module.def_submodule("imgui_ext", "ImGui extension module");
 
     module.def_submodule("archetypes", "Archetype module");

@@ -35,7 +35,7 @@ void writeCluster(std::ostream& out, const TmDependencyGraph& graph, ecs::entity
     line(out, 2, fmt::format(R"(label = "{0}";)", name));
     line(out, 2, R"(style="filled, rounded";)");
     if (const auto* block = TmRegistry.try_get<TmPropertyBlock>(entity)) {
-        for (const auto& [propertyName, property] : block->properties)
+        for (const auto& [propertyName, property] : block->properties())
             if (!graph.validIncoming(property->node).empty())
                 line(out, 2, fmt::format("{};", property->node));
     }

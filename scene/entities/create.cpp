@@ -46,7 +46,7 @@ void addSceneGraphNode(ecs::entity entity, const TmPropertyBlock& block) {
 /// The edges from every property to the properties of the entity it affects.
 void connectAffects(const std::string& name, const TmPropertyBlock& block) {
     TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-    for (const auto& [propertyName, property] : block.properties) {
+    for (const auto& [propertyName, property] : block.properties()) {
         for (const std::string& affected : property->affects) {
             if (const TmProperty* target = block.findProperty(affected))
                 TM_ASSERT(graph.connect(property->node, target->node, 1) != TmStatus::kFailure,

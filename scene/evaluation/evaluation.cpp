@@ -1,5 +1,6 @@
 #include "scene/evaluation/evaluation.h"
 
+#include <memory>
 #include <vector>
 
 #include "core/context/registry.h"
@@ -20,8 +21,8 @@ spdlog::logger& evaluationLog() {
 }
 
 /// A property that nothing computes: read-only and fed by no edge at all.
-bool isConstant(const TmDependencyGraph::Vertex& vertex) {
-    return !vertex.payload.property->hasFlag(TmPropertyFlags::kWritable) && vertex.incoming.empty();
+bool isConstant(const TmDependencyGraph& graph, Graph::NodeId node, const _NodePayload& payload) {
+    return !payload.property->hasFlag(TmPropertyFlags::kWritable) && graph.in_degree(node) == 0;
 }
 
 /// Logs what a compute answered other than kSuccess and kIgnored.
@@ -31,6 +32,28 @@ void reportStatus(TmStatus status, ecs::entity entity) {
     else
         evaluationLog().warn("Unsupported status returned from {}::compute()", entityText(entity));
 }
+
+/// The order of an evaluation, one list per depth of nested evaluations
+/// (a compute may read, and so evaluate, again), kept between pulls so that
+/// a pull allocates nothing.
+class OrderList {
+public:
+    OrderList() {
+        if (gLists.size() == gDepth)
+            gLists.push_back(std::make_unique<std::vector<Graph::NodeId>>());
+        list_ = gLists[gDepth++].get();
+    }
+    ~OrderList() { --gDepth; }
+    OrderList(const OrderList&) = delete;
+    OrderList& operator=(const OrderList&) = delete;
+
+    std::vector<Graph::NodeId>& operator*() { return *list_; }
+
+private:
+    static inline std::vector<std::unique_ptr<std::vector<Graph::NodeId>>> gLists;
+    static inline std::size_t gDepth = 0;
+    std::vector<Graph::NodeId>* list_;
+};
 
 /// "entity.property" for messages.
 std::string propertyText(ecs::entity entity, const TmProperty& property) {
@@ -47,21 +70,23 @@ TmStatus init() {
 
 TmStatus evaluate(Graph::NodeId target) {
     TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-    if (graph.dirtyNodes.empty() || !graph.isDirty(target)) return TmStatus::kClean;
-    const std::vector<Graph::NodeId> order = graph.computeEvaluationOrder(target);
+    if (graph.dirtyCount() == 0 || !graph.isDirty(target)) return TmStatus::kClean;
+    OrderList list;
+    std::vector<Graph::NodeId>& order = *list;
+    graph.computeEvaluationOrder(target, order);
     if (order.empty()) return TmStatus::kClean;
-    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyNodes.size(),
+    evaluationLog().trace("{} dirty nodes caused for {} to be evaluated", graph.dirtyCount(),
                           order.size());
 
     bool computed = false;
     for (const Graph::NodeId node : order) {
         // A compute earlier in the order may have removed the node.
-        const TmDependencyGraph::Vertex* vertex = graph.find_vertex(node);
-        if (!vertex || isConstant(*vertex) || !Graph::isValidEntity(vertex->payload.entity)) {
+        const _NodePayload* found = graph.find_payload(node);
+        if (!found || isConstant(graph, node, *found) || !Graph::isValidEntity(found->entity)) {
             graph.setClean(node);
             continue;
         }
-        const _NodePayload payload = vertex->payload;
+        const _NodePayload payload = *found;
         const TmStatus status = Scene::compute(payload.entity, payload.property);
         computed = true;
         graph.setClean(node);
@@ -76,15 +101,13 @@ TmStatus evaluate(Graph::NodeId target) {
 void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source,
                       Graph::NodeId node) {
     const ecs::entity entity = graph.get_vertex(node).entity;
-    const std::vector<Graph::NodeId>& outgoing = graph.validOutgoing(node);
     spdlog::logger& log = evaluationLog();
     const bool tracing = log.should_log(spdlog::level::trace);
-    if (tracing) log.trace("Writing to {} outgoing dependencies", outgoing.size());
+    if (tracing) log.trace("Writing to {} outgoing dependencies", graph.validOutgoing(node).size());
 
-    for (const Graph::NodeId next : outgoing) {
-        const _NodePayload& destination = graph.get_vertex(next);
+    graph.forEachValidOutgoing(node, [&](Graph::NodeId, const _NodePayload& destination) {
         // Edges inside one entity order its computations and carry no value.
-        if (destination.entity == entity) continue;
+        if (destination.entity == entity) return;
         TmProperty& target = *destination.property;
         if (tracing)
             log.trace("{} ({}) -> {} ({})", propertyText(entity, source), source.typeName,
@@ -95,7 +118,7 @@ void _writeToOutgoing(const TmDependencyGraph& graph, const TmProperty& source,
             log.warn("Ignoring {} -> {}, a {} value cannot be written to a {} property",
                      propertyText(entity, source), propertyText(destination.entity, target),
                      source.typeName, target.typeName);
-    }
+    });
 }
 
 }  // namespace Tumbra::Evaluation

@@ -1,7 +1,6 @@
 #include "scene/graph/directed_graph.h"
 
-#include <deque>
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -12,8 +11,15 @@
 #include "scene/graph/entity_validity.h"
 
 using NodeId = TmDirectedGraph::NodeId;
+using Tumbra::Graph::kNoSlot;
+using Tumbra::Graph::Slot;
 
 namespace {
+
+const std::vector<NodeId>& noIds() {
+    static const std::vector<NodeId> none;
+    return none;
+}
 
 /// Raises the interface's counter of one kind of change.
 void invalidate(TmUiChange change) {
@@ -25,13 +31,28 @@ void invalidate(TmUiChange change) {
 NodeId TmDirectedGraph::addNode(const _NodePayload& payload) {
     setTopologyChanged();
     const NodeId id = add_vertex(payload);
+    const std::size_t slots = slot_count();
+    if (flags_.size() < slots) {
+        flags_.resize(slots, 0);
+        validity_.resize(slots, 0);
+        validIncoming_.resize(slots);
+        validOutgoing_.resize(slots);
+    }
     setDirty(id);
     return id;
 }
 
 TmStatus TmDirectedGraph::removeNode(NodeId id) {
     setTopologyChanged();
+    const Slot slot = slot_of(id);
+    if (slot == kNoSlot) return TmStatus::kSuccess;
     for (const NodeId to : getOutgoing(id)) setDirty(to);
+    // The id stays dirty, and announced, though the slot goes to the next node.
+    if (flags_[slot] & kDirty) {
+        clearDirty(slot);
+        staleDirty_.insert(id);
+    }
+    flags_[slot] = 0;
     remove_vertex(id);
     return TmStatus::kSuccess;
 }
@@ -40,13 +61,14 @@ TmStatus TmDirectedGraph::connect(NodeId from, NodeId to, int value) {
     if (from == to) return TmStatus::kIgnored;
     require_vertices(from, to);
     if (has_edge(from, to)) return TmStatus::kIgnored;
-    if (reaches(to, from)) {
+    if (!add_edge(from, to, value)) {
         spdlog::warn("Refused edge {} -> {}: it would close a cycle", from, to);
         return TmStatus::kFailure;
     }
+    // Dirtying walks the outgoing edges of `to`, which the new edge is not
+    // one of: the same as dirtying before it existed.
     setTopologyChanged();
     setDirty(to);
-    add_edge(from, to, value);
     return TmStatus::kSuccess;
 }
 
@@ -60,13 +82,9 @@ TmStatus TmDirectedGraph::disconnect(NodeId from, NodeId to) {
 
 TmStatus TmDirectedGraph::enableNode(NodeId id, bool enabled) {
     setTopologyChanged();
-    const int flag = enabled ? 1 : 0;
-    if (Vertex* vertex = find_vertex(id)) {
-        for (const NodeId from : vertex->incoming) *find_edge(from, id) = flag;
-        for (const NodeId to : getOutgoing(id)) {
-            *find_edge(id, to) = flag;
-            setDirty(to);
-        }
+    if (const Slot slot = slot_of(id); slot != kNoSlot) {
+        set_edge_values(slot, enabled ? 1 : 0);
+        for (const NodeId to : getOutgoing(id)) setDirty(to);
     }
     invalidate(TmUiChange::RemovedUnremoved);
     TmEnqueue<TmRemovedUnremovedEvent>(id);
@@ -74,146 +92,221 @@ TmStatus TmDirectedGraph::enableNode(NodeId id, bool enabled) {
 }
 
 void TmDirectedGraph::setTopologyChanged() {
-    topologyChanged = true;
-    ++topologyRevision;
-    validIncomingCache.clear();
-    validOutgoingCache.clear();
+    topologyChanged_ = true;
+    ++topology_;
     invalidate(TmUiChange::Topology);
 }
 
 void TmDirectedGraph::setDirty(NodeId id) {
-    dirtyNodes.insert(id);
-    propagateDirty(id);
-    pendingDirty.insert(id);
+    const Slot slot = slot_of(id);
+    if (slot == kNoSlot) {
+        staleDirty_.insert(id);
+    } else {
+        markDirty(slot);
+        queue_.assign(1, slot);
+        propagateFrom(queue_);
+    }
+    announce(id, slot);
 }
 
 void TmDirectedGraph::propagateDirty(NodeId id) {
-    std::deque<NodeId> queue;
-    if (id == 0)
-        queue.assign(dirtyNodes.begin(), dirtyNodes.end());
-    else
-        queue.push_back(id);
-    while (!queue.empty()) {
-        const Vertex* vertex = find_vertex(queue.front());
-        queue.pop_front();
-        if (!vertex) continue;
-        for (const OutEdge& edge : vertex->outgoing)
-            if (edge.value != 0 && dirtyNodes.insert(edge.to).second) queue.push_back(edge.to);
+    queue_.clear();
+    if (id == 0) {
+        for (Slot slot = 0; slot < flags_.size(); ++slot)
+            if (flags_[slot] & kDirty) queue_.push_back(slot);
+    } else if (const Slot slot = slot_of(id); slot != kNoSlot) {
+        queue_.push_back(slot);
+    }
+    propagateFrom(queue_);
+}
+
+// Breadth first, as a queue that only grows; a node dirty already is neither
+// queued again nor walked through.
+void TmDirectedGraph::propagateFrom(std::vector<Slot>& queue) {
+    for (std::size_t next = 0; next < queue.size(); ++next)
+        for (const OutEdge& edge : outgoing(queue[next]))
+            if (edge.value != 0 && markDirty(edge.to)) queue.push_back(edge.to);
+}
+
+void TmDirectedGraph::announce(NodeId id, Slot slot) {
+    if (slot == kNoSlot) {
+        pendingStale_.insert(id);
+    } else if (!(flags_[slot] & kPending)) {
+        flags_[slot] |= kPending;
+        pending_.push_back(id);
     }
 }
 
 void TmDirectedGraph::setClean(NodeId id) {
-    dirtyNodes.erase(id);
+    if (const Slot slot = slot_of(id); slot != kNoSlot)
+        clearDirty(slot);
+    else
+        staleDirty_.erase(id);
+}
+
+void TmDirectedGraph::clearDirty(Slot slot) {
+    if (!(flags_[slot] & kDirty)) return;
+    flags_[slot] &= static_cast<std::uint8_t>(~kDirty);
+    --liveDirty_;
+}
+
+bool TmDirectedGraph::isDirty(NodeId id) const {
+    if (const Slot slot = slot_of(id); slot != kNoSlot) return (flags_[slot] & kDirty) != 0;
+    return staleDirty_.contains(id);
+}
+
+std::set<NodeId> TmDirectedGraph::dirtyNodes() const {
+    std::set<NodeId> result = staleDirty_;
+    for (Slot slot = 0; slot < flags_.size(); ++slot)
+        if (flags_[slot] & kDirty) result.insert(at(slot).id);
+    return result;
+}
+
+std::set<NodeId> TmDirectedGraph::pendingDirty() const {
+    std::set<NodeId> result = pendingStale_;
+    result.insert(pending_.begin(), pending_.end());
+    return result;
 }
 
 std::vector<NodeId> TmDirectedGraph::getIncoming(NodeId id) const {
-    const Vertex* vertex = find_vertex(id);
-    return vertex ? vertex->incoming : std::vector<NodeId>();
+    std::vector<NodeId> result;
+    if (const Slot slot = slot_of(id); slot != kNoSlot)
+        for (const Slot from : incoming(slot)) result.push_back(at(from).id);
+    return result;
 }
 
 std::vector<NodeId> TmDirectedGraph::getOutgoing(NodeId id) const {
     std::vector<NodeId> result;
-    if (const Vertex* vertex = find_vertex(id))
-        for (const OutEdge& edge : vertex->outgoing) result.push_back(edge.to);
+    if (const Slot slot = slot_of(id); slot != kNoSlot)
+        for (const OutEdge& edge : outgoing(slot)) result.push_back(at(edge.to).id);
     return result;
 }
-
-namespace {
-
-template <typename Ids, typename Graph>
-std::vector<NodeId> keepValid(const Ids& ids, const Graph& graph) {
-    std::vector<NodeId> result;
-    for (const NodeId id : ids)
-        if (Tumbra::Graph::isValidEntity(graph.get_vertex(id).entity)) result.push_back(id);
-    return result;
-}
-
-}  // namespace
 
 const std::vector<NodeId>& TmDirectedGraph::validIncoming(NodeId id) const {
-    const auto cached = validIncomingCache.find(id);
-    if (cached != validIncomingCache.end()) return cached->second;
-    const Vertex* vertex = find_vertex(id);
-    return validIncomingCache[id] =
-               vertex ? keepValid(vertex->incoming, *this) : std::vector<NodeId>();
+    const Slot slot = slot_of(id);
+    return slot == kNoSlot ? noIds() : validNeighbours(slot, true);
 }
 
 const std::vector<NodeId>& TmDirectedGraph::validOutgoing(NodeId id) const {
-    const auto cached = validOutgoingCache.find(id);
-    if (cached != validOutgoingCache.end()) return cached->second;
-    return validOutgoingCache[id] = keepValid(getOutgoing(id), *this);
+    const Slot slot = slot_of(id);
+    return slot == kNoSlot ? noIds() : validNeighbours(slot, false);
+}
+
+bool TmDirectedGraph::testValidity(Slot slot) const {
+    const bool valid = Tumbra::Graph::isValidEntity(at(slot).payload.entity);
+    validity_[slot] = topology_ << 1 | (valid ? 1 : 0);
+    return valid;
+}
+
+const std::vector<NodeId>& TmDirectedGraph::validNeighbours(Slot slot, bool inputs) const {
+    if ((inputs ? incoming(slot).size() : outgoing(slot).size()) == 0) return noIds();
+    NeighbourCache& cache = (inputs ? validIncoming_ : validOutgoing_)[slot];
+    if (cache.topology == topology_) return cache.ids;
+    cache.topology = topology_;
+    cache.ids.clear();
+    const auto keep = [&](Slot neighbour) {
+        if (validAt(neighbour)) cache.ids.push_back(at(neighbour).id);
+    };
+    if (inputs)
+        for (const Slot from : incoming(slot)) keep(from);
+    else
+        for (const OutEdge& edge : outgoing(slot)) keep(edge.to);
+    return cache.ids;
 }
 
 std::unordered_map<NodeId, _NodePayload> TmDirectedGraph::getValidNodes() const {
     std::unordered_map<NodeId, _NodePayload> result;
-    for (const auto& [id, vertex] : vertices())
-        if (Tumbra::Graph::isValidEntity(vertex.payload.entity)) result.emplace(id, vertex.payload);
+    for (Slot slot = 0; slot < slot_count(); ++slot) {
+        const Vertex& vertex = at(slot);
+        if (vertex.id != 0 && Tumbra::Graph::isValidEntity(vertex.payload.entity))
+            result.emplace(vertex.id, vertex.payload);
+    }
     return result;
 }
 
 std::set<NodeId> TmDirectedGraph::getRoots() const {
     std::set<NodeId> roots;
-    for (const auto& [id, vertex] : vertices())
-        if (Tumbra::Graph::isValidEntity(vertex.payload.entity) && validIncoming(id).empty())
-            roots.insert(id);
+    for (Slot slot = 0; slot < slot_count(); ++slot) {
+        const Vertex& vertex = at(slot);
+        if (vertex.id != 0 && Tumbra::Graph::isValidEntity(vertex.payload.entity) &&
+            validIncoming(vertex.id).empty())
+            roots.insert(vertex.id);
+    }
     return roots;
 }
 
 bool TmDirectedGraph::isValid() {
-    if (topologyChanged) {
-        valid = !hasCycle();
-        topologyChanged = false;
-        const std::size_t removed =
-            std::erase_if(dirtyNodes, [this](NodeId id) { return !has_vertex(id); });
-        if (removed) spdlog::debug("Removed {} stale dirty nodes", removed);
+    if (topologyChanged_) {
+        valid_ = !hasCycle();
+        topologyChanged_ = false;
     }
-    return valid;
+    sweepStaleDirty();
+    return valid_;
+}
+
+void TmDirectedGraph::sweepStaleDirty() {
+    if (staleDirty_.empty()) return;
+    spdlog::debug("Removed {} stale dirty nodes", staleDirty_.size());
+    staleDirty_.clear();
 }
 
 // The order is that of a depth-first pre-order walk over the inputs, read
 // backwards with repeats dropped. That equals a post-order walk that visits
 // each node once, taking the inputs last added first: linear in the nodes
 // visited where the pre-order walk grows with the number of paths.
-std::vector<NodeId> TmDirectedGraph::upstreamOrder(NodeId id, bool dirtyOnly) const {
-    std::vector<NodeId> order;
-    if (!has_vertex(id) || (dirtyOnly && !isDirty(id))) return order;
-    std::unordered_set<NodeId> seen{id};
-    struct Frame {
-        NodeId id;
-        const std::vector<NodeId>* inputs;
-        std::size_t left;
-    };
-    std::vector<Frame> stack;
-    const auto enter = [&](NodeId node) {
-        const std::vector<NodeId>& inputs = validIncoming(node);
-        stack.push_back({node, &inputs, inputs.size()});
-    };
-    enter(id);
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
+void TmDirectedGraph::upstreamOrder(NodeId id, bool dirtyOnly, std::vector<NodeId>& order) const {
+    order.clear();
+    const Slot start = slot_of(id);
+    if (start == kNoSlot || (dirtyOnly && !(flags_[start] & kDirty))) return;
+    seen_.begin(slot_count());
+    seen_.mark(start);
+    frames_.assign(1, {start, incoming(start).size()});
+    while (!frames_.empty()) {
+        Frame& frame = frames_.back();
         if (frame.left == 0) {
-            order.push_back(frame.id);
-            stack.pop_back();
+            order.push_back(at(frame.slot).id);
+            frames_.pop_back();
             continue;
         }
-        const NodeId input = (*frame.inputs)[--frame.left];
-        if ((!dirtyOnly || isDirty(input)) && seen.insert(input).second) enter(input);
+        const Slot input = incoming(frame.slot)[--frame.left];
+        if ((!dirtyOnly || (flags_[input] & kDirty)) && validAt(input) && seen_.mark(input))
+            frames_.push_back({input, incoming(input).size()});
     }
-    return order;
 }
 
 std::vector<NodeId> TmDirectedGraph::computeEvaluationOrder(NodeId id) const {
-    return upstreamOrder(id, true);
+    std::vector<NodeId> order;
+    upstreamOrder(id, true, order);
+    return order;
+}
+
+void TmDirectedGraph::computeEvaluationOrder(NodeId id, std::vector<NodeId>& order) const {
+    upstreamOrder(id, true, order);
 }
 
 std::vector<NodeId> TmDirectedGraph::computeDependents(NodeId id) const {
-    return upstreamOrder(id, false);
+    std::vector<NodeId> order;
+    upstreamOrder(id, false, order);
+    return order;
 }
 
 void TmDirectedGraph::pollEvents() {
-    // Flags and sets are taken before the handlers run, so what they change
+    // Flags and ids are taken before the handlers run, so what they change
     // is announced at the next poll.
-    if (std::exchange(topologyChanged, false)) TmEmit<TmTopologyChangedEvent>(this);
-    for (const NodeId id : std::exchange(pendingDirty, {})) TmEmit<TmDirtyEvent>(id, this);
+    if (std::exchange(topologyChanged_, false)) TmEmit<TmTopologyChangedEvent>(this);
+    for (const NodeId id : takePending()) TmEmit<TmDirtyEvent>(id, this);
+    sweepStaleDirty();
     TmFlush<TmRemovedUnremovedEvent>();
+}
+
+std::vector<NodeId> TmDirectedGraph::takePending() {
+    std::vector<NodeId> ids = std::exchange(pending_, {});
+    for (const NodeId id : ids)
+        if (const Slot slot = slot_of(id); slot != kNoSlot)
+            flags_[slot] &= static_cast<std::uint8_t>(~kPending);
+    ids.insert(ids.end(), pendingStale_.begin(), pendingStale_.end());
+    pendingStale_.clear();
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }

@@ -10,14 +10,21 @@
 #include "core/logging/output_streams.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/read_context.h"
 
 namespace Tumbra::Properties {
 
-namespace {
+namespace detail {
 
-TmDependencyGraph& dependencyGraph() {
-    return TmGlobals->get<TmDependencyGraph>();
+ReadContext gRead;
+
+void takeReadContext() {
+    gRead = {&TmGlobals->get<TmContext>(), &TmGlobals->get<TmDependencyGraph>()};
 }
+
+}  // namespace detail
+
+namespace {
 
 TmProperty* find(ecs::entity entity, const std::string& name) {
     const TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity);
@@ -33,18 +40,22 @@ bool test(bool (*hook)(ecs::entity), ecs::entity entity) {
     return hook && hook(entity);
 }
 
-/// kIgnored when evaluation is off, kClean when the entity has no dirty bit,
-/// otherwise kSuccess: the evaluator is to be asked.
-TmStatus readGate(ecs::entity entity) {
-    if (TmGlobals->get<TmContext>().evaluatorHint == TmEvaluatorHint::kOff) {
-        Logging::acquire(TmLoggingName::kProperties).trace("Evaluation was kOff");
-        return TmStatus::kIgnored;
-    }
-    const auto isDirtyEntity = hooks().isDirtyEntity;
-    return !isDirtyEntity || isDirtyEntity(entity) ? TmStatus::kSuccess : TmStatus::kClean;
+bool isDirtyEntity(ecs::entity entity) {
+    const auto hook = hooks().isDirtyEntity;
+    return !hook || hook(entity);
 }
 
-TmStatus evaluateProperty(const TmProperty* property) {
+[[gnu::cold, gnu::noinline]] TmStatus readWithEvaluationOff() {
+    Logging::acquire(TmLoggingName::kProperties).trace("Evaluation was kOff");
+    return TmStatus::kIgnored;
+}
+
+/// preRead past the test for a clean node: kIgnored with evaluation off,
+/// kClean for a clean entity, else what the evaluator answers.
+[[gnu::noinline]] TmStatus preReadDirty(ecs::entity entity, const TmProperty* property) {
+    if (readContext().context->evaluatorHint == TmEvaluatorHint::kOff)
+        return readWithEvaluationOff();
+    if (!isDirtyEntity(entity)) return TmStatus::kClean;
     const auto evaluate = hooks().evaluate;
     return property && evaluate ? evaluate(property->node) : TmStatus::kIgnored;
 }
@@ -91,8 +102,7 @@ std::vector<Graph::NodeId> getIncoming(ecs::entity entity, const std::string& na
 }
 
 TmNodePayload getPayload(Graph::NodeId node) {
-    const _NodePayload* payload = nullptr;
-    if (const auto* vertex = dependencyGraph().find_vertex(node)) payload = &vertex->payload;
+    const _NodePayload* payload = dependencyGraph().find_payload(node);
     if (!payload) return {};
     return {payload->entity, payload->property ? payload->property->getName() : std::string()};
 }
@@ -138,13 +148,14 @@ short toEnum(ecs::entity entity, const std::string& name, const std::string& key
 }
 
 TmStatus preRead(ecs::entity entity, const std::string& name) {
-    const TmStatus gate = readGate(entity);
-    return gate == TmStatus::kSuccess ? evaluateProperty(find(entity, name)) : gate;
+    return preRead(entity, find(entity, name));
 }
 
-TmStatus preRead(ecs::entity entity, const TmProperty* property) {
-    const TmStatus gate = readGate(entity);
-    return gate == TmStatus::kSuccess ? evaluateProperty(property) : gate;
+TmStatus preRead(ecs::entity entity, const TmProperty* property, Graph::Slot nodeSlot) {
+    // The evaluator answers kClean for a clean node whatever its entity, so
+    // that cheaper test goes first: a clean read touches the graph's flags only.
+    if (hooks().evaluate && readsClean(property, nodeSlot)) return TmStatus::kClean;
+    return preReadDirty(entity, property);
 }
 
 void postWrite(ecs::entity entity, TmProperty* property, const std::string& name) {

@@ -52,8 +52,11 @@ short toEnum(ecs::entity entity, const std::string& name, const std::string& key
 /// otherwise what the evaluator answers for its node. Never throws for a
 /// missing property.
 TmStatus preRead(ecs::entity entity, const std::string& name);
-/// The same for a property of the entity looked up already (null: missing).
-TmStatus preRead(ecs::entity entity, const TmProperty* property);
+/// The same for a property of the entity looked up already (null: missing),
+/// with the slot where the graph is thought to keep its node (a slot that
+/// holds another node is looked up again).
+TmStatus preRead(ecs::entity entity, const TmProperty* property,
+                 Graph::Slot nodeSlot = Graph::kNoSlot);
 /// After a write: emits TmPropertyChangedEvent, whose handlers run first,
 /// then marks the property's node and everything downstream dirty.
 void postWrite(ecs::entity entity, TmProperty* property, const std::string& name);

@@ -8,6 +8,7 @@
 #include "core/ecs/entity.h"
 #include "core/export.h"
 #include "core/shared/enums.h"
+#include "scene/properties/property_handle.h"
 
 /// Bits of a property's 16-bit flag word.
 namespace TmPropertyFlags {
@@ -54,4 +55,6 @@ public:
     std::uint16_t flags = TmPropertyFlags::kInitial;
     /// Names of the properties of the same entity that this one affects.
     std::unordered_set<std::string> affects;
+    /// Position in its block (TmPropertyHandle::slot), set with the node.
+    std::uint16_t slot = TmPropertyHandle::kNoSlot;
 };

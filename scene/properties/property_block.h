@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/ecs/entity.h"
 #include "core/export.h"
@@ -11,6 +12,8 @@
 #include "core/shared/enums.h"
 #include "core/shared/euler_rotation.h"
 #include "core/shared/mesh.h"
+#include "scene/properties/name_index.h"
+#include "scene/properties/property_handle.h"
 #include "scene/properties/property_values.h"
 
 /// An entity's properties by name (a registry component), and the one road by
@@ -25,6 +28,10 @@
 /// Errors: a missing property, or one of another type, throws
 /// std::domain_error; a getter with a fall-back returns the fall-back for a
 /// missing name without evaluating, but still throws for another type.
+///
+/// The reads and writes also take a TmPropertyHandle (handle(name): the name
+/// resolved once) in place of the name, and skip the name lookup; the
+/// by-name forms resolve the name and go the same way.
 ///
 /// Movable, not copyable; a moved-from block has the null entity and no
 /// properties.
@@ -47,6 +54,18 @@ public:
     TmProperty* getProperty(const std::string& name, TmPropertyType type) const;
     /// True when property `a` exists and names `b` among those it affects.
     bool affects(const std::string& a, const std::string& b) const;
+    /// The handle of a name, empty when there is no such property.
+    TmPropertyHandle handle(const std::string& name) const;
+    /// The property a handle names in this block, or null.
+    TmProperty* findProperty(TmPropertyHandle handle) const {
+        if (handle.slot >= slots_.size()) return nullptr;
+        TmProperty* property = slots_[handle.slot];
+        return property->node == handle.node ? property : nullptr;
+    }
+    /// Every property by name, in no particular order.
+    const std::unordered_map<std::string, std::unique_ptr<TmProperty>>& properties() const {
+        return properties_;
+    }
 
     // Adding.
 
@@ -131,19 +150,73 @@ public:
     void setEntity(const std::string& name, Tumbra::ecs::entity value);
     void setReference(const std::string& name, void* value);
 
+    // Reads and writes by handle, as by name. A handle that names no
+    // property of this block throws std::domain_error.
+
+    bool getBoolean(TmPropertyHandle handle) const;
+    int getInteger(TmPropertyHandle handle) const;
+    double getScalar(TmPropertyHandle handle) const;
+    Tumbra::Math::Vector3d getScalar3(TmPropertyHandle handle) const;
+    short getEnum(TmPropertyHandle handle) const;
+    const std::string& getField(TmPropertyHandle handle) const;
+    TmColor getColor(TmPropertyHandle handle) const;
+    std::string getString(TmPropertyHandle handle) const;
+    double getLinear(TmPropertyHandle handle) const;
+    Tumbra::Math::Vector3d getLinear3(TmPropertyHandle handle) const;
+    Tumbra::Math::Radd getAngular(TmPropertyHandle handle) const;
+    TmEulerRotation getAngular3(TmPropertyHandle handle) const;
+    const Tumbra::Math::Matrix4d& getMatrix(TmPropertyHandle handle) const;
+    const TmMesh& getMesh(TmPropertyHandle handle) const;
+    double getTime(TmPropertyHandle handle) const;
+    Tumbra::ecs::entity getEntity(TmPropertyHandle handle) const;
+    void* getReference(TmPropertyHandle handle) const;
+
+    void setBoolean(TmPropertyHandle handle, bool value);
+    void setInteger(TmPropertyHandle handle, int value);
+    void setScalar(TmPropertyHandle handle, double value);
+    void setScalar3(TmPropertyHandle handle, Tumbra::Math::Vector3d value);
+    void setEnum(TmPropertyHandle handle, short value);
+    void setField(TmPropertyHandle handle, const std::string& label);
+    void setColor(TmPropertyHandle handle, TmColor value);
+    void setString(TmPropertyHandle handle, std::string value);
+    void setLinear(TmPropertyHandle handle, double value);
+    void setLinear3(TmPropertyHandle handle, Tumbra::Math::Vector3d value);
+    void setAngular(TmPropertyHandle handle, Tumbra::Math::Radd value);
+    void setAngular3(TmPropertyHandle handle, TmEulerRotation value);
+    void setMatrix(TmPropertyHandle handle, const Tumbra::Math::Matrix4d& value);
+    void setMesh(TmPropertyHandle handle, const TmMesh& value);
+    void setTime(TmPropertyHandle handle, double value);
+    void setEntity(TmPropertyHandle handle, Tumbra::ecs::entity value);
+    void setReference(TmPropertyHandle handle, void* value);
+
     /// The owner.
     Tumbra::ecs::entity entity;
-    std::unordered_map<std::string, std::unique_ptr<TmProperty>> properties;
 
 private:
+    // Reads and writes name their property by a handle and, when it came by
+    // name, the name for messages (null for a handle).
+
     template <typename P>
-    decltype(auto) read(const std::string& name) const;
+    decltype(auto) read(TmPropertyHandle handle, const std::string* name) const;
     template <typename P, typename V>
     V readOr(const std::string& name, V fallback) const;
     template <typename P, typename V>
-    void write(const std::string& name, V&& value);
-    /// The property, checked to exist and to be of the type (std::domain_error).
-    TmProperty& require(TmProperty* property, const std::string& name, TmPropertyType type) const;
-    /// Inserts a property under its name and gives it a graph node.
+    void write(TmPropertyHandle handle, const std::string* name, V&& value);
+    const std::string& readField(TmPropertyHandle handle, const std::string* name) const;
+    void writeField(TmPropertyHandle handle, const std::string* name, const std::string& label);
+    /// The property of a handle, checked to exist and to be of the type
+    /// (std::domain_error).
+    TmProperty& require(TmPropertyHandle handle, const std::string* name,
+                        TmPropertyType type) const;
+    [[noreturn]] void refuse(TmPropertyHandle handle, const std::string* name,
+                             TmPropertyType type) const;
+    /// Inserts a property under its name and gives it a slot and a graph node.
     TmProperty& insert(std::unique_ptr<TmProperty> property);
+
+    /// Takes the other block's entity and properties, dropping its own.
+    void take(TmPropertyBlock& other) noexcept;
+
+    std::unordered_map<std::string, std::unique_ptr<TmProperty>> properties_;  ///< the owner
+    std::vector<TmProperty*> slots_;  ///< in the order added
+    Tumbra::Properties::NameIndex names_;
 };

@@ -54,7 +54,7 @@ bool safeToDestroy(ecs::entity entity) {
 void removeGraphNodes(ecs::entity entity) {
     if (const TmPropertyBlock* block = TmRegistry.try_get<TmPropertyBlock>(entity)) {
         TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
-        for (const auto& [name, property] : block->properties)
+        for (const auto& [name, property] : block->properties())
             (void)graph.removeNode(property->node);  // always kSuccess
     }
     if (const std::uint64_t* node = TmRegistry.try_get<std::uint64_t>(entity))

@@ -73,7 +73,7 @@ ecs::entity duplicate(ecs::entity entity) {
     if (!TmRegistry.valid(copy)) return copy;
     const TmPropertyBlock& source = TmRegistry.get<TmPropertyBlock>(entity);
     TmPropertyBlock& target = TmRegistry.get<TmPropertyBlock>(copy);
-    for (const auto& [name, property] : source.properties) {
+    for (const auto& [name, property] : source.properties()) {
         TmProperty* to = target.findProperty(name);
         if (!to) to = target.addProperty(name, property->getType());
         if (property->hasFlag(TmPropertyFlags::kArray))

@@ -62,6 +62,11 @@ public:
     /// A kinematic body reaches the pose by the end of the next step, moving
     /// at the velocity that takes it there.
     void setKinematicTarget(const btTransform& pose);
+    /// A joint frame given in the body's own frame, in the mass frame (where
+    /// the joint library reads it).
+    btTransform jointFrame(const btTransform& local) const {
+        return centerOfMass_.inverse() * local;
+    }
     /// A point given in the body's own frame, from the centre of mass, in
     /// world axes (Bullet's relative position of forces and impulses).
     btVector3 relativePosition(const btVector3& local) const;

@@ -17,6 +17,7 @@
 #include "simulation/cooking/cooking_report.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/statistics.h"
+#include "simulation/world/joint_builders.h"
 #include "simulation/world/release_handlers.h"
 #include "simulation/world/rigid_bodies.h"
 
@@ -55,6 +56,8 @@ void releaseMember(ecs::entity member) {
 void buildContents(ecs::entity solver) {
     rigid::initDynamicComponents(solver);
     rigid::initStaticComponents(solver);
+    joint::initJointComponents(solver);
+    joint::initMarkers(solver);
     gatherStatistics(solver);
 }
 

@@ -72,7 +72,7 @@ void onUpdate_TmDestroyComponent(ecs::registry& registry, ecs::entity entity) {
 template <bool kConnect>
 void wire() {
     ecs::registry& r = TmRegistry;
-    auto onDestroy = [&r]<typename Slot, auto Handler>() {
+    auto onDestroy = [&]<typename Slot, auto Handler>() {
         if constexpr (kConnect)
             r.on_destroy<Slot>().template connect<Handler>();
         else

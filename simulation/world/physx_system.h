@@ -29,8 +29,10 @@ bool isStarted();
 /// bodies, shapes, materials and joints of its members, builds an empty
 /// dynamics world from the solver's settings (simulation/bullet/scene.h),
 /// passes the cooking report to the host, records the time taken as the
-/// telemetry's setup time, lets the builders fill the scene and records its
-/// counts. The world must be started.
+/// telemetry's setup time, lets the builders fill the scene (the bodies of
+/// simulation/world/rigid_bodies.h, dynamic then static, then the joints of
+/// simulation/world/joint_builders.h, constraints then markers) and records
+/// its counts. The world must be started.
 void reset(ecs::entity solver);
 
 /// The logger of the physics code.

@@ -74,8 +74,7 @@ TEST_F(ArchetypeObjects, EveryArchetypeHasItsObjectNamesAndIcon) {
 }
 
 TEST_F(ArchetypeObjects, AFreshEntityCarriesTheBaseComponentsAndProperties) {
-    for (const TmArchetype bit :
-         {TmArchetype::kPiece, TmArchetype::kCollisionGroup, TmArchetype::kFixedConstraint}) {
+    for (const TmArchetype bit : {TmArchetype::kCluster, TmArchetype::kCollisionGroup}) {
         const TmArchetypeBase& object = *archetypes().get(bit);
         const entity e = object.create("fresh");
         SCOPED_TRACE(object.getTypeName());

@@ -54,11 +54,9 @@ protected:
         return marker;
     }
 
-    /// An environment member with its slots and a contact list.
+    /// An environment member.
     entity environment(const std::string& name) const {
         const entity e = make(TmArchetype::kEnvironment, name);
-        Tumbra::PhysXSystem::environmentPostConstructor(e);
-        TmRegistry.emplace<std::vector<TmContactPointInfo>>(e);
         EXPECT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(e, solver));
         return e;
     }

@@ -73,7 +73,6 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
          names<Physics::FixedJointSlot>()},
         {"pin constraint", TmArchetype::kCamera, &PhysXSystem::pinConstraintPostConstructor,
          names<Physics::D6JointSlot, Physics::DynamicBodySlot>()},
-        {"note", TmArchetype::kNote, &PhysXSystem::postConstructor, names<Physics::D6JointSlot>()},
         {"note's on another entity", TmArchetype::kCamera, &PhysXSystem::postConstructor, {}},
     };
     for (const Case& c : cases) {
@@ -92,13 +91,15 @@ TEST_F(PostConstructors, EachAddsItsEmptySlotsInOrder) {
     gHeard.clear();
     (void)make(TmArchetype::kSolver, "solver");
     EXPECT_EQ(gHeard, names<Physics::SceneSlot>());
+    gHeard.clear();
+    const entity note = make(TmArchetype::kNote, "note");
+    EXPECT_EQ(gHeard, names<Physics::D6JointSlot>()) << "the note's post-constructor";
+    EXPECT_TRUE(AllSlots::empty(note));
 }
 
 TEST_F(PostConstructors, ANoteTaggedForDestructionStopsItsJointAtOnce) {
     const entity note = make(TmArchetype::kNote, "note");
-    PhysXSystem::postConstructor(note);
     const entity pin = make(TmArchetype::kEndEffector, "pin");
-    PhysXSystem::pinConstraintPostConstructor(pin);
     const entity marker = member("held");
     reset();
     Body& body = sphere(marker, 1.0, 1.0, btVector3(0, 0, 0));

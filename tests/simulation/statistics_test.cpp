@@ -11,7 +11,8 @@ namespace {
 namespace PhysXSystem = Tumbra::PhysXSystem;
 
 /// The solver's scene with a dynamic sphere of a marker, a static box of an
-/// environment and a joint between them.
+/// environment and a joint between them. The reset gives the marker and the
+/// environment their materials, the environment's though it has no mesh.
 class SceneStatistics : public PhysicsFixture {
 protected:
     void SetUp() override {
@@ -56,7 +57,7 @@ TEST_F(SceneStatistics, TheReportListsEveryBodyAndTheCounts) {
         rule + "| Global Statistics\n" + rule +
         "| Number of scenes: 1\n"
         "| Number of shapes: 2\n"
-        "| Number of materials: 1\n"
+        "| Number of materials: 2\n"
         "| Number of triangle meshes: 0\n"
         "| Number of convex meshes: 0\n"
         "`----------------------------------------------------------------  \n";
@@ -81,7 +82,7 @@ TEST_F(SceneStatistics, PeekCountsTheProcessAndEveryScene) {
     const std::string expected = "Tumbra Peek Solver\n"
                                  "- Number of scenes: 2\n"
                                  "- Number of shapes: 2\n"
-                                 "- Number of materials: 1\n"
+                                 "- Number of materials: 2\n"
                                  "- Number of convex meshes: 0\n"
                                  "- scene[" +
                                  number(other) +

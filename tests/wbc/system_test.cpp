@@ -21,12 +21,11 @@ protected:
 };
 
 TEST_F(WholeBodyStandIns, OnlyACharacterGetsItsRecords) {
+    // A character's create calls both post-constructors.
     const entity character = make(TmArchetype::kCharacter, "character");
     const entity marker = make(TmArchetype::kMarker, "marker");
-    for (const entity e : {character, marker}) {
-        Tb::RBDynSystem::postConstructor(e);
-        Tb::WBCSystem::postConstructor(e);
-    }
+    Tb::RBDynSystem::postConstructor(marker);
+    Tb::WBCSystem::postConstructor(marker);
     EXPECT_TRUE(
         (TmRegistry.all_of<Tb::RbdynComponent, Tb::RbdynDynamicsComponent, Tb::RbdynComComponent,
                            Tb::RbdynConfigurationComponent, RbdynIsInitialised,

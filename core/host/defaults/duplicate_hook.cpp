@@ -69,7 +69,7 @@ ecs::entity Interface::duplicate(ecs::entity entity) {
     if (!TmRegistry.valid(copy)) return copy;
     const TmPropertyBlock& source = TmRegistry.get<TmPropertyBlock>(entity);
     const TmPropertyBlock& target = TmRegistry.get<TmPropertyBlock>(copy);
-    for (const auto& [name, property] : source.properties) {
+    for (const auto& [name, property] : source.properties()) {
         const TmPropertyType type = property->getType();
         if (!target.findProperty(name) && addProperty(copy, name, type) != TmStatus::kSuccess)
             continue;

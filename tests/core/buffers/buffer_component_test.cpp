@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/buffers/buffer_component.h"
 #include "core/ecs/registry.h"
@@ -70,6 +71,22 @@ TEST(BuffersBufferComponent, InsertInsideReplacesOneSample) {
         EXPECT_EQ(xOf(buffer.samples[i]), double(i));
         EXPECT_EQ(buffer.samples[i].state, TmSampleState::kInitialised);
     }
+}
+
+// The gap's copies share the inserted sample's maps until one is written;
+// a write to one copy leaves the others as they were.
+TEST(BuffersBufferComponent, GapCopiesShareTheirMapsUntilWritten) {
+    TmSimulationBufferComponent buffer;
+    const TmSimulationSample sample = at(2.0);
+    EXPECT_EQ(TmStatus::kSuccess, buffer.insert(3, &sample));
+    const auto& samples = std::as_const(buffer).samples;
+    for (int i = 0; i != 3; ++i)
+        EXPECT_EQ(&samples[i].transforms.at(kMarker), &samples[3].transforms.at(kMarker)) << i;
+
+    buffer.samples[1].transforms[kMarker].matrix[3][0] = 5.0;
+    EXPECT_EQ(xOf(buffer.samples[1]), 5.0);
+    for (int i : {0, 2, 3}) EXPECT_EQ(xOf(buffer.samples[i]), 2.0) << i;
+    EXPECT_EQ(xOf(sample), 2.0);
 }
 
 TEST(BuffersBufferComponent, StoredSamplesAreDeepCopies) {

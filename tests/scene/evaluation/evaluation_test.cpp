@@ -81,6 +81,36 @@ TEST_F(EvaluationPull, ReadComputesUpstreamOnceInDependencyOrder) {
     EXPECT_EQ(archetype.calls, expectedCalls({{a, "y"}, {a, "z"}, {b, "in"}, {b, "out"}}));
 }
 
+// A compute that reads a dirty property pulls it through an evaluation of its
+// own, longer than what is left of the outer one; the outer evaluation then
+// goes on with the order it started with.
+TEST_F(EvaluationPull, AComputeThatReadsPullsInANestedEvaluation) {
+    const entity c = make(kScalars4);
+    connect(c, "w", c, "x");
+    connect(c, "x", c, "y");
+    connect(c, "y", c, "z");
+    archetype.on(c, "z", writes(5.0));
+    archetype.on(a, "x", [&](TmProperty& x) {
+        static_cast<TmScalarProperty&>(x).setValue(block(c).getScalar("z"));
+        return TmStatus::kSuccess;
+    });
+
+    EXPECT_EQ(block(b).getScalar("out"), 8.0);
+    EXPECT_EQ(archetype.calls, expectedCalls({{a, "w"},
+                                              {a, "y"},
+                                              {a, "x"},
+                                              {c, "w"},
+                                              {c, "x"},
+                                              {c, "y"},
+                                              {c, "z"},
+                                              {a, "z"},
+                                              {b, "in"},
+                                              {b, "out"}}));
+    EXPECT_EQ(block(a).getScalar("x"), 5.0);
+    expectAllClean();
+    EXPECT_FALSE(graph().isDirty(node(c, "z")));
+}
+
 TEST_F(EvaluationPull, FailedComputesAreLoggedCleanedAndNotPushed) {
     const entity c = make(kInOut);
     connect(b, "out", c, "in");

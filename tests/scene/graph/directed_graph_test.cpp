@@ -33,8 +33,8 @@ protected:
 
     /// Everything clean and nothing pending.
     void settle() {
-        graph.dirtyNodes.clear();
-        graph.pendingDirty.clear();
+        TmDirectedGraphTestPeer::setDirtyNodes(graph, {});
+        TmDirectedGraphTestPeer::clearPending(graph);
     }
 
     Tumbra::ecs::entity entity{};
@@ -81,8 +81,8 @@ TEST_F(DirectedGraphTest, SelfAndDuplicateEdgesAreIgnoredAndChangeNothing) {
     EXPECT_EQ(graph.connect(n[0], n[1]), TmStatus::kIgnored);
     EXPECT_EQ(graph.disconnect(n[1], n[0]), TmStatus::kIgnored);
     EXPECT_EQ(graph.disconnect(n[1], n[1]), TmStatus::kIgnored);
-    EXPECT_TRUE(graph.dirtyNodes.empty());
-    EXPECT_FALSE(graph.topologyChanged);
+    EXPECT_TRUE(graph.dirtyNodes().empty());
+    EXPECT_FALSE(graph.topologyChanged());
     EXPECT_EQ(graph.getOutgoing(n[0]), Ids{n[1]});
 }
 
@@ -95,8 +95,8 @@ TEST_F(DirectedGraphTest, EdgeThatWouldCloseACycleIsRefused) {
     const CaptureLog log;
     EXPECT_EQ(graph.connect(n[2], n[0]), TmStatus::kFailure);
     EXPECT_TRUE(graph.getOutgoing(n[2]).empty());
-    EXPECT_TRUE(graph.dirtyNodes.empty());
-    EXPECT_FALSE(graph.topologyChanged);
+    EXPECT_TRUE(graph.dirtyNodes().empty());
+    EXPECT_FALSE(graph.topologyChanged());
     EXPECT_FALSE(graph.hasCycle());
     EXPECT_TRUE(graph.isValid());
 }
@@ -106,7 +106,7 @@ TEST_F(DirectedGraphTest, EdgesNeedNodesAndPayloadsOfMissingNodesThrow) {
     settle();
     EXPECT_THROW((void)graph.connect(n[0], 99), std::invalid_argument);
     EXPECT_THROW((void)graph.connect(99, n[0]), std::invalid_argument);
-    EXPECT_TRUE(graph.dirtyNodes.empty());
+    EXPECT_TRUE(graph.dirtyNodes().empty());
     EXPECT_THROW(graph.get_vertex(99), std::out_of_range);
     EXPECT_TRUE(graph.getIncoming(99).empty());
     EXPECT_TRUE(graph.getValidOutgoing(99).empty());
@@ -144,13 +144,13 @@ TEST_F(DirectedGraphTest, RemovedNodeLosesEdgesBothWaysButStaysDirtyUntilIsValid
     EXPECT_TRUE(graph.getOutgoing(n[0]).empty());
     EXPECT_TRUE(graph.getOutgoing(n[3]).empty());
     EXPECT_TRUE(graph.getIncoming(n[2]).empty());
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[2]}));  // the outgoing neighbour
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[2]}));  // the outgoing neighbour
 
     graph.setDirty(n[1]);  // an id no longer a node, as a late write would leave it
     const CaptureLog log;
     spdlog::default_logger()->set_level(spdlog::level::debug);
     EXPECT_TRUE(graph.isValid());
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[2]}));
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[2]}));
     EXPECT_NE(log.records().find("Removed 1 stale dirty nodes"), std::string::npos)
         << log.records();
 }
@@ -159,14 +159,14 @@ TEST_F(DirectedGraphTest, DirtyPropagationStopsAtNodesDirtyAlready) {
     const Ids n = addNodes(4);  // a chain 0 -> 1 -> 2 -> 3
     for (int i = 0; i < 3; ++i) EXPECT_EQ(TmStatus::kSuccess, graph.connect(n[i], n[i + 1]));
     settle();
-    graph.dirtyNodes.insert(n[2]);
+    TmDirectedGraphTestPeer::setDirtyNodes(graph, {n[2]});
     graph.setDirty(n[0]);
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[0], n[1], n[2]}));
-    EXPECT_EQ(graph.pendingDirty, (std::set<NodeId>{n[0]}));
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[0], n[1], n[2]}));
+    EXPECT_EQ(graph.pendingDirty(), (std::set<NodeId>{n[0]}));
 
-    graph.dirtyNodes = {n[1]};
+    TmDirectedGraphTestPeer::setDirtyNodes(graph, {n[1]});
     graph.propagateDirty(0);
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[1], n[2], n[3]}));
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[1], n[2], n[3]}));
 }
 
 TEST_F(DirectedGraphTest, PollAnnouncesDirectlyDirtiedNodesOnceInAscendingOrder) {
@@ -184,7 +184,7 @@ TEST_F(DirectedGraphTest, PollAnnouncesDirectlyDirtiedNodesOnceInAscendingOrder)
     graph.pollEvents();
     EXPECT_TRUE(events.topology.empty());
     EXPECT_EQ(events.dirty, (std::vector<std::uint64_t>{n[1], n[5]}));
-    EXPECT_TRUE(graph.pendingDirty.empty());
+    EXPECT_TRUE(graph.pendingDirty().empty());
 }
 
 TEST_F(DirectedGraphTest, DisabledNodeIsNotDirtiedButStillListedAsValid) {
@@ -197,10 +197,10 @@ TEST_F(DirectedGraphTest, DisabledNodeIsNotDirtiedButStillListedAsValid) {
 
     GraphEventLog events;
     EXPECT_EQ(graph.enableNode(n[1], false), TmStatus::kSuccess);
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[2]}));
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[2]}));
     settle();
     graph.setDirty(n[0]);
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[0], n[3]}));
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[0], n[3]}));
     EXPECT_EQ(graph.getValidOutgoing(n[0]), (Ids{n[1], n[3]}));
     EXPECT_EQ(graph.getValidIncoming(n[2]), Ids{n[1]});
 
@@ -212,7 +212,7 @@ TEST_F(DirectedGraphTest, DisabledNodeIsNotDirtiedButStillListedAsValid) {
     EXPECT_EQ(TmStatus::kSuccess, graph.enableNode(n[1], true));
     settle();
     graph.setDirty(n[0]);
-    EXPECT_EQ(graph.dirtyNodes, (std::set<NodeId>{n[0], n[1], n[2], n[3]}));
+    EXPECT_EQ(graph.dirtyNodes(), (std::set<NodeId>{n[0], n[1], n[2], n[3]}));
 }
 
 TEST_F(DirectedGraphTest, BothGraphsQueueRemovalsThatTheFirstPollDelivers) {
@@ -237,14 +237,15 @@ TEST_F(DirectedGraphTest, EvaluationOrderPutsEachNodeAfterItsDirtyInputs) {
     EXPECT_EQ(TmStatus::kSuccess, graph.connect(w, y));
     EXPECT_EQ(TmStatus::kSuccess, graph.connect(x, z));
     EXPECT_EQ(TmStatus::kSuccess, graph.connect(y, z));
-    graph.dirtyNodes = {w, x, y, z};
+    TmDirectedGraphTestPeer::setDirtyNodes(graph, {w, x, y, z});
     EXPECT_EQ(graph.computeEvaluationOrder(z), (Ids{w, y, x, z}));
 
-    graph.dirtyNodes = {x, y, z};
+    TmDirectedGraphTestPeer::setDirtyNodes(graph, {x, y, z});
     EXPECT_EQ(graph.computeEvaluationOrder(z), (Ids{y, x, z}));
-    graph.dirtyNodes = {w, z};  // clean inputs hide the dirty node behind them
+    TmDirectedGraphTestPeer::setDirtyNodes(graph,
+                                           {w, z});  // clean inputs hide the dirty node behind them
     EXPECT_EQ(graph.computeEvaluationOrder(z), Ids{z});
-    graph.dirtyNodes = {w, x, y};
+    TmDirectedGraphTestPeer::setDirtyNodes(graph, {w, x, y});
     EXPECT_TRUE(graph.computeEvaluationOrder(z).empty());
     EXPECT_TRUE(graph.computeEvaluationOrder(99).empty());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "core/context/registry.h"
@@ -8,6 +9,21 @@
 #include "core/main/singletons.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
+
+/// Sets a graph's dirty state as a test needs it, past the operations that
+/// keep it in step with the topology.
+struct TmDirectedGraphTestPeer {
+    using NodeId = TmDirectedGraph::NodeId;
+
+    /// Exactly these nodes dirty: nothing propagated, nothing announced.
+    static void setDirtyNodes(TmDirectedGraph& graph, const std::set<NodeId>& ids) {
+        for (const NodeId id : graph.dirtyNodes()) graph.setClean(id);
+        for (const NodeId id : ids) graph.markDirty(graph.slot_of(id));
+    }
+
+    /// Forgets what the next poll would announce.
+    static void clearPending(TmDirectedGraph& graph) { (void)graph.takePending(); }
+};
 
 // Creates the context singletons, the graphs among them, as start-up does
 // (each test runs in a process of its own).

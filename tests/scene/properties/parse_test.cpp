@@ -80,7 +80,7 @@ TEST_F(PropertyParse, MarkerBlockHoldsBaseAndEveryNonCollectionProperty) {
         EXPECT_EQ(payload.entity, block.entity);
         EXPECT_EQ(payload.property, property);
     }
-    EXPECT_EQ(block.properties.size(), expected);
+    EXPECT_EQ(block.properties().size(), expected);
     EXPECT_EQ(expected, 5u + 104u);
     for (const char* base : {"tumbraId", "version", "enabled", "export", "startState"})
         EXPECT_NE(block.findProperty(base), nullptr) << base;
@@ -174,7 +174,7 @@ TEST_F(PropertyParse, UnknownTypesWarnCollectionsAreSilent) {
     EXPECT_EQ(log.warnings(), "'field' of type 'Field' skipped\n"
                               "'auto' of type 'Auto' skipped\n"
                               "'untyped' of type '' skipped\n");
-    EXPECT_EQ(block.properties.size(), 1u);
+    EXPECT_EQ(block.properties().size(), 1u);
     EXPECT_NE(block.findProperty("kept"), nullptr);
 }
 

@@ -52,6 +52,17 @@ struct ChangeLog {
     std::vector<bool> dirtyWhenHeard;
 };
 
+/// The text of the std::domain_error a call throws.
+template <typename Call>
+std::string domainError(Call call) {
+    try {
+        call();
+    } catch (const std::domain_error& error) {
+        return error.what();
+    }
+    return "no std::domain_error";
+}
+
 class PropertyBlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +84,48 @@ protected:
     }
 
     TmDependencyGraph& graph() { return TmGlobals->get<TmDependencyGraph>(); }
+
+    /// One property of every type: "b", "i", "s", "s3", "e" (a field "Two"
+    /// of 2), "c", "str", "l", "l3", "a", "a3", "m", "mesh", "t", "ent", "r".
+    void addEveryType() {
+        add<TmBooleanProperty>("b", false);
+        add<TmIntegerProperty>("i", 0);
+        add<TmScalarProperty>("s", 0.0);
+        add<TmScalar3Property>("s3", Vector3d(0.0));
+        add<TmEnumProperty>("e", short{0}).addField("Two", 2);
+        add<TmColorProperty>("c", TmColor());
+        add<TmStringProperty>("str", "");
+        add<TmLinearProperty>("l", 0.0);
+        add<TmLinear3Property>("l3", Vector3d(0.0));
+        add<TmAngularProperty>("a", 0.0);
+        add<TmAngular3Property>("a3", TmEulerRotation{});
+        add<TmMatrix4Property>("m");
+        add<TmMeshProperty>("mesh");
+        add<TmTimeProperty>("t", 0.0);
+        add<TmEntityProperty>("ent", Tumbra::ecs::entity(Tumbra::ecs::null));
+        add<TmReferenceProperty>("r");
+    }
+
+    /// Reads by name what the every-type tests write into addEveryType's
+    /// properties.
+    void expectEveryTypeWritten(const Matrix4d& matrix, const TmMesh& mesh) {
+        EXPECT_TRUE(block->getBoolean("b"));
+        EXPECT_EQ(block->getInteger("i"), -3);
+        EXPECT_EQ(block->getScalar("s"), 1.5);
+        EXPECT_EQ(block->getScalar3("s3"), Vector3d(1, 2, 3));
+        EXPECT_EQ(block->getEnum("e"), 2);
+        EXPECT_EQ(block->getColor("c"), TmColor(0.1f, 0.2f, 0.3f, 0.4f));
+        EXPECT_EQ(block->getString("str"), "text");
+        EXPECT_EQ(block->getLinear("l"), 2.5);
+        EXPECT_EQ(block->getLinear3("l3"), Vector3d(4, 5, 6));
+        EXPECT_EQ(block->getAngular("a"), Radd(0.25));
+        EXPECT_EQ(block->getAngular3("a3"), (TmEulerRotation{0.1, 0.2, 0.3}));
+        EXPECT_EQ(block->getMatrix("m"), matrix);
+        EXPECT_EQ(block->getMesh("mesh"), mesh);
+        EXPECT_EQ(block->getTime("t"), 9.0);
+        EXPECT_EQ(block->getEntity("ent"), entity);
+        EXPECT_EQ(block->getReference("r"), this);
+    }
 
     Tumbra::ecs::entity entity{};
     TmPropertyBlock* block = nullptr;
@@ -116,21 +169,13 @@ TEST_F(PropertyBlockTest, AddedPropertyGetsANodeWithItsEntityAndItself) {
 TEST_F(PropertyBlockTest, MissingOrMistypedPropertyThrowsDomainError) {
     add<TmScalarProperty>("mass", 1.0);
     add<TmIntegerProperty>("count", 3);
-    const auto message = [](auto&& call) {
-        try {
-            call();
-        } catch (const std::domain_error& error) {
-            return std::string(error.what());
-        }
-        return std::string("no std::domain_error");
-    };
-    EXPECT_EQ(message([&] { block->getScalar("x"); }), "Property 'hip.x' does not exist");
-    EXPECT_EQ(message([&] { block->setScalar("x", 1.0); }), "Property 'hip.x' does not exist");
-    EXPECT_EQ(message([&] { block->getInteger("mass"); }),
+    EXPECT_EQ(domainError([&] { block->getScalar("x"); }), "Property 'hip.x' does not exist");
+    EXPECT_EQ(domainError([&] { block->setScalar("x", 1.0); }), "Property 'hip.x' does not exist");
+    EXPECT_EQ(domainError([&] { block->getInteger("mass"); }),
               "mass is of 'kScalar' type, it was expected to be 'kInteger'");
-    EXPECT_EQ(message([&] { block->getScalar("count", 2.5); }),
+    EXPECT_EQ(domainError([&] { block->getScalar("count", 2.5); }),
               "count is of 'kInteger' type, it was expected to be 'kScalar'");
-    EXPECT_EQ(message([&] { block->getProperty("count", TmPropertyType::kBoolean); }),
+    EXPECT_EQ(domainError([&] { block->getProperty("count", TmPropertyType::kBoolean); }),
               "count is of 'kInteger' type, it was expected to be 'kBoolean'");
 }
 
@@ -158,22 +203,7 @@ TEST_F(PropertyBlockTest, FallbackReadsOfMissingNamesNeverThrowNorEvaluate) {
 }
 
 TEST_F(PropertyBlockTest, EveryTypeReadsBackWhatWasWritten) {
-    add<TmBooleanProperty>("b", false);
-    add<TmIntegerProperty>("i", 0);
-    add<TmScalarProperty>("s", 0.0);
-    add<TmScalar3Property>("s3", Vector3d(0.0));
-    add<TmEnumProperty>("e", short{0}).addField("Two", 2);
-    add<TmColorProperty>("c", TmColor());
-    add<TmStringProperty>("str", "");
-    add<TmLinearProperty>("l", 0.0);
-    add<TmLinear3Property>("l3", Vector3d(0.0));
-    add<TmAngularProperty>("a", 0.0);
-    add<TmAngular3Property>("a3", TmEulerRotation{});
-    add<TmMatrix4Property>("m");
-    add<TmMeshProperty>("mesh");
-    add<TmTimeProperty>("t", 0.0);
-    add<TmEntityProperty>("ent", Tumbra::ecs::entity(Tumbra::ecs::null));
-    add<TmReferenceProperty>("r");
+    addEveryType();
 
     const TmMesh mesh{{Vector3d(1, 2, 3)}, {0}};
     Matrix4d matrix(1.0);
@@ -195,25 +225,108 @@ TEST_F(PropertyBlockTest, EveryTypeReadsBackWhatWasWritten) {
     block->setEntity("ent", entity);
     block->setReference("r", this);
 
-    EXPECT_TRUE(block->getBoolean("b"));
-    EXPECT_EQ(block->getInteger("i"), -3);
-    EXPECT_EQ(block->getScalar("s"), 1.5);
-    EXPECT_EQ(block->getScalar3("s3"), Vector3d(1, 2, 3));
-    EXPECT_EQ(block->getEnum("e"), 2);
+    expectEveryTypeWritten(matrix, mesh);
     EXPECT_EQ(block->getField("e"), "Two");
-    EXPECT_EQ(block->getColor("c"), TmColor(0.1f, 0.2f, 0.3f, 0.4f));
-    EXPECT_EQ(block->getString("str"), "text");
-    EXPECT_EQ(block->getLinear("l"), 2.5);
-    EXPECT_EQ(block->getLinear3("l3"), Vector3d(4, 5, 6));
-    EXPECT_EQ(block->getAngular("a"), Radd(0.25));
-    EXPECT_EQ(block->getAngular3("a3"), (TmEulerRotation{0.1, 0.2, 0.3}));
-    EXPECT_EQ(block->getMatrix("m"), matrix);
     EXPECT_EQ(&block->getMatrix("m"), block->findProperty("m")->data());
-    EXPECT_EQ(block->getMesh("mesh"), mesh);
-    EXPECT_EQ(block->getTime("t"), 9.0);
-    EXPECT_EQ(block->getEntity("ent"), entity);
-    EXPECT_EQ(block->getReference("r"), this);
     EXPECT_EQ(block->getScalar("s", 0.0), 1.5);  // an existing name ignores the fall-back
+}
+
+// Every typed read and write by handle, against the same by name.
+TEST_F(PropertyBlockTest, EveryTypeReadsAndWritesByHandleAsByName) {
+    addEveryType();
+    add<TmEnumProperty>("shape", short{0});
+    const auto h = [&](const char* name) { return block->handle(name); };
+
+    const TmMesh mesh{{Vector3d(1, 2, 3)}, {0}};
+    Matrix4d matrix(1.0);
+    matrix[3][0] = 5.0;
+    block->setBoolean(h("b"), true);
+    block->setInteger(h("i"), -3);
+    block->setScalar(h("s"), 1.5);
+    block->setScalar3(h("s3"), Vector3d(1, 2, 3));
+    block->setField(h("e"), "Two");
+    block->setColor(h("c"), TmColor(0.1f, 0.2f, 0.3f, 0.4f));
+    block->setString(h("str"), "text");
+    block->setLinear(h("l"), 2.5);
+    block->setLinear3(h("l3"), Vector3d(4, 5, 6));
+    block->setAngular(h("a"), Radd(0.25));
+    block->setAngular3(h("a3"), {0.1, 0.2, 0.3});
+    block->setMatrix(h("m"), matrix);
+    block->setMesh(h("mesh"), mesh);
+    block->setTime(h("t"), 9.0);
+    block->setEntity(h("ent"), entity);
+    block->setReference(h("r"), this);
+    block->setEnum(h("shape"), short{4});
+
+    expectEveryTypeWritten(matrix, mesh);
+    EXPECT_EQ(block->getEnum("shape"), 4);
+
+    EXPECT_TRUE(block->getBoolean(h("b")));
+    EXPECT_EQ(block->getInteger(h("i")), -3);
+    EXPECT_EQ(block->getScalar(h("s")), 1.5);
+    EXPECT_EQ(block->getScalar3(h("s3")), Vector3d(1, 2, 3));
+    EXPECT_EQ(block->getEnum(h("e")), 2);
+    EXPECT_EQ(block->getField(h("e")), "Two");
+    EXPECT_EQ(block->getColor(h("c")), TmColor(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(block->getString(h("str")), "text");
+    EXPECT_EQ(block->getLinear(h("l")), 2.5);
+    EXPECT_EQ(block->getLinear3(h("l3")), Vector3d(4, 5, 6));
+    EXPECT_EQ(block->getAngular(h("a")), Radd(0.25));
+    EXPECT_EQ(block->getAngular3(h("a3")), (TmEulerRotation{0.1, 0.2, 0.3}));
+    EXPECT_EQ(&block->getMatrix(h("m")), &block->getMatrix("m"));
+    EXPECT_EQ(&block->getMesh(h("mesh")), &block->getMesh("mesh"));
+    EXPECT_EQ(block->getTime(h("t")), 9.0);
+    EXPECT_EQ(block->getEntity(h("ent")), entity);
+    EXPECT_EQ(block->getReference(h("r")), this);
+}
+
+// A handle names its property in its block for as long as the block holds
+// it, wherever the block moves; other blocks, and a moved-from one, refuse it.
+TEST_F(PropertyBlockTest, HandlesNameTheirPropertyInTheirBlockOnly) {
+    const TmScalarProperty& mass = add<TmScalarProperty>("mass", 1.0);
+    const TmPropertyHandle handle = block->handle("mass");
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(handle.node, mass.node);
+    EXPECT_EQ(block->findProperty(handle), block->findProperty("mass"));
+    EXPECT_FALSE(block->handle("missing"));
+    add<TmIntegerProperty>("count", 3);  // later properties leave earlier handles alone
+    EXPECT_EQ(block->findProperty(handle), &mass);
+
+    EXPECT_EQ(domainError([&] { block->getInteger(handle); }),
+              "mass is of 'kScalar' type, it was expected to be 'kInteger'");
+    EXPECT_EQ(domainError([&] { block->setInteger(handle, 1); }),
+              "mass is of 'kScalar' type, it was expected to be 'kInteger'");
+    const std::string refused = domainError([&] { block->getScalar(block->handle("missing")); });
+    EXPECT_NE(refused.find("names no property of 'hip'"), std::string::npos) << refused;
+
+    TmPropertyBlock& other = TmRegistry.emplace<TmPropertyBlock>(TmRegistry.create(), entity);
+    other.addProperty(new TmScalarProperty("mass", 2.0));
+    EXPECT_EQ(other.findProperty(handle), nullptr);  // the same slot holds another node
+    EXPECT_NE(domainError([&] { other.setScalar(handle, 3.0); }).find("names no property"),
+              std::string::npos);
+    EXPECT_EQ(other.getScalar("mass"), 2.0);
+
+    TmPropertyBlock moved(std::move(*block));
+    EXPECT_EQ(moved.getScalar(handle), 1.0);
+    EXPECT_EQ(block->findProperty(handle), nullptr);
+}
+
+// By handle a write announces and dirties, and a read pulls, as by name.
+TEST_F(PropertyBlockTest, HandleWritesAnnounceAndDirtyAndReadsPull) {
+    const TmScalarProperty& source = add<TmScalarProperty>("source", 1.0);
+    const TmScalarProperty& target = add<TmScalarProperty>("target", 1.0);
+    EXPECT_EQ(TmStatus::kSuccess, graph().connect(source.node, target.node));
+    TmDirectedGraphTestPeer::setDirtyNodes(graph(), {});
+    ChangeLog changes;
+    block->setScalar(block->handle("source"), 2.0);
+    EXPECT_EQ(changes.names, std::vector<std::string>{"source"});
+    EXPECT_EQ(changes.dirtyWhenHeard, std::vector<bool>{false});
+    EXPECT_TRUE(graph().isDirty(target.node));
+    EXPECT_EQ(block->getScalar(block->handle("target")), 1.0);
+    EXPECT_EQ(gEvaluated, std::vector<NodeId>{target.node});
+    EXPECT_FALSE(graph().isDirty(target.node));
+    (void)block->getScalar(block->handle("target"));  // clean: the evaluator is not asked
+    EXPECT_EQ(gEvaluated.size(), 1u);
 }
 
 TEST_F(PropertyBlockTest, EveryWriteEmitsThenDirties) {
@@ -223,19 +336,19 @@ TEST_F(PropertyBlockTest, EveryWriteEmitsThenDirties) {
     block->setScalar("mass", 2.0);
     EXPECT_TRUE(graph().isDirty(scalar.node));
     graph().setClean(scalar.node);
-    graph().pendingDirty.clear();
+    TmDirectedGraphTestPeer::clearPending(graph());
     block->setScalar("mass", 2.0);
     EXPECT_EQ(changes.names, (std::vector<std::string>{"mass", "mass"}));
     EXPECT_EQ(changes.dirtyWhenHeard, (std::vector<bool>{false, false}));
     EXPECT_TRUE(graph().isDirty(scalar.node));
-    EXPECT_EQ(graph().pendingDirty, (std::set<NodeId>{scalar.node}));
+    EXPECT_EQ(graph().pendingDirty(), (std::set<NodeId>{scalar.node}));
 }
 
 TEST_F(PropertyBlockTest, WriteDirtiesDownstreamAndReadPullsThroughTheEvaluator) {
     const TmScalarProperty& source = add<TmScalarProperty>("source", 1.0);
     const TmScalarProperty& target = add<TmScalarProperty>("target", 1.0);
     EXPECT_EQ(TmStatus::kSuccess, graph().connect(source.node, target.node));
-    graph().dirtyNodes.clear();
+    TmDirectedGraphTestPeer::setDirtyNodes(graph(), {});
 
     block->setScalar("source", 2.0);
     EXPECT_EQ(Properties::getOutgoing(entity, "source"), std::vector<NodeId>{target.node});
@@ -410,13 +523,13 @@ TEST_F(PropertyBlockTest, MovingTakesEntityAndProperties) {
     EXPECT_EQ(moved.entity, entity);
     EXPECT_EQ(moved.findProperty("mass"), &mass);
     EXPECT_EQ(block->entity, Tumbra::ecs::null);
-    EXPECT_TRUE(block->properties.empty());
+    EXPECT_TRUE(block->properties().empty());
 
     TmPropertyBlock target(TmRegistry.create());
     target = std::move(moved);
     EXPECT_EQ(target.entity, entity);
     EXPECT_EQ(target.findProperty("mass"), &mass);
-    EXPECT_TRUE(moved.properties.empty());
+    EXPECT_TRUE(moved.properties().empty());
 }
 
 TEST_F(PropertyBlockTest, ExportsAnswerAsTheQueries) {

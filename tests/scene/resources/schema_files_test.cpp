@@ -623,3 +623,10 @@ TEST(ArchetypeTemplates, PieceHoldsTheBasePropertiesAndItsOwnPanel) {
     EXPECT_EQ(members(piece["properties"]), kBaseProperties);
     EXPECT_EQ(compact(piece["panels"]), R"({"General":[]})");
 }
+
+TEST(ArchetypeTemplates, TheEnvironmentsIterationsAreLabelledApart) {
+    const rapidjson::Document document = templateOf("tmEnvironment.json");
+    const rapidjson::Value& properties = document["properties"];
+    EXPECT_STREQ(properties["positionIterations"]["label"].GetString(), "Position Iterations");
+    EXPECT_STREQ(properties["velocityIterations"]["label"].GetString(), "Velocity Iterations");
+}

@@ -10,6 +10,8 @@
 #include "scene/entities/defaults.h"
 #include "scene/entities/entity_flags.h"
 #include "scene/entities/names.h"
+#include "scene/graph/dependency_graph.h"
+#include "scene/graph/scene_graph.h"
 #include "scene/selection/selection.h"
 #include "scene/states/clear.h"
 #include "scene/states/duplicate.h"
@@ -42,7 +44,7 @@ TEST_F(SceneDuplicate, CopiesValuesUnderTheNextFreeNameAndNothingElse) {
     EXPECT_EQ(copied.getColor("color"), source.getColor("color"));
     EXPECT_EQ(copied.getEnum("shapeType"), 3);
     EXPECT_EQ(copied.getMatrix("inputMatrix"), matrix);
-    for (const auto& [name, property] : source.properties)
+    for (const auto& [name, property] : source.properties())
         EXPECT_EQ(copied.findProperty(name)->getType(), property->getType()) << name;
     EXPECT_TRUE(logged("Unsupported property type not duplicated (kArray): offsetMatrix"));
 
@@ -102,6 +104,31 @@ TEST_F(SceneClear, KeepsDefaultsAndHostEntitiesAndResetsTheScene) {
     EXPECT_FALSE(TmGlobals->get<TmLiveManipulator>().play);
     EXPECT_TRUE(Scene::findByName("hip", TmArchetype::kAny) == Tumbra::ecs::null);
     Tumbra::Host::setInterface(&host);
+}
+
+// Removed nodes that were dirty are swept at each frame's poll, so the dirty
+// sets follow the live nodes over any number of create and clear rounds.
+TEST_F(SceneClear, CreateAndClearRoundsLeaveTheDirtySetsFlat) {
+    auto& dependencies = TmGlobals->get<TmDependencyGraph>();
+    auto& scene = TmGlobals->get<TmSceneGraph>();
+    const auto round = [&] {
+        const entity s = make(TmArchetype::kSolver, "solver");
+        for (const char* name : {"left", "right"})
+            EXPECT_EQ(TmStatus::kSuccess, Scene::assign(make(TmArchetype::kMarker, name), s));
+        EXPECT_EQ(Scene::clear(), TmStatus::kSuccess);
+        dependencies.pollEvents();  // as each frame does
+        scene.pollEvents();
+    };
+    round();
+    const std::size_t dependencyDirty = dependencies.dirtyCount();
+    const std::size_t sceneDirty = scene.dirtyCount();
+    for (int i = 1; i < 1'000; ++i) {
+        round();
+        ASSERT_EQ(dependencies.dirtyCount(), dependencyDirty) << "round " << i;
+        ASSERT_EQ(scene.dirtyCount(), sceneDirty) << "round " << i;
+    }
+    for (const auto id : dependencies.dirtyNodes()) EXPECT_TRUE(dependencies.has_vertex(id)) << id;
+    for (const auto id : scene.dirtyNodes()) EXPECT_TRUE(scene.has_vertex(id)) << id;
 }
 
 }  // namespace

@@ -95,11 +95,11 @@ void countEnabledUpdate(Tumbra::ecs::registry&, entity) {
 TEST_F(SceneStateFlags, SetEnabledSignalsAndChangesTheTopology) {
     TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
     graph.isValid();
-    ASSERT_FALSE(graph.topologyChanged);
+    ASSERT_FALSE(graph.topologyChanged());
     TmRegistry.on_update<TmEnabledComponent>().connect<&countEnabledUpdate>();
     EXPECT_EQ(Scene::setEnabled(marker, false), TmStatus::kSuccess);
     EXPECT_EQ(gEnabledUpdates, 1);
-    EXPECT_TRUE(graph.topologyChanged);
+    EXPECT_TRUE(graph.topologyChanged());
     EXPECT_FALSE(Scene::isEnabled(marker));
     EXPECT_EQ(TmStatus::kSuccess, Scene::setEnabled(marker, true));
     EXPECT_TRUE(Scene::isEnabled(marker));

@@ -53,6 +53,19 @@ TEST_F(Collisions, GroupsAndTheCollideBitDecideWhichPairsCollide) {
     }
 }
 
+TEST_F(Collisions, ChangedWordsTakeEffectOnceTheBodyIsRefiltered) {
+    const entity falling = boxMarker("falling", at(Vector3d(0, 25, 0)), Vector3d(20));
+    const entity below = boxMarker("below", at(Vector3d(0)), Vector3d(20));
+    TmRegistry.get<TmRigidComponent>(below).kinematic = true;
+    reset();
+    step(120);
+    ASSERT_NEAR(body(falling).pose().getOrigin().y(), 20.0, 0.5) << "resting on the box below";
+    body(falling).shapes().record(0).simulationFilter.word3 = 0;
+    scene().refilter(body(falling));
+    step(120);
+    EXPECT_LT(body(falling).pose().getOrigin().y(), -20.0) << "the stale contact is gone";
+}
+
 TEST(CollisionFilterRule, PartitionThenGroupThenCollide) {
     using Physics::FilterData;
     const std::uint32_t collide = Physics::kCollideBit;

@@ -1,0 +1,22 @@
+#include "python/https/host_log.h"
+
+#include "core/logging/logging.h"
+
+namespace Tumbra::Https::detail {
+
+namespace {
+
+bool gStopped = false;  // host thread only
+
+}  // namespace
+
+void logWarning(const std::string& line) {
+    if (gStopped) return;
+    Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault) << line << std::endl;
+}
+
+void stopLogging() {
+    gStopped = true;
+}
+
+}  // namespace Tumbra::Https::detail
