@@ -1,5 +1,7 @@
 #include "python/event_layer.h"
 
+#include "python/bindings/events/handlers.h"
+
 namespace Tumbra::PythonSystem {
 
 namespace {
@@ -10,12 +12,14 @@ bool gInstalled = false;
 
 bool install() {
     if (gInstalled) return false;
+    Bindings::Events::init();
     gInstalled = true;
     return true;
 }
 
 bool uninstall() {
     if (!gInstalled) return false;
+    Bindings::Events::destroy();
     gInstalled = false;
     return true;
 }

@@ -16,6 +16,7 @@
 #include "core/util/environment.h"
 #include "python/bindings/imgui_module.h"
 #include "python/bindings/tumbrac.h"
+#include "python/embedded/interpreter_lock.h"
 #include "python/embedded/new_ref.h"
 #include "python/embedded/python_embedded.h"
 
@@ -23,6 +24,7 @@ namespace Tumbra::PythonSystem {
 
 namespace {
 
+using PythonRAII::InterpreterLock;
 using PythonRAII::PyNewRef;
 
 /// The five entry functions as stubs; "main.py" replaces them (356 characters).
@@ -101,18 +103,6 @@ std::string readMainScript(const std::string& pythonPath) {
 void onRuntimeExit() {
     logger().debug("Tumbra Python atexit called.");
 }
-
-/// Keeps the interpreter lock for a scope, wherever it was.
-class InterpreterLock {
-public:
-    InterpreterLock() : state_(PyGILState_Ensure()) {}
-    InterpreterLock(const InterpreterLock&) = delete;
-    InterpreterLock& operator=(const InterpreterLock&) = delete;
-    ~InterpreterLock() { PyGILState_Release(state_); }
-
-private:
-    PyGILState_STATE state_;
-};
 
 }  // namespace
 

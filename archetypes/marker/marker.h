@@ -48,8 +48,13 @@ public:
     /// The settings that may be animated: behaviour, stiffness, damping,
     /// contact stiffness, influence and drive.
     static void computeRuntimeState(ecs::entity entity);
-    /// The shape description. A stand-in until the marker meshes are built:
-    /// every marker is a sphere of its "shapeRadius" (at least 1e-9).
+    /// The shape description and the decomposition settings, reset and then
+    /// read from the shape properties with their clamps. A mesh shape also
+    /// gets its pieces again: from the packed "outputGeometry" when
+    /// "cookInputGeometry" is off and it loads, else from "inputGeometry" and,
+    /// with "useHardGeometry", "hardGeometry". A mesh shape without pieces
+    /// becomes a magenta sphere. Flags the mesh, and a parent marker's mesh
+    /// when either shape is a tapered capsule.
     static void computeMeshState(ecs::entity entity);
     /// Packs the cooked pieces into "outputGeometry": kSuccess; without
     /// pieces kSuccess when the property holds vertices already, else the

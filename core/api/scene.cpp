@@ -1,7 +1,5 @@
 #include "core/api/scene.h"
 
-#include "core/context/name_component.h"
-#include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
@@ -13,15 +11,6 @@
 using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
-namespace {
-
-/// The name query of an entity that has a TmNameComponent, else the placeholder.
-std::string named(entity e, std::string (*query)(entity)) {
-    return TmRegistry.all_of<TmNameComponent>(e) ? query(e) : "<Missing TmNameComponent>";
-}
-
-}  // namespace
-
 entity TmSceneCreate(TmArchetype archetype, const std::string& name, entity parent) {
     return Scene::create(archetype, name, parent);
 }
@@ -31,15 +20,15 @@ TmStatus TmSceneSetName(entity e, const std::string& name) {
 }
 
 std::string TmSceneGetName(entity e) {
-    return named(e, &Scene::getName);
+    return Scene::nameQuery(e, &Scene::getName);
 }
 
 std::string TmSceneGetPath(entity e) {
-    return named(e, &Scene::getPath);
+    return Scene::nameQuery(e, &Scene::getPath);
 }
 
 std::string TmSceneGetShortestPath(entity e) {
-    return named(e, &Scene::getShortestPath);
+    return Scene::nameQuery(e, &Scene::getShortestPath);
 }
 
 entity TmSceneFindByName(const std::string& name, TmArchetype archetype) {

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/api/guarded.h"
 #include "scene/selection/selection.h"
 
+using Tumbra::Api::guarded;
 using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
@@ -16,17 +18,18 @@ TmSelectionState TmSceneGetSelectionState(entity e) {
 }
 
 TmStatus TmSceneSetSelection(std::vector<entity> entities) {
-    return Scene::setSelection(std::move(entities));
+    return guarded("TmSceneSetSelection", TmStatus::kFailure,
+                   [&] { return Scene::setSelection(std::move(entities)); });
 }
 
 TmStatus TmSelect(entity e, bool add) {
-    return Scene::select(e, add);
+    return guarded("TmSelect", TmStatus::kFailure, [&] { return Scene::select(e, add); });
 }
 
 TmStatus TmDeselect(entity e) {
-    return Scene::deselect(e);
+    return guarded("TmDeselect", TmStatus::kFailure, [&] { return Scene::deselect(e); });
 }
 
 TmStatus TmDeselectAll() {
-    return Scene::deselectAll();
+    return guarded("TmDeselectAll", TmStatus::kFailure, Scene::deselectAll);
 }

@@ -8,7 +8,9 @@
 #include "scene/selection/selection_state.h"
 
 // The exported selection functions; each forwards to the Tumbra::Scene
-// function named at it with the same arguments and returns its result.
+// function named at it with the same arguments and returns its result. A
+// change of the selection reaches the script layer's handlers: an exception
+// of theirs is logged and answered with kFailure.
 
 /// Tumbra::Scene::getSelection.
 TM_API std::vector<Tumbra::ecs::entity> TmSceneGetSelection(TmArchetype archetype);

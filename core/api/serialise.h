@@ -5,7 +5,9 @@
 #include "core/ecs/entity.h"
 #include "core/export.h"
 
-// The scene document: Tumbra::Serialise::toJson and its liveness test.
+// The scene document: Tumbra::Serialise::toJson and its liveness test. An
+// exception while writing (of a pre-export handler of the script layer) is
+// logged and answered with the empty text.
 
 TM_API std::string TmSerialiseToJson(bool first, bool animation, bool third);
 TM_API bool TmSerialiseIsAlive(Tumbra::ecs::entity entity);

@@ -33,6 +33,9 @@ bool gInitialised = false;
 std::vector<std::string> gPythonArgv;
 /// Made when the host passes no interface; never freed.
 Host::DefaultHostInterface* gDefaultHostInterface = nullptr;
+/// The interface installed by `init`, installed again by `destroy` before the
+/// interpreter ends (a host written in Python ends with it).
+Host::Interface* gInitialHost = nullptr;
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  ///< s
 
@@ -68,6 +71,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
     if (!host) host = gDefaultHostInterface = new Host::DefaultHostInterface();
     Host::setInterface(host);
+    gInitialHost = host;
 
     Context::createSingletons();
 
@@ -118,6 +122,7 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
+    Host::setInterface(gInitialHost);
     PhysXSystem::destroy();
     (void)PythonSystem::destroy();  // always kSuccess
     Https::shutdown();

@@ -14,6 +14,13 @@ bool contains(const TmBoundingBox& box, const Vector3d& p) {
     return glm::all(glm::lessThan(box.minPos, p)) && glm::all(glm::lessThan(p, box.maxPos));
 }
 
+TmBoundingBox boundingBox(std::span<const Vector3d> points) {
+    if (points.empty()) return {};
+    TmBoundingBox box{points.front(), points.front()};
+    for (const Vector3d& p : points.subspan(1)) expand(box, p);
+    return box;
+}
+
 TmBoundingBox& expand(TmBoundingBox& box, const Vector3d& p) {
     box.minPos = glm::min(box.minPos, p);
     box.maxPos = glm::max(box.maxPos, p);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/math/types.h"
 #include "core/shared/bounding_box.h"
 
@@ -7,6 +9,8 @@ namespace Tumbra::Math {
 
 /// Strictly inside on every axis: a point on a face is outside.
 bool contains(const TmBoundingBox& box, const Vector3d& p);
+/// The smallest box holding the points; both corners at the origin for none.
+TmBoundingBox boundingBox(std::span<const Vector3d> points);
 /// Grows the box to hold p.
 TmBoundingBox& expand(TmBoundingBox& box, const Vector3d& p);
 /// Grows the box by both corners of the other.

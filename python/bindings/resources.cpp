@@ -1,10 +1,9 @@
 #include "python/bindings/resources.h"
 
-#include <pybind11/stl.h>
-
 #include <string>
 
 #include "core/resources/resource_group.h"
+#include "python/bindings/casters.h"
 
 namespace Tumbra::Bindings::resources {
 
@@ -32,7 +31,11 @@ void init(py::module_& root) {
         return py::bytes(bytes.data(), bytes.size());
     });
     module.def("hasFile", [](const std::string& name) { return ResourceGroup().hasFile(name); });
-    module.def("ls", [] { return ResourceGroup().list(); });
+    module.def("ls", [] {
+        py::list names;
+        for (const std::string& name : ResourceGroup().list()) names.append(name);
+        return names;
+    });
 }
 
 }  // namespace Tumbra::Bindings::resources

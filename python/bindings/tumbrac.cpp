@@ -6,9 +6,17 @@
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
 #include "core/version.h"
+#include "python/bindings/binding_state.h"
+#include "python/bindings/events/handlers.h"
+#include "python/bindings/host/host_module.h"
 #include "python/bindings/https.h"
+#include "python/bindings/logging_module.h"
 #include "python/bindings/multi_phase_module.h"
+#include "python/bindings/properties_module.h"
+#include "python/bindings/registry_module.h"
 #include "python/bindings/resources.h"
+#include "python/bindings/scene_module.h"
+#include "python/bindings/types/types_module.h"
 #include "python/event_layer.h"
 #include "python/python_system.h"
 
@@ -43,24 +51,29 @@ void body(py::module_& module) {
     py::options options;
     options.disable_function_signatures();
 
+    // Registered first, so it runs after every later exit handler (on_exit
+    // among them) while the interpreter still runs.
+    py::module_::import("atexit").attr("register")(py::cpp_function(&releaseBindingState));
+    // The value classes take and give the imgui module's vectors.
+    py::module_::import("imgui");
     module.attr("__doc__") = kDoc;
     module.attr("__version__") = kVersion;
     defineRootFunctions(module);
 
-    module.def_submodule("types", "Types module");
+    types::init(module);
     module.def_submodule("layout", "Layout module");
-    module.def_submodule("host", "Host module");
+    host::init(module);
     module.def_submodule("math", "Math module");
-    module.def_submodule("handlers", "Handlers module: Call `tumbrac.install()` before you use.");
-    module.def_submodule("scene", "Scene module");
+    events::init(module);
+    scene::init(module);
     module.def_submodule("widgets", "");
     module.def_submodule("render", "Render module");
     module.def_submodule("hid", "Input module");
-    module.def_submodule("properties", "Properties module");
+    properties::init(module);
     module.def_submodule("ui", "UI module");
     module.def_submodule("fn", "Function sets");
     module.def_submodule("geometry", "Geometry to use with e.g. marker['inputGeometry']");
-    module.def_submodule("logging", "Logging module");
+    logging::init(module);
     module.def_submodule("instrument", "");
     resources::init(module);
     https::init(module);
@@ -71,7 +84,7 @@ void body(py::module_& module) {
     module.def_submodule("physics", "Physics module");
     // The submodule made above, extended; its docstring is replaced.
     module.def_submodule("geometry", "Geometry module");
-    module.def_submodule("registry", "Registry module");
+    registry::init(module);
     module.def_submodule("components", "Components module");
 }
 

@@ -60,6 +60,10 @@ std::string getShortestPath(ecs::entity entity) {
     return TmRegistry.get<TmNameComponent>(entity).shortestPath;
 }
 
+std::string nameQuery(ecs::entity entity, std::string (*query)(ecs::entity)) {
+    return TmRegistry.all_of<TmNameComponent>(entity) ? query(entity) : "<Missing TmNameComponent>";
+}
+
 ecs::entity findByName(const std::string& name, TmArchetype archetype) {
     const TmNameCache& cache = nameCache();
     if (!cache.exists(name)) return ecs::null;

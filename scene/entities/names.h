@@ -24,6 +24,9 @@ std::string getPath(ecs::entity entity);
 /// The stored shortest path, possibly empty. The entity must have a
 /// TmNameComponent.
 std::string getShortestPath(ecs::entity entity);
+/// What a name query (getName, getPath, getShortestPath) gives for an entity
+/// with a TmNameComponent; "<Missing TmNameComponent>" for any other.
+std::string nameQuery(ecs::entity entity, std::string (*query)(ecs::entity));
 /// The live entity of that name sharing a bit with `archetype`, else null.
 ecs::entity findByName(const std::string& name, TmArchetype archetype);
 /// The entity's 32-bit value as unsigned decimal text.

@@ -1,42 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/components/joint_component.h"
 #include "core/components/rigid_component.h"
 #include "scene/connections/connections.h"
-#include "simulation/bullet/joints/fixed_joint.h"
 #include "simulation/rigid/rigid_fixture.h"
 
 namespace {
 
 namespace Physics = Tumbra::Physics;
 
-class FixedConstraintPhysics : public RigidFixture {
-protected:
-    /// The joint a scene rebuild gives the constraint from its joint record
-    /// once the joint builders are in: from the parent's body to the child's,
-    /// holding them as they are now. Until then, built here in its slot and
-    /// the scene.
-    void weld(entity constraint) const {
-        const TmJointComponent& record = TmRegistry.get<TmJointComponent>(constraint);
-        Body& parent = body(record.parent);
-        Body& child = body(record.child);
-        TmFixedJointSettings settings;
-        settings.joint.frameA = parent.rigid().getCenterOfMassTransform().inverse() *
-                                child.rigid().getCenterOfMassTransform();
-        auto joint = std::make_shared<Joint>(
-            constraint,
-            std::make_unique<Tumbra::Joints::FixedJoint>(&parent.rigid(), child.rigid(), settings),
-            &parent, &child);
-        scene().add(*joint);
-        TmRegistry.get<Physics::FixedJointSlot>(constraint) = Physics::FixedJointSlot(joint);
-    }
-};
+using FixedConstraintPhysics = RigidFixture;
 
-/// A box held out beside a kinematic one, its centre 30 units away: welded,
-/// it stays where it is (statics: the joint carries its weight and the
-/// moment of it); without the weld it falls.
+/// A box held out beside a kinematic one, its centre 30 units away: welded
+/// by the joint the scene rebuild makes from the constraint's record, it
+/// stays where it is (statics: the joint carries its weight and the moment of
+/// it); without the constraint it falls.
 TEST_F(FixedConstraintPhysics, AFixedConstraintHoldsAMarkerOutBesideAnother) {
     for (const bool welded : {true, false}) {
         SCOPED_TRACE(welded ? "welded" : "not welded");
@@ -44,28 +22,27 @@ TEST_F(FixedConstraintPhysics, AFixedConstraintHoldsAMarkerOutBesideAnother) {
         const entity anchor = boxMarker("anchor", at(Vector3d(0)), Vector3d(10));
         TmRegistry.get<TmRigidComponent>(anchor).kinematic = true;
         const entity arm = boxMarker("arm", at(Vector3d(30, 0, 0)), Vector3d(10));
-        const entity constraint = make(TmArchetype::kFixedConstraint, "weld");
-        ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(constraint, solver));
-        ASSERT_EQ(TmStatus::kSuccess,
-                  Tumbra::Scene::connect(anchor, "parentMarker", constraint, "parentMarker"));
-        ASSERT_EQ(TmStatus::kSuccess,
-                  Tumbra::Scene::connect(arm, "parentMarker", constraint, "childMarker"));
-        TmRegistry.get<TmJointComponent>(constraint).broken = true;
-        ASSERT_EQ(host.getInteger(constraint, "startState"), 0);
-        const TmJointComponent& record = TmRegistry.get<TmJointComponent>(constraint);
-        EXPECT_EQ(record.parent, anchor);
-        EXPECT_EQ(record.child, arm);
-        EXPECT_FALSE(record.broken);
-
+        if (welded) {
+            const entity constraint = make(TmArchetype::kFixedConstraint, "weld");
+            ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(constraint, solver));
+            ASSERT_EQ(TmStatus::kSuccess,
+                      Tumbra::Scene::connect(anchor, "parentMarker", constraint, "parentMarker"));
+            ASSERT_EQ(TmStatus::kSuccess,
+                      Tumbra::Scene::connect(arm, "parentMarker", constraint, "childMarker"));
+            TmRegistry.get<TmJointComponent>(constraint).broken = true;
+            ASSERT_EQ(host.getInteger(constraint, "startState"), 0);
+            const TmJointComponent& record = TmRegistry.get<TmJointComponent>(constraint);
+            EXPECT_EQ(record.parent, anchor);
+            EXPECT_EQ(record.child, arm);
+            EXPECT_FALSE(record.broken);
+        }
         reset();
-        if (welded) weld(constraint);
         step(480);
         const btTransform pose = body(arm).pose();
         if (welded) {
             EXPECT_NEAR(pose.getOrigin().x(), 30.0, 0.5);
             EXPECT_NEAR(pose.getOrigin().y(), 0.0, 0.5);
             EXPECT_LT(pose.getRotation().getAngle(), 0.01);
-            EXPECT_FALSE(record.broken);
         } else {
             EXPECT_LT(pose.getOrigin().y(), -500.0);
         }

@@ -38,14 +38,6 @@ namespace Scene = Tumbra::Scene;
 
 using MarkerComputations = MarkerFixture;
 
-/// A property written before the initial state, and what it gives.
-struct ClampCase {
-    const char* name;
-    std::function<void(TmPropertyBlock&)> write;
-    std::function<double(entity)> read;
-    double expected;
-};
-
 TEST_F(MarkerComputations, TheInitialStateClampsWhatItReads) {
     auto ui = [](entity e) -> TmMarkerUIComponent& {
         return TmRegistry.get<TmMarkerUIComponent>(e);
@@ -109,12 +101,7 @@ TEST_F(MarkerComputations, TheInitialStateClampsWhatItReads) {
          [](TmPropertyBlock& b) { b.setScalar("drawScale", 2.0); },
          [](entity e) { return TmRegistry.get<TmDrawableComponent>(e).drawScale; }, 2.0},
     };
-    for (const ClampCase& c : cases) {
-        const entity e = member(c.name);
-        c.write(block(e));
-        TmMarker::computeInitialState(e);
-        EXPECT_EQ(c.read(e), c.expected) << c.name;
-    }
+    expectClamps(cases, &TmMarker::computeInitialState);
 }
 
 TEST_F(MarkerComputations, TheInitialStateEmptiesTheContacts) {
@@ -194,17 +181,6 @@ TEST_F(MarkerComputations, AScaledInputMatrixGivesTheScaleAndANewMeshState) {
     EXPECT_EQ(get<TmDriveComponent>(marker).target[3], Tumbra::Math::Vector4d(4, 5, 6, 1));
     EXPECT_EQ(gShapeDescriptions, 1);
     EXPECT_FALSE(get<Tumbra::TmScaleChangedComponent>(marker).value);
-}
-
-TEST_F(MarkerComputations, TheMeshStandInIsASphereOfTheRadius) {
-    block(marker).setEnum("shapeType", 0);
-    block(marker).setLinear("shapeRadius", -2.0);
-    get<TmMeshChangedComponent>(marker) = {false, false};
-    TmMarker::computeMeshState(marker);
-    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).type, TmGeometryType::kSphere);
-    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).radius, 1e-9f);
-    EXPECT_TRUE(get<TmMeshChangedComponent>(marker).physics);
-    EXPECT_TRUE(get<TmMeshChangedComponent>(marker).render);
 }
 
 /// The value a property holds, read without evaluating anything.

@@ -2,6 +2,8 @@
 // library started headless, and exits with pytest's exit code (5 when the
 // file holds no test). Usage: tumbra_pytest <test file>
 //
+// The tests may import the built-in module "tumbra_testing" (support/).
+//
 // The interpreter is isolated from the system's site folders, where pytest is
 // installed: they are put on sys.path for the run. pytest's own output capture
 // is off, so what the tests write goes through the library's capture.
@@ -11,6 +13,7 @@
 
 #include "core/api/lifecycle.h"
 #include "core/api/python.h"
+#include "tests/python/support/testing_module.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         std::fputs("tumbra_pytest: the path must hold no quote or backslash\n", stderr);
         return 2;
     }
+    registerTestingModule();
     if (TmInit(nullptr, TmContextState::kExecutingScript) != TmStatus::kSuccess) {
         std::fputs("tumbra_pytest: the library did not start\n", stderr);
         return 3;

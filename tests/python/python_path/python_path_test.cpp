@@ -70,10 +70,11 @@ TEST_F(PythonPath, ASyntaxErrorInMainPyFailsStartUp) {
         "[Python] [critical] Tumbra exec failed: Python compile error in <string> at line 1, "
         "column 11:\ndef setup(:\ninvalid syntax (<string>, line 1)\n"))
         << records();
-    // The runtime runs on with what was defined; on_exit is not registered.
+    // The runtime runs on with what was defined; on_exit is not registered:
+    // the one exit handler is the bindings' own release of what they keep.
     EXPECT_EQ(eval("on_exit.__doc__"),
               "Do final clean up prior to Core being unloaded from memory");
-    EXPECT_EQ(eval("atexit._ncallbacks()"), "0");
+    EXPECT_EQ(eval("atexit._ncallbacks()"), "1");
     ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kDebug, TmLoggingName::kPython),
               TmStatus::kSuccess);
     out.str("");
