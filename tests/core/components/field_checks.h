@@ -34,6 +34,12 @@ concept GlmValue = requires(const T& v) {
     v[0];
 };
 
+template <typename T>
+concept Map = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+};
+
 /// A struct of its own, such as a list's element: compared whole, not field
 /// by field.
 template <typename T>
@@ -70,6 +76,14 @@ std::string describe(const T& value) {
                              value.force;
                          }) {
         out << "point(" << describe(value.position) << ", " << describe(value.force) << ")";
+    } else if constexpr (Map<T>) {
+        out << "{";
+        bool first = true;
+        for (const auto& [key, mapped] : value) {
+            out << (first ? "" : ", ") << describe(key) << ": " << describe(mapped);
+            first = false;
+        }
+        out << "}";
     } else if constexpr (Record<T>) {
         out << "{...}";
     } else if constexpr (GlmValue<T>) {
@@ -124,6 +138,9 @@ T distinct(std::size_t seed) {
                              v.force;
                          }) {
         return {distinct<Math::Vector3d>(seed), distinct<Math::Vector3d>(seed + 1)};
+    } else if constexpr (Map<T>) {
+        return T{
+            {distinct<typename T::key_type>(seed), distinct<typename T::mapped_type>(seed + 1)}};
     } else if constexpr (Record<T>) {
         return T{};
     } else {

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/components/articulation_component.h"
 #include "core/components/camera_component.h"
 #include "core/components/camera_target_component.h"
 #include "core/components/change_flags.h"
+#include "core/components/character_description_component.h"
 #include "core/components/children_component.h"
 #include "core/components/clip_component.h"
 #include "core/components/collision_group_component.h"
@@ -23,6 +25,8 @@
 #include "core/components/drawable_changed_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/drive_component.h"
+#include "core/components/end_effector_component.h"
+#include "core/components/environment_ui_component.h"
 #include "core/components/export_component.h"
 #include "core/components/export_message_component.h"
 #include "core/components/field_component.h"
@@ -46,6 +50,7 @@
 #include "core/components/note_component.h"
 #include "core/components/note_event_lists.h"
 #include "core/components/order_component.h"
+#include "core/components/oriented_joint_component.h"
 #include "core/components/origin_component.h"
 #include "core/components/parent_component.h"
 #include "core/components/physics_lifecycle.h"
@@ -78,22 +83,24 @@ using namespace Tumbra;
 template <typename C>
 class ComponentFieldTable : public ::testing::Test {};
 using Components = ::testing::Types<
-    TmCameraComponent, TmCameraTargetComponent, TmChildrenComponent, TmClipComponent,
+    TmArticulationComponent, TmCameraComponent, TmCameraTargetComponent,
+    TmCharacterDescriptionComponent, TmChildrenComponent, TmClipComponent,
     TmCollisionGroupComponent, TmCollisionGroupUIComponent, TmColorComponent, TmComComponent,
     TmConstraintDrawableComponent, TmContactPointInfo, TmConvexDecompositionComponent,
     TmConvexMeshComponent, TmCookConvexMeshComponents, TmCulledComponent, TmCurrentFrame,
     TmDefaultCharactersComponent, TmDistanceJointComponent, TmDistanceJointUIComponent,
     TmDofIndicesComponent, TmDrawableChangedComponent, TmDrawableComponent, TmDriveComponent,
-    TmDriveDrawableComponent, TmExportComponent, TmExportMessageComponent, TmFieldComponent,
-    TmFieldsComponent, TmFieldsDrawableComponent, TmFixedJointComponent, TmFixedJointUIComponent,
-    TmGeometryDescriptionComponent, TmGroupUIComponent, TmHardMeshComponent, TmHullComponent,
-    TmInputMeshComponent, TmInstrumentEvents, TmJointAnimation, TmJointChangedComponent,
-    TmJointComponent, TmKinematicComponent, TmLimitComponent, TmLimitDrawableComponent,
-    TmLimitUIComponent, TmLodComponent, TmMarkerUIComponent, TmMembersDirty, TmMeshChangedComponent,
-    TmMeshComponent, TmNoteComponent, TmOrderComponent, TmOriginComponent, TmParentComponent,
-    TmPhysicsNotDestroyed, TmPhysicsNotInitialised, TmPinJointComponent, TmPinJointUIComponent,
-    TmPivotComponent, TmRenderDrawableComponent, TmRestComponent, TmRigidComponent,
-    TmRigidStateComponent, TmRootComponent, TmRootsComponent, TmScaleComponent,
+    TmDriveDrawableComponent, TmEndEffectorComponent, TmEnvironmentUIComponent, TmExportComponent,
+    TmExportMessageComponent, TmFieldComponent, TmFieldsComponent, TmFieldsDrawableComponent,
+    TmFixedJointComponent, TmFixedJointUIComponent, TmGeometryDescriptionComponent,
+    TmGroupUIComponent, TmHardMeshComponent, TmHullComponent, TmInputMeshComponent,
+    TmInstrumentEvents, TmJointAnimation, TmJointChangedComponent, TmJointComponent,
+    TmKinematicComponent, TmLimitComponent, TmLimitDrawableComponent, TmLimitUIComponent,
+    TmLodComponent, TmMarkerUIComponent, TmMembersDirty, TmMeshChangedComponent, TmMeshComponent,
+    TmNoteComponent, TmOrderComponent, _OrientedJointComponent, TmOriginComponent,
+    TmParentComponent, TmPhysicsNotDestroyed, TmPhysicsNotInitialised, TmPinJointComponent,
+    TmPinJointUIComponent, TmPivotComponent, TmRenderDrawableComponent, TmRestComponent,
+    TmRigidComponent, TmRigidStateComponent, TmRootComponent, TmRootsComponent, TmScaleComponent,
     TmSceneRenderComponent, TmSelectableComponent, TmSolverComponent, TmSolverDrawableComponent,
     TmSolverUIComponent, TmTaperedCapsuleComponent, TmTimeComponent, TmTrackComponent,
     TmTransformComponent, TmViewportComponent, TmLinearUnit, TmNameComponent,
