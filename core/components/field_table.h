@@ -32,7 +32,8 @@
 // - A field's name is the member's own name. The tests check that, each
 //   name once, and each range of a writable field against its default, for
 //   every written component and for every component listed in
-//   tests/core/components/field_table_test.cpp: add a new component there.
+//   tests/core/components/field_table_test.cpp (the scene layer's in
+//   tests/scene/field_tables_test.cpp): add a new component there.
 // - The fields the scene file writes stand first, in the order it writes
 //   them; the fields it leaves out follow, marked unsaved().
 // - Units and ranges are those the component's doc lines give; leave them out

@@ -29,3 +29,14 @@ struct TmFieldTable<TmInstrumentEvents> {
         TmComponentField("valueChanges", &C::valueChanges).readOnly(),
     };
 };
+
+// The clip and track lists are their own value: no fields.
+template <>
+struct TmFieldTable<TmClipEvents> {
+    static constexpr std::tuple<> kFields{};
+};
+
+template <>
+struct TmFieldTable<TmTrackEvents> {
+    static constexpr std::tuple<> kFields{};
+};

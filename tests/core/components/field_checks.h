@@ -61,6 +61,8 @@ std::string describe(const T& value) {
         out << EnumNames::name(value) << " (" << +std::underlying_type_t<T>(value) << ")";
     } else if constexpr (std::is_enum_v<T>) {
         out << +std::underlying_type_t<T>(value);
+    } else if constexpr (std::is_pointer_v<T>) {
+        out << static_cast<const void*>(value);
     } else if constexpr (std::is_arithmetic_v<T>) {
         out << +value;
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -115,6 +117,8 @@ T distinct(std::size_t seed) {
         return T(distinct<std::underlying_type_t<T>>(seed));
     } else if constexpr (std::is_integral_v<T>) {
         return std::is_signed_v<T> ? T(int(seed % 9) - 1) : T(seed % 9);
+    } else if constexpr (std::is_pointer_v<T>) {
+        return reinterpret_cast<T>(std::uintptr_t(seed + 1));
     } else if constexpr (std::is_floating_point_v<T>) {
         return T(1000.0 + double(seed) + 0.25);
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -70,19 +70,30 @@
 #include "core/components/track_component.h"
 #include "core/components/transform_component.h"
 #include "core/components/viewport_component.h"
+#include "core/context/application_state.h"
+#include "core/context/context.h"
 #include "core/context/linear_unit.h"
+#include "core/context/live_manipulator.h"
+#include "core/context/manipulator.h"
 #include "core/context/name_component.h"
+#include "core/context/render_state.h"
+#include "core/context/selection.h"
+#include "core/context/symmetry.h"
+#include "core/context/texture_atlas.h"
+#include "core/context/ui_invalidation.h"
+#include "core/context/ui_state.h"
+#include "core/shared/archetype_component.h"
 #include "tests/core/components/field_checks.h"
+#include "tests/core/components/field_table_suite.h"
 
 namespace {
 
 using namespace Tumbra;
 
 // Every component of core/components and the context records with a table;
-// a new component goes here.
-template <typename C>
-class ComponentFieldTable : public ::testing::Test {};
-using Components = ::testing::Types<
+// a new component goes here (those of the
+// scene layer in tests/scene/field_tables_test.cpp).
+using CoreComponents = ::testing::Types<
     TmArticulationComponent, TmCameraComponent, TmCameraTargetComponent,
     TmCharacterDescriptionComponent, TmChildrenComponent, TmClipComponent,
     TmCollisionGroupComponent, TmCollisionGroupUIComponent, TmColorComponent, TmComComponent,
@@ -103,22 +114,13 @@ using Components = ::testing::Types<
     TmRigidComponent, TmRigidStateComponent, TmRootComponent, TmRootsComponent, TmScaleComponent,
     TmSceneRenderComponent, TmSelectableComponent, TmSolverComponent, TmSolverDrawableComponent,
     TmSolverUIComponent, TmTaperedCapsuleComponent, TmTimeComponent, TmTrackComponent,
-    TmTransformComponent, TmViewportComponent, TmLinearUnit, TmNameComponent,
-    TmScaleChangedComponent, TmNewSceneComponent, TmBufferChangedComponent,
-    TmFieldsChangedComponent, TmRootChangedComponent, TmSolverChangedComponent>;
-TYPED_TEST_SUITE(ComponentFieldTable, Components);
-
-TYPED_TEST(ComponentFieldTable, NamesMembersOnceAndRangesHoldTheDefaults) {
-    EXPECT_TRUE(FieldChecks::consistentTable<TypeParam>());
-}
-
-TYPED_TEST(ComponentFieldTable, DistinctValuesReadBackThroughTheTable) {
-    const TypeParam filled = FieldChecks::distinctFields<TypeParam>();
-    TypeParam copy{};
-    FieldTable::forEach<TypeParam>(
-        [&](const auto& field) { copy.*field.member = filled.*field.member; });
-    EXPECT_TRUE(FieldChecks::sameFields(copy, filled));
-}
+    TmTransformComponent, TmViewportComponent, TmLinearUnit, TmNameComponent, TmArchetypeComponent,
+    TmClipEvents, TmTrackEvents, TmApplicationStateComponent, TmContext, TmLiveManipulator,
+    TmManipulator, TmManipulator::Display, TmRenderStateComponent, TmSelection, TmSymmetry,
+    _TmTextureAtlas, _TmTextures, TmUiInvalidation, TmUIState, TmScaleChangedComponent,
+    TmNewSceneComponent, TmBufferChangedComponent, TmFieldsChangedComponent, TmRootChangedComponent,
+    TmSolverChangedComponent>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Core, ComponentFieldTable, CoreComponents);
 
 TEST(ComponentFieldLookup, ByNameAndByMember) {
     TmLimitComponent limit;
