@@ -41,9 +41,10 @@ namespace {
 
 constexpr float kSmallestDensity = 0.001f;
 
-Physics::CombineMode combineMode(std::int32_t mode) {
-    return mode >= 0 && mode <= 2 ? static_cast<Physics::CombineMode>(mode)
-                                  : Physics::CombineMode::kMax;
+Physics::CombineMode combineMode(TmCombineMode mode) {
+    const auto value = static_cast<std::int32_t>(mode);
+    return value >= 0 && value <= 2 ? static_cast<Physics::CombineMode>(value)
+                                    : Physics::CombineMode::kMax;
 }
 
 /// Joints first (they hold the bodies), then bodies, then materials.
@@ -66,7 +67,7 @@ TmBoundingBox boxOf(const std::vector<Math::Vector3d>& points) {
 /// fails (the cache is emptied, the bounds fall back to the mesh's).
 std::shared_ptr<const Physics::CookedConvexMesh> cookPiece(TmClusterPieces& pieces, std::size_t i) {
     TmGeometryDescriptionComponent description;
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     TmMeshComponent& mesh = pieces.meshes[i];
     TmMeshComponent input = mesh;
     const TmClusterHullComponent& cached = pieces.hulls[i];
@@ -99,7 +100,7 @@ std::unique_ptr<Physics::Body> bodyOf(ecs::entity cluster, const TmClusterPieces
                                       const std::shared_ptr<Physics::Material>& material, float s) {
     const TmRigidComponent& rigid = TmRegistry.get<TmRigidComponent>(cluster);
     TmGeometryDescriptionComponent description;
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     const ConvexMesh piece{std::move(cooked), false};
     const geometry::ShapeSource source{
         .entity = cluster,

@@ -44,16 +44,11 @@ TmLoggingStream& log(TmLoggingLevel level) {
     return Logging::log(level, TmLoggingName::kPhysicsSystem);
 }
 
-const char* shapeTypeName(std::int16_t type) {
-    static constexpr const char* kNames[] = {"Box",        "Sphere", "Capsule",       "Cylinder",
-                                             "ConvexHull", "Plane",  "TaperedCapsule"};
-    return type >= 0 && type < 7 ? kNames[type] : "Unknown";
-}
-
-/// 0 average, 1 min, 2 multiply, any other value max.
-Physics::CombineMode combineMode(std::int32_t mode) {
-    return mode >= 0 && mode <= 2 ? static_cast<Physics::CombineMode>(mode)
-                                  : Physics::CombineMode::kMax;
+/// Average, min and multiply as they are; any other value max.
+Physics::CombineMode combineMode(TmCombineMode mode) {
+    const auto value = static_cast<std::int32_t>(mode);
+    return value >= 0 && value <= 2 ? static_cast<Physics::CombineMode>(value)
+                                    : Physics::CombineMode::kMax;
 }
 
 /// The rest matrix without its scale, its translation times the scene scale.
@@ -182,7 +177,7 @@ std::shared_ptr<Body> dynamicRigidCreate(ecs::entity solver, ecs::entity marker,
     if (!body) {
         log(TmLoggingLevel::kWarning)
             << "dynamicRigidCreate(): " << source << ".type:"
-            << shapeTypeName(TmRegistry.get<TmGeometryDescriptionComponent>(source).type)
+            << EnumNames::name(TmRegistry.get<TmGeometryDescriptionComponent>(source).type)
             << " could not be created!" << std::endl;
         return nullptr;
     }
