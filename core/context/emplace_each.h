@@ -11,4 +11,11 @@ void emplaceEach([[maybe_unused]] ecs::entity entity) {
     (TmRegistry.emplace<Components>(entity), ...);
 }
 
+/// The entity's T, a default-constructed one emplaced first when it has none.
+template <typename T>
+T& emplaceMissing(ecs::entity entity) {
+    T* value = TmRegistry.try_get<T>(entity);
+    return value ? *value : TmRegistry.emplace<T>(entity);
+}
+
 }  // namespace Tumbra

@@ -8,6 +8,7 @@
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
 
@@ -17,9 +18,7 @@ namespace {
 
 /// The entity's dynamic body, or null.
 const Physics::Body* dynamicBody(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) return nullptr;
-    const auto* slot = std::as_const(TmRegistry).try_get<Physics::DynamicBodySlot>(entity);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::DynamicBodySlot>(entity);
 }
 
 /// The entity's dynamic body; null, with a debug line, when it has none.

@@ -43,8 +43,8 @@ void Scene::unlist(std::vector<Object*>& list, std::size_t index) {
 Scene::Scene(ecs::entity solver, const SceneSettings& settings,
              std::shared_ptr<btCollisionConfiguration> configuration)
     : solver_(solver), settings_(settings), configuration_(std::move(configuration)),
-      dispatcher_(configuration_.get()),
-      world_(&dispatcher_, &broadphase_, &constraintSolver_, configuration_.get()) {
+      dispatcher_(configuration_.get()), broadphase_(std::make_unique<btDbvtBroadphase>()),
+      world_(&dispatcher_, broadphase_.get(), &constraintSolver_, configuration_.get()) {
     world_.setGravity(btVector3(0.0, 0.0, 0.0));
     btContactSolverInfo& info = world_.getSolverInfo();
     info.m_restitutionVelocityThreshold = settings_.bounceThresholdVelocity;
@@ -53,7 +53,7 @@ Scene::Scene(ecs::entity solver, const SceneSettings& settings,
     if (settings_.enableEnhancedFriction)
         info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     world_.getDispatchInfo().m_enableSatConvex = !settings_.persistentContactManifold;
-    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     installShapePairFilter();
     installCombineCallbacks();
     world_.setInternalTickCallback(&beforeStep, this, true);
@@ -81,6 +81,18 @@ void Scene::refilter(Body& body) {
     TM_ASSERT(body.scene_ == this, "the body lives in this scene");
     world_.removeRigidBody(&body.rigid_);
     world_.addRigidBody(&body.rigid_);
+}
+
+void Scene::renewBroadphase(const std::function<void(Body&)>& prepare) {
+    for (Body* body : bodies_) world_.removeRigidBody(&body->rigid_);
+    auto fresh = std::make_unique<btDbvtBroadphase>();
+    fresh->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    world_.setBroadphase(fresh.get());
+    broadphase_ = std::move(fresh);
+    for (Body* body : bodies_) {
+        prepare(*body);
+        world_.addRigidBody(&body->rigid_);
+    }
 }
 
 Scene::~Scene() {

@@ -47,6 +47,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@
 #include "simulation/bullet/filtering/collision_filter.h"
 #include "simulation/bullet/joints/joint_solver.h"
 #include "simulation/bullet/scene_settings.h"
+#include "simulation/bullet/stepping/frame_state.h"
 #include "simulation/handles/counted.h"
 
 namespace Tumbra::Physics {
@@ -94,6 +96,13 @@ public:
     /// After a change of the body's filter words: its pairs are found anew
     /// (stale contacts go with the old pairs).
     void refilter(Body& body);
+    /// Every body leaves the world, which takes a fresh broadphase (no pairs,
+    /// no contacts), and enters it again in the scene's order, each after
+    /// `prepare` has seen it.
+    void renewBroadphase(const std::function<void(Body&)>& prepare);
+
+    /// The states its fetched frames left.
+    FrameHistory& history() { return history_; }
 
     std::int32_t dynamicBodies() const;
     std::int32_t staticBodies() const { return staticBodies_; }
@@ -120,12 +129,13 @@ private:
     std::shared_ptr<btCollisionConfiguration> configuration_;
     Dispatcher dispatcher_;
     CollisionFilter filter_;
-    btDbvtBroadphase broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     Joints::JointSolver constraintSolver_;
     btDiscreteDynamicsWorld world_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;
     std::int32_t staticBodies_ = 0;
+    FrameHistory history_;
     Counted<&LiveCounts::scenes> counted_;
 };
 

@@ -11,6 +11,7 @@
 #include "core/shared/archetype_component.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/scene.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/live_counts.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"
@@ -29,9 +30,7 @@ constexpr const char* kBottom =
 
 /// The solver's scene, or null.
 const Physics::Scene* sceneOf(ecs::entity solver) {
-    if (!TmRegistry.valid(solver)) return nullptr;
-    const auto* slot = std::as_const(TmRegistry).try_get<Physics::SceneSlot>(solver);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::SceneSlot>(solver);
 }
 
 /// The entity's name; "<None>" for one that is not alive or has none.

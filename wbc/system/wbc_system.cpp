@@ -22,4 +22,9 @@ void eefChanged(ecs::entity endEffector) {
     TmRegistry.emplace_or_replace<EndEffectorChanged>(membership->entity);
 }
 
+void reset(ecs::entity) {}
+void simulate(ecs::entity, std::int32_t) {}
+void fetch(ecs::entity, std::int32_t) {}
+void restore(ecs::entity, std::int32_t) {}
+
 }  // namespace Tumbra::WBCSystem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/ecs/entity.h"
 
 // The whole-body-control backend. A stand-in: it gives characters their
@@ -16,5 +18,13 @@ void postConstructor(ecs::entity entity);
 /// TmCharacterComponent) EndEffectorChanged, so that its control problem is
 /// built again; nothing when it belongs to no live character.
 void eefChanged(ecs::entity endEffector);
+
+/// A solver's whole-body control step, its start, the result into the
+/// frame's simulation sample and the return to a frame: stand-ins that do
+/// nothing until the control backend lands.
+void reset(ecs::entity solver);
+void simulate(ecs::entity solver, std::int32_t frame);
+void fetch(ecs::entity solver, std::int32_t frame);
+void restore(ecs::entity solver, std::int32_t frame);
 
 }  // namespace Tumbra::WBCSystem

@@ -10,6 +10,7 @@
 #include "core/components/hull_component.h"
 #include "core/components/mesh_component.h"
 #include "core/components/scale_component.h"
+#include "core/context/emplace_each.h"
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"
 #include "core/logging/logging.h"
@@ -25,13 +26,6 @@
 namespace Tumbra::PhysXSystem {
 
 namespace {
-
-/// The entity's T, emplaced empty when it has none.
-template <typename T>
-T& slot(ecs::entity entity) {
-    T* value = TmRegistry.try_get<T>(entity);
-    return value ? *value : TmRegistry.emplace<T>(entity);
-}
 
 TmLoggingStream& physicsLog(TmLoggingLevel level) {
     return Logging::log(level, TmLoggingName::kPhysicsSystem);
@@ -55,10 +49,11 @@ bool cookFromVertices(ecs::entity marker, const TmGeometryDescriptionComponent& 
 
 void cookConvexMeshComponents(ecs::entity marker) {
     const std::string name = Scene::getName(marker);
-    const std::vector<TmMeshComponent>& pieces = slot<std::vector<TmMeshComponent>>(marker);
-    auto& convexMeshes = slot<std::vector<TmConvexMeshComponent>>(marker);
-    auto& cooked = slot<std::vector<ConvexMesh>>(marker);
-    auto& hulls = slot<std::vector<TmHullComponent>>(marker);
+    const std::vector<TmMeshComponent>& pieces =
+        emplaceMissing<std::vector<TmMeshComponent>>(marker);
+    auto& convexMeshes = emplaceMissing<std::vector<TmConvexMeshComponent>>(marker);
+    auto& cooked = emplaceMissing<std::vector<ConvexMesh>>(marker);
+    auto& hulls = emplaceMissing<std::vector<TmHullComponent>>(marker);
     cooked.clear();
     convexMeshes.clear();
     hulls.clear();
@@ -90,7 +85,7 @@ void cookTriangleMeshComponent(ecs::entity environment) {
     const std::string name = Scene::getName(environment);
     const Math::Vector3d scale = TmRegistry.get<TmScaleComponent>(environment).value;
     const TmMeshComponent& mesh = TmRegistry.get<TmMeshComponent>(environment);
-    auto& triangles = slot<Physics::TriangleMeshSlot>(environment);
+    auto& triangles = emplaceMissing<Physics::TriangleMeshSlot>(environment);
 
     Dish& dish = Cooking::dish(environment);
     dish.name = name;

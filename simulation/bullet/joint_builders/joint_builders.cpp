@@ -27,6 +27,7 @@
 #include "simulation/bullet/joints/distance_joint.h"
 #include "simulation/bullet/joints/fixed_joint.h"
 #include "simulation/bullet/scene.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/queries.h"
 #include "simulation/tolerances.h"
@@ -45,15 +46,11 @@ TmLoggingStream& log(TmLoggingLevel level) {
 }
 
 Body* bodyIn(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) return nullptr;
-    auto* slot = TmRegistry.try_get<Physics::DynamicBodySlot>(entity);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::DynamicBodySlot>(entity);
 }
 
 Body* staticBodyIn(ecs::entity entity) {
-    if (!TmRegistry.valid(entity)) return nullptr;
-    auto* slot = TmRegistry.try_get<Physics::StaticBodySlot>(entity);
-    return slot ? slot->get() : nullptr;
+    return Physics::held<Physics::StaticBodySlot>(entity);
 }
 
 Body* anyBodyIn(ecs::entity entity) {

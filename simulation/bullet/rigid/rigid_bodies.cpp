@@ -12,6 +12,7 @@
 #include "core/components/rigid_component.h"
 #include "core/components/solver_component.h"
 #include "core/components/time_component.h"
+#include "core/context/emplace_each.h"
 #include "core/context/registry.h"
 #include "core/logging/logging.h"
 #include "core/math/transform.h"
@@ -53,13 +54,6 @@ const char* shapeTypeName(std::int16_t type) {
 Physics::CombineMode combineMode(std::int32_t mode) {
     return mode >= 0 && mode <= 2 ? static_cast<Physics::CombineMode>(mode)
                                   : Physics::CombineMode::kMax;
-}
-
-/// The entity's T, emplaced (so that construction listeners run) when missing.
-template <typename T>
-T& slotOf(ecs::entity entity) {
-    T* slot = TmRegistry.try_get<T>(entity);
-    return slot ? *slot : TmRegistry.emplace<T>(entity);
 }
 
 /// The rest matrix without its scale, its translation times the scene scale.
@@ -173,11 +167,11 @@ std::shared_ptr<Body> dynamicRigidCreate(ecs::entity solver, ecs::entity marker,
     const btTransform pose = physicsPose(rest, settings.sceneScale);
     const TmRigidComponent& rigid = TmRegistry.get<TmRigidComponent>(source);
 
-    auto& material = slotOf<Physics::MaterialSlot>(marker);
+    auto& material = emplaceMissing<Physics::MaterialSlot>(marker);
     material = Physics::MaterialSlot(dynamicMaterial(rigid));
     auto shapes = std::make_shared<const Physics::ShapeList>(
         geometry::createShapes(source, material.shared(), settings.sceneScale));
-    slotOf<Physics::ShapeListSlot>(marker) = Physics::ShapeListSlot(shapes);
+    emplaceMissing<Physics::ShapeListSlot>(marker) = Physics::ShapeListSlot(shapes);
     std::shared_ptr<Body> body;
     try {
         if (!shapes->empty())
@@ -201,7 +195,7 @@ std::shared_ptr<Body> staticRigidCreate(ecs::entity solver, ecs::entity environm
     const float s = TmRegistry.get<TmSolverComponent>(solver).sceneScale;
     const auto* rigid = TmRegistry.try_get<TmRigidComponent>(source);
     const auto* mesh = TmRegistry.try_get<Physics::TriangleMeshSlot>(environment);
-    auto& material = slotOf<Physics::MaterialSlot>(environment);
+    auto& material = emplaceMissing<Physics::MaterialSlot>(environment);
     if (rigid)
         material =
             Physics::MaterialSlot(std::make_shared<const Physics::Material>(surfaceOf(*rigid)));
@@ -212,13 +206,13 @@ std::shared_ptr<Body> staticRigidCreate(ecs::entity solver, ecs::entity environm
     }
     const btTransform pose = physicsPose(Scene::restMatrix(environment, solver), s);
     auto shape = meshShape(**mesh, mesh->shared(), material.shared(), *rigid, s);
-    slotOf<Physics::ShapeSlot>(environment) = Physics::ShapeSlot(shape);
+    emplaceMissing<Physics::ShapeSlot>(environment) = Physics::ShapeSlot(shape);
     return std::make_shared<Body>(environment, std::move(shape), TmMassProperties{}, pose);
 }
 
 void initDynamicComponents(ecs::entity solver) {
     walk(solver, TmArchetype::kMarker, [solver](Physics::Scene& scene, ecs::entity marker) {
-        auto& slot = slotOf<Physics::DynamicBodySlot>(marker);
+        auto& slot = emplaceMissing<Physics::DynamicBodySlot>(marker);
         if (!slot) slot = Physics::DynamicBodySlot(dynamicRigidCreate(solver, marker, marker));
         if (!slot) {
             log(TmLoggingLevel::kWarning)
@@ -234,7 +228,7 @@ void initDynamicComponents(ecs::entity solver) {
 
 void initStaticComponents(ecs::entity solver) {
     walk(solver, TmArchetype::kEnvironment, [solver](Physics::Scene& scene, ecs::entity e) {
-        auto& slot = slotOf<Physics::StaticBodySlot>(e);
+        auto& slot = emplaceMissing<Physics::StaticBodySlot>(e);
         slot = Physics::StaticBodySlot(staticRigidCreate(solver, e, e));
         if (!slot) {
             log(TmLoggingLevel::kWarning)

@@ -1,0 +1,153 @@
+#include <vector>
+
+#include "core/buffers/buffer_component.h"
+#include "core/buffers/sampler.h"
+#include "core/components/contact_point_info.h"
+#include "core/components/note_event_lists.h"
+#include "core/components/solver_component.h"
+#include "core/components/solver_drawable_component.h"
+#include "core/context/context_state.h"
+#include "core/context/registry.h"
+#include "core/context/stopwatch.h"
+#include "core/context/telemetry.h"
+#include "core/events/events.h"
+#include "core/logging/output_streams.h"
+#include "core/shared/archetype_component.h"
+#include "scene/connections/membership.h"
+#include "scene/frames/frames.h"
+#include "simulation/bullet/body.h"
+#include "simulation/bullet/conversions.h"
+#include "simulation/bullet/joint.h"
+#include "simulation/bullet/scene.h"
+#include "simulation/bullet/stepping/frame_inputs.h"
+#include "simulation/bullet/stepping/frame_state.h"
+#include "simulation/handles/held.h"
+#include "simulation/handles/slots.h"
+#include "simulation/world/physx_system.h"
+#include "simulation/world/stepping.h"
+
+namespace Tumbra::PhysXSystem {
+
+namespace {
+
+/// Below this a joint's impulse is not recorded, kg units/s.
+constexpr double kSmallestImpulse = 1e-8;
+
+bool liveMode() {
+    return Scene::getMode() == TmMode::kLiveMode;
+}
+
+bool forcePerSubstep(ecs::entity solver) {
+    return TmRegistry.get<TmSolverComponent>(solver).forcePerSubstep;
+}
+
+/// The frame's inputs, from the animation sample of the current index.
+void updateStep(ecs::entity solver) {
+    auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
+    if (buffer.empty()) {
+        updateScene(solver);
+        return;
+    }
+    const TmAnimationSample& sample = Sampler::at(buffer, buffer.currentIndex);
+    if (!forcePerSubstep(solver)) updateFields(solver, sample);
+    updateScene(solver);
+    updateRigids(solver, sample);
+    updateJoints(solver, sample);
+}
+
+/// The value changes of every instrument of the solver, once per substep,
+/// at the time between the previous frame (t - 1) and this one (t).
+void emitValueChanges(ecs::entity solver, std::uint32_t i, double s, double dt) {
+    for (const ecs::entity instrument :
+         Scene::findMembers(solver, TmArchetype::kInstrument, false)) {
+        const auto* events = TmRegistry.try_get<TmInstrumentEvents>(instrument);
+        if (!events) continue;
+        // A handler may change the list: deliver copies of what it held.
+        const std::vector<TmInstrumentEvent> changes = events->valueChanges;
+        for (TmInstrumentEvent event : changes) {
+            event.scene = solver;
+            event.time = event.time - 1.0 + s * i;
+            event.substep = static_cast<std::int32_t>(i);
+            event.dt = dt;
+            TmEmit<TmInstrumentEvent>(event);
+        }
+    }
+}
+
+void updateSubstep(ecs::entity solver, std::uint32_t i, double s, double dt) {
+    const auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
+    if (!buffer.empty()) {
+        const TmAnimationSample sample = Sampler::at(buffer, buffer.currentIndex, s * i);
+        updateAnimated(solver, sample);
+        updateDrives(solver, sample);
+        if (forcePerSubstep(solver)) updateFields(solver, sample);
+        emitValueChanges(solver, i, s, dt);
+        if (liveMode()) updateLiveMode(solver, sample);
+    } else {
+        emitValueChanges(solver, i, s, dt);
+    }
+    TmRegistry.view<std::vector<TmContactPointInfo>>().each(
+        [](std::vector<TmContactPointInfo>& contacts) { contacts.clear(); });
+}
+
+/// The joints' forces of the last substep as contacts of their markers.
+void postSimulate(ecs::entity solver, Physics::Scene& scene, double dt) {
+    if (!TmRegistry.get<TmSolverDrawableComponent>(solver).drawContacts) return;
+    for (int i = 0; i < scene.world().getNumConstraints(); ++i) {
+        const auto* joint = static_cast<const Physics::Joint*>(
+            scene.world().getConstraint(i)->getUserConstraintPtr());
+        const ecs::entity entity = joint ? joint->entity() : ecs::entity{ecs::null};
+        if (!TmRegistry.valid(entity)) {
+            if (std::ostream* debug = _TmDebug())
+                *debug << "There was a PxConstraint not represented by an entity\n";
+            continue;
+        }
+        auto* contacts = TmRegistry.try_get<std::vector<TmContactPointInfo>>(entity);
+        const Physics::Body* body = Physics::held<Physics::DynamicBodySlot>(entity);
+        if (entity != TmArchetype::kMarker || !contacts || !body || joint->lostBody()) continue;
+        const Math::Vector3d force = Physics::toTm(joint->constraint().appliedForce());
+        const Math::Vector3d impulse = -force * dt;
+        if (Math::length(impulse) < kSmallestImpulse) continue;
+        TmContactPointInfo contact;
+        contact.position = Physics::toTm(body->rigid().getCenterOfMassPosition());
+        contact.normal = force / Math::length(force);
+        contact.impulse = impulse;
+        contact.flags = TmContactPointInfo::kConstraintForce;
+        contacts->push_back(contact);
+    }
+}
+
+/// The scene as the last fetched (or restored) frame left it, whatever else
+/// it went through, so that a restored frame steps on as it did first.
+void startFrame(Physics::Scene& scene) {
+    if (const Physics::FrameState* state = scene.history().resumeState())
+        Physics::apply(scene, *state);
+    else
+        Physics::apply(scene, Physics::capture(scene));
+}
+
+}  // namespace
+
+void simulate(ecs::entity solver, std::int32_t) {
+    const Stopwatch stopwatch;
+    Physics::Scene* scene = Physics::held<Physics::SceneSlot>(solver);
+    if (!scene) return;
+    updateStep(solver);
+    startFrame(*scene);
+
+    const std::uint32_t n = Scene::getSubsteps(solver);
+    if (n > 0) {
+        const double dt =
+            static_cast<double>(TmRegistry.get<TmSolverComponent>(solver).timeMultiplier) *
+            Scene::getDeltaTime(solver) / n;
+        const auto s = static_cast<double>(1.0f / static_cast<float>(n));
+        for (std::uint32_t i = 1; i <= n; ++i) {
+            updateSubstep(solver, i, s, dt);
+            scene->world().stepSimulation(dt, 0, dt);
+        }
+        postSimulate(solver, *scene, dt);
+    }
+    Telemetry::record(TmGlobals->get<TmTelemetry>().simulationTime, stopwatch.ms());
+}
+
+}  // namespace Tumbra::PhysXSystem

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/components/rigid_state_component.h"
+#include "simulation/stepping/stepping_fixture.h"
+
+namespace {
+
+namespace PhysXSystem = Tumbra::PhysXSystem;
+
+class Restore : public SteppingFixture {
+protected:
+    /// The raw doubles of every link's Bullet transform and velocities.
+    std::vector<std::uint64_t> rawState() const {
+        std::vector<std::uint64_t> raw;
+        const auto put = [&raw](const btVector3& v) {
+            for (int i = 0; i < 3; ++i) raw.push_back(std::bit_cast<std::uint64_t>(v[i]));
+        };
+        for (const entity marker : markers) {
+            const btRigidBody& rigid = body(marker).rigid();
+            for (int row = 0; row < 3; ++row) put(rigid.getWorldTransform().getBasis()[row]);
+            put(rigid.getWorldTransform().getOrigin());
+            put(rigid.getLinearVelocity());
+            put(rigid.getAngularVelocity());
+        }
+        return raw;
+    }
+
+    /// Four links of 10 x 2 x 2 along X at the height, each held to the one
+    /// before by a cone, over a ground, under the gravity (units/s²).
+    void chain(double height, double gravity) {
+        ground("ground", 500.0);
+        for (int i = 0; i < 4; ++i) {
+            const entity l =
+                link("link" + std::to_string(i), Vector3d(12.0 * i, height, 0), Vector3d(10, 2, 2));
+            auto& record = TmRegistry.get<TmJointComponent>(l);
+            record = TmJointComponent{
+                .parent = i == 0 ? Tumbra::ecs::null : markers[markers.size() - 2], .child = l};
+            record.parentFrame = at(Vector3d(6, 0, 0));
+            record.childFrame = at(Vector3d(-6, 0, 0));
+            TmLimitComponent& limit = TmRegistry.get<TmLimitComponent>(l);
+            limit = TmLimitComponent{};
+            limit.enabled = true;
+            limit.swing1 = limit.swing2 = 0.5f;
+            TmRegistry.get<TmRigidComponent>(l).positionIterations = 20;
+        }
+        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -gravity, 0.0};
+    }
+
+    int contactPoints() const {
+        btDispatcher& dispatcher = *scene().world().getDispatcher();
+        int points = 0;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+            points += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+        return points;
+    }
+};
+
+/// Straight to frame 60, then frame 20 restored and run to 60 again.
+struct Fall {
+    double height;
+    double gravity;
+    bool touchingAtFrame20;
+};
+
+class ExactRestore : public Restore, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(ExactRestore, ARestoredFrameStepsOnBitForBit) {
+    chain(GetParam().height, GetParam().gravity);
+    start();
+    std::vector<std::vector<std::uint64_t>> straight(61);
+    int touchingAt20 = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        run(frame, frame);
+        straight[static_cast<std::size_t>(frame)] = rawState();
+        if (frame == 20) touchingAt20 = contactPoints();
+    }
+    EXPECT_EQ(touchingAt20 > 0, GetParam().touchingAtFrame20) << "contact points: " << touchingAt20;
+    EXPECT_GT(contactPoints(), 0) << "the chain reached the ground by frame 60";
+
+    PhysXSystem::restore(solver, 20);
+    for (int frame = 21; frame <= 60; ++frame) {
+        run(frame, frame);
+        ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
+            << "frame " << frame << " differs from the straight run";
+    }
+}
+
+// In the air at frame 20 (it lands at about frame 26), and lying on the
+// ground by then.
+INSTANTIATE_TEST_SUITE_P(Falls, ExactRestore,
+                         ::testing::Values(Fall{120.0, 200.0, false}, Fall{40.0, 982.0, true}),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return info.param.touchingAtFrame20 ? "LyingAtFrame20"
+                                                                 : "InTheAirAtFrame20";
+                         });
+
+TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
+    TmRegistry.get<TmSolverComponent>(solver).sceneScale = 0.01f;
+    TmRegistry.get<TmSolverComponent>(solver).gravity = Vector3d(0.0);
+    const entity m = link("m", Vector3d(100, 0, 0), Vector3d(1));
+    const double x = 100.0 * static_cast<double>(0.01f);  // 1 within the float scale
+    start();
+    Body& b = body(m);
+    EXPECT_NEAR(b.pose().getOrigin().x(), x, 1e-12) << "x = 100 scene units is 1 in physics";
+    EXPECT_NEAR(recorded(0).transforms.at(m).matrix[3].x, 100.0, 1e-9);
+
+    b.rigid().setLinearVelocity(btVector3(2, 0, 0));
+    PhysXSystem::fetch(solver, 10);
+    const auto& buffer = TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver);
+    ASSERT_EQ(buffer.samples.size(), 11u);
+    EXPECT_EQ(buffer.currentIndex, 10u);
+    for (std::size_t i = 1; i < 10; ++i) EXPECT_EQ(buffer.samples[i].state, TmSampleState::kCopied);
+    EXPECT_EQ(buffer.samples[10].state, TmSampleState::kActive);
+    EXPECT_EQ(recorded(10).transforms.at(m).linearVelocity.x, 2.0) << "velocities unscaled";
+    EXPECT_TRUE(recorded(10).contacts.contains(m)) << "an empty contact entry";
+    EXPECT_FALSE(TmRegistry.get<Tumbra::TmRigidStateComponent>(m).sleeping);
+
+    b.setPose(btTransform(btQuaternion::getIdentity(), btVector3(5, 5, 5)));
+    b.rigid().setLinearVelocity(btVector3(0, 0, 0));
+    PhysXSystem::restore(solver, 10);
+    EXPECT_NEAR(b.pose().getOrigin().x(), x, 1e-12);
+    EXPECT_NEAR(b.pose().getOrigin().y(), 0.0, 1e-12);
+    EXPECT_EQ(b.rigid().getLinearVelocity().x(), 2.0);
+    EXPECT_FALSE(b.isSleeping());
+
+    auto& sleeping = TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver).samples[10];
+    sleeping.rigidStates[m].sleeping = true;
+    PhysXSystem::restore(solver, 10);
+    EXPECT_TRUE(b.isSleeping()) << "put to sleep after its pose";
+    EXPECT_NEAR(b.pose().getOrigin().x(), x, 1e-12);
+}
+
+TEST_F(Restore, MassesComeWithoutABodyAndRayCastsGetAFreshSceneAtFrameZero) {
+    const entity brick = link("brick", Vector3d(0), Vector3d(2, 3, 4));
+    const TmMassProperties mass = PhysXSystem::computeMass(brick);
+    EXPECT_NEAR(mass.mass, 24.0, 1e-5) << "density 1";
+    const std::vector<double> moments = {mass.inertia.x, mass.inertia.y, mass.inertia.z};
+    for (const double expected :
+         {24.0 / 12.0 * (9 + 16), 24.0 / 12.0 * (4 + 16), 24.0 / 12.0 * (4 + 9)})
+        EXPECT_NE(std::find_if(moments.begin(), moments.end(),
+                               [&](double m) { return std::abs(m - expected) < 1e-6; }),
+                  moments.end())
+            << "a principal moment of " << expected;
+    EXPECT_FALSE(TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(brick)) << "no body made";
+
+    start();
+    body(brick).setPose(btTransform(btQuaternion::getIdentity(), btVector3(7, 7, 7)));
+    PhysXSystem::updateSceneForRayCast(solver, 0);
+    EXPECT_EQ(body(brick).pose().getOrigin(), btVector3(0, 0, 0)) << "rebuilt at its rest";
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/components/drive_component.h"
+#include "core/components/note_event_lists.h"
+#include "core/components/solver_ui_component.h"
+#include "core/context/emplace_each.h"
+#include "core/events/events.h"
+#include "simulation/bullet/joints/d6_joint.h"
+#include "simulation/stepping/stepping_fixture.h"
+
+namespace {
+
+namespace Physics = Tumbra::Physics;
+namespace PhysXSystem = Tumbra::PhysXSystem;
+
+using Stepping = SteppingFixture;
+
+/// The substep length of a frame of the solver's settings, as it is stepped.
+double substepOf(const TmSolverComponent& settings, const TmTimeComponent& time) {
+    const double dt =
+        static_cast<double>(settings.timeMultiplier) * time.frameDuration / settings.substeps;
+    return static_cast<float>(dt);
+}
+
+TEST_F(Stepping, AFallingBodyFollowsGravityStepByStep) {
+    const entity ball = link("ball", Vector3d(0), Vector3d(1));
+    inputs(ball) = TmRigidComponent{};
+    inputs(ball).linearDamping = inputs(ball).angularDamping = 0.0f;
+    start();
+    const auto& settings = TmRegistry.get<TmSolverComponent>(solver);
+    const double g = -settings.gravity.y;
+    const double h = substepOf(settings, TmRegistry.get<TmTimeComponent>(solver));
+    for (int frame = 1; frame <= 24; ++frame) {
+        run(frame, frame);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const double k = 8.0 * frame;  // substeps so far
+        const double t = k * h;
+        const Tumbra::TmTransformComponent& sample = recorded(frame).transforms.at(ball);
+        // Each substep adds g h to the speed, then moves by the new speed:
+        // y = -g h² k (k + 1) / 2, within g t h / 2 of the curve -g t² / 2.
+        EXPECT_NEAR(sample.matrix[3].y, -g * h * h * k * (k + 1.0) / 2.0, 1e-9 * g * t * t);
+        EXPECT_NEAR(sample.matrix[3].y, -g * t * t / 2.0, g * t * h / 2.0 + 1e-9);
+        EXPECT_NEAR(sample.linearVelocity.y, -g * t, 1e-9 * g * t);
+        EXPECT_EQ(sample.matrix[3].x, 0.0);
+    }
+}
+
+std::vector<TmInstrumentEvent> gHeard;
+void hear(TmInstrumentEvent& event) {
+    gHeard.push_back(event);
+}
+
+TEST_F(Stepping, InstrumentsHearTheirValueChangesOncePerSubstep) {
+    const entity instrument = make(TmArchetype::kInstrument, "instrument");
+    ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(instrument, solver));
+    TmInstrumentEvent change;
+    change.time = 10.0;
+    Tumbra::emplaceMissing<TmInstrumentEvents>(instrument).valueChanges = {change};
+    TmOn<TmInstrumentEvent>().connect<&hear>();
+    gHeard.clear();
+    start();
+    PhysXSystem::simulate(solver, 1);
+    TmOn<TmInstrumentEvent>().disconnect<&hear>();
+
+    ASSERT_EQ(gHeard.size(), 8u);
+    const double h = 1.0 / 192.0;
+    for (int i = 1; i <= 8; ++i) {
+        const TmInstrumentEvent& heard = gHeard[static_cast<std::size_t>(i - 1)];
+        SCOPED_TRACE("substep " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(heard.time, 9.0 + 0.125 * i) << "t - 0.875, t - 0.75, ..., t";
+        EXPECT_EQ(heard.substep, i);
+        EXPECT_NEAR(heard.dt, h, 1e-9);
+        EXPECT_EQ(heard.scene, solver);
+    }
+}
+
+TEST_F(Stepping, ContactStiffnessMakesSoftHardOrNoContacts) {
+    const entity ball = link("ball", Vector3d(0), Vector3d(1));
+    TmRegistry.get<TmSolverUIComponent>(solver).contactStiffness = 10000.0f;
+    start();
+    const Body& b = body(ball);
+    struct Case {
+        float stiffness;
+        double springStiffness;  ///< 0: a hard contact
+        bool collides;
+    };
+    for (const Case& c : {Case{2.0f, 20000.0, true}, Case{0.0f, 0.0, false}, Case{-1.0f, 0.0, true},
+                          Case{2.0f, 20000.0, true}}) {
+        SCOPED_TRACE("contactStiffness " + std::to_string(c.stiffness));
+        inputs(ball).contactStiffness = c.stiffness;
+        inputs(ball).contactAccelerationSpring = false;
+        PhysXSystem::simulate(solver, 1);
+        const bool soft =
+            b.rigid().getCollisionFlags() & btCollisionObject::CF_HAS_CONTACT_STIFFNESS_DAMPING;
+        EXPECT_EQ(soft, c.springStiffness > 0.0);
+        if (soft) {
+            EXPECT_DOUBLE_EQ(b.rigid().getContactStiffness(), c.springStiffness);
+        }
+        EXPECT_EQ((b.shapes().record(0).simulationFilter.word3 & Physics::kCollideBit) != 0,
+                  c.collides);
+    }
+}
+
+TEST_F(Stepping, DrivesMapTheirRecordOntoTheJoint) {
+    const entity root = link("root", Vector3d(0), Vector3d(1));
+    const entity tip = link("tip", Vector3d(2, 0, 0), Vector3d(1));
+    TmRegistry.get<TmJointComponent>(tip) = TmJointComponent{.parent = root, .child = tip};
+    inputs(root).kinematic = true;
+    start();
+    auto& joint = dynamic_cast<Tumbra::Joints::D6Joint&>(
+        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+    auto& drives = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0].drives;
+
+    TmDriveComponent force;  // acceleration off: linear values times 10000
+    force.acceleration = false;
+    force.linearStiffness = 2.0f;
+    force.linearDamping = 3.0f;
+    force.linearAmount = {1.0f, 0.5f, 0.0f};
+    force.angularStiffness = 5.0f;
+    force.angularAmountTwist = 0.5f;
+    force.angularAmountSwing = 2.0f;
+    force.maxAngularForce = 7.0f;
+    force.target = at(Vector3d(0, 1, 0));
+    drives[tip] = force;
+    PhysXSystem::simulate(solver, 1);
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kX).stiffness, 20000.0);
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kY).damping, 15000.0);
+    EXPECT_FALSE(joint.drive(TmD6Drive::kZ).isActive());
+    EXPECT_FALSE(joint.drive(TmD6Drive::kX).acceleration);
+    EXPECT_EQ(joint.drive(TmD6Drive::kX).forceLimit, FLT_MAX) << "negative: unlimited";
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kTwist).stiffness, 2.5);
+    EXPECT_TRUE(joint.drive(TmD6Drive::kTwist).acceleration) << "angular drives always are";
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSwing).stiffness, 10.0);
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSlerp).stiffness, 10.0) << "slerp off: the swing's";
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSwing).forceLimit, 7.0);
+    const btTransform target = joint.driveTarget();
+    EXPECT_GT(target.getOrigin().y(), 0.5) << "the target, in the joint frames";
+
+    TmDriveComponent zeros = force;  // sets the drives, keeps the target
+    zeros.linearStiffness = zeros.linearDamping = zeros.angularStiffness = zeros.angularDamping =
+        0.0f;
+    zeros.target = at(Vector3d(0, -5, 0));
+    drives[tip] = zeros;
+    PhysXSystem::simulate(solver, 2);
+    EXPECT_FALSE(joint.drive(TmD6Drive::kX).isActive());
+    EXPECT_EQ(joint.driveTarget().getOrigin(), target.getOrigin());
+
+    TmDriveComponent slerp = force;
+    slerp.slerp = true;
+    drives[tip] = slerp;
+    PhysXSystem::simulate(solver, 3);
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSlerp).stiffness, 2.5) << "slerp on: the twist's";
+}
+
+}  // namespace
