@@ -14,4 +14,8 @@ void postConstructor(ecs::entity entity) {
                 RbdynConfigurationListComponent>(entity);
 }
 
+TmStatus reset(ecs::entity) {
+    return TmStatus::kSuccess;
+}
+
 }  // namespace Tumbra::RBDynSystem
