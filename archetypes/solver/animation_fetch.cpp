@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "archetypes/anim/anim_system.h"
+#include "archetypes/solver/frame_driver.h"
 #include "archetypes/solver/solver.h"
 #include "core/buffers/buffer_component.h"
 #include "core/buffers/sampler.h"

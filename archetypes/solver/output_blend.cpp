@@ -56,8 +56,8 @@ void TmSolver::_blendSimulationOutput(ecs::entity solver, std::int32_t frame) {
     const std::int32_t f = std::min(std::max(frame, 0), TmGlobals->get<TmOptionCache>().maxFrames);
     const std::int32_t k = f - f % std::max(settings.simulateEvery, 1);
     const auto s = static_cast<unsigned long>(std::max(k, 0));
-    const auto& simulationBuffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
-    const auto& animationBuffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
+    auto& simulationBuffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
+    auto& animationBuffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
     auto& outputBuffer = TmRegistry.get<TmOutputBufferComponent>(solver);
     if (simulationBuffer.empty()) return;
     const TmSimulationSample& simulation = Sampler::at(simulationBuffer, s);

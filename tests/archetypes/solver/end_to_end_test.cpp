@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/archetypes/solver/drop_host.h"
+
+namespace {
+
+using Tumbra::ecs::entity;
+using Tumbra::Math::Vector3d;
+
+constexpr double kGravity = 982.0;  ///< cm/s², the solver's default
+constexpr double kRadius = 10.0;    ///< cm
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess); }
+    void TearDown() override { EXPECT_EQ(TmDestroy(), TmStatus::kSuccess); }
+
+    Vector3d position(entity marker) const {
+        return Vector3d(TmSceneGetOutputMatrix(marker, solver)[3]);
+    }
+
+    DropHost host;
+    entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+};
+
+// A sphere released 1 m above the origin falls as mechanics says until it
+// meets a ground 1 m below, then rests on it.
+TEST_F(EndToEnd, ASphereFallsFreelyThenRestsOnTheGround) {
+    const entity sphere = host.member(TmArchetype::kMarker, "sphere", solver, solver);
+    (void)host.setScalar(sphere, "shapeRadius", kRadius, false);
+    host.place(sphere, {0, 100, 0});
+    (void)host.ground(solver, 500, -100);
+
+    host.show(solver, 0);
+    ASSERT_NEAR(position(sphere).y, 100, 1e-9);
+    for (int frame = 1; frame <= 12; ++frame) host.show(solver, frame);
+    const double t = 12 / DropHost::kRate;
+    const double fallen = 100 - position(sphere).y;
+    EXPECT_NEAR(fallen, kGravity * t * t / 2, 0.01 * kGravity * t * t / 2) << "after " << t << " s";
+    const Tumbra::TmSimulationSample& sample = *TmCurrentSimulationSample(solver);
+    const double speed = -sample.transforms.at(sphere).linearVelocity.y;
+    EXPECT_NEAR(speed, kGravity * t, 0.005 * kGravity * t) << "after " << t << " s";
+
+    for (int frame = 13; frame <= 72; ++frame) host.show(solver, frame);
+    EXPECT_NEAR(position(sphere).y, -100 + kRadius, 0.5) << "resting height";
+}
+
+}  // namespace
