@@ -14,7 +14,10 @@ constexpr double kRadius = 10.0;    ///< cm
 
 class EndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess); }
+    void SetUp() override {
+        ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
+        solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    }
     void TearDown() override { EXPECT_EQ(TmDestroy(), TmStatus::kSuccess); }
 
     Vector3d position(entity marker) const {
@@ -22,14 +25,14 @@ protected:
     }
 
     DropHost host;
-    entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    entity solver{Tumbra::ecs::null};
 };
 
 // A sphere released 1 m above the origin falls as mechanics says until it
 // meets a ground 1 m below, then rests on it.
 TEST_F(EndToEnd, ASphereFallsFreelyThenRestsOnTheGround) {
     const entity sphere = host.member(TmArchetype::kMarker, "sphere", solver, solver);
-    (void)host.setScalar(sphere, "shapeRadius", kRadius, false);
+    (void)host.setLinear(sphere, "shapeRadius", kRadius, false);
     host.place(sphere, {0, 100, 0});
     (void)host.ground(solver, 500, -100);
 
@@ -38,7 +41,12 @@ TEST_F(EndToEnd, ASphereFallsFreelyThenRestsOnTheGround) {
     for (int frame = 1; frame <= 12; ++frame) host.show(solver, frame);
     const double t = 12 / DropHost::kRate;
     const double fallen = 100 - position(sphere).y;
-    EXPECT_NEAR(fallen, kGravity * t * t / 2, 0.01 * kGravity * t * t / 2) << "after " << t << " s";
+    // Semi-implicit Euler over n steps of h falls g h² n (n + 1) / 2: ahead of
+    // g t² / 2 by h / t (1.04% here).
+    const int n = 12 * 8;
+    const double h = t / n;
+    EXPECT_NEAR(fallen, kGravity * h * h * n * (n + 1) / 2, 1e-6 * fallen) << "after " << t << " s";
+    EXPECT_NEAR(fallen, kGravity * t * t / 2, (h / t + 1e-6) * kGravity * t * t / 2);
     const Tumbra::TmSimulationSample& sample = *TmCurrentSimulationSample(solver);
     const double speed = -sample.transforms.at(sphere).linearVelocity.y;
     EXPECT_NEAR(speed, kGravity * t, 0.005 * kGravity * t) << "after " << t << " s";
