@@ -62,7 +62,8 @@ TmStatus fetch(ecs::entity solver, int frame, TmAnimationSample& sample) {
     const Host::Interface& host = *Host::getInterface();
     const int absolute = host.getPlaybackRange().at(0) + frame;
     const double listing = static_cast<double>(std::max(absolute, 0));
-    for (const ecs::entity track : Scene::findMembers(solver, TmArchetype::kAnimationTrack, false)) {
+    for (const ecs::entity track :
+         Scene::findMembers(solver, TmArchetype::kAnimationTrack, false)) {
         if (host.getBoolean(track, "mute")) continue;
         for (const ecs::entity clip : TmTrackFn(track).ls(listing))
             fetchClip(clip, frame, static_cast<double>(absolute - host.getInteger(clip, "start")),

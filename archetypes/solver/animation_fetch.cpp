@@ -91,7 +91,8 @@ ecs::entity climbToRoot(ecs::entity member) {
     std::unordered_set<ecs::entity> visited{member};
     ecs::entity root = ecs::null;
     for (ecs::entity parent = Scene::getParent(member);
-         TmRegistry.valid(parent) && parent != TmArchetype::kSolver && visited.insert(parent).second;
+         TmRegistry.valid(parent) && parent != TmArchetype::kSolver &&
+         visited.insert(parent).second;
          parent = Scene::getParent(parent))
         root = parent;
     return root;
@@ -141,7 +142,8 @@ void TmSolver::_onBufferChanged(ecs::entity solver) {
 
 void TmSolver::_onRootChanged(ecs::entity solver) {
     for (const ecs::entity member : Scene::findMembers(solver, TmArchetype::kAny, false)) {
-        if (Scene::isRemoved(member) || !TmRegistry.all_of<TmRootComponent, TmRigidComponent>(member))
+        if (Scene::isRemoved(member) ||
+            !TmRegistry.all_of<TmRootComponent, TmRigidComponent>(member))
             continue;
         TmRegistry.replace<TmRootComponent>(member, TmRootComponent{climbToRoot(member)});
     }

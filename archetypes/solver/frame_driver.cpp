@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "archetypes/common/start_state.h"
 #include "archetypes/solver/host_state.h"
 #include "archetypes/solver/post_process/post_process.h"
 #include "archetypes/solver/solver.h"
@@ -19,7 +20,6 @@
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/host/interface.h"
-#include "archetypes/common/start_state.h"
 #include "scene/connections/member_caches.h"
 #include "scene/frames/frames.h"
 #include "scene/properties/property.h"

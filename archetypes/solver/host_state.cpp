@@ -49,7 +49,8 @@ bool readEnabled(ecs::entity solver) {
 }
 
 void readRest(ecs::entity solver) {
-    TmRegistry.replace<TmRestComponent>(solver, TmRestComponent{host().getMatrix(solver, "inputMatrix")});
+    TmRegistry.replace<TmRestComponent>(solver,
+                                        TmRestComponent{host().getMatrix(solver, "inputMatrix")});
 }
 
 void raiseStateCounter() {
@@ -63,7 +64,8 @@ float centimetersPerUnit() {
 void readGravity(ecs::entity solver) {
     auto& ui = TmRegistry.get<TmSolverUIComponent>(solver);
     ui.gravity = host().getLinear3(solver, "gravity");
-    TmRegistry.get<TmSolverComponent>(solver).gravity = ui.gravity * static_cast<double>(centimetersPerUnit());
+    TmRegistry.get<TmSolverComponent>(solver).gravity =
+        ui.gravity * static_cast<double>(centimetersPerUnit());
 }
 
 /// The ghost settings, only while "drawGhosts" is on.
@@ -145,8 +147,7 @@ void readScale(ecs::entity solver) {
         TmRegistry.replace<TmScaleChangedComponent>(solver, true);
     const float cm = centimetersPerUnit();
     auto& s = TmRegistry.get<TmSolverComponent>(solver);
-    s.sceneScale =
-        1.0f / (static_cast<float>(std::max(u.sceneScale, kSmallestSceneScale)) / cm);
+    s.sceneScale = 1.0f / (static_cast<float>(std::max(u.sceneScale, kSmallestSceneScale)) / cm);
     s.gravity = u.gravity * static_cast<double>(cm);
 }
 

@@ -38,8 +38,7 @@ void previousClusterPoses(TmOutputSample& out, const TmSimulationSample* previou
         if (before == previous->clusterTransforms.end()) continue;
         const auto& pieces = before->second.transforms;
         const std::size_t n = std::min(pieces.size(), record.transforms.size());
-        for (std::size_t i = 0; i < n; ++i)
-            record.transforms[i].previousMatrix = pieces[i].matrix;
+        for (std::size_t i = 0; i < n; ++i) record.transforms[i].previousMatrix = pieces[i].matrix;
     }
 }
 
@@ -69,7 +68,8 @@ void TmSolver::_blendSimulationOutput(ecs::entity solver, std::int32_t frame) {
     for (const auto& [entity, simulated] : simulation.transforms) {
         TmTransformComponent t =
             blended(Sampler::at(animation.transforms, entity), simulated, settings.blend);
-        const auto before = previous ? previous->transforms.find(entity) : simulation.transforms.end();
+        const auto before =
+            previous ? previous->transforms.find(entity) : simulation.transforms.end();
         t.previousMatrix =
             previous && before != previous->transforms.end() ? before->second.matrix : t.matrix;
         t.bounds = simulated.bounds;

@@ -27,7 +27,8 @@ public:
     /// "startState": the frame from the host's time, then the start state
     /// (frame 0 or not yet initialised, followed by a physics reset) or the
     /// current state; stores 0, kSuccess. kIgnored for any other property.
-    TmStatus compute(ecs::entity entity, TmProperty* property, Host::Interface* host) const override;
+    TmStatus compute(ecs::entity entity, TmProperty* property,
+                     Host::Interface* host) const override;
 
     /// The frame the solver is at: 0 before it is initialised and in shape,
     /// limit and scene-scale modes; the host's "currentIndex" (at least 0) in
