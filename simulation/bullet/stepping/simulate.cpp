@@ -23,6 +23,7 @@
 #include "simulation/bullet/stepping/frame_state.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
+#include "simulation/world/cluster_physics.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/stepping.h"
 
@@ -79,6 +80,7 @@ void updateSubstep(ecs::entity solver, std::uint32_t i, double s, double dt) {
     if (!buffer.empty()) {
         const TmAnimationSample sample = Sampler::at(buffer, buffer.currentIndex, s * i);
         updateAnimated(solver, sample);
+        cluster::updateAnimated(solver, sample);
         updateDrives(solver, sample);
         if (forcePerSubstep(solver)) updateFields(solver, sample);
         emitValueChanges(solver, i, s, dt);
@@ -144,6 +146,7 @@ void simulate(ecs::entity solver, std::int32_t) {
         for (std::uint32_t i = 1; i <= n; ++i) {
             updateSubstep(solver, i, s, dt);
             scene->world().stepSimulation(dt, 0, dt);
+            cluster::updateBreakage(solver, dt);
         }
         postSimulate(solver, *scene, dt);
     }
