@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "core/api/hierarchy.h"
@@ -59,4 +61,17 @@ public:
 
 private:
     int frame_ = 0;
+};
+
+/// A library started with a DropHost and one solver, shut down after.
+class SolverSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
+        solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    }
+    void TearDown() override { EXPECT_EQ(TmDestroy(), TmStatus::kSuccess); }
+
+    DropHost host;
+    Tumbra::ecs::entity solver{Tumbra::ecs::null};
 };

@@ -12,20 +12,11 @@ using Tumbra::Math::Vector3d;
 constexpr double kGravity = 982.0;  ///< cm/s², the solver's default
 constexpr double kRadius = 10.0;    ///< cm
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public SolverSession {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
-        solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
-    }
-    void TearDown() override { EXPECT_EQ(TmDestroy(), TmStatus::kSuccess); }
-
     Vector3d position(entity marker) const {
         return Vector3d(TmSceneGetOutputMatrix(marker, solver)[3]);
     }
-
-    DropHost host;
-    entity solver{Tumbra::ecs::null};
 };
 
 // A sphere released 1 m above the origin falls as mechanics says until it

@@ -24,11 +24,11 @@ void heardResumed(TmSimulationResumedEvent& event) {
 }
 
 /// A solver with one sphere falling towards a ground, driven by frames.
-class FrameDriver : public ::testing::Test {
+class FrameDriver : public SolverSession {
 protected:
     void SetUp() override {
-        ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
-        solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+        SolverSession::SetUp();
+        if (HasFatalFailure()) return;
         sphere = host.member(TmArchetype::kMarker, "sphere", solver, solver);
         host.place(sphere, {0, 100, 0});
         (void)host.ground(solver, 500, -100);
@@ -36,7 +36,6 @@ protected:
         TmOn<TmSimulationResumedEvent>().connect<&heardResumed>();
         host.show(solver, 0);
     }
-    void TearDown() override { EXPECT_EQ(TmDestroy(), TmStatus::kSuccess); }
 
     void play(int first, int last) {
         for (int frame = first; frame <= last; ++frame) host.show(solver, frame);
@@ -56,8 +55,6 @@ protected:
             .matrix[3][1];
     }
 
-    DropHost host;
-    entity solver{Tumbra::ecs::null};
     entity sphere{Tumbra::ecs::null};
 };
 

@@ -11,18 +11,9 @@ namespace {
 
 using Tumbra::ecs::entity;
 
-class SolverHostState : public ::testing::Test {
+class SolverHostState : public SolverSession {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
-        solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
-    }
-    void TearDown() override { EXPECT_EQ(TmDestroy(), TmStatus::kSuccess); }
-
     const TmSolverComponent& settings() const { return TmRegistry.get<TmSolverComponent>(solver); }
-
-    DropHost host;
-    entity solver{Tumbra::ecs::null};
 };
 
 TEST_F(SolverHostState, TheStartStateScalesByTheLinearUnit) {
