@@ -3,21 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/components/viewport_component.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
+#include "core/shared/bounding_box.h"
 #include "core/shared/color.h"
-
-enum class TmLightingModel : std::uint16_t {
-    kPhong = 0,
-    kPBR = 1,
-    kMatcap = 2,
-};
-
-enum class TmRenderEnvironment : std::uint16_t {
-    kConstant = 0,
-    kGradient = 1,
-    kEnvironmentMap = 2,
-};
 
 /// Render settings and the current view; the renderer fills them per viewport.
 struct TmRenderStateComponent {
@@ -51,7 +41,7 @@ struct TmRenderStateComponent {
     Matrix4d viewProjectionMatrix{1.0};
     Matrix4d viewProjectionTranspose{1.0};
     Matrix4d previousViewProjectionMatrix{1.0};
-    std::array<double, 6> viewBounds{};
+    TmBoundingBox frustumBoundingBox;  ///< world-space bounds of the view frustum
     std::array<float, 4> viewportFactors{1.0f, 1.0f, 1.0f, 1.0f};
     bool isOrthographic = false;
     std::int32_t windowWidth = 0;
@@ -60,11 +50,11 @@ struct TmRenderStateComponent {
     std::int32_t viewportPositionY = 0;
     std::int32_t viewportWidth = 0;
     std::int32_t viewportHeight = 0;
-    Tumbra::ecs::entity sourceViewport{Tumbra::ecs::null};  ///< whose settings were copied in last
+    Tumbra::ecs::entity viewportEntity{Tumbra::ecs::null};  ///< the viewport last set
     double fieldOfView = static_cast<double>(1.57f);        ///< copied from that viewport's camera
     float nearPlane = 10.0f;
     float farPlane = 1000.0f;
-    float orthographicWidth = 25.0f;  ///< copied from the camera with the near and far planes
+    float cameraDistance = 25.0f;  ///< the camera's distance from its pivot, scene units
     float depthOffset = 0.001f;
     float motionBlurScale = 0.5f;
     Vector3f lightDirection{0.6f, -0.6f, -1.0f};
@@ -88,7 +78,7 @@ struct TmRenderStateComponent {
     bool defaultLight = true;
     bool drawShadows = false;
     bool drawMotionBlur = true;
-    bool drawViewportGrid = true;  ///< copied from the viewport's settings
+    bool drawSSAO = true;  ///< screen-space ambient occlusion
     bool drawAnimation = false;
 
     friend bool operator==(const TmRenderStateComponent&, const TmRenderStateComponent&) = default;

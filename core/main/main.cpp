@@ -15,6 +15,7 @@
 #include "core/main/singletons.h"
 #include "core/resources/resource_group.h"
 #include "core/util/environment.h"  // captures the environment at load
+#include "interface/renderer5d/renderer5d.h"
 #include "python/https/https.h"
 #include "python/python_system.h"
 #include "scene/archetype/event_routing.h"
@@ -95,6 +96,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     if (PythonSystem::init(gPythonArgv, destroyLibrary) != TmStatus::kSuccess)
         return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
+    // TmRender(true) lets the script layer draw the interface.
+    Renderer5D::setDrawScript([] { return PythonSystem::exec("draw()"); });
 
     ImGui::CreateContext();
 

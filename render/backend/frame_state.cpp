@@ -129,7 +129,7 @@ std::uint64_t sceneFingerprint() {
 void recordFrameState(std::uint64_t scene) {
     FrameState now{TmGlobals->get<TmRenderStateComponent>(), TmGlobals->get<TmOptionCache>(),
                    scene};
-    const std::uint32_t viewport = ecs::to_integral(now.state.sourceViewport);
+    const std::uint32_t viewport = ecs::to_integral(now.state.viewportEntity);
     const auto [recorded, added] = gStates.byViewport.try_emplace(viewport, now);
     gStates.dirty = added || !(recorded->second == now);
     if (!added) recorded->second = std::move(now);

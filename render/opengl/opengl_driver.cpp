@@ -1,7 +1,7 @@
 #include "render/backend/driver.h"
+#include "render/frame/frame.h"
 #include "render/opengl/detached_meshes.h"
 #include "render/opengl/fixed_vertex_arrays.h"
-#include "render/opengl/frame.h"
 #include "render/opengl/gl_functions.h"
 #include "render/opengl/global_mesh_buffer.h"
 #include "render/opengl/opengl.h"

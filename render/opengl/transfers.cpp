@@ -80,9 +80,13 @@ void blitToHostFrameBuffer(OpenGLFrameBuffer* src, const std::string& attachment
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, hostFramebuffer);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     const auto& state = renderState();
+    // A window height the host never gave (0) is taken as the viewport's reach,
+    // as the render target is, so that the image lands inside the window.
+    const GLint windowHeight =
+        std::max(state.windowHeight, state.viewportPositionY + state.viewportHeight);
     const std::array<GLint, 4> to =
         hostDestination(state.viewportPositionX, state.viewportPositionY, state.viewportWidth,
-                        state.viewportHeight, state.windowHeight);
+                        state.viewportHeight, windowHeight);
     glBlitFramebuffer(0, 0, state.viewportWidth, state.viewportHeight, to[0], to[1], to[2], to[3],
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, hostFramebuffer);

@@ -24,7 +24,8 @@ void blitHostFrameBuffer(OpenGLFrameBuffer* dst, const std::string& attachmentNa
 void blitHostFrameBufferDepth(OpenGLFrameBuffer* dst, GLbitfield mask, GLenum filter,
                               GLuint hostFramebuffer);
 /// Renderer to host, colour, nearest: (0, 0, vpW, vpH) to the viewport's
-/// place in the host's framebuffer (`hostDestination`).
+/// place in the host's framebuffer (`hostDestination`); a window height below
+/// vpY + vpH (0 when the host never gave one) counts as vpY + vpH.
 void blitToHostFrameBuffer(OpenGLFrameBuffer* src, const std::string& attachmentName,
                            GLuint hostFramebuffer);
 /// Renderer to renderer, one colour attachment into another.

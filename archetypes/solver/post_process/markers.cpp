@@ -27,11 +27,12 @@ bool shapeChanged(ecs::entity marker) {
 void rebuild(ecs::entity marker, ecs::entity solver) {
     (void)PhysicsSystem::cookConvexMeshComponents(marker);  // always kSuccess
     (void)PhysicsSystem::updateRigid(marker, solver);       // always kSuccess
-    const auto* convexMeshes = TmRegistry.try_get<std::vector<TmConvexMeshComponent>>(marker);
+    // Cooking leaves the marker a list of convex meshes, empty or not.
+    const auto& convexMeshes = TmRegistry.get<std::vector<TmConvexMeshComponent>>(marker);
     auto& field = TmRegistry.get<TmFieldComponent>(marker);
-    field.points = fieldPoints(TmRegistry.get<TmGeometryDescriptionComponent>(marker),
-                               TmRegistry.get<TmScaleComponent>(marker).matrix, field.centroids,
-                               convexMeshes ? *convexMeshes : std::vector<TmConvexMeshComponent>{});
+    field.points =
+        fieldPoints(TmRegistry.get<TmGeometryDescriptionComponent>(marker),
+                    TmRegistry.get<TmScaleComponent>(marker).matrix, field.centroids, convexMeshes);
     if (const TmProperty* geometry =
             TmRegistry.get<TmPropertyBlock>(marker).findProperty("outputGeometry"))
         TmGlobals->get<TmDependencyGraph>().setDirty(geometry->node);

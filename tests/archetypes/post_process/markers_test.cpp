@@ -54,7 +54,13 @@ protected:
 TEST_F(MarkersStep, ChangedShapesGetBodiesAndFieldPointsAndTheFlagIsCleared) {
     const entity untouched = box("untouched", Vector3d(2));
     get<TmMeshChangedComponent>(untouched).physics = false;
+    auto& graph = TmGlobals->get<TmDependencyGraph>();
+    const auto geometry = [](entity e) { return block(e).findProperty("outputGeometry")->node; };
+    graph.setClean(geometry(marker));
+    graph.setClean(geometry(untouched));
     PostProcess::Markers(solver);
+    EXPECT_TRUE(graph.isDirty(geometry(marker)));
+    EXPECT_FALSE(graph.isDirty(geometry(untouched)));
     EXPECT_FALSE(get<TmMeshChangedComponent>(marker).physics);
     EXPECT_TRUE(TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(marker));
     EXPECT_GT(get<TmRigidComponent>(marker).mass, 0.0f);

@@ -78,11 +78,11 @@ std::vector<Default> defaults() {
         {"render.isOrthographic", number(render.isOrthographic), 0},
         {"render.windowWidth", number(render.windowWidth), 0},
         {"render.viewportHeight", number(render.viewportHeight), 0},
-        {"render.sourceViewport", number(render.sourceViewport), kNull},
+        {"render.viewportEntity", number(render.viewportEntity), kNull},
         {"render.fieldOfView", render.fieldOfView, 1.5700000524520874},
         {"render.nearPlane", render.nearPlane, 10.0},
         {"render.farPlane", render.farPlane, 1000.0},
-        {"render.orthographicWidth", render.orthographicWidth, 25.0},
+        {"render.cameraDistance", render.cameraDistance, 25.0},
         {"render.depthOffset", render.depthOffset, 0.001f},
         {"render.motionBlurScale", render.motionBlurScale, 0.5},
         {"render.lightDirection.x", render.lightDirection.x, 0.6f},
@@ -109,7 +109,7 @@ std::vector<Default> defaults() {
         {"render.defaultLight", number(render.defaultLight), 1},
         {"render.drawShadows", number(render.drawShadows), 0},
         {"render.drawMotionBlur", number(render.drawMotionBlur), 1},
-        {"render.drawViewportGrid", number(render.drawViewportGrid), 1},
+        {"render.drawSSAO", number(render.drawSSAO), 1},
         {"render.drawAnimation", number(render.drawAnimation), 0},
         {"ui.isWindowMaximised", number(ui.isWindowMaximised), 0},
         {"ui.windowCaptionHeight", ui.windowCaptionHeight, 0},
@@ -211,7 +211,7 @@ TEST_F(ContextSingletons, ContainersStringsAndMatricesStartAsSpecified) {
           &render.viewProjectionMatrix, &render.viewProjectionTranspose,
           &render.previousViewProjectionMatrix})
         EXPECT_EQ(*matrix, Tumbra::Math::Matrix4d(1.0));
-    for (double bound : render.viewBounds) EXPECT_EQ(bound, 0.0);
+    EXPECT_EQ(render.frustumBoundingBox, TmBoundingBox{});
     for (float factor : render.viewportFactors) EXPECT_EQ(factor, 1.0f);
     EXPECT_EQ(TmGlobals->get<TmLinearUnit>().label, "cm");
     EXPECT_TRUE(TmGlobals->get<TmUIState>().focusedPanel.empty());

@@ -248,7 +248,7 @@ TEST_F(BackendFrame, FrameStateIsDirtyWhenTheViewChanged) {
     start(DrawAPI::kOpenGL4);
     const auto viewportA = Tumbra::ecs::make_entity(1, 0);
     const auto viewportB = Tumbra::ecs::make_entity(2, 0);
-    state().sourceViewport = viewportA;
+    state().viewportEntity = viewportA;
     const auto frame = [&](const char* what, bool dirty) {
         addShaded(item(0));
         renderFrame();
@@ -265,9 +265,9 @@ TEST_F(BackendFrame, FrameStateIsDirtyWhenTheViewChanged) {
     frame("one more item", true);
     frame("one item less", true);
     frame("still", false);
-    state().sourceViewport = viewportB;
+    state().viewportEntity = viewportB;
     frame("another viewport's first frame", true);
-    state().sourceViewport = viewportA;
+    state().viewportEntity = viewportA;
     frame("back to the first, unchanged", false);
     int mesh = -1;
     VertexBufferData data;

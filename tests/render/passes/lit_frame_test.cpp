@@ -27,7 +27,7 @@ constexpr std::int32_t kHeight = 120;
 
 /// A sphere resting on the ground, drawn through the frame's own passes in
 /// their order, from the render state, the options and the back end's frame.
-class FramePasses : public RendererTest {
+class LitFrame : public RendererTest {
 protected:
     void SetUp() override {
         RendererTest::SetUp();
@@ -84,7 +84,7 @@ protected:
     Vector3f light_{-0.6f, 0.6f, 1.0f};
 };
 
-TEST_F(FramePasses, PhongFrameLightsTheSphereAndKeepsTheSky) {
+TEST_F(LitFrame, PhongFrameLightsTheSphereAndKeepsTheSky) {
     renderState().lightingModel = TmLightingModel::kPhong;
     const std::vector<float> image = drawFrame();
     savePng("frame_phong", kWidth, kHeight, image);
@@ -96,7 +96,7 @@ TEST_F(FramePasses, PhongFrameLightsTheSphereAndKeepsTheSky) {
     EXPECT_NEAR(image[corner], renderState().backgroundHorizon.r, 0.03f);
 }
 
-TEST_F(FramePasses, PbrFramePreparesTheEnvironmentOnce) {
+TEST_F(LitFrame, PbrFramePreparesTheEnvironmentOnce) {
     renderState().lightingModel = TmLightingModel::kPBR;
     const auto began = std::chrono::steady_clock::now();
     const std::vector<float> image = drawFrame();

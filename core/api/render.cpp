@@ -1,0 +1,46 @@
+#include "core/api/render.h"
+
+#include "interface/renderer5d/renderer5d.h"
+#include "render/scene/image_export.h"
+
+namespace Renderer5D = Tumbra::Renderer5D;
+
+TmStatus TmRenderInit(void* host) {
+    return Renderer5D::init(host);
+}
+
+TmStatus TmRenderBegin(bool flag) {
+    return Renderer5D::renderBegin(flag);
+}
+
+TmStatus TmRender(bool flag) {
+    return Renderer5D::render(flag);
+}
+
+TmStatus TmRenderScene(Tumbra::ecs::entity viewport) {
+    return Renderer5D::renderScene(viewport);
+}
+
+TmStatus TmRenderUser() {
+    return Renderer5D::renderUser();
+}
+
+TmStatus TmRenderTest() {
+    return Renderer5D::renderTest();
+}
+
+TmStatus TmRenderEnd(bool flag) {
+    return Renderer5D::renderEnd(flag);
+}
+
+TmStatus TmRenderDestroy() {
+    return Renderer5D::destroy();
+}
+
+TmStatus TmRenderViewportToImage(const std::string& path) {
+    return Tumbra::Renderer3D::renderToImage(path);
+}
+
+TmStatus TmRenderViewportToBase64(std::string& out, int width) {
+    return Tumbra::Renderer3D::renderToBase64(out, width);
+}

@@ -1,7 +1,0 @@
-#include "render/opengl/frame.h"
-
-namespace Tumbra::Renderer3D::OpenGL {
-
-void renderFrame() {}
-
-}  // namespace Tumbra::Renderer3D::OpenGL
