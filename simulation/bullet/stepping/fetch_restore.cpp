@@ -93,6 +93,11 @@ void resumeFromScene(ecs::entity solver) {
     if (Physics::Scene* scene = sceneOf(solver)) scene->history().resumeFromScene();
 }
 
+/// Ray casts see the bodies of the solver's scene where they are now.
+void updateAabbs(ecs::entity solver) {
+    if (Physics::Scene* scene = sceneOf(solver)) scene->world().updateAabbs();
+}
+
 template <typename Slot>
 void release(ecs::entity entity) {
     if (auto* slot = TmRegistry.try_get<Slot>(entity)) slot->release();
@@ -148,6 +153,7 @@ void restore(ecs::entity solver, std::int32_t frame) {
                                              : Physics::toBt(t.angularVelocity));
         if (state->second.sleeping) body.putToSleep();
     });
+    scene->world().updateAabbs();  // ray casts see the bodies where they are now
     if (live)
         scene->history().resumeFromScene();
     else
@@ -159,6 +165,7 @@ TmStatus updateInitialState(ecs::entity solver) {
         Sampler::at(TmRegistry.get<TmSimulationBufferComponent>(solver), 0);
     place(sample.transforms, sceneScale(solver), true, true);
     resumeFromScene(solver);
+    updateAabbs(solver);
     fetchBounds(solver);
     return TmStatus::kSuccess;
 }
@@ -168,6 +175,7 @@ void snapToAnimation(ecs::entity solver) {
     if (const TmAnimationSample* sample = buffer.sample(buffer.currentIndex))
         place(sample->transforms, sceneScale(solver), false, false);
     resumeFromScene(solver);
+    updateAabbs(solver);
     fetchBounds(solver);
 }
 

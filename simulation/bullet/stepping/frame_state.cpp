@@ -1,5 +1,6 @@
 #include "simulation/bullet/stepping/frame_state.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -105,7 +106,9 @@ void apply(Scene& scene, const FrameState& state) {
     });
     // The contacts are found now only to take the recorded points; without
     // any, the step finds them as it would have.
-    if (state.manifolds.empty()) return;
+    if (std::all_of(state.manifolds.begin(), state.manifolds.end(),
+                    [](const FrameState::ManifoldState& m) { return m.points.empty(); }))
+        return;
     btDiscreteDynamicsWorld& world = scene.world();
     world.performDiscreteCollisionDetection();
 
@@ -127,12 +130,19 @@ void apply(Scene& scene, const FrameState& state) {
 
 void FrameHistory::keep(std::uint64_t frame, Scene& scene) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
-    frames_[frame] = std::make_shared<const FrameState>(capture(scene));
+    if (frame != restored_ || !frames_[frame])
+        frames_[frame] = std::make_shared<const FrameState>(capture(scene));
     resume_ = frames_[frame];
 }
 
 void FrameHistory::resumeAt(std::uint64_t frame) {
     resume_ = frame < frames_.size() ? frames_[frame] : nullptr;
+    restored_ = frame;
+}
+
+void FrameHistory::resumeFromScene() {
+    resume_.reset();
+    restored_ = kNone;
 }
 
 }  // namespace Tumbra::Physics

@@ -48,7 +48,7 @@ FrameState capture(Scene& scene);
 /// the bodies enter a fresh broadphase in the scene's order with their
 /// recorded transforms, velocities and timers (a body kinematic now keeps
 /// only its transforms: its velocity comes from its targets); when the state
-/// holds manifolds, the pairs and their contacts are found, and each manifold
+/// holds contact points, the pairs and their contacts are found, and each manifold
 /// that the state holds for the same two bodies (the n-th of theirs) takes
 /// its points. Bodies the state
 /// does not hold, or that were moved since (beyond the rounding of a pose
@@ -60,20 +60,25 @@ void apply(Scene& scene, const FrameState& state);
 class FrameHistory {
 public:
     /// Keeps the scene's state as the one frame `frame` left; the next frame
-    /// starts from it.
+    /// starts from it. A frame just restored keeps the state it had (the
+    /// restored bodies are only that state rounded through their poses).
     void keep(std::uint64_t frame, Scene& scene);
     /// The next frame starts from the state frame `frame` left, when it was
     /// kept; else from whatever the scene holds then.
     void resumeAt(std::uint64_t frame);
     /// The next frame starts from whatever the scene holds then (its bodies
     /// were moved by other means).
-    void resumeFromScene() { resume_.reset(); }
+    void resumeFromScene();
+    /// A frame starts stepping: what was restored is left behind.
+    void started() { restored_ = kNone; }
     /// The state the next frame starts from, or null for the scene's own.
     const FrameState* resumeState() const { return resume_.get(); }
 
 private:
     std::vector<std::shared_ptr<const FrameState>> frames_;
     std::shared_ptr<const FrameState> resume_;
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    std::uint64_t restored_ = kNone;  ///< the frame restored since the last step
 };
 
 }  // namespace Tumbra::Physics

@@ -126,6 +126,7 @@ void startFrame(Physics::Scene& scene) {
         Physics::apply(scene, *state);
     else
         Physics::apply(scene, Physics::capture(scene));
+    scene.history().started();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/components/rigid_state_component.h"
+#include "simulation/queries/raycast.h"
 #include "simulation/stepping/stepping_fixture.h"
 
 namespace {
@@ -85,6 +86,7 @@ TEST_P(ExactRestore, ARestoredFrameStepsOnBitForBit) {
     EXPECT_GT(contactPoints(), 0) << "the chain reached the ground by frame 60";
 
     PhysXSystem::restore(solver, 20);
+    PhysXSystem::fetch(solver, 20);  // as a driver may, to show the restored frame
     for (int frame = 21; frame <= 60; ++frame) {
         run(frame, frame);
         ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
@@ -150,7 +152,20 @@ TEST_F(Restore, MassesComeWithoutABodyAndRayCastsGetAFreshSceneAtFrameZero) {
             << "a principal moment of " << expected;
     EXPECT_FALSE(TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(brick)) << "no body made";
 
+    TmRegistry.get<TmSolverComponent>(solver).gravity = Vector3d(0.0);
     start();
+    PhysXSystem::fetch(solver, 1);
+    const auto hits = [this](const Vector3d& at) {
+        return PhysXSystem::raycast(solver, at + Vector3d(0, 0, -50), Vector3d(0, 0, 1), 100.0)
+            .entity;
+    };
+    body(brick).setPose(btTransform(btQuaternion::getIdentity(), btVector3(70, 0, 0)));
+    run(2, 2);
+    ASSERT_EQ(hits(Vector3d(70, 0, 0)), brick) << "moved away";
+    PhysXSystem::updateSceneForRayCast(solver, 1);
+    EXPECT_EQ(hits(Vector3d(0.0)), brick) << "restored where frame 1 shows it";
+    EXPECT_NE(hits(Vector3d(70, 0, 0)), brick);
+
     body(brick).setPose(btTransform(btQuaternion::getIdentity(), btVector3(7, 7, 7)));
     PhysXSystem::updateSceneForRayCast(solver, 0);
     EXPECT_EQ(body(brick).pose().getOrigin(), btVector3(0, 0, 0)) << "rebuilt at its rest";
