@@ -72,7 +72,7 @@ constexpr int kSummaryEvery = 30;  ///< frames between summary lines
 
 void printUsage(std::ostream& out, const char* program) {
     out << "usage: " << program << " [--default-host] [output folder]\n"
-        << "  Builds a small scene and writes scene.json, dependencies.dot and\n"
+        << "  Plays a character and writes frames.csv, scene.json, dependencies.dot and\n"
         << "  scenegraph.dot into the output folder (default: out).\n"
         << "  --default-host  use the library's default host interface\n"
         << "  -h, --help      print this and exit\n";
@@ -186,12 +186,12 @@ std::optional<std::string> writeFrames(const std::filesystem::path& path, const 
     return writeFile(path, text);
 }
 
-/// Plays the character, jumps back and replays; false, said, when the replay
-/// differs, the character does not rest inside its limits or a file is not
-/// written.
-bool playCharacter(const Sample::Character& character, const std::filesystem::path& folder) {
+/// Plays the character into the rows, jumps back and replays; false, said,
+/// when the replay differs or the character does not rest inside its limits.
+bool playCharacter(const Sample::Character& character, Rows& first) {
     const auto started = std::chrono::steady_clock::now();
-    Rows first(kFrames + 1), again(kFrames + 1);
+    Rows again(kFrames + 1);
+    first.assign(kFrames + 1, {});
     play(character, 0, kFrames, first, true);
     const bool rests = Sample::restsInsideLimits(character);
     play(character, kReplayFrom, kFrames, again, false);
@@ -206,19 +206,14 @@ bool playCharacter(const Sample::Character& character, const std::filesystem::pa
               << (same ? "equal to the first run" : "DIFFERENT from the first run") << '\n'
               << "played " << (2 * kFrames - kReplayFrom + 2) << " frames of "
               << character.markers.size() << " markers in " << ms << " ms\n";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::optional<std::string> reason = writeFrames(folder / "frames.csv", first);
-    if (reason)
-        std::cerr << "cannot write " << (folder / "frames.csv").string() << ": " << *reason << '\n';
     if (!same) std::cerr << "the replay differs from the first run\n";
     if (!rests) std::cerr << "the character does not rest inside its limits\n";
-    return same && rests && !reason;
+    return same && rests;
 }
 
 /// Writes the scene file and both graphs; false, saying which were written and
 /// which not, when one could not be written.
-bool writeOutputs(const std::filesystem::path& folder) {
+bool writeOutputs(const std::filesystem::path& folder, const Rows& frames) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -232,6 +227,7 @@ bool writeOutputs(const std::filesystem::path& folder) {
         std::cerr << "cannot write " << (folder / name).string() << ": " << *reason << '\n';
         failed.push_back(name);
     };
+    report("frames.csv", writeFrames(folder / "frames.csv", frames));
     report("scene.json", writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false)));
     for (const auto& [name, graph] : {std::pair{"dependencies.dot", TmGraphType::kDependencyGraph},
                                       std::pair{"scenegraph.dot", TmGraphType::kSceneGraph}}) {
@@ -309,11 +305,12 @@ int main(int argc, char** argv) {
     (void)host->setPlaybackRate(kRate);
     const Sample::Character character = Sample::buildCharacter();
     const bool built = !character.markers.empty();
-    const bool played = built && playCharacter(character, options->output);
+    Rows frames;
+    const bool played = built && playCharacter(character, frames);
     std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime()
               << " s\n";
     if (built) printEntities(character);
-    const bool completed = played && writeOutputs(options->output) &&
+    const bool completed = played && writeOutputs(options->output, frames) &&
                            readBack(options->output / "scene.json", character);
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
