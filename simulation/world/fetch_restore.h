@@ -17,7 +17,8 @@ namespace Tumbra::PhysXSystem {
 /// Records every dynamic body that the frame's simulation sample already
 /// holds a transform for: its pose and velocities, its sleeping and
 /// kinematic flags (also patched into its TmRigidStateComponent) and a copy
-/// of its contact list (empty without one); the sample then goes back into
+/// of its contact list (empty without one), and the clusters' pieces and
+/// glue (simulation/world/cluster_physics.h); the sample then goes back into
 /// the buffer at the frame, which becomes the current index (a gap before it
 /// filled with kCopied copies), and the bounds are fetched. The scene keeps
 /// what else the next step starts from, so that a restore of this frame
@@ -28,14 +29,15 @@ void fetch(ecs::entity solver, std::int32_t frame);
 /// Puts every dynamic body that the simulation sample of the frame (the last
 /// one beyond the end) holds a transform and a rigid state for back: its
 /// pose; unless kinematic its forces cleared, its velocities (zero in Live
-/// Mode) and its sleep. Outside Live Mode the next step then goes on from the
-/// state that frame's fetch left. Nothing without a scene. Throws
-/// std::out_of_range for an empty simulation buffer.
+/// Mode) and its sleep; then the clusters. Outside Live Mode the next step
+/// then goes on from the state that frame's fetch left. Nothing without a
+/// scene. Throws std::out_of_range for an empty simulation buffer.
 void restore(ecs::entity solver, std::int32_t frame);
 
 /// Every body of simulation sample 0 at its pose in a scene, at rest and
-/// without forces (kinematic ones only placed), then the bounds. kSuccess.
-/// Throws std::out_of_range for an empty simulation buffer.
+/// without forces (kinematic ones only placed), the clusters at their rest,
+/// then the bounds. kSuccess. Throws std::out_of_range for an empty
+/// simulation buffer.
 TmStatus updateInitialState(ecs::entity solver);
 
 /// Every body of the animation sample at the current index at its pose, at

@@ -15,7 +15,9 @@ namespace Tumbra::PhysXSystem {
 /// seconds each, every one with the sample interpolated at i / n between
 /// the previous and the current frame (kinematic targets, drives, per-substep
 /// fields, the instruments' value changes, Live Mode), the contact lists
-/// emptied before it; then the joints' forces recorded as contacts, and the
+/// emptied before it, the clusters' glue checked after it (clusters get
+/// their frame and substep inputs too); then the joints' forces recorded as
+/// contacts, and the
 /// time taken as the telemetry's simulation time. The frame index is unused.
 void simulate(ecs::entity solver, std::int32_t frame);
 

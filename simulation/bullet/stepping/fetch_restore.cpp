@@ -27,6 +27,7 @@
 #include "simulation/bullet/stepping/scaled_pose.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
+#include "simulation/world/cluster_physics.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/rigid_bodies.h"
 
@@ -126,6 +127,7 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         sample.contacts[entity] = contacts ? *contacts : std::vector<TmContactPointInfo>{};
         TmRegistry.emplace_or_replace<TmRigidStateComponent>(entity, state);
     });
+    cluster::writeToSample(solver, sample);
     (void)Sampler::insert(buffer, std::move(sample), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);
     scene->history().keep(index, *scene);
@@ -153,6 +155,7 @@ void restore(ecs::entity solver, std::int32_t frame) {
                                              : Physics::toBt(t.angularVelocity));
         if (state->second.sleeping) body.putToSleep();
     });
+    cluster::restore(solver, sample);
     scene->world().updateAabbs();  // ray casts see the bodies where they are now
     if (live)
         scene->history().resumeFromScene();
@@ -161,9 +164,10 @@ void restore(ecs::entity solver, std::int32_t frame) {
 }
 
 TmStatus updateInitialState(ecs::entity solver) {
-    const TmSimulationSample& sample =
+    TmSimulationSample& sample =
         Sampler::at(TmRegistry.get<TmSimulationBufferComponent>(solver), 0);
     place(sample.transforms, sceneScale(solver), true, true);
+    cluster::updateInitialState(solver, sample);
     resumeFromScene(solver);
     updateAabbs(solver);
     fetchBounds(solver);

@@ -33,6 +33,7 @@
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/queries.h"
+#include "simulation/world/cluster_physics.h"
 #include "simulation/world/physx_system.h"
 #include "simulation/world/stepping.h"
 
@@ -206,6 +207,7 @@ void updateAnimated(ecs::entity solver, const TmAnimationSample& sample) {
         if (!Sampler::at(sample.rigids, entity).kinematic) continue;
         body->setKinematicTarget(Physics::scaledPose(transform.matrix, scale));
     }
+    cluster::updateAnimated(solver, sample);
 }
 
 void updateDrives(ecs::entity solver, const TmAnimationSample& sample) {

@@ -53,6 +53,7 @@ void updateStep(ecs::entity solver) {
     if (!forcePerSubstep(solver)) updateFields(solver, sample);
     updateScene(solver);
     updateRigids(solver, sample);
+    cluster::updateComponents(solver);
     updateJoints(solver, sample);
 }
 
