@@ -25,7 +25,6 @@
 #include "scene/properties/property.h"
 #include "scene/states/tags.h"
 #include "simulation/dispatch/physics_system.h"
-#include "simulation/world/cluster_physics.h"
 
 namespace Tumbra {
 
@@ -42,19 +41,6 @@ bool startStateMode() {
                           static_cast<std::int32_t>(TmMode::kLimitMode) |
                           static_cast<std::int32_t>(TmMode::kSceneScaleMode);
     return (mode & held) != 0;
-}
-
-/// The simulation sample of the frame (the last one past the end); null for
-/// an empty buffer.
-TmSimulationSample* simulationSample(ecs::entity solver, std::int32_t frame) {
-    auto& buffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
-    if (buffer.empty()) return nullptr;
-    return &Sampler::at(buffer, static_cast<unsigned long>(std::max(frame, 0)));
-}
-
-TmSimulationSample* currentSimulationSample(ecs::entity solver) {
-    const auto& buffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
-    return simulationSample(solver, static_cast<std::int32_t>(buffer.currentIndex));
 }
 
 _IsRewinding& rewinding(ecs::entity solver) {
@@ -100,8 +86,6 @@ void fullStartState(ecs::entity solver) {
         for (TmOutputSample& sample : TmRegistry.get<TmOutputBufferComponent>(solver).samples)
             sample.state = TmSampleState::kInactive;
     (void)PhysicsSystem::updateInitialState(solver);
-    if (auto* sample = currentSimulationSample(solver))
-        cluster::updateInitialState(solver, *sample);
     TmRegistry.get<TmSceneRenderComponent>(solver).value = true;
 }
 
@@ -124,11 +108,7 @@ void simulateTo(ecs::entity solver, std::int32_t frame) {
     const std::int32_t simulated = time.simulationFrame;
     trackDirection(solver, time.previousFrame, frame, simulated);
     PostProcess::afterCurrentState(solver, simulated < frame);
-    if (simulated > frame) {
-        (void)PhysicsSystem::restore(solver, frame);
-        if (const TmSimulationSample* sample = simulationSample(solver, frame))
-            cluster::restore(solver, *sample);
-    }
+    if (simulated > frame) (void)PhysicsSystem::restore(solver, frame);
     if (simulated < frame)
         _step(solver, frame);
     else
@@ -213,11 +193,8 @@ void TmSolver::computeCurrentState(ecs::entity solver, std::int32_t frame) {
 void _step(ecs::entity solver, std::int32_t frame) {
     auto& s = TmRegistry.get<TmSolverComponent>(solver);
     if (TmRegistry.get<TmTimeComponent>(solver).simulationFrame + 1 < frame) s.frameSkipped = true;
-    cluster::updateComponents(solver);
     (void)PhysicsSystem::simulate(solver, frame);
     (void)PhysicsSystem::fetch(solver, frame);
-    if (TmSimulationSample* sample = simulationSample(solver, frame))
-        cluster::writeToSample(solver, *sample);
     (void)Scene::setSimulationFrame(frame, solver);
     (void)Scene::touchCurrentIndex(static_cast<std::uint64_t>(frame), solver);
 }

@@ -81,7 +81,6 @@ void updateSubstep(ecs::entity solver, std::uint32_t i, double s, double dt) {
     if (!buffer.empty()) {
         const TmAnimationSample sample = Sampler::at(buffer, buffer.currentIndex, s * i);
         updateAnimated(solver, sample);
-        cluster::updateAnimated(solver, sample);
         updateDrives(solver, sample);
         if (forcePerSubstep(solver)) updateFields(solver, sample);
         emitValueChanges(solver, i, s, dt);
