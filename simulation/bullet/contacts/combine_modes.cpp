@@ -35,6 +35,10 @@ btScalar restitution(const btCollisionObject* a, const btCollisionObject* b) {
 
 }  // namespace
 
+CombineMode combineMode(std::int32_t stored) {
+    return stored >= 0 && stored <= 2 ? static_cast<CombineMode>(stored) : CombineMode::kMax;
+}
+
 double combine(CombineMode mode, double a, double b) {
     switch (mode) {
     case CombineMode::kAverage:

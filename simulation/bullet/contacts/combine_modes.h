@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "simulation/bullet/shapes/material.h"
 
 namespace Tumbra::Physics {
+
+/// The mode a component stores: 0 average, 1 min, 2 multiply, any other value max.
+CombineMode combineMode(std::int32_t stored);
 
 /// Two materials' values combined by the mode.
 double combine(CombineMode mode, double a, double b);

@@ -21,6 +21,7 @@
 #include "scene/states/entity_state.h"
 #include "scene/transforms/buffer_matrices.h"
 #include "simulation/bullet/body.h"
+#include "simulation/bullet/contacts/combine_modes.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/cooking/triangle_mesh.h"
 #include "simulation/bullet/scene.h"
@@ -50,12 +51,6 @@ const char* shapeTypeName(std::int16_t type) {
     return type >= 0 && type < 7 ? kNames[type] : "Unknown";
 }
 
-/// 0 average, 1 min, 2 multiply, any other value max.
-Physics::CombineMode combineMode(std::int32_t mode) {
-    return mode >= 0 && mode <= 2 ? static_cast<Physics::CombineMode>(mode)
-                                  : Physics::CombineMode::kMax;
-}
-
 /// The rest matrix without its scale, its translation times the scene scale.
 btTransform physicsPose(const Math::Matrix4d& rest, float sceneScale) {
     Math::Matrix4d pose = Math::descaleMatrix(rest);
@@ -83,10 +78,10 @@ Physics::Material surfaceOf(const TmRigidComponent& rigid) {
 std::shared_ptr<const Physics::Material> dynamicMaterial(const TmRigidComponent& rigid) {
     Physics::Material material = surfaceOf(rigid);
     if (rigid.contactStiffness > 0.0f) {
-        material.restitutionCombineMode = combineMode(rigid.contactCombineMode);
+        material.restitutionCombineMode = Physics::combineMode(rigid.contactCombineMode);
         material.accelerationSpring = rigid.contactAccelerationSpring;
     }
-    material.frictionCombineMode = combineMode(rigid.frictionCombineMode);
+    material.frictionCombineMode = Physics::combineMode(rigid.frictionCombineMode);
     return std::make_shared<const Physics::Material>(material);
 }
 
