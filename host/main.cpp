@@ -1,12 +1,16 @@
 // The sample host: loads the library and drives it as a host application
-// would. It builds a small scene, a solver with a chain of markers, prints its
-// entities and a few evaluated properties, writes the scene file and both
-// graphs as DOT files into the output folder (default: out), and reads the
-// scene file back through the library's read interface. It keeps its own
+// would. It builds a character of fifteen markers above a ground under one
+// solver, plays 120 frames and writes every marker's output pose per frame to
+// frames.csv, with one summary line per 30 frames; it jumps back to frame 40,
+// plays to 120 again and checks the replay equals the first run. Then it
+// prints its entities, writes the scene file and both graphs as DOT files into
+// the output folder (default: out), and reads the scene file back through the
+// library's read interface. It keeps its own
 // time, advanced by the library's per-frame flush; with --default-host it
 // passes no interface and the library's defaults serve. The library logs to
 // standard output too.
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,18 +24,22 @@
 #include <utility>
 #include <vector>
 
+#include "character.h"
 #include "core/api/context.h"
 #include "core/api/dot.h"
 #include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
 #include "core/api/scene.h"
+#include "core/api/scene_transforms.h"
 #include "core/api/serialise.h"
 #include "scene/io/json_registry.h"
 
 using Tumbra::ecs::entity;
 
 namespace {
+
+constexpr int kRate = 30;  ///< frames per second
 
 /// A host that owns its time: one frame per flush, at 30 frames per second.
 class SampleHost : public Tumbra::Host::Interface {
@@ -45,10 +53,9 @@ public:
 
     void setAbsoluteFrame(int frame) override { frame_ = frame; }
     int getAbsoluteFrame() override { return frame_; }
-    double getAbsoluteTime() const override { return frame_ / kRate; }
+    double getAbsoluteTime() const override { return frame_ / static_cast<double>(kRate); }
 
 private:
-    static constexpr double kRate = 30.0;  ///< frames per second
     int frame_ = 0;
 };
 
@@ -59,13 +66,13 @@ struct Options {
     std::filesystem::path output = "out";
 };
 
-constexpr int kFrames = 3;
-constexpr double kHipMass = 2.5;  ///< kg, set on the first marker
-const std::vector<std::string> kChain = {"hip", "spine", "head"};
+constexpr int kFrames = 120;       ///< frames played
+constexpr int kReplayFrom = 40;    ///< the frame jumped back to
+constexpr int kSummaryEvery = 30;  ///< frames between summary lines
 
 void printUsage(std::ostream& out, const char* program) {
     out << "usage: " << program << " [--default-host] [output folder]\n"
-        << "  Builds a small scene and writes scene.json, dependencies.dot and\n"
+        << "  Plays a character and writes frames.csv, scene.json, dependencies.dot and\n"
         << "  scenegraph.dot into the output folder (default: out).\n"
         << "  --default-host  use the library's default host interface\n"
         << "  -h, --help      print this and exit\n";
@@ -95,46 +102,9 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     return options;
 }
 
-/// The scene the host builds.
-struct Chain {
-    entity solver{Tumbra::ecs::null};
-    std::vector<entity> markers;
-};
-
-/// True for kSuccess; otherwise says what failed.
-bool succeeded(TmStatus status, const std::string& what) {
-    if (status == TmStatus::kSuccess) return true;
-    std::cerr << what << " failed with status " << static_cast<int>(status) << '\n';
-    return false;
-}
-
-/// A solver with a chain of markers below it and among its members, each the
-/// child of the one before, their masses connected down the chain; nothing
-/// when a step fails.
-std::optional<Chain> buildChain() {
-    Chain chain{TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null), {}};
-    entity parent = chain.solver;
-    for (const std::string& name : kChain) {
-        const entity marker = TmSceneCreate(TmArchetype::kMarker, name, parent);
-        if (!succeeded(TmSceneSetParent(marker, parent), "parenting " + name) ||
-            !succeeded(TmSceneAssign(marker, chain.solver), "assigning " + name))
-            return std::nullopt;
-        if (!chain.markers.empty() &&
-            !succeeded(TmSceneConnect(chain.markers.back(), "mass", marker, "mass"),
-                       "connecting " + name))
-            return std::nullopt;
-        chain.markers.push_back(marker);
-        parent = marker;
-    }
-    if (!succeeded(TmGetHostInterface()->setScalar(chain.markers.front(), "mass", kHipMass, false),
-                   "setting the mass"))
-        return std::nullopt;
-    return chain;
-}
-
 /// Every entity, the defaults first, in the order they were made, with its
 /// parent; then the markers' masses as read.
-void printEntities(const Chain& chain) {
+void printEntities(const Sample::Character& chain) {
     std::cout << "entities:\n";
     const std::vector<entity> newestFirst = TmSceneLs(TmArchetype::kAny, true);
     for (auto e = newestFirst.rbegin(); e != newestFirst.rend(); ++e) {
@@ -180,9 +150,70 @@ std::string listed(const std::vector<std::string>& names) {
     return text;
 }
 
+/// The rows of every frame played, frame by frame.
+using Rows = std::vector<std::vector<std::string>>;
+
+/// The highest and lowest marker of the frame, as one line.
+void printSummary(const Sample::Character& character, int frame) {
+    entity highest = character.markers.front(), lowest = highest;
+    auto height = [&](entity marker) {
+        return TmSceneGetOutputMatrix(marker, character.solver)[3].y;
+    };
+    for (const entity marker : character.markers) {
+        if (height(marker) > height(highest)) highest = marker;
+        if (height(marker) < height(lowest)) lowest = marker;
+    }
+    std::cout << "frame " << frame << ": highest " << TmSceneGetName(highest) << " at "
+              << height(highest) << " cm, lowest " << TmSceneGetName(lowest) << " at "
+              << height(lowest) << " cm\n";
+}
+
+/// Plays frames first to last, one library frame each, into the rows.
+void play(const Sample::Character& character, int first, int last, Rows& rows, bool summarise) {
+    for (int frame = first; frame <= last; ++frame) {
+        if (frame > first) (void)TmMainNextFrame();
+        Sample::showFrame(character, frame);
+        rows[static_cast<std::size_t>(frame)] = Sample::frameRows(character, frame);
+        if (summarise && frame % kSummaryEvery == 0) printSummary(character, frame);
+    }
+}
+
+/// Writes frames.csv; the system's reason when it cannot.
+std::optional<std::string> writeFrames(const std::filesystem::path& path, const Rows& rows) {
+    std::string text = "frame,marker,tx,ty,tz,qw,qx,qy,qz\n";
+    for (const auto& frame : rows)
+        for (const std::string& row : frame) text += row + '\n';
+    return writeFile(path, text);
+}
+
+/// Plays the character into the rows, jumps back and replays; false, said,
+/// when the replay differs or the character does not rest inside its limits.
+bool playCharacter(const Sample::Character& character, Rows& first) {
+    const auto started = std::chrono::steady_clock::now();
+    Rows again(kFrames + 1);
+    first.assign(kFrames + 1, {});
+    play(character, 0, kFrames, first, true);
+    const bool rests = Sample::restsInsideLimits(character);
+    play(character, kReplayFrom, kFrames, again, false);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    bool same = true;
+    for (int frame = kReplayFrom; frame <= kFrames; ++frame)
+        same = same &&
+               again[static_cast<std::size_t>(frame)] == first[static_cast<std::size_t>(frame)];
+    std::cout << "replayed frames " << kReplayFrom << " to " << kFrames << ": "
+              << (same ? "equal to the first run" : "DIFFERENT from the first run") << '\n'
+              << "played " << (2 * kFrames - kReplayFrom + 2) << " frames of "
+              << character.markers.size() << " markers in " << ms << " ms\n";
+    if (!same) std::cerr << "the replay differs from the first run\n";
+    if (!rests) std::cerr << "the character does not rest inside its limits\n";
+    return same && rests;
+}
+
 /// Writes the scene file and both graphs; false, saying which were written and
 /// which not, when one could not be written.
-bool writeOutputs(const std::filesystem::path& folder) {
+bool writeOutputs(const std::filesystem::path& folder, const Rows& frames) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -196,6 +227,7 @@ bool writeOutputs(const std::filesystem::path& folder) {
         std::cerr << "cannot write " << (folder / name).string() << ": " << *reason << '\n';
         failed.push_back(name);
     };
+    report("frames.csv", writeFrames(folder / "frames.csv", frames));
     report("scene.json", writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false)));
     for (const auto& [name, graph] : {std::pair{"dependencies.dot", TmGraphType::kDependencyGraph},
                                       std::pair{"scenegraph.dot", TmGraphType::kSceneGraph}}) {
@@ -223,7 +255,7 @@ bool outputDelivered() {
 
 /// Reads the scene file back and names the markers found in it as members of
 /// the solver; false, with a message, when the file does not say so.
-bool readBack(const std::filesystem::path& file, const Chain& chain) {
+bool readBack(const std::filesystem::path& file, const Sample::Character& chain) {
     std::ifstream stream(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(stream),
                            std::istreambuf_iterator<char>()};
@@ -270,15 +302,16 @@ int main(int argc, char** argv) {
     Tumbra::Host::Interface* host = TmGetHostInterface();
     std::cout << "host: " << host->getName() << '\n';
 
-    const std::optional<Chain> chain = buildChain();
-    bool framed = true;
-    for (int i = 0; i < kFrames && framed; ++i) framed = TmMainNextFrame() == TmStatus::kSuccess;
+    (void)host->setPlaybackRate(kRate);
+    const Sample::Character character = Sample::buildCharacter();
+    const bool built = !character.markers.empty();
+    Rows frames;
+    const bool played = built && playCharacter(character, frames);
     std::cout << "frame " << host->getAbsoluteFrame() << " at " << host->getAbsoluteTime()
               << " s\n";
-    if (chain) printEntities(*chain);
-    if (!framed) std::cerr << "host: a frame failed\n";
-    const bool completed = framed && chain && writeOutputs(options->output) &&
-                           readBack(options->output / "scene.json", *chain);
+    if (built) printEntities(character);
+    const bool completed = played && writeOutputs(options->output, frames) &&
+                           readBack(options->output / "scene.json", character);
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";

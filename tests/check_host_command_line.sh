@@ -30,11 +30,11 @@ case_ short_help      0 stdout "  -h, --help"                      ":"          
 case_ unknown_option  2 stderr "unknown option '--bad'"            ":"             --bad
 case_ second_folder   2 stderr "second folder 'b'"                 ":"             a b
 case_ repeated_option 2 stderr "repeated option '--default-host'"  ":"             --default-host --default-host
-case_ default_folder  0 stdout "wrote scene.json, dependencies.dot and scenegraph.dot" ":"
-case_ given_folder    0 stdout "wrote scene.json"                  ":"             given/deeper
+case_ default_folder  0 stdout "wrote frames.csv, scene.json, dependencies.dot and scenegraph.dot" ":"
+case_ given_folder    0 stdout "wrote frames.csv, scene.json"      ":"             given/deeper
 case_ folder_is_file  1 stderr "cannot make the folder blocked"    "touch blocked" blocked
 case_ scene_blocked   1 stderr "cannot write blocked/scene.json: Is a directory" "mkdir -p blocked/scene.json" blocked
-case_ which_written   1 stderr "wrote dependencies.dot and scenegraph.dot; not written: scene.json" \
+case_ which_written   1 stderr "wrote frames.csv, dependencies.dot and scenegraph.dot; not written: scene.json" \
     "mkdir -p blocked/scene.json" blocked
 case_ graph_blocked   1 stderr "cannot write blocked/scenegraph.dot: Is a directory" \
     "mkdir -p blocked/scenegraph.dot" blocked

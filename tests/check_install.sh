@@ -17,11 +17,11 @@ cmake --build "$work/with-cmake" >/dev/null
 PKG_CONFIG_PATH=$libdir/pkgconfig
 export PKG_CONFIG_PATH
 # shellcheck disable=SC2046
-c++ "$host/main.cpp" $(pkg-config --cflags --libs tumbra) -o "$work/with-pkg-config"
+c++ "$host/main.cpp" "$host/character.cpp" $(pkg-config --cflags --libs tumbra) -o "$work/with-pkg-config"
 
 for program in "$work/with-cmake/tumbra-host" "$work/with-pkg-config"; do
     LD_LIBRARY_PATH=$libdir "$program" "$work/output" >"$work/log"
-    grep -q "^wrote scene.json, dependencies.dot and scenegraph.dot$" "$work/log"
+    grep -q "^wrote frames.csv, scene.json, dependencies.dot and scenegraph.dot$" "$work/log"
     LD_LIBRARY_PATH=$libdir ldd "$program" >"$work/libraries"
     grep -q "$libdir/libtumbra.so" "$work/libraries"
 done

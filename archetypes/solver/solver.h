@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/components/lod_component.h"
@@ -24,6 +25,47 @@ public:
     /// Destroys the default characters the solver lists that are still
     /// alive; kSuccess.
     TmStatus preDestructor(ecs::entity entity) const override;
+    /// "startState": the frame from the host's time, then the start state
+    /// (frame 0 or not yet initialised, followed by a physics reset) or the
+    /// current state; stores 0, kSuccess. kIgnored for any other property.
+    TmStatus compute(ecs::entity entity, TmProperty* property,
+                     Host::Interface* host) const override;
+
+    /// The frame the solver is at: 0 before it is initialised and in shape,
+    /// limit and scene-scale modes; the host's "currentIndex" (at least 0) in
+    /// Live Mode; else trunc("currentTime" s x playback rate) - minFrame, at
+    /// least 0. Fills the time component from the application's range and
+    /// stores the frame (Scene::setCurrentFrame).
+    static std::int32_t computeTime(ecs::entity solver);
+    /// Frame 0: rebuilds members, buffers, roots and the new-scene flag and
+    /// records the animation as the first simulated frame; with a cache that
+    /// holds simulated frames only snaps the bodies to the animation.
+    static void computeStartState(ecs::entity solver);
+    /// Frame `frame` > 0: looks a cached frame up, or steps forward to it, or
+    /// restores and rewinds to it; then blends the output.
+    static void computeCurrentState(ecs::entity solver, std::int32_t frame);
+
+    /// The animation of the host's relative frame (0..100000) into the
+    /// animation buffer at that index: the simulated members' and clusters'
+    /// own records, then the clips.
+    static void _fetchAnimation(ecs::entity solver);
+    /// The current animation poses into the current simulation sample, and
+    /// the clusters' piece poses. The frame is not used.
+    static void _copyAnimationToSimulation(ecs::entity solver, std::int32_t frame);
+    /// Destroys members marked for it, then refills the simulation and output
+    /// buffers with Scene::getBufferSize() empty samples naming every marker,
+    /// piece, character and cluster; logs "Buffer changed to size {}".
+    static void _onBufferChanged(ecs::entity solver);
+    /// Every member's root: the last parent below the solver, stopping at an
+    /// invalid entity or a cycle; null when the member sits right under it.
+    static void _onRootChanged(ecs::entity solver);
+    /// The output sample of the frame (at most "maxFrames"), blended from
+    /// animation and simulation by "blend"; snaps the bodies to the
+    /// animation first when the solver is off.
+    static void _blendOutput(ecs::entity solver, std::int32_t frame);
+    /// Builds and stores the output sample of the frame from the samples of
+    /// the frame rounded down to a multiple of `simulateEvery`.
+    static void _blendSimulationOutput(ecs::entity solver, std::int32_t frame);
 
     /// The members step: when the solver's TmMembersChangedComponent is set,
     /// runs _onMembersChanged and clears the flag (with its signal).

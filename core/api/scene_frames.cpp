@@ -1,5 +1,8 @@
 #include "core/api/scene_frames.h"
 
+#include "archetypes/solver/solver.h"
+#include "core/context/registry.h"
+#include "core/shared/archetype_component.h"
 #include "scene/frames/frames.h"
 
 using Tumbra::ecs::entity;
@@ -34,4 +37,9 @@ TmStatus TmSceneSetSimulationFrameTarget(int frame, entity scene) {
 
 std::int32_t TmSceneGetSimulationFrameTarget(entity scene) {
     return Tumbra::Scene::getSimulationFrameTarget(scene);
+}
+
+std::int32_t TmComputeSolverTime(entity solver) {
+    if (!TmRegistry.valid(solver) || solver != TmArchetype::kSolver) return -1;
+    return Tumbra::TmSolver::computeTime(solver);
 }

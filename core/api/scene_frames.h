@@ -19,3 +19,8 @@ TM_API TmStatus TmSceneSetSimulationFrame(int frame, Tumbra::ecs::entity scene);
 TM_API std::int32_t TmSceneGetSimulationFrame(Tumbra::ecs::entity scene);
 TM_API TmStatus TmSceneSetSimulationFrameTarget(int frame, Tumbra::ecs::entity scene);
 TM_API std::int32_t TmSceneGetSimulationFrameTarget(Tumbra::ecs::entity scene);
+
+/// The solver's current frame from the host's time (Tumbra::TmSolver::
+/// computeTime), stored in its time component; -1 for an entity that is not
+/// a solver.
+TM_API std::int32_t TmComputeSolverTime(Tumbra::ecs::entity solver);

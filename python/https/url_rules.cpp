@@ -44,9 +44,9 @@ std::string parseAndValidateUrl(const std::string& url, const std::string& allow
         if (*port != kHttpsPort) throwHttpError("Only port 443 is supported");
     }
 
-    if (path.empty()) return "/";
-    if (path.front() == '?') return "/" + std::string(path);
-    return std::string(path);
+    std::string target(path);
+    if (target.empty() || target.front() == '?') target.insert(target.begin(), '/');
+    return target;
 }
 
 }  // namespace Tumbra::Https::detail

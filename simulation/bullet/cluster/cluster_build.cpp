@@ -18,6 +18,7 @@
 #include "scene/states/entity_state.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/cluster/cluster_internals.h"
+#include "simulation/bullet/contacts/combine_modes.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/cooking/create_convex_mesh.h"
 #include "simulation/bullet/joint.h"
@@ -40,12 +41,6 @@ namespace cluster {
 namespace {
 
 constexpr float kSmallestDensity = 0.001f;
-
-Physics::CombineMode combineMode(TmCombineMode mode) {
-    const auto value = static_cast<std::int32_t>(mode);
-    return value >= 0 && value <= 2 ? static_cast<Physics::CombineMode>(value)
-                                    : Physics::CombineMode::kMax;
-}
 
 /// Joints first (they hold the bodies), then bodies, then materials.
 void release(PxClusterState& state) {
@@ -199,7 +194,7 @@ void initComponent(ecs::entity cluster, ecs::entity solver) {
     for (std::size_t i = 0; i < pieces.count; ++i) {
         auto material = std::make_shared<Physics::Material>();
         material->frictionCombineMode = material->restitutionCombineMode =
-            combineMode(rigid.contactCombineMode);
+            Physics::combineMode(rigid.contactCombineMode);
         state.materials.push_back(material);
         auto cooked = cookPiece(pieces, i);
         std::unique_ptr<Physics::Body> body;

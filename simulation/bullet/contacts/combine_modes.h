@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/components/rigid_component.h"
 #include "simulation/bullet/shapes/material.h"
 
 namespace Tumbra::Physics {
+
+/// The mode a component stores; a value outside the enumeration counts as max.
+CombineMode combineMode(TmCombineMode stored);
 
 /// Two materials' values combined by the mode.
 double combine(CombineMode mode, double a, double b);

@@ -21,6 +21,7 @@
 #include "scene/states/entity_state.h"
 #include "scene/transforms/buffer_matrices.h"
 #include "simulation/bullet/body.h"
+#include "simulation/bullet/contacts/combine_modes.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/cooking/triangle_mesh.h"
 #include "simulation/bullet/scene.h"
@@ -42,13 +43,6 @@ constexpr float kLargestMeshScale = 1e6f;
 
 TmLoggingStream& log(TmLoggingLevel level) {
     return Logging::log(level, TmLoggingName::kPhysicsSystem);
-}
-
-/// Average, min and multiply as they are; any other value max.
-Physics::CombineMode combineMode(TmCombineMode mode) {
-    const auto value = static_cast<std::int32_t>(mode);
-    return value >= 0 && value <= 2 ? static_cast<Physics::CombineMode>(value)
-                                    : Physics::CombineMode::kMax;
 }
 
 /// The rest matrix without its scale, its translation times the scene scale.
@@ -78,10 +72,10 @@ Physics::Material surfaceOf(const TmRigidComponent& rigid) {
 std::shared_ptr<const Physics::Material> dynamicMaterial(const TmRigidComponent& rigid) {
     Physics::Material material = surfaceOf(rigid);
     if (rigid.contactStiffness > 0.0f) {
-        material.restitutionCombineMode = combineMode(rigid.contactCombineMode);
+        material.restitutionCombineMode = Physics::combineMode(rigid.contactCombineMode);
         material.accelerationSpring = rigid.contactAccelerationSpring;
     }
-    material.frictionCombineMode = combineMode(rigid.frictionCombineMode);
+    material.frictionCombineMode = Physics::combineMode(rigid.frictionCombineMode);
     return std::make_shared<const Physics::Material>(material);
 }
 

@@ -89,7 +89,7 @@ protected:
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const double d = outsideBy(face, x, y);
-                const bool green = near(at(image, x, y), kGreenRgb);
+                const bool green = greenish(at(image, x, y));
                 if (d > 0.8 && d < thickness - 0.2) {
                     ++ring;
                     EXPECT_TRUE(green) << "thickness " << thickness << ": (" << x << ", " << y
@@ -100,6 +100,12 @@ protected:
                 }
             }
         EXPECT_GT(ring, 100) << "thickness " << thickness;
+    }
+
+    /// The selection green's hue, also where the frame's anti-aliasing has
+    /// blended an outline's edge with what lies beside it.
+    static bool greenish(const std::array<int, 3>& p) {
+        return p[1] > 120 && p[1] > 2 * p[0] && 10 * p[1] > 13 * p[2];
     }
 
     static bool near(const std::array<int, 3>& pixel, const std::array<int, 3>& rgb) {
@@ -140,7 +146,7 @@ TEST_F(SpecialPasses, ASelectedMarkerIsOutlinedTwoPixelsWideThroughTheScene) {
     const Pixels plain = render([] {});
     int green = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) green += near(at(plain, x, y), kGreenRgb);
+        for (int x = 0; x < kWidth; ++x) green += greenish(at(plain, x, y));
     EXPECT_EQ(green, 0) << "an unselected marker in the shaded style has no outline";
     get<TmDrawableComponent>(marker).flag = true;
     const Pixels selected = render([] {});
@@ -224,8 +230,11 @@ TEST_F(SpecialPasses, ThreeTransparentLayersCompositeFrontToBackAndAFourthIsLost
         EXPECT_NEAR(got[c], expected[c], 4) << "channel " << c << " of " << str(got);
     const auto front = at(image, int(opaque.x), int(opaque.y));
     const auto before = at(alone, int(opaque.x), int(opaque.y));
-    EXPECT_EQ(front, before) << "layers behind the opaque box are not drawn over it: " << str(front)
-                             << " vs " << str(before);
+    // The frame's dither and grain move a channel by a few steps at most.
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(front[c], before[c], 8)
+            << "layers behind the opaque box are not drawn over it: " << str(front) << " vs "
+            << str(before);
 }
 
 TEST_F(SpecialPasses, AGhostShowsBesideTheBodyButNeverOverIt) {
