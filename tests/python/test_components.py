@@ -74,6 +74,7 @@ def test_ctx_hands_out_the_singleton_of_each_class(name, ctx_name):
 
 def test_changed_is_the_invalidation_singleton():
     assert registry.ctx("Changed") is registry.ctx("UiInvalidation")
+    assert registry.ctx.__doc__ == "Return a component from the global context"
 
 
 @pytest.mark.parametrize("name", ["Context", "MouseDevice", "UpAxisIndex", "FeatureFlags",

@@ -3,7 +3,6 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
-#include <type_traits>
 
 #include "core/components/field_table.h"
 #include "python/bindings/casters.h"
@@ -17,33 +16,25 @@
 
 namespace Tumbra::Bindings::components {
 
-namespace detail {
+/// Binds `field` on `cls` under its table name; `extra` are pybind11
+/// attributes such as a docstring.
+template <typename Class, typename C, typename T, typename... Extra>
+void bindMember(Class& cls, const TmComponentField<C, T>& field, const Extra&... extra) {
+    const std::string name(field.name);
+    if (field.isReadOnly()) {
+        const auto member = field.member;
+        cls.def_property_readonly(
+            name.c_str(), [member](const C& component) -> T { return component.*member; },
+            extra...);
+    } else {
+        cls.def_readwrite(name.c_str(), field.member, extra...);
+    }
+}
 
-template <typename M>
-struct Member;
-
-template <typename C, typename T>
-struct Member<T C::*> {
-    using Component = C;
-    using Value = T;
-};
-
-}  // namespace detail
-
-/// Binds the field of `Ptr` (&C::name) on `cls` under its table name; `extra`
-/// are pybind11 attributes such as a docstring.
+/// Binds the field of `Ptr` (&C::name).
 template <auto Ptr, typename Class, typename... Extra>
 void bindField(Class& cls, const Extra&... extra) {
-    using C = typename detail::Member<decltype(Ptr)>::Component;
-    using T = typename detail::Member<decltype(Ptr)>::Value;
-    static_assert(std::is_same_v<typename Class::type, C>, "the field belongs to another class");
-    constexpr const auto& field = FieldTable::fieldOf<Ptr>();
-    const std::string name(field.name);
-    if constexpr (field.isReadOnly())
-        cls.def_property_readonly(
-            name.c_str(), [](const C& component) -> T { return component.*Ptr; }, extra...);
-    else
-        cls.def_readwrite(name.c_str(), Ptr, extra...);
+    bindMember(cls, FieldTable::fieldOf<Ptr>(), extra...);
 }
 
 /// Binds the fields of the member pointers, in the order given.
@@ -55,16 +46,7 @@ void bindFields(Class& cls) {
 /// Binds every field of C's table, in table order.
 template <TmHasFieldTable C, typename Class>
 void bindTable(Class& cls) {
-    FieldTable::forEach<C>([&](const auto& field) {
-        using T = typename std::remove_cvref_t<decltype(field)>::Value;
-        const std::string name(field.name);
-        const auto member = field.member;
-        if (field.isReadOnly())
-            cls.def_property_readonly(
-                name.c_str(), [member](const C& component) -> T { return component.*member; });
-        else
-            cls.def_readwrite(name.c_str(), member);
-    });
+    FieldTable::forEach<C>([&](const auto& field) { bindMember(cls, field); });
 }
 
 }  // namespace Tumbra::Bindings::components
