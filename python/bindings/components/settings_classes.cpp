@@ -32,9 +32,11 @@ void defineUiInvalidation(py::class_<TmUiInvalidation>& cls) {
     cls.def("bump", [](TmUiInvalidation& counters, TmUiChange change) { ++counters[change]; })
         .def("get",
              [](const TmUiInvalidation& counters, TmUiChange change) { return counters[change]; });
-    for (const auto& [name, change] : kCounters)
+    for (const auto& counter : kCounters) {
+        const TmUiChange change = counter.second;
         cls.def_property_readonly(
-            name, [change](const TmUiInvalidation& counters) { return counters[change]; });
+            counter.first, [change](const TmUiInvalidation& counters) { return counters[change]; });
+    }
 }
 
 void defineManipulator(py::class_<TmManipulator>& cls) {
