@@ -162,16 +162,29 @@ TEST_P(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
     EXPECT_GT(pixels[middle], 100) << "the box is not in the middle of the image";
     EXPECT_LT(pixels[corner], 40) << "the corner is not background";
     stbi_image_free(pixels);
+}
 
-    // The lists were cleared by the export: the next one holds the background.
-    ASSERT_EQ(TmRenderViewportToBase64(text, 0), TmStatus::kSuccess);
-    const std::vector<std::uint8_t> empty = Tumbra::base64::decode(text.data(), text.size());
-    pixels = stbi_load_from_memory(empty.data(), int(empty.size()), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, kWidth);
-    EXPECT_EQ(height, kHeight);
-    EXPECT_LT(pixels[(kHeight / 2 * kWidth + kWidth / 2) * 3], 40);
-    stbi_image_free(pixels);
+/// An export after a finished frame, as a host that sees only the exported
+/// calls makes it: the frame cleared its lists, so the export submits the
+/// viewport's scenes for itself and holds the box, not the background alone.
+TEST_P(FirstPicture, AnExportAfterTheFrameHoldsTheViewportsScenes) {
+    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
+    renderFrame();
+    for (int exported = 0; exported < 2; ++exported) {
+        std::string text;
+        ASSERT_EQ(TmRenderViewportToBase64(text, 0), TmStatus::kSuccess);
+        const std::vector<std::uint8_t> png = Tumbra::base64::decode(text.data(), text.size());
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* pixels =
+            stbi_load_from_memory(png.data(), int(png.size()), &width, &height, &channels, 3);
+        ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+        EXPECT_EQ(width, kWidth);
+        EXPECT_EQ(height, kHeight);
+        EXPECT_GT(pixels[(kHeight / 2 * kWidth + kWidth / 2) * 3], 100)
+            << "export " << exported << " holds no box in the middle";
+        EXPECT_LT(pixels[0], 40) << "export " << exported << ": the corner is not background";
+        stbi_image_free(pixels);
+    }
 }
 
 TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSizeTopRowFirst) {
