@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/ecs/entity.h"
+#include "core/math/types.h"
+
+// What the drawable submitters read of a body and its solver: the selected
+// flags, the effective display type, the rest matrix and the live flag.
+// Pure readers of the registry; host thread only.
+namespace Tumbra::Renderer3D {
+
+/// The display types as the submitters compare them (the values of
+/// TmDrawableComponent::displayType).
+namespace DisplayType {
+inline constexpr std::int16_t kDefault = 0;
+inline constexpr std::int16_t kWire = 1;
+inline constexpr std::int16_t kConstant = 2;
+inline constexpr std::int16_t kMass = 4;
+inline constexpr std::int16_t kFriction = 5;
+inline constexpr std::int16_t kRestitution = 6;
+/// Outlined in the shaded style and never shaded; no name of its own.
+inline constexpr std::int16_t kOutlined = 9;
+}  // namespace DisplayType
+
+/// The selected flag of the entity's TmDrawableComponent; false without one.
+bool selectedFlag(ecs::entity entity);
+
+/// The entity's own display type; Default without a TmDrawableComponent.
+std::int16_t displayTypeOf(ecs::entity entity);
+
+/// The body's display type, or the solver's when the body's is Default.
+std::int16_t effectiveDisplayType(ecs::entity body, ecs::entity solver);
+
+/// The entity's TmRenderDrawableComponent exists and is visible this frame.
+bool visibleThisFrame(ecs::entity entity);
+
+/// The solver's TmRestComponent matrix; the identity without one.
+Math::Matrix4d restMatrixOf(ecs::entity solver);
+
+/// Transfer or keyframe on release is set while the mode is Live or
+/// Performance.
+bool liveFlag();
+
+/// What the shaded submitter makes of an effective display type, compared
+/// as an unsigned 16-bit number: Wire and 9 are not shaded; Constant, Mass,
+/// Friction and Restitution are flat; everything else (Off included) is lit.
+struct ShadedRule {
+    bool shaded = true;
+    bool lit = true;
+};
+ShadedRule shadedRule(std::int16_t displayType);
+
+}  // namespace Tumbra::Renderer3D
