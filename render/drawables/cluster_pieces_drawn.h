@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/components/cluster_pieces.h"
+#include "core/components/drawable_component.h"
 #include "core/components/mesh_index_components.h"
 #include "core/components/transform_component.h"
 #include "core/ecs/entity.h"
@@ -21,7 +22,7 @@ struct DrawnCluster {
     ecs::entity entity{ecs::null};
     const TmClusterPieces* pieces = nullptr;
     const ClusterMeshIndexComponent* meshes = nullptr;
-    std::int16_t displayType = 0;  ///< effective: its own or the solver's
+    TmDisplayType displayType = TmDisplayType::kDefault;  ///< effective: its own or the solver's
 };
 
 /// One piece to draw.

@@ -23,8 +23,6 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-using namespace DisplayType;
-
 constexpr float kHighlight = 1.4f;
 
 TmColor ownColor(ecs::entity entity) {
@@ -71,10 +69,10 @@ bool highlighted(ecs::entity body, ecs::entity solver) {
 }
 
 /// The display types that show a material property as a grey level.
-void applyMaterialShade(TmColor& color, const TmRigidComponent& rigid, std::int16_t type) {
-    const float shade = type == kMass       ? rigid.displayMass
-                        : type == kFriction ? rigid.displayFriction
-                                            : rigid.displayRestitution;
+void applyMaterialShade(TmColor& color, const TmRigidComponent& rigid, TmDisplayType type) {
+    const float shade = type == TmDisplayType::kMass       ? rigid.displayMass
+                        : type == TmDisplayType::kFriction ? rigid.displayFriction
+                                                           : rigid.displayRestitution;
     color.r = color.g = color.b = shade;
 }
 
@@ -136,7 +134,7 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
     if (!groups.empty()) return collisionGroupColors(body, solver, groups);
 
     DrawableColors colors{ownColor(body), ownColor(body), true};
-    const std::int16_t type = effectiveDisplayType(body, solver);
+    const TmDisplayType type = effectiveDisplayType(body, solver);
     if (highlighted(body, solver)) {
         colors.color = colors.color._multHelper(kHighlight);
         colors.outlineColor = Colors::kSelection;
@@ -148,7 +146,8 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
     const bool interactive =
         TmGlobals->get<TmManipulator>().active && solver == Scene::getCurrentScene();
     if (!interactive) {
-        if (rigid && (type == kMass || type == kFriction || type == kRestitution))
+        if (rigid && (type == TmDisplayType::kMass || type == TmDisplayType::kFriction ||
+                      type == TmDisplayType::kRestitution))
             applyMaterialShade(colors.color, *rigid, type);
         return colors;
     }

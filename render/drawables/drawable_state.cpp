@@ -14,14 +14,14 @@ bool selectedFlag(ecs::entity entity) {
     return drawable && drawable->flag;
 }
 
-std::int16_t displayTypeOf(ecs::entity entity) {
+TmDisplayType displayTypeOf(ecs::entity entity) {
     const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(entity);
-    return drawable ? static_cast<std::int16_t>(drawable->displayType) : DisplayType::kDefault;
+    return drawable ? drawable->displayType : TmDisplayType::kDefault;
 }
 
-std::int16_t effectiveDisplayType(ecs::entity body, ecs::entity solver) {
-    const std::int16_t own = displayTypeOf(body);
-    return own == DisplayType::kDefault ? displayTypeOf(solver) : own;
+TmDisplayType effectiveDisplayType(ecs::entity body, ecs::entity solver) {
+    const TmDisplayType own = displayTypeOf(body);
+    return own == TmDisplayType::kDefault ? displayTypeOf(solver) : own;
 }
 
 bool visibleThisFrame(ecs::entity entity) {
@@ -41,15 +41,13 @@ bool liveFlag() {
            (mode & (std::int32_t(TmMode::kLiveMode) | std::int32_t(TmMode::kPerformanceMode)));
 }
 
-ShadedRule shadedRule(std::int16_t displayType) {
-    switch (static_cast<std::uint16_t>(displayType)) {
-    case DisplayType::kWire:
-    case DisplayType::kOutlined:
-        return {false, false};
-    case DisplayType::kConstant:
-    case DisplayType::kMass:
-    case DisplayType::kFriction:
-    case DisplayType::kRestitution:
+ShadedRule shadedRule(TmDisplayType displayType) {
+    if (displayType == TmDisplayType::kWire || displayType == kOutlined) return {false, false};
+    switch (displayType) {
+    case TmDisplayType::kConstant:
+    case TmDisplayType::kMass:
+    case TmDisplayType::kFriction:
+    case TmDisplayType::kRestitution:
         return {true, false};
     default:
         return {true, true};

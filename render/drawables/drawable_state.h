@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "core/components/drawable_component.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 
@@ -10,27 +9,18 @@
 // Pure readers of the registry; host thread only.
 namespace Tumbra::Renderer3D {
 
-/// The display types as the submitters compare them (the values of
-/// TmDrawableComponent::displayType).
-namespace DisplayType {
-inline constexpr std::int16_t kDefault = 0;
-inline constexpr std::int16_t kWire = 1;
-inline constexpr std::int16_t kConstant = 2;
-inline constexpr std::int16_t kMass = 4;
-inline constexpr std::int16_t kFriction = 5;
-inline constexpr std::int16_t kRestitution = 6;
-/// Outlined in the shaded style and never shaded; no name of its own.
-inline constexpr std::int16_t kOutlined = 9;
-}  // namespace DisplayType
+/// Outlined in the shaded style and never shaded; no name of its own among
+/// the display types.
+inline constexpr auto kOutlined = static_cast<TmDisplayType>(9);
 
 /// The selected flag of the entity's TmDrawableComponent; false without one.
 bool selectedFlag(ecs::entity entity);
 
 /// The entity's own display type; Default without a TmDrawableComponent.
-std::int16_t displayTypeOf(ecs::entity entity);
+TmDisplayType displayTypeOf(ecs::entity entity);
 
 /// The body's display type, or the solver's when the body's is Default.
-std::int16_t effectiveDisplayType(ecs::entity body, ecs::entity solver);
+TmDisplayType effectiveDisplayType(ecs::entity body, ecs::entity solver);
 
 /// The entity's TmRenderDrawableComponent exists and is visible this frame.
 bool visibleThisFrame(ecs::entity entity);
@@ -49,6 +39,6 @@ struct ShadedRule {
     bool shaded = true;
     bool lit = true;
 };
-ShadedRule shadedRule(std::int16_t displayType);
+ShadedRule shadedRule(TmDisplayType displayType);
 
 }  // namespace Tumbra::Renderer3D

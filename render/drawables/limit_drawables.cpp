@@ -28,8 +28,6 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-constexpr std::int16_t kDrawLimitsSelected = 1;
-constexpr std::int16_t kDrawLimitsAlways = 2;
 constexpr float kAngleLineThickness = 3.0f;  ///< pixels
 
 double globalScale() {
@@ -83,9 +81,9 @@ bool angularLimit(const TmLimitComponent& limit) {
 bool shown(ecs::entity marker, ecs::entity solver) {
     const auto& manipulator = TmGlobals->get<TmManipulator>();
     const auto* settings = TmRegistry.try_get<TmSolverDrawableComponent>(solver);
-    const auto drawLimits = settings ? static_cast<std::int16_t>(settings->drawLimits) : 0;
-    if (drawLimits == kDrawLimitsAlways && !manipulator.active) return true;
-    if (drawLimits == kDrawLimitsSelected && marker == TmGlobals->get<TmSelection>().lead &&
+    const TmDrawLimits drawLimits = settings ? settings->drawLimits : TmDrawLimits::kNever;
+    if (drawLimits == TmDrawLimits::kAlways && !manipulator.active) return true;
+    if (drawLimits == TmDrawLimits::kSelected && marker == TmGlobals->get<TmSelection>().lead &&
         !selectedFlag(solver))
         return true;
     return manipulator.active && Scene::getMode() == TmMode::kLimitMode;

@@ -59,14 +59,13 @@ void submitMarkers(const TmEntityMap<TmTransformComponent>& output, ecs::entity 
                    const OutlineFrame& frame) {
     for (const auto& [body, transform] : output) {
         const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(body);
-        const std::int16_t type = effectiveDisplayType(body, solver);
-        if (!meshes || !visibleThisFrame(body) || type == DisplayType::kWire) continue;
+        const TmDisplayType type = effectiveDisplayType(body, solver);
+        if (!meshes || !visibleThisFrame(body) || type == TmDisplayType::kWire) continue;
         const auto* group = TmRegistry.try_get<TmGroupComponent>(body);
         bool selected = (group && selectedFlag(group->entity)) || selectedFlag(body);
         if (!selected) {
             selected = frame.solverSelected;
-            if (!frame.wireframeStyle && type != DisplayType::kOutlined && !frame.live && !selected)
-                continue;
+            if (!frame.wireframeStyle && type != kOutlined && !frame.live && !selected) continue;
         }
         RenderItem item = bodyItem(body, meshes->solidMeshIndex, frame.rest * transform.matrix,
                                    TmPrimitiveMode::kLines);
@@ -84,10 +83,9 @@ void submitMarkers(const TmEntityMap<TmTransformComponent>& output, ecs::entity 
 
 void submitClusters(ecs::entity solver, const OutlineFrame& frame) {
     for (const DrawnCluster& cluster : drawnClusters(solver)) {
-        if (cluster.displayType == DisplayType::kWire) continue;
+        if (cluster.displayType == TmDisplayType::kWire) continue;
         const bool selected = selectedFlag(cluster.entity) || frame.solverSelected;
-        if (!frame.wireframeStyle && cluster.displayType != DisplayType::kOutlined && !frame.live &&
-            !selected)
+        if (!frame.wireframeStyle && cluster.displayType != kOutlined && !frame.live && !selected)
             continue;
         const bool thick = selected || cluster.entity == frame.hovered ||
                            leadOrActive(Scene::getSelectionState(cluster.entity));

@@ -34,7 +34,7 @@ bool shadedFrame() {
 
 bool taperedCapsule(ecs::entity body) {
     const auto* shape = TmRegistry.try_get<TmGeometryDescriptionComponent>(body);
-    return shape && shape->type == std::int16_t(TmGeometryType::kTaperedCapsule);
+    return shape && shape->type == TmGeometryType::kTaperedCapsule;
 }
 
 void submitBodies(const TmEntityMap<TmTransformComponent>& output, ecs::entity solver,

@@ -16,7 +16,7 @@ void submitWireframe(const TmEntityMap<TmTransformComponent>& output, ecs::entit
     for (const auto& [body, transform] : output) {
         const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(body);
         if (!meshes || !visibleThisFrame(body) || TmRegistry.all_of<TmSolverComponent>(body) ||
-            effectiveDisplayType(body, solver) != DisplayType::kWire)
+            effectiveDisplayType(body, solver) != TmDisplayType::kWire)
             continue;
         RenderItem item = bodyItem(body, meshes->wireframeMeshIndex, rest * transform.matrix,
                                    TmPrimitiveMode::kLines);
@@ -24,7 +24,7 @@ void submitWireframe(const TmEntityMap<TmTransformComponent>& output, ecs::entit
         Backend::addWireframe(item);
     }
     for (const DrawnCluster& cluster : drawnClusters(solver)) {
-        if (cluster.displayType != DisplayType::kWire) continue;
+        if (cluster.displayType != TmDisplayType::kWire) continue;
         for (const DrawnPiece& piece : drawnPieces(cluster, solver, rest, true)) {
             RenderItem item =
                 bodyItem(cluster.entity, piece.meshIndex, piece.model, TmPrimitiveMode::kLines);
