@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/api/render.h"
-#include "core/components/cluster_pieces.h"
 #include "core/components/change_flags.h"
+#include "core/components/cluster_pieces.h"
 #include "core/components/color_component.h"
 #include "core/components/geometry_description_component.h"
 #include "core/components/rest_component.h"

@@ -112,6 +112,16 @@ protected:
         return p[1] > 120 && p[1] > 2 * p[0] && 10 * p[1] > 13 * p[2];
     }
 
+    /// Whether a pixel of the 3 x 3 about a world point's pixel passes `test`.
+    template <typename Test>
+    static bool anyNear(const Pixels& image, const Vector3d& world, Test test) {
+        const Vector2d p = project(world);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (test(at(image, int(p.x) + dx, int(p.y) + dy))) return true;
+        return false;
+    }
+
     static bool near(const std::array<int, 3>& pixel, const std::array<int, 3>& rgb) {
         for (int c = 0; c < 3; ++c)
             if (std::abs(pixel[c] - rgb[c]) > 6) return false;
@@ -292,13 +302,8 @@ TEST_F(SpecialPasses, ALimitGizmoIsDrawnWhereItsFrameIsInItsOwnColourAndHiddenBy
     });
     save("limits", image);
     auto greenNear = [&](const Vector3d& world) {
-        const Vector2d p = project(world);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const auto c = at(image, int(p.x) + dx, int(p.y) + dy);
-                if (c[1] > 200 && c[0] < 60 && c[2] < 60) return true;
-            }
-        return false;
+        return anyNear(image, world,
+                       [](const auto& c) { return c[1] > 200 && c[0] < 60 && c[2] < 60; });
     };
     for (const Vector3d& local : {Vector3d(1.0, 0.0, 0.0), Vector3d(2.0, 1.0, 0.0),
                                   Vector3d(2.0, -1.0, 0.0), Vector3d(1.0, 0.5, 0.0)})
@@ -332,13 +337,8 @@ TEST_F(SpecialPasses, AJointsSwingConeIsDrawnAtTheJointInLimitMode) {
     const Pixels image = render([] {});
     save("limit_cone", image);
     auto redNear = [&](const Vector3d& world) {
-        const Vector2d p = project(world);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const auto c = at(image, int(p.x) + dx, int(p.y) + dy);
-                if (c[0] > 200 && c[1] < 80 && c[2] < 80) return true;
-            }
-        return false;
+        return anyNear(image, world,
+                       [](const auto& c) { return c[0] > 200 && c[1] < 80 && c[2] < 80; });
     };
     const double along = 4.0 * std::cos(0.6), across = 4.0 * std::sin(0.6);
     for (double t : {0.25, 0.5, 0.75})
