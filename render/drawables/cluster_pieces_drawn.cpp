@@ -5,6 +5,7 @@
 #include "core/buffers/buffer_component.h"
 #include "core/buffers/sampler.h"
 #include "core/context/registry.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 #include "scene/connections/membership.h"
 

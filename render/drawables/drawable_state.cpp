@@ -1,8 +1,6 @@
 #include "render/drawables/drawable_state.h"
 
 #include "core/components/drawable_component.h"
-#include "core/components/marker_drawables.h"
-#include "core/components/rest_component.h"
 #include "core/context/context_state.h"
 #include "core/context/live_manipulator.h"
 #include "core/context/registry.h"
@@ -22,16 +20,6 @@ TmDisplayType displayTypeOf(ecs::entity entity) {
 TmDisplayType effectiveDisplayType(ecs::entity body, ecs::entity solver) {
     const TmDisplayType own = displayTypeOf(body);
     return own == TmDisplayType::kDefault ? displayTypeOf(solver) : own;
-}
-
-bool visibleThisFrame(ecs::entity entity) {
-    const auto* drawable = TmRegistry.try_get<TmRenderDrawableComponent>(entity);
-    return drawable && drawable->visible;
-}
-
-Math::Matrix4d restMatrixOf(ecs::entity solver) {
-    const auto* rest = TmRegistry.try_get<TmRestComponent>(solver);
-    return rest ? rest->matrix : Math::Matrix4d(1.0);
 }
 
 bool liveFlag() {

@@ -2,10 +2,9 @@
 
 #include "core/components/drawable_component.h"
 #include "core/ecs/entity.h"
-#include "core/math/types.h"
 
 // What the drawable submitters read of a body and its solver: the selected
-// flags, the effective display type, the rest matrix and the live flag.
+// flags, the effective display type and the live flag.
 // Pure readers of the registry; host thread only.
 namespace Tumbra::Renderer3D {
 
@@ -21,12 +20,6 @@ TmDisplayType displayTypeOf(ecs::entity entity);
 
 /// The body's display type, or the solver's when the body's is Default.
 TmDisplayType effectiveDisplayType(ecs::entity body, ecs::entity solver);
-
-/// The entity's TmRenderDrawableComponent exists and is visible this frame.
-bool visibleThisFrame(ecs::entity entity);
-
-/// The solver's TmRestComponent matrix; the identity without one.
-Math::Matrix4d restMatrixOf(ecs::entity solver);
 
 /// Transfer or keyframe on release is set while the mode is Live or
 /// Performance.

@@ -21,6 +21,7 @@
 #include "render/backend/immediate/immediate.h"
 #include "render/backend/meshes.h"
 #include "render/backend/render_lists.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 #include "render/drawables/limit_meshes.h"
 
@@ -125,7 +126,7 @@ void updateLimitMeshes(const TmEntityMap<TmTransformComponent>& output) {
 }
 
 void submitLimits(const TmEntityMap<TmTransformComponent>& output, ecs::entity solver) {
-    const Math::Matrix4d rest = restMatrixOf(solver);
+    const Math::Matrix4d rest = solverRest(solver);
     const double scale = globalScale();
     for (const auto& [marker, transform] : output) {
         const auto* limit = TmRegistry.try_get<TmLimitComponent>(marker);

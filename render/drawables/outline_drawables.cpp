@@ -14,6 +14,7 @@
 #include "render/drawables/body_items.h"
 #include "render/drawables/cluster_pieces_drawn.h"
 #include "render/drawables/drawable_colors.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 #include "render/util2d/px.h"
 #include "scene/connections/member_caches.h"
@@ -45,7 +46,7 @@ OutlineFrame outlineFrame(ecs::entity solver) {
     frame.live = liveFlag();
     frame.solverSelected = selectedFlag(solver);
     frame.hovered = TmGlobals->get<TmManipulator>().hovered;
-    frame.rest = restMatrixOf(solver);
+    frame.rest = solverRest(solver);
     frame.thick = Util2D::px(2);
     frame.thin = Util2D::px(1);
     return frame;
@@ -58,9 +59,9 @@ bool leadOrActive(TmSelectionState state) {
 void submitMarkers(const TmEntityMap<TmTransformComponent>& output, ecs::entity solver,
                    const OutlineFrame& frame) {
     for (const auto& [body, transform] : output) {
-        const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(body);
+        const SolidMeshIndexComponent* meshes = visibleMeshes(body);
         const TmDisplayType type = effectiveDisplayType(body, solver);
-        if (!meshes || !visibleThisFrame(body) || type == TmDisplayType::kWire) continue;
+        if (!meshes || type == TmDisplayType::kWire) continue;
         const auto* group = TmRegistry.try_get<TmGroupComponent>(body);
         bool selected = (group && selectedFlag(group->entity)) || selectedFlag(body);
         if (!selected) {
@@ -138,7 +139,7 @@ TmStatus addOutline(ecs::entity entity, const TmColor& color, double thickness) 
     if (status != TmStatus::kSuccess) return status;
     const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(entity);
     RenderItem item = bodyItem(entity, meshes ? meshes->solidMeshIndex : -1,
-                               restMatrixOf(scene) * matrix, TmPrimitiveMode::kLines);
+                               solverRest(scene) * matrix, TmPrimitiveMode::kLines);
     item.color = color;
     item.lineThickness = float(thickness);
     Backend::addOutline(item);

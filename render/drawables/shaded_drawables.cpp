@@ -14,6 +14,7 @@
 #include "render/drawables/body_items.h"
 #include "render/drawables/cluster_pieces_drawn.h"
 #include "render/drawables/drawable_colors.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 #include "render/util2d/px.h"
 
@@ -99,7 +100,7 @@ Math::Matrix4d behindFromCamera() {
 
 void submitShaded(const TmEntityMap<TmTransformComponent>& output, ecs::entity solver) {
     if (!shadedFrame()) return;
-    const Math::Matrix4d rest = restMatrixOf(solver);
+    const Math::Matrix4d rest = solverRest(solver);
     submitBodies(output, solver, rest);
     submitClusters(solver, rest);
 }

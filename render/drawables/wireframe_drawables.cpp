@@ -7,15 +7,16 @@
 #include "render/drawables/body_items.h"
 #include "render/drawables/cluster_pieces_drawn.h"
 #include "render/drawables/drawable_colors.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 
 namespace Tumbra::Renderer3D {
 
 void submitWireframe(const TmEntityMap<TmTransformComponent>& output, ecs::entity solver) {
-    const Math::Matrix4d rest = restMatrixOf(solver);
+    const Math::Matrix4d rest = solverRest(solver);
     for (const auto& [body, transform] : output) {
-        const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(body);
-        if (!meshes || !visibleThisFrame(body) || TmRegistry.all_of<TmSolverComponent>(body) ||
+        const SolidMeshIndexComponent* meshes = visibleMeshes(body);
+        if (!meshes || TmRegistry.all_of<TmSolverComponent>(body) ||
             effectiveDisplayType(body, solver) != TmDisplayType::kWire)
             continue;
         RenderItem item = bodyItem(body, meshes->wireframeMeshIndex, rest * transform.matrix,
