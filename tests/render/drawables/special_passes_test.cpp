@@ -244,9 +244,10 @@ TEST_F(SpecialPasses, ThreeTransparentLayersCompositeFrontToBackAndAFourthIsLost
         EXPECT_NEAR(got[c], expected[c], 4) << "channel " << c << " of " << str(got);
     const auto front = at(image, int(opaque.x), int(opaque.y));
     const auto before = at(alone, int(opaque.x), int(opaque.y));
-    // The frame's dither and grain move a channel by a few steps at most.
+    // Each frame's grain (a fresh random seed, up to 0.02 x 255 = 5.1 steps
+    // either way) and dither move a channel: two frames differ by up to 11.
     for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(front[c], before[c], 8)
+        EXPECT_NEAR(front[c], before[c], 11)
             << "layers behind the opaque box are not drawn over it: " << str(front) << " vs "
             << str(before);
 }
