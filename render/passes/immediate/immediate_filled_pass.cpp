@@ -13,6 +13,7 @@
 #include "render/opengl/rasterizer_state.h"
 #include "render/opengl/registries.h"
 #include "render/passes/item_meshes.h"
+#include "render/passes/view_uniforms.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -27,34 +28,6 @@ void setFilledState() {
     OpenGLRasterizerState state;
     state.cullFace = false;
     state.SetState();
-}
-
-void setTransforms(OpenGLShader& program) {
-    const ViewportData& view = Backend::getViewportData();
-    program.SetMat4("u_projectionView", view.projectionView);
-    program.SetFloat("u_depthOffset", view.depthOffset);
-    program.SetFloat("u_viewportWidth", view.width);
-    program.SetFloat("u_viewportHeight", view.height);
-}
-
-void setViewport() {
-    const ViewportData& view = Backend::getViewportData();
-    glViewport(0, 0, GLsizei(view.width), GLsizei(view.height));
-}
-
-/// In kBehind with a host framebuffer, nothing where the host drew: the
-/// host's depth on unit 0 (as `sampler` on WebGL 2).
-void setHostDepthDiscard(OpenGLShader& program, TmRenderLayer layer, const OpenGLFrameBuffer& host,
-                         const char* sampler = nullptr) {
-    const bool discard = layer == TmRenderLayer::kBehind && getHostState().hostFramebuffer != 0;
-    program.SetBool("u_hostDepthDiscard", discard);
-    if (!discard) return;
-    if (sampler) {
-        program.BindTexture(sampler, host.GetDepthAttachmentHandle(), 0);
-    } else {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, host.GetDepthAttachmentHandle());
-    }
 }
 
 void uploadInstances(OpenGLSSBO& buffer, const std::vector<Instance>& instances) {

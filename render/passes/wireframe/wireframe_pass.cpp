@@ -14,6 +14,7 @@
 #include "render/opengl/rasterizer_state.h"
 #include "render/opengl/registries.h"
 #include "render/passes/item_meshes.h"
+#include "render/passes/view_uniforms.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -42,13 +43,9 @@ void beginWireframe(OpenGLFrameBuffer& gBuffer, OpenGLShader& program) {
     OpenGLRasterizerState state;
     state.cullFace = false;
     state.SetState();
-    const ViewportData& view = Backend::getViewportData();
     program.Bind();
-    program.SetMat4("u_projectionView", view.projectionView);
-    program.SetFloat("u_depthOffset", view.depthOffset);
-    program.SetFloat("u_viewportWidth", view.width);
-    program.SetFloat("u_viewportHeight", view.height);
-    glViewport(0, 0, GLsizei(view.width), GLsizei(view.height));
+    setTransforms(program);
+    setViewport();
 }
 
 }  // namespace
@@ -78,13 +75,7 @@ void OpenGL4::wireframePass(TmRenderLayer layer) {
     beginWireframe(*gBuffer, *program);
     instanceData->Update(std::int64_t(batch.instances.size() * sizeof(Instance)),
                          batch.instances.data());
-    const bool discardBehindHost =
-        layer == TmRenderLayer::kBehind && getHostState().hostFramebuffer != 0;
-    program->SetBool("u_hostDepthDiscard", discardBehindHost);
-    if (discardBehindHost) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, hostCopy->GetDepthAttachmentHandle());
-    }
+    setHostDepthDiscard(*program, layer, *hostCopy);
     glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_BUFFER_UPDATE_BARRIER_BIT);
     instanceData->Bind(0);
     drawFromStorage(*program, batch.commands);
