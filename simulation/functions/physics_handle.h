@@ -11,16 +11,14 @@
 /// joint, with the solver entity. It owns nothing. The handle is valid while
 /// its object and the scene it was taken from live and the object is still
 /// in that scene: a reset of the solver rebuilds the scene, after which every
-/// handle taken before answers as an empty one. An empty handle has no
-/// object and, but for links whose entity holds an empty body slot, the null
-/// solver entity.
+/// handle taken before answers as an empty one.
 class TM_API TmPhysicsFnBase {
 public:
     TmPhysicsFnBase() = default;
 
     /// Whether the object is there to act on.
     bool isValid() const;
-    /// The solver whose scene holds the object; null for an empty handle.
+    /// The solver the handle was taken from; null for one made empty.
     Tumbra::ecs::entity solver() const { return solver_; }
 
 protected:
