@@ -24,6 +24,7 @@
 #include "wbc/system/frame_problem.h"
 #include "wbc/system/rbdyn_components.h"
 #include "wbc/system/sample_configuration.h"
+#include "wbc/system/solver_characters.h"
 #include "wbc/system/wbc_components.h"
 
 namespace Tumbra::WBCSystem {
@@ -37,22 +38,10 @@ spdlog::logger& logger() {
     return Logging::acquire(TmLoggingName::kPhysicsSystem);
 }
 
-double sceneScaleOf(ecs::entity solver) {
-    return TmRegistry.get<TmSolverComponent>(solver).sceneScale;
-}
-
-/// The enabled characters of the solver that carry the control records.
-std::vector<ecs::entity> charactersOf(ecs::entity solver) {
-    std::vector<ecs::entity> characters;
-    for (const ecs::entity c : Scene::findMembers(solver, TmArchetype::kCharacter, true))
-        if (TmRegistry.all_of<WbcIsInitialised>(c)) characters.push_back(c);
-    return characters;
-}
-
 /// Each enabled character with a control, and its control.
 template <typename Visit>
 void forEachControlled(ecs::entity solver, Visit visit) {
-    for (const ecs::entity character : charactersOf(solver))
+    for (const ecs::entity character : SolverCharacters::charactersWith<WbcIsInitialised>(solver))
         if (CharacterControl* control =
                 TmRegistry.get<WbcQpProblemComponent>(character).control.get())
             visit(character, *control);
@@ -86,8 +75,8 @@ std::shared_ptr<CharacterControl> controlOf(ecs::entity solver, ecs::entity char
         EigenConversions::toEigen(TmRegistry.get<TmSolverComponent>(solver).gravity));
     auto control = std::make_shared<CharacterControl>(std::move(withGravity));
     if (!SampleConfiguration::read(control->model, TmRegistry.get<RbdynGraphComponent>(character),
-                                   Sampler::at(*buffer, 0), sceneScaleOf(solver), control->q,
-                                   control->v)) {
+                                   Sampler::at(*buffer, 0), SolverCharacters::sceneScaleOf(solver),
+                                   control->q, control->v)) {
         logger().warn("WBCSystem: character {} has markers that simulation sample 0 lacks",
                       character);
         return nullptr;
@@ -106,7 +95,7 @@ void advance(ecs::entity solver, ecs::entity character, CharacterControl& contro
         TmRegistry.get<WbcProblemDescriptionComponent>(character).bindings.get(),
         &TmRegistry.get<RbdynGraphComponent>(character),
         animation,
-        sceneScaleOf(solver),
+        SolverCharacters::sceneScaleOf(solver),
         TmRegistry.get<WbcQpProblemComponent>(character).tolerance};
     const int substeps = std::max(description.substeps, 1);
     const double dt = TmRegistry.get<TmSolverComponent>(solver).timeMultiplier *
@@ -143,7 +132,7 @@ void eefChanged(ecs::entity endEffector) {
 }
 
 void reset(ecs::entity solver) {
-    for (const ecs::entity character : charactersOf(solver)) {
+    for (const ecs::entity character : SolverCharacters::charactersWith<WbcIsInitialised>(solver)) {
         std::shared_ptr<CharacterControl> control = controlOf(solver, character);
         auto records = std::make_shared<WbcControl::FrameRecords>();
         if (control) {
@@ -171,7 +160,7 @@ void fetch(ecs::entity solver, std::int32_t frame) {
     const auto index = static_cast<unsigned long>(std::max(frame, 0));
     const TmSimulationSample* target = buffer.sample(index);
     TmSimulationSample sample = target ? *target : TmSimulationSample{};
-    const double scale = sceneScaleOf(solver);
+    const double scale = SolverCharacters::sceneScaleOf(solver);
     forEachControlled(solver, [&](ecs::entity character, CharacterControl& control) {
         Multibody::forwardKinematics(control.model, control.q, control.scratch);
         Multibody::forwardVelocity(control.model, control.v, control.scratch);
