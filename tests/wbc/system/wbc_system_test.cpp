@@ -92,6 +92,9 @@ TEST_F(WholeBodyControl, StandsWithItsCentreOfMassOverItsSoles) {
         sink = std::max(sink, std::abs(position(marker(0)).y - WbcScene::bones()[0].at.y));
     }
     EXPECT_EQ(control().problem.contacts.size(), 8u);
+    // The multibody model took its centre of mass from the frame written.
+    const Vector3d com = WbcScene::centreOfMass(scene, sample());
+    EXPECT_LT(Tb::Math::length(sample().coms.at(scene.character).position - com), 1e-9);
     EXPECT_GT(margin, 4.0) << "the centre of mass came within 4 cm of the soles' edge";
     EXPECT_LT(sink, 0.5) << "the pelvis moved up or down by " << sink << " cm";
     EXPECT_LT(footSlide(), 0.05);
