@@ -36,7 +36,7 @@ const std::string kScaffold =
     "\ndef on_exit():\n    \"\"\"Do final clean up prior to Core being unloaded from "
     "memory\"\"\"\n";
 
-void (*gDestroyLibrary)() = nullptr;
+LibraryCalls gLibrary;
 
 /// The "Python" logger, made again should the loggers have been destroyed.
 spdlog::logger& logger() {
@@ -106,10 +106,10 @@ void onRuntimeExit() {
 
 }  // namespace
 
-TmStatus init(const std::vector<std::string>& argv, void (*destroyLibrary)()) {
+TmStatus init(const std::vector<std::string>& argv, LibraryCalls library) {
     logger().debug("{} Python {}.{} initialising...", "Tumbra", 3, 11);
     const std::string pythonPath = Environment::gPythonPath.value_or("");
-    gDestroyLibrary = destroyLibrary;
+    gLibrary = library;
     const ResourceGroup resources;
     PythonEmbedded::appendBuiltin("imgui", Bindings::PyInit_imgui);
     PythonEmbedded::appendBuiltin("tumbrac", Bindings::PyInit_tumbrac_embedded);
@@ -212,8 +212,12 @@ TmStatus destroy() {
 }
 
 void quit(int returnCode) {
-    if (gDestroyLibrary) gDestroyLibrary();
+    if (gLibrary.destroy) gLibrary.destroy();
     std::exit(returnCode);
+}
+
+TmStatus nextFrame() {
+    return gLibrary.nextFrame ? gLibrary.nextFrame() : TmStatus::kUninitialised;
 }
 
 const std::string& getBuffer() {

@@ -15,14 +15,19 @@
 // kUninitialised (an empty text, 1) and logs an error.
 namespace Tumbra::PythonSystem {
 
+/// What scripts call of the library's start-up layer, which sits above this one.
+struct LibraryCalls {
+    void (*destroy)() = nullptr;        ///< `tumbrac.quit`, before it ends the process
+    TmStatus (*nextFrame)() = nullptr;  ///< `tumbrac.nextFrame`
+};
+
 /// Starts the interpreter with the built-ins "imgui", "tumbrac" and "emb",
 /// installs the script package's importer, runs the stub script and the entry
 /// script "main.py": from the last folder of TUMBRA_PYTHON_PATH (as at load;
 /// colon-separated, empty entries skipped) holding a non-empty one, else the
-/// compiled-in one. `destroyLibrary` is what `tumbrac.quit` calls before it
-/// ends the process. kFailure when any step fails; a runtime that started
+/// compiled-in one. kFailure when any step fails; a runtime that started
 /// stays running.
-TmStatus init(const std::vector<std::string>& argv, void (*destroyLibrary)());
+TmStatus init(const std::vector<std::string>& argv, LibraryCalls library);
 
 /// Runs source text in the globals of "__main__" (or of the executing frame).
 TmStatus exec(const std::string& code);
@@ -54,6 +59,10 @@ TmStatus destroy();
 
 /// Destroys the library and ends the process with `returnCode`.
 [[noreturn]] void quit(int returnCode);
+
+/// The library's per-frame housekeeping, as TmMainNextFrame; kUninitialised
+/// when start-up gave no such call.
+TmStatus nextFrame();
 
 /// The console buffer (sys.stdout and sys.stderr since the last clear).
 const std::string& getBuffer();

@@ -99,9 +99,8 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     context.state |= TmContextState::kInitialising;
     RBDynSystem::init();
     // `tumbrac.quit` destroys the library before it ends the process.
-    const auto destroyLibrary = [] { (void)Main::destroy(); };
-    if (PythonSystem::init(gPythonArgv, destroyLibrary) != TmStatus::kSuccess)
-        return TmStatus::kFailure;
+    const PythonSystem::LibraryCalls library{[] { (void)Main::destroy(); }, &Main::nextFrame};
+    if (PythonSystem::init(gPythonArgv, library) != TmStatus::kSuccess) return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
     // TmRender(true) lets the script layer draw the interface.
     Renderer5D::setDrawScript([] { return PythonSystem::exec("draw()"); });

@@ -23,6 +23,7 @@
 #include "python/bindings/types/types_module.h"
 #include "python/event_layer.h"
 #include "python/python_system.h"
+#include "simulation/manipulator/manipulator_system.h"
 
 // The module root: its docstring and version, the functions on the module
 // itself and the submodules in their fixed order. A submodule whose bindings
@@ -44,8 +45,13 @@ void defineRootFunctions(py::module_& module) {
     module.def("installed", &PythonSystem::installed, "");
     module.def("quit", &PythonSystem::quit, py::arg("returnCode") = 0,
                "Destroy Tumbra and quit the containing process");
+    module.def("getMode", &Scene::getMode);
+    module.def("setMode", [](TmMode mode) { (void)Scene::setMode(mode); });
     module.def("tick",
                []() { throw std::runtime_error("tm.tick() is deprecated, use tm.nextFrame()"); });
+    module.def("nextFrame", &PythonSystem::nextFrame);
+    module.def("manipulatorEnter", &ManipulatorSystem::enter);
+    module.def("manipulatorExit", &ManipulatorSystem::exit);
     module.def("getTick", []() { return TmGlobals->get<TmApplicationStateComponent>().tick; });
     module.def("upAxis", []() { return isZAxisUp() ? "z" : "y"; });
     // A snapshot: changing it changes nothing.

@@ -61,7 +61,8 @@ def test_a_submodule_imports_by_its_dotted_name():
 
 def test_root_functions_in_their_order():
     functions = [name for name, value in vars(tumbrac).items() if isinstance(value, types.BuiltinFunctionType)]
-    assert functions == ["install", "uninstall", "installed", "quit", "tick", "getTick", "upAxis",
+    assert functions == ["install", "uninstall", "installed", "quit", "getMode", "setMode", "tick",
+                         "nextFrame", "manipulatorEnter", "manipulatorExit", "getTick", "upAxis",
                          "context", "setContextState", "unsetContextState"]
     assert tumbrac.quit.__doc__ == "Destroy Tumbra and quit the containing process"
 
@@ -89,6 +90,27 @@ def test_tick_is_deprecated():
 def test_up_axis_and_tick():
     assert tumbrac.upAxis() == "y"
     assert isinstance(tumbrac.getTick(), int)
+
+
+def test_next_frame_counts_ticks():
+    before = tumbrac.getTick()
+    for frame in range(1, 4):
+        assert tumbrac.nextFrame() == tumbrac.kSuccess
+        assert tumbrac.getTick() == before + frame
+
+
+def test_modes_switch_through_the_root_functions():
+    start = tumbrac.getMode()
+    for mode in (tumbrac.kLiveMode, tumbrac.kPlaybackMode, start):
+        assert tumbrac.setMode(mode) is None
+        assert tumbrac.getMode() == mode, mode
+    with pytest.raises(TypeError):
+        tumbrac.setMode(mode=start)
+
+
+def test_manipulator_enter_and_exit_answer_statuses():
+    assert isinstance(tumbrac.manipulatorExit(), tumbrac.Status)
+    assert isinstance(tumbrac.manipulatorEnter(), tumbrac.Status)
 
 
 def test_arguments_are_checked():
