@@ -1,6 +1,7 @@
 #include "core/api/render.h"
 
 #include "interface/renderer5d/renderer5d.h"
+#include "render/drawables/trail_drawables.h"
 #include "render/scene/image_export.h"
 
 namespace Renderer5D = Tumbra::Renderer5D;
@@ -43,4 +44,9 @@ TmStatus TmRenderViewportToImage(const std::string& path) {
 
 TmStatus TmRenderViewportToBase64(std::string& out, int width) {
     return Tumbra::Renderer3D::renderToBase64(out, width);
+}
+
+TmStatus TmRenderAnimationTrail(Tumbra::ecs::entity clip, Tumbra::ecs::entity subject,
+                                Tumbra::ecs::entity solver, TmColor color) {
+    return Tumbra::Renderer3D::addAnimationTrail(clip, subject, solver, color);
 }

@@ -4,6 +4,7 @@
 
 #include "core/ecs/entity.h"
 #include "core/export.h"
+#include "core/shared/color.h"
 #include "core/shared/enums.h"
 
 // The exported render calls. Once per displayed frame the host calls
@@ -34,3 +35,9 @@ TM_API TmStatus TmRenderViewportToImage(const std::string& path);
 /// pixels across when it is above 0 (the height in proportion): 0 encoded,
 /// 1 failed (`out` unchanged).
 TM_API TmStatus TmRenderViewportToBase64(std::string& out, int width);
+
+/// This frame's animation trail of a note or marker (`subject`) through
+/// `clip`, placed by `solver`, in `color`: 0 drawn, 5 (kIgnored) when there
+/// is nothing to draw (Tumbra::Renderer3D::addAnimationTrail).
+TM_API TmStatus TmRenderAnimationTrail(Tumbra::ecs::entity clip, Tumbra::ecs::entity subject,
+                                       Tumbra::ecs::entity solver, TmColor color);

@@ -9,8 +9,17 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "render/backend/render_lists.h"
+#include "render/drawables/contact_drawables.h"
+#include "render/drawables/end_effector_drawables.h"
+#include "render/drawables/ghost_drawables.h"
+#include "render/drawables/glue_drawables.h"
 #include "render/drawables/immediate_flush.h"
+#include "render/drawables/inertia_drawables.h"
 #include "render/drawables/outline_drawables.h"
+#include "render/drawables/pin_drawables.h"
+#include "render/drawables/scene_scale_drawable.h"
+#include "render/drawables/trail_drawables.h"
+#include "render/drawables/trajectory_drawables.h"
 #include "render/scene/meshes/drawable_meshes.h"
 
 namespace Tumbra::Renderer3D {
@@ -90,22 +99,21 @@ SceneSubmitters defaultSceneSubmitters() {
     SceneSubmitters table;
     table.updateLimitMeshes = [](const Transforms&) {};
     table.updateShadedMeshes = updateShadedMeshes;
-    table.submitInertia = [](const TmSimulationSample&) {};
-    table.submitGhosting = [](TmOutputBufferComponent&, const Math::Matrix4d&, ecs::entity) {};
+    table.submitInertia = submitInertia;
+    table.submitGhosting = submitGhosting;
     table.submitShaded = submitShaded;
     table.submitWireframe = submitWireframe;
     table.submitOutline = submitOutline;
     table.submitAnimationOutline = [](const Transforms&) {};
     table.submitAnimationShaded = [](const Transforms&) {};
-    table.submitPins = [](const TmAnimationSample&, const TmSimulationSample&,
-                          const Math::Matrix4d&, ecs::entity) {};
-    table.submitClusterConstraints = [](ecs::entity, float) {};
+    table.submitPins = submitPins;
+    table.submitClusterConstraints = submitClusterConstraints;
     table.updateTrajectoryMeshes = updateTrajectoryMeshes;
-    table.submitTrajectories = [](ecs::entity) {};
-    table.submitSceneScale = [](float) {};
-    table.submitNoteAnimTrails = [](ecs::entity) {};
-    table.submitEndEffectors = [](const TmAnimationSample&) {};
-    table.submitContacts = [](const TmSimulationSample&, float, std::uint32_t, std::uint32_t) {};
+    table.submitTrajectories = submitTrajectories;
+    table.submitSceneScale = submitSceneScale;
+    table.submitNoteAnimTrails = submitNoteAnimTrails;
+    table.submitEndEffectors = submitEndEffectors;
+    table.submitContacts = submitContacts;
     table.submitLimits = [](const Transforms&, ecs::entity) {};
     table.submitImmediate = submitImmediate;
     return table;
