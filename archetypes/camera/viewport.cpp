@@ -67,7 +67,7 @@ void readLighting(ecs::entity viewport, Host::Interface& host, TmViewportCompone
     settings.lightDiffuseStrength = host.getScalar(viewport, "lightDiffuseStrength");
     settings.lightDirection = Math::Vector3f(host.getScalar3(viewport, "lightDirection"));
     settings.lightColor = host.getColor(viewport, "lightColor");
-    settings.environment = host.getEnum(viewport, "environment");
+    settings.environment = static_cast<TmRenderEnvironment>(host.getEnum(viewport, "environment"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void readDescription(const Host::Interface& host, ecs::entity character) {
     d.directTrackingTaskKp = host.getScalar(character, "directTrackingTaskKp");
     d.directTrackingTaskKd = host.getScalar(character, "directTrackingTaskKd");
     d.comAccelerationTaskWeight = host.getScalar(character, "comAccelerationTaskWeight");
-    d.comTargetType = host.getEnum(character, "comTargetType");
+    d.comTargetType = static_cast<TmComTargetType>(host.getEnum(character, "comTargetType"));
     d.comKp = host.getScalar3(character, "comKp");
     d.comKd = host.getScalar3(character, "comKd");
     d.comIgnoreHeight = host.getBoolean(character, "comIgnoreHeight");

@@ -179,7 +179,8 @@ void TmCluster::computeStartState(ecs::entity entity, Host::Interface& host) {
     if (frame >= 1) return;
     rigid.collide = host.getBoolean(entity, "collide");
     rigid.thickness = Reads::scalar(host, entity, "thickness");
-    rigid.contactCombineMode = host.getEnum(entity, "contactCombineMode");
+    rigid.contactCombineMode =
+        static_cast<TmCombineMode>(host.getEnum(entity, "contactCombineMode"));
     rigid.contactAccelerationSpring = host.getBoolean(entity, "contactAccelerationSpring");
     scaleMaterialValues(entity, host);
 }

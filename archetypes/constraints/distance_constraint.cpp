@@ -30,9 +30,6 @@ namespace Tumbra {
 
 namespace {
 
-constexpr std::int16_t kFromStartDistance = 0;
-constexpr std::int16_t kCustom = 3;
-
 /// The marker the integer property names, else the entity connected into it.
 ecs::entity markerOf(const Host::Interface& host, ecs::entity constraint, const char* name) {
     const auto named = ecs::entity(static_cast<std::uint32_t>(host.getInteger(constraint, name)));
@@ -96,12 +93,13 @@ void TmDistanceConstraint::computeCurrentState(ecs::entity constraint) {
     if (!Common::isEnabledInUi(constraint)) return;
     const Host::Interface& host = *Host::getInterface();
     TmDistanceJointComponent& range = TmRegistry.get<TmDistanceJointComponent>(constraint);
-    range.method = host.getEnum(constraint, "method");
+    range.method = static_cast<TmDistanceMethod>(host.getEnum(constraint, "method"));
     range.scale = Reads::scalar(host, constraint, "scale");
-    if (range.method != kFromStartDistance) {
+    if (range.method != TmDistanceMethod::kFromStart) {
         range.minimum = Reads::scalar(host, constraint, "minimum");
         range.maximum = Reads::scalar(host, constraint, "maximum");
-        if (range.method == kCustom) range.minimum = std::min(range.minimum, range.maximum);
+        if (range.method == TmDistanceMethod::kCustom)
+            range.minimum = std::min(range.minimum, range.maximum);
         range.minimum *= range.scale;
         range.maximum *= range.scale;
     }

@@ -63,7 +63,7 @@ void TmPinConstraint::computeStartState(ecs::entity pin) {
     if (const TmScaleComponent* scale = Constraints::scaleOf(joint.parent))
         joint.childFrame = joint.childFrame * scale->matrix;
     TmPinJointUIComponent& ui = TmRegistry.get<TmPinJointUIComponent>(pin);
-    ui.userLocation = host.getEnum(pin, "userLocation");
+    ui.userLocation = static_cast<TmUserLocation>(host.getEnum(pin, "userLocation"));
     ui.useScale = host.getBoolean(pin, "useScale");
     computeCurrentState(pin);
 }

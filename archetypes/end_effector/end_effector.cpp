@@ -29,8 +29,8 @@ namespace {
 /// The type, and the contact corners of a contact area; whether the type
 /// changed.
 bool readType(const Host::Interface& host, ecs::entity e, TmEndEffectorComponent& eef) {
-    const std::int16_t previous = eef.type;
-    eef.type = host.getEnum(e, "type");
+    const TmEndEffectorComponent::Type previous = eef.type;
+    eef.type = static_cast<TmEndEffectorComponent::Type>(host.getEnum(e, "type"));
     if (eef.type == TmEndEffectorComponent::kContactArea) {
         eef.contactSurfacePoint1 = host.getLinear3(e, "contactSurfacePoint1");
         eef.contactSurfacePoint2 = host.getLinear3(e, "contactSurfacePoint2");

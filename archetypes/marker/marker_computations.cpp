@@ -46,7 +46,6 @@ constexpr double kSmallestAngularMass = 0.001;  ///< kg units²
 constexpr std::int32_t kLargestCollisionGroup = 255;
 constexpr std::uint32_t kMostIterations = 255;
 constexpr double kScaleTolerance = 1e-6;
-constexpr std::int16_t kDensityCustom = 6;
 
 const Host::Interface& host() {
     return *Host::getInterface();
@@ -105,10 +104,11 @@ void readDrive(ecs::entity entity) {
 
 void readRigid(ecs::entity entity, TmRigidComponent& rigid) {
     rigid.collide = boolean(entity, "collide");
-    rigid.densityType = kDensityCustom;
+    rigid.densityType = TmDensityType::kCustom;
     rigid.densityCustom = scalar(entity, "densityCustom");
     rigid.friction = scalar(entity, "friction");
-    rigid.frictionCombineMode = host().getEnum(entity, "frictionCombineMode");
+    rigid.frictionCombineMode =
+        static_cast<TmCombineMode>(host().getEnum(entity, "frictionCombineMode"));
     rigid.restitution = scalar(entity, "restitution");
     rigid.thickness = std::max(scalar(entity, "thickness"), 0.0f);
     rigid.ignoreGravity = boolean(entity, "ignoreGravity");
@@ -120,7 +120,8 @@ void readRigid(ecs::entity entity, TmRigidComponent& rigid) {
     rigid.maxContactImpulse = scalar(entity, "maxContactImpulse");
     rigid.maxDepenetrationVelocity = scalar(entity, "maxDepenetrationVelocity");
     rigid.useSceneScaleForThickness = boolean(entity, "useSceneScaleForThickness");
-    rigid.contactCombineMode = host().getEnum(entity, "contactCombineMode");
+    rigid.contactCombineMode =
+        static_cast<TmCombineMode>(host().getEnum(entity, "contactCombineMode"));
     rigid.contactAccelerationSpring = boolean(entity, "contactAccelerationSpring");
 }
 
@@ -152,7 +153,7 @@ void readSettings(ecs::entity entity, TmMarkerUIComponent& ui) {
 void readDrawing(ecs::entity entity, const TmMarkerUIComponent& ui) {
     const Math::Vector3d& s = component<TmScaleComponent>(entity).value;
     TmDrawableComponent& drawable = component<TmDrawableComponent>(entity);
-    drawable.displayType = host().getEnum(entity, "displayType");
+    drawable.displayType = static_cast<TmDisplayType>(host().getEnum(entity, "displayType"));
     drawable.drawScale = ui.drawScale * (s.x + s.y + s.z) / 3.0;
     component<TmLimitDrawableComponent>(entity).drawLimit = ui.drawLimit;
     component<TmDriveDrawableComponent>(entity).drawDrive = ui.drawDrive;
@@ -248,7 +249,7 @@ void TmMarker::computeInitialState(ecs::entity entity) {
     TmRegistry.replace<TmColorComponent>(entity, host().getColor(entity, "color"));
     TmFieldComponent& field = component<TmFieldComponent>(entity);
     field.seed = host().getInteger(entity, "fieldSeed");
-    field.centroids = host().getEnum(entity, "fieldCentroids");
+    field.centroids = static_cast<TmFieldCentroids>(host().getEnum(entity, "fieldCentroids"));
     readDrawing(entity, ui);
     readMotion(entity, ui, rigid);
     readDrive(entity);

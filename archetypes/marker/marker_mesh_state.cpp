@@ -38,17 +38,16 @@ const Host::Interface& host() {
 }
 
 /// A shape type the marker builds, else a box.
-std::int16_t shapeType(ecs::entity entity) {
-    const std::int16_t type = host().getEnum(entity, "shapeType");
+TmGeometryType shapeType(ecs::entity entity) {
+    const auto type = static_cast<TmGeometryType>(host().getEnum(entity, "shapeType"));
     using enum TmGeometryType;
     for (const TmGeometryType kept : {kBox, kSphere, kCapsule, kConvexHull, kTaperedCapsule})
-        if (type == static_cast<std::int16_t>(kept)) return type;
-    return static_cast<std::int16_t>(kBox);
+        if (type == kept) return type;
+    return kBox;
 }
 
 bool isShape(ecs::entity entity, TmGeometryType type) {
-    return TmRegistry.get<TmGeometryDescriptionComponent>(entity).type ==
-           static_cast<std::int16_t>(type);
+    return TmRegistry.get<TmGeometryDescriptionComponent>(entity).type == type;
 }
 
 /// The shape description reset to its creation values, then read and clamped.
@@ -70,14 +69,15 @@ void describeShape(ecs::entity entity) {
     d.vertexLimit = static_cast<std::int16_t>(std::clamp<std::int32_t>(
         host().getInteger(entity, "shapeVertexLimit"), kFewestHullVertices, kMostHullVertices));
     d.capsuleLengthAlongY = host().getBoolean(entity, "capsuleLengthAlongY");
-    d.convexDecomposition = host().getEnum(entity, "convexDecomposition");
+    d.convexDecomposition =
+        static_cast<TmConvexDecomposition>(host().getEnum(entity, "convexDecomposition"));
 }
 
 /// The decomposition settings reset to their creation values, then read.
 void describeDecomposition(ecs::entity entity) {
     TmRegistry.replace<TmConvexDecompositionComponent>(entity);
     TmConvexDecompositionComponent& c = TmRegistry.get<TmConvexDecompositionComponent>(entity);
-    c.fillMode = host().getEnum(entity, "convexFillMode");
+    c.fillMode = static_cast<TmFillMode>(host().getEnum(entity, "convexFillMode"));
     c.resolution = host().getInteger(entity, "convexResolution");
     c.concavity = std::clamp(host().getScalar(entity, "convexConcavity"), 0.0, 1.0);
     c.maxConvexHulls = std::max(host().getInteger(entity, "convexMaxConvexHulls"), 1);
@@ -138,8 +138,7 @@ void TmMarker::computeMeshState(ecs::entity entity) {
     if (mesh) buildPieces(entity);
     flagTaperedParent(entity);
     if (mesh && TmRegistry.get<std::vector<TmMeshComponent>>(entity).empty()) {
-        TmRegistry.get<TmGeometryDescriptionComponent>(entity).type =
-            static_cast<std::int16_t>(TmGeometryType::kSphere);
+        TmRegistry.get<TmGeometryDescriptionComponent>(entity).type = TmGeometryType::kSphere;
         TmRegistry.replace<TmColorComponent>(entity, kMagenta);
     }
     TmRegistry.replace<TmMeshChangedComponent>(entity, true, true);

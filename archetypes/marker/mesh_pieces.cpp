@@ -27,12 +27,6 @@ namespace Tumbra {
 
 namespace {
 
-enum class Mode : std::int16_t {
-    kOff = 0,
-    kIslands = 1,
-    kAutomatic = 2,
-};
-
 /// The smallest part that makes a piece: a tetrahedron.
 constexpr std::size_t kSmallestPart = 4;
 
@@ -124,18 +118,18 @@ void automatic(ecs::entity marker, const MeshInput& mesh, Pieces& pieces) {
 void appendPieces(ecs::entity marker, const MeshInput& mesh, bool hard) {
     Pieces& pieces = TmRegistry.get<Pieces>(marker);
     const std::size_t first = pieces.size();
-    const auto mode = static_cast<Mode>(
+    const TmConvexDecomposition mode =
         mesh.indices.empty()
-            ? 0
-            : TmRegistry.get<TmGeometryDescriptionComponent>(marker).convexDecomposition);
+            ? TmConvexDecomposition::kOff
+            : TmRegistry.get<TmGeometryDescriptionComponent>(marker).convexDecomposition;
     switch (mode) {
-    case Mode::kOff:
+    case TmConvexDecomposition::kOff:
         wholeMesh(mesh, pieces);
         break;
-    case Mode::kIslands:
+    case TmConvexDecomposition::kMeshIslands:
         islands(marker, mesh, pieces);
         break;
-    case Mode::kAutomatic:
+    case TmConvexDecomposition::kAutomatic:
         automatic(marker, mesh, pieces);
         break;
     default:

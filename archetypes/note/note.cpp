@@ -12,7 +12,7 @@ ecs::entity TmNote::create(const std::string& name) const {
     rigid.collide = false;
     rigid.kinematic = true;
     TmGeometryDescriptionComponent& shape = TmRegistry.get<TmGeometryDescriptionComponent>(note);
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kSphere);
+    shape.type = TmGeometryType::kSphere;
     shape.radius = 1.0f;
     NotePhysics::postConstructor(note);
     return note;

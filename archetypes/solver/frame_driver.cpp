@@ -116,7 +116,7 @@ void simulateTo(ecs::entity solver, std::int32_t frame) {
 }
 
 bool cached(ecs::entity solver, std::int32_t frame) {
-    return TmRegistry.get<TmSolverComponent>(solver).cacheMethod != 0 &&
+    return TmRegistry.get<TmSolverComponent>(solver).cacheMethod != TmCacheMethod::kOff &&
            TmRegistry.get<TmTimeComponent>(solver).simulationFrame >= frame;
 }
 
@@ -155,7 +155,8 @@ void TmSolver::computeStartState(ecs::entity solver) {
     (void)Scene::setInitialised(solver);
     _readPassiveStartStateFromHost(solver);
     const auto& s = TmRegistry.get<TmSolverComponent>(solver);
-    if (s.cacheMethod != 0 && TmRegistry.get<TmTimeComponent>(solver).simulationFrame > 0) {
+    if (s.cacheMethod != TmCacheMethod::kOff &&
+        TmRegistry.get<TmTimeComponent>(solver).simulationFrame > 0) {
         _fetchAnimation(solver);
         (void)PhysicsSystem::snapToAnimation(solver);
     } else {
@@ -200,7 +201,8 @@ void _step(ecs::entity solver, std::int32_t frame) {
 }
 
 void _rewind(ecs::entity solver, std::int32_t frame) {
-    if (TmRegistry.get<TmSolverComponent>(solver).cacheMethod != 0 || liveMode()) return;
+    if (TmRegistry.get<TmSolverComponent>(solver).cacheMethod != TmCacheMethod::kOff || liveMode())
+        return;
     (void)Scene::setSimulationFrame(frame, solver);
     (void)Scene::touchCurrentIndex(static_cast<std::uint64_t>(std::max(frame, 0)), solver);
     auto& animation = TmRegistry.get<TmAnimationBufferComponent>(solver);

@@ -36,6 +36,12 @@ float scalar(ecs::entity solver, const char* name) {
     return static_cast<float>(host().getScalar(solver, name));
 }
 
+/// An enumeration property into a member of the enumeration's type.
+template <class Enum>
+void readEnum(Enum& member, ecs::entity solver, const char* name) {
+    member = static_cast<Enum>(host().getEnum(solver, name));
+}
+
 /// An integer count, values below 2 giving 1.
 std::uint32_t count(ecs::entity solver, const char* name) {
     return static_cast<std::uint32_t>(std::max(host().getInteger(solver, name), 1));
@@ -77,12 +83,12 @@ void readGhosts(ecs::entity solver, TmSolverDrawableComponent& d) {
     d.drawGhostsIncrement = host().getInteger(solver, "drawGhostsIncrement");
     d.drawGhostsPastColor = host().getColor(solver, "drawGhostsPastColor");
     d.drawGhostsFutureColor = host().getColor(solver, "drawGhostsFutureColor");
-    d.drawGhostsDisplayType = host().getEnum(solver, "drawGhostsDisplayType");
+    readEnum(d.drawGhostsDisplayType, solver, "drawGhostsDisplayType");
 }
 
 void readSimulation(ecs::entity solver, TmSolverComponent& s) {
     const Host::Interface& h = host();
-    s.cacheMethod = h.getEnum(solver, "cache");
+    readEnum(s.cacheMethod, solver, "cache");
     s.substeps = count(solver, "substeps");
     s.airDensity = scalar(solver, "airDensity");
     s.spaceMultiplier = std::max(scalar(solver, "spaceMultiplier"), 0.01f);
@@ -90,17 +96,17 @@ void readSimulation(ecs::entity solver, TmSolverComponent& s) {
     s.positionIterations = count(solver, "positionIterations");
     s.velocityIterations = count(solver, "velocityIterations");
     s.projectOnBlend = h.getBoolean(solver, "projectOnBlend");
-    s.type = h.getEnum(solver, "solverType");
+    readEnum(s.type, solver, "solverType");
     s.enableCCD = h.getBoolean(solver, "enableCCD");
     s.enableGPU = h.getBoolean(solver, "enableGPU");
     s.enableStabilisation = h.getBoolean(solver, "enableStabilisation");
     s.enableEnhancedFriction = h.getBoolean(solver, "enableEnhancedFriction");
     s.forcePerSubstep = h.getBoolean(solver, "forcePerSubstep");
     s.numThreads = std::max(h.getInteger(solver, "numThreads"), 0);
-    s.collisionDetectionType = h.getEnum(solver, "collisionDetectionType");
+    readEnum(s.collisionDetectionType, solver, "collisionDetectionType");
     s.bounceThresholdVelocity = std::max(scalar(solver, "bounceThresholdVelocity"), 0.001f);
-    s.frameskipMethod = 1;  // "Ignore", whatever the property says
-    s.timeMethod = h.getEnum(solver, "timeMethod");
+    s.frameskipMethod = TmFrameskipMethod::kIgnore;  // whatever the property says
+    readEnum(s.timeMethod, solver, "timeMethod");
     s.simulateEvery = std::max<std::int32_t>(h.getEnum(solver, "simulateEvery"), 1);
     s.origin = h.getLinear3(solver, "origin");
     s.populationParallel = h.getBoolean(solver, "populationParallel");
@@ -168,15 +174,15 @@ void readDrawing(ecs::entity solver) {
     d.drawVelocityScale = scalar(solver, "drawVelocityScale");
     d.drawLimitScale = scalar(solver, "drawLimitScale");
     d.drawLineWidth = scalar(solver, "drawLineWidth");
-    d.drawMode = h.getEnum(solver, "drawMode");
+    readEnum(d.drawMode, solver, "drawMode");
     d.drawDepth = scalar(solver, "drawDepth");
     d.drawFields = h.getBoolean(solver, "drawFields");
     d.drawFieldIterations = static_cast<std::int32_t>(count(solver, "drawFieldIterations"));
     d.drawFieldScale = scalar(solver, "drawFieldScale");
-    d.drawLimits = h.getEnum(solver, "drawLimits");
+    readEnum(d.drawLimits, solver, "drawLimits");
     d.drawPopulations = h.getBoolean(solver, "drawPopulations");
     d.drawInertia = h.getBoolean(solver, "drawInertia");
-    TmRegistry.get<TmDrawableComponent>(solver).displayType = h.getEnum(solver, "displayType");
+    readEnum(TmRegistry.get<TmDrawableComponent>(solver).displayType, solver, "displayType");
 }
 
 }  // namespace
@@ -186,7 +192,7 @@ void _readPassiveStartStateFromHost(ecs::entity solver) {
                                           TmExportComponent{host().getBoolean(solver, "export")});
     (void)readEnabled(solver);
     auto& s = TmRegistry.get<TmSolverComponent>(solver);
-    s.cacheMethod = host().getEnum(solver, "cache");
+    readEnum(s.cacheMethod, solver, "cache");
     s.blend = std::clamp(scalar(solver, "blend"), 0.0f, 1.0f);
 }
 
@@ -203,8 +209,7 @@ void _readActiveStartStateFromHost(ecs::entity solver) {
     readScale(solver);
     readDrawing(solver);
     TmRegistry.replace<TmFieldsComponent>(solver, TmFieldsComponent{});
-    TmRegistry.get<TmFieldsComponent>(solver).forceMode =
-        static_cast<TmForceMode>(host().getEnum(solver, "forceMode"));
+    readEnum(TmRegistry.get<TmFieldsComponent>(solver).forceMode, solver, "forceMode");
     TmRegistry.get<TmSolverUIComponent>(solver).maxMassRatio = 0;
 }
 
@@ -214,7 +219,7 @@ void _readCurrentStateFromHost(ecs::entity solver) {
     const Host::Interface& h = host();
     auto& d = TmRegistry.get<TmSolverDrawableComponent>(solver);
     d.drawShapes = h.getBoolean(solver, "drawShapes");
-    d.drawLimits = h.getEnum(solver, "drawLimits");
+    readEnum(d.drawLimits, solver, "drawLimits");
     d.drawConstraints = h.getBoolean(solver, "drawConstraints");
     d.drawDrives = h.getBoolean(solver, "drawDrives");
     d.drawHierarchy = h.getBoolean(solver, "drawHierarchy");
@@ -229,7 +234,7 @@ void _readCurrentStateFromHost(ecs::entity solver) {
     s.timeMultiplier = std::max(scalar(solver, "timeMultiplier"), 0.01f);
     s.origin = h.getLinear3(solver, "origin");
     s.solverEnabled = h.getBoolean(solver, "solverEnabled");
-    s.type = h.getEnum(solver, "solverType");
+    readEnum(s.type, solver, "solverType");
     readRest(solver);
 }
 

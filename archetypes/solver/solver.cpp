@@ -141,15 +141,15 @@ void TmSolver::_updateCulledComponent(ecs::entity solver) {
     }
 }
 
-bool isKeptAtLevelOfDetail(std::int16_t op, std::uint32_t lod, std::uint32_t level) {
+bool isKeptAtLevelOfDetail(TmLodOp op, std::uint32_t lod, std::uint32_t level) {
     switch (op) {
-    case 0:
+    case TmLodOp::kLessThan:
         return lod >= level;
-    case 1:
+    case TmLodOp::kGreaterThan:
         return lod <= level;
-    case 2:
+    case TmLodOp::kEqual:
         return lod == level;
-    case 3:
+    case TmLodOp::kNotEqual:
         return lod != level;
     default:
         return false;

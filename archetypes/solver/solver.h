@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/components/lod_component.h"
 #include "core/ecs/registry.h"
 #include "core/events/graph_events.h"
 #include "scene/archetype/archetype_of.h"
@@ -86,7 +87,7 @@ public:
 
 /// Whether a marker of level `level` is kept by the operator at the solver's
 /// level of detail `lod`.
-bool isKeptAtLevelOfDetail(std::int16_t op, std::uint32_t lod, std::uint32_t level);
+bool isKeptAtLevelOfDetail(TmLodOp op, std::uint32_t lod, std::uint32_t level);
 
 /// On each write of a solver's TmMembersChangedComponent: marks the solver
 /// kMembersChanged (logged "Members changed" at trace level) when it is not,

@@ -113,7 +113,7 @@ private:
     static Tumbra::ecs::entity makeBody(const Body& body) {
         const Tumbra::ecs::entity e = TmRegistry.create();
         TmGeometryDescriptionComponent shape;
-        shape.type = std::int16_t(body.type);
+        shape.type = body.type;
         shape.radius = float(body.size.x);
         shape.length = float(body.size.y);
         shape.extents = Tumbra::Math::Vector3f(body.size);

@@ -68,7 +68,7 @@ struct Character {
             animation[0].transforms[link].matrix =
                 Math::translationMatrix(Math::Vector3d(12.0 * i, 0, 0));
             auto& d = TmRegistry.get<TmGeometryDescriptionComponent>(link);
-            d.type = static_cast<std::int16_t>(TmGeometryType::kBox);
+            d.type = TmGeometryType::kBox;
             d.extents = Math::Vector3f(10, 2, 2);
             auto& joint = TmRegistry.get<TmJointComponent>(link);
             joint = TmJointComponent{.parent = links.empty() ? ecs::null : links.back(),

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/components/field_table.h"
+
 namespace Tumbra {
 
 /// A group's or character's articulation record; created empty, nothing
@@ -17,3 +19,15 @@ struct TmArticulationComponent {
 };
 
 }  // namespace Tumbra
+
+/// Nothing fills it yet.
+template <>
+struct TmFieldTable<Tumbra::TmArticulationComponent> {
+    using C = Tumbra::TmArticulationComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+        TmComponentField("indices", &C::indices).readOnly(),
+        TmComponentField("byName", &C::byName).readOnly(),
+        TmComponentField("byIndex", &C::byIndex).readOnly(),
+    };
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// Where a camera's view is heading: written by the camera compute from the
@@ -13,4 +14,25 @@ struct TmCameraTargetComponent {
     double pitch = 0.0;                    ///< rad
     double yaw = 0.0;                      ///< rad
     double roll = 0.0;                     ///< rad
+};
+
+/// Written by the camera compute; its defaults stand until the first.
+template <>
+struct TmFieldTable<TmCameraTargetComponent> {
+    using C = TmCameraTargetComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("distance", &C::distance)
+            .inUnit("scene units")
+            .between(0.01, 9999)
+            .readOnly(),
+        TmComponentField("zoom", &C::zoom)
+            .inUnit("world units per pixel")
+            .between(0.01, 9999)
+            .readOnly(),
+        TmComponentField("easeFactor", &C::easeFactor).between(0, 10).readOnly(),
+        TmComponentField("position", &C::position).readOnly(),
+        TmComponentField("pitch", &C::pitch).inUnit("rad").readOnly(),
+        TmComponentField("yaw", &C::yaw).inUnit("rad").readOnly(),
+        TmComponentField("roll", &C::roll).inUnit("rad").readOnly(),
+    };
 };

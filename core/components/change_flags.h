@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/field_table.h"
+
 // Change flags: one step sets them, another clears them after rebuilding.
 // Handlers connected to a flag's update signal run on every write of it,
 // true or false. TmDrawableChangedComponent and TmMembersChangedComponent
@@ -55,3 +57,76 @@ struct TmSolverChangedComponent {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<TmJointChangedComponent> {
+    using C = TmJointChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<TmMeshChangedComponent> {
+    using C = TmMeshChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("physics", &C::physics),
+        TmComponentField("render", &C::render),
+    };
+};
+
+template <>
+struct TmFieldTable<TmSceneRenderComponent> {
+    using C = TmSceneRenderComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmScaleChangedComponent> {
+    using C = Tumbra::TmScaleChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmNewSceneComponent> {
+    using C = Tumbra::TmNewSceneComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmBufferChangedComponent> {
+    using C = Tumbra::TmBufferChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmFieldsChangedComponent> {
+    using C = Tumbra::TmFieldsChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmRootChangedComponent> {
+    using C = Tumbra::TmRootChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmSolverChangedComponent> {
+    using C = Tumbra::TmSolverChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 namespace Tumbra {
@@ -13,3 +14,13 @@ struct TmComComponent {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<Tumbra::TmComComponent> {
+    using C = Tumbra::TmComComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("position", &C::position).inUnit("physics units").readOnly(),
+        TmComponentField("velocity", &C::velocity).inUnit("physics units/s").readOnly(),
+        TmComponentField("acceleration", &C::acceleration).inUnit("physics units/s²").readOnly(),
+    };
+};

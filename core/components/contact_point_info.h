@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// One contact point, or one recorded constraint force, of an entity.
@@ -21,4 +22,16 @@ struct TmContactPointInfo {
     Tumbra::Math::Vector3d impulse{0.0};
     std::uint32_t flags = 0;
     std::uint16_t reserved = 0;  ///< always 0
+};
+
+/// Written by the physics step only.
+template <>
+struct TmFieldTable<TmContactPointInfo> {
+    using C = TmContactPointInfo;
+    static constexpr std::tuple kFields{
+        TmComponentField("position", &C::position).inUnit("physics units").readOnly(),
+        TmComponentField("normal", &C::normal).readOnly(),
+        TmComponentField("impulse", &C::impulse).readOnly(),
+        TmComponentField("flags", &C::flags).readOnly(),
+    };
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// One cooked convex mesh as plain lists.
@@ -23,4 +24,20 @@ struct TmConvexMeshComponent {
     std::vector<std::uint32_t> convexPolyVerts;
     /// The plane of each polygon: normal x, y, z and distance.
     std::vector<Tumbra::Math::Vector4d> convexPlanes;
+};
+
+/// Cooked from the marker's shape.
+template <>
+struct TmFieldTable<TmConvexMeshComponent> {
+    using C = TmConvexMeshComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("vertices", &C::vertices).readOnly(),
+        TmComponentField("normals", &C::normals).readOnly(),
+        TmComponentField("lines", &C::lines).readOnly(),
+        TmComponentField("indices", &C::indices).readOnly(),
+        TmComponentField("hard", &C::hard).readOnly(),
+        TmComponentField("convexIndices", &C::convexIndices).readOnly(),
+        TmComponentField("convexPolyVerts", &C::convexPolyVerts).readOnly(),
+        TmComponentField("convexPlanes", &C::convexPlanes).readOnly(),
+    };
 };

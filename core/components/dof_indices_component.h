@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
+
 namespace Tumbra {
 
 /// A marker's degrees of freedom in its character's multibody model, filled
@@ -13,3 +15,12 @@ struct TmDofIndicesComponent {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<Tumbra::TmDofIndicesComponent> {
+    using C = Tumbra::TmDofIndicesComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("positionDofs", &C::positionDofs).readOnly(),
+        TmComponentField("velocityDofs", &C::velocityDofs).readOnly(),
+    };
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// The pose drive of a joint toward its animated target.
@@ -18,4 +19,25 @@ struct TmDriveComponent {
     float maxAngularForce = -1.0f;  ///< negative: unlimited
     Tumbra::Math::Matrix4d target{1.0};
     bool useTwistSwing = true;
+};
+
+template <>
+struct TmFieldTable<TmDriveComponent> {
+    using C = TmDriveComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("slerp", &C::slerp),
+        TmComponentField("linearStiffness", &C::linearStiffness),
+        TmComponentField("linearDamping", &C::linearDamping),
+        TmComponentField("angularStiffness", &C::angularStiffness),
+        TmComponentField("angularDamping", &C::angularDamping),
+        TmComponentField("worldspace", &C::worldspace),
+        TmComponentField("linearAmount", &C::linearAmount),
+        TmComponentField("angularAmountTwist", &C::angularAmountTwist),
+        TmComponentField("angularAmountSwing", &C::angularAmountSwing),
+        TmComponentField("acceleration", &C::acceleration),
+        TmComponentField("target", &C::target),
+        TmComponentField("maxLinearForce", &C::maxLinearForce).unsaved(),
+        TmComponentField("maxAngularForce", &C::maxAngularForce).unsaved(),
+        TmComponentField("useTwistSwing", &C::useTwistSwing).unsaved(),
+    };
 };

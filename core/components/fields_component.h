@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 #include "core/shared/color.h"
 #include "core/shared/force_mode.h"
@@ -17,6 +18,24 @@ struct TmFieldsDrawableComponent {
     struct Line {
         std::vector<Tumbra::Math::Vector3d> points;
         std::vector<TmColor> colors;
+
+        bool operator==(const Line&) const = default;
     };
     std::vector<Line> lines;
+};
+
+template <>
+struct TmFieldTable<TmFieldsComponent> {
+    using C = TmFieldsComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("forceMode", &C::forceMode),
+    };
+};
+
+template <>
+struct TmFieldTable<TmFieldsDrawableComponent> {
+    using C = TmFieldsDrawableComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("lines", &C::lines).readOnly(),
+    };
 };

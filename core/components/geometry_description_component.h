@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/components/enum_names.h"
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 #include "core/shared/euler_rotation.h"
 
@@ -17,10 +19,39 @@ enum class TmGeometryType : std::int16_t {
     kCSphere = 7,         ///< compound spheres: no primary shape
 };
 
+/// How a marker's mesh is split into convex pieces.
+enum class TmConvexDecomposition : std::int16_t {
+    kOff = 0,          ///< one hull
+    kMeshIslands = 1,  ///< one hull per connected part
+    kAutomatic = 2,    ///< by the decomposition settings
+};
+
+/// The scene file has no name for compound spheres.
+template <>
+struct TmEnumNames<TmGeometryType> {
+    static constexpr TmEnumName<TmGeometryType> kNames[] = {
+        {TmGeometryType::kBox, "Box"},
+        {TmGeometryType::kSphere, "Sphere"},
+        {TmGeometryType::kCapsule, "Capsule"},
+        {TmGeometryType::kCylinder, "Cylinder"},
+        {TmGeometryType::kConvexHull, "ConvexHull"},
+        {TmGeometryType::kPlane, "Plane"},
+        {TmGeometryType::kTaperedCapsule, "TaperedCapsule"}};
+    static constexpr const char* kOther = "Unknown";
+};
+
+template <>
+struct TmEnumNames<TmConvexDecomposition> {
+    static constexpr TmEnumName<TmConvexDecomposition> kNames[] = {
+        {TmConvexDecomposition::kOff, "Off"},
+        {TmConvexDecomposition::kMeshIslands, "MeshIslands"},
+        {TmConvexDecomposition::kAutomatic, "Automatic"}};
+    static constexpr const char* kOther = "Unknown";
+};
+
 /// A body's collision shape.
 struct TmGeometryDescriptionComponent {
-    /// A TmGeometryType value.
-    std::int16_t type = 1;
+    TmGeometryType type = TmGeometryType::kSphere;
     float length = 1.0f;
     float radius = 1.0f;
     float radiusEnd = 1.0f;
@@ -28,9 +59,29 @@ struct TmGeometryDescriptionComponent {
     Tumbra::Math::Vector3f extents{1.0f};
     Tumbra::Math::Vector3d offset{0.0};
     TmEulerRotation rotation;
-    std::int16_t convexDecomposition = 0;  ///< 0 off, 1 mesh islands, 2 automatic
+    TmConvexDecomposition convexDecomposition = TmConvexDecomposition::kOff;
     bool capsuleLengthAlongY = true;
     std::int32_t quantisedCount = 0;
     bool checkZeroAreaTriangles = false;
     bool cookInputGeometry = true;
+};
+
+template <>
+struct TmFieldTable<TmGeometryDescriptionComponent> {
+    using C = TmGeometryDescriptionComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("type", &C::type),
+        TmComponentField("length", &C::length),
+        TmComponentField("radius", &C::radius),
+        TmComponentField("radiusEnd", &C::radiusEnd),
+        TmComponentField("extents", &C::extents),
+        TmComponentField("offset", &C::offset),
+        TmComponentField("rotation", &C::rotation).inUnit("rad"),
+        TmComponentField("convexDecomposition", &C::convexDecomposition),
+        TmComponentField("vertexLimit", &C::vertexLimit).between(8, 255).unsaved(),
+        TmComponentField("capsuleLengthAlongY", &C::capsuleLengthAlongY).unsaved(),
+        TmComponentField("quantisedCount", &C::quantisedCount).unsaved(),
+        TmComponentField("checkZeroAreaTriangles", &C::checkZeroAreaTriangles).unsaved(),
+        TmComponentField("cookInputGeometry", &C::cookInputGeometry).unsaved(),
+    };
 };

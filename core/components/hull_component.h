@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 namespace Tumbra {
@@ -19,3 +20,14 @@ struct TmHullComponent {
 };
 
 }  // namespace Tumbra
+
+/// Cooked from the marker's shape.
+template <>
+struct TmFieldTable<Tumbra::TmHullComponent> {
+    using C = Tumbra::TmHullComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("vertices", &C::vertices).readOnly(),
+        TmComponentField("planes", &C::planes).readOnly(),
+        TmComponentField("polygons", &C::polygons).readOnly(),
+    };
+};

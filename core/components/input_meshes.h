@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// A marker's custom mesh, from "inputGeometry" and "inputGeometryMatrix".
@@ -28,3 +29,32 @@ struct TmCookConvexMeshComponents {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<TmInputMeshComponent> {
+    using C = TmInputMeshComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("vertices", &C::vertices),
+        TmComponentField("indices", &C::indices),
+        TmComponentField("matrix", &C::matrix),
+        TmComponentField("vertexTags", &C::vertexTags),
+    };
+};
+
+template <>
+struct TmFieldTable<TmHardMeshComponent> {
+    using C = TmHardMeshComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("vertices", &C::vertices),
+        TmComponentField("indices", &C::indices),
+        TmComponentField("matrix", &C::matrix),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmCookConvexMeshComponents> {
+    using C = Tumbra::TmCookConvexMeshComponents;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 
@@ -16,4 +17,21 @@ struct TmJointComponent {
     bool broken = false;        ///< the physics reported that the joint broke
     float breakForce = -1.0f;   ///< not above 0: unbreakable
     float breakTorque = -1.0f;  ///< not above 0: unbreakable
+};
+
+/// The scene file writes "enabled" before the fields, as the constant true.
+template <>
+struct TmFieldTable<TmJointComponent> {
+    using C = TmJointComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("parent", &C::parent),
+        TmComponentField("child", &C::child),
+        TmComponentField("parentFrame", &C::parentFrame),
+        TmComponentField("childFrame", &C::childFrame),
+        TmComponentField("disableCollision", &C::disableCollision),
+        TmComponentField("ignoreMass", &C::ignoreMass),
+        TmComponentField("broken", &C::broken).readOnly().unsaved(),
+        TmComponentField("breakForce", &C::breakForce).unsaved(),
+        TmComponentField("breakTorque", &C::breakTorque).unsaved(),
+    };
 };

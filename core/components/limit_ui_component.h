@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/shared/color.h"
 
 namespace Tumbra {
@@ -11,3 +12,12 @@ struct TmLimitUIComponent {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<Tumbra::TmLimitUIComponent> {
+    using C = Tumbra::TmLimitUIComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("color0", &C::color0),
+        TmComponentField("color1", &C::color1),
+    };
+};

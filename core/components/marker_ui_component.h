@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/components/motion.h"
 #include "core/math/types.h"
 
@@ -49,5 +50,53 @@ struct TmMarkerUIComponent {
     float driveRelativeLinearDampingRatio = 1.0f;
     float driveAbsoluteLinear = 1.0f;
     float driveAbsoluteAngular = 1.0f;
-    std::int16_t driveSpace = 0;  ///< 0 inherit, 1 relative, 2 absolute, 3 custom
+    TmDriveSpace driveSpace = TmDriveSpace::kInherit;
+};
+
+/// The scene file writes "enabled" before the fields, as the constant true.
+template <>
+struct TmFieldTable<TmMarkerUIComponent> {
+    using C = TmMarkerUIComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("inputType", &C::inputType),
+        TmComponentField("driveSpace", &C::driveSpace),
+        TmComponentField("mass", &C::mass).atLeast(0.01),
+        TmComponentField("angularMass", &C::angularMass).atLeast(0.001),
+        TmComponentField("centerOfMass", &C::centerOfMass),
+        TmComponentField("airDensity", &C::airDensity),
+        TmComponentField("collisionGroup", &C::collisionGroup).between(-1, 255),
+        TmComponentField("parentFrame", &C::parentFrame),
+        TmComponentField("childFrame", &C::childFrame),
+        TmComponentField("limitStiffness", &C::limitStiffness),
+        TmComponentField("limitDampingRatio", &C::limitDampingRatio),
+        TmComponentField("linearMotion", &C::linearMotion),
+        TmComponentField("driveRelativeLinearStiffness", &C::driveRelativeLinearStiffness),
+        TmComponentField("driveRelativeLinearDampingRatio", &C::driveRelativeLinearDampingRatio),
+        TmComponentField("driveStiffness", &C::driveStiffness),
+        TmComponentField("driveDampingRatio", &C::driveDampingRatio),
+        TmComponentField("driveSpaceCustom", &C::driveSpaceCustom),
+        TmComponentField("driveAbsoluteLinear", &C::driveAbsoluteLinear),
+        TmComponentField("driveAbsoluteAngular", &C::driveAbsoluteAngular),
+        TmComponentField("drawScale", &C::drawScale),
+        TmComponentField("drawLimit", &C::drawLimit),
+        TmComponentField("drawDrive", &C::drawDrive),
+        TmComponentField("inputGeometryPath", &C::inputGeometryPath),
+        TmComponentField("inputGeometryMatrix", &C::inputGeometryMatrix),
+        TmComponentField("sourceTransform", &C::sourceTransform),
+        TmComponentField("destinationTransforms", &C::destinationTransforms),
+        TmComponentField("linearStiffness", &C::linearStiffness),
+        TmComponentField("linearDampingRatio", &C::linearDampingRatio),
+        TmComponentField("angularStiffness", &C::angularStiffness),
+        TmComponentField("angularDampingRatio", &C::angularDampingRatio),
+        TmComponentField("useLinearAngularStiffness", &C::useLinearAngularStiffness),
+        TmComponentField("useRootStiffness", &C::useRootStiffness),
+        TmComponentField("enabled", &C::enabled).unsaved(),
+        TmComponentField("asleep", &C::asleep).unsaved(),
+        TmComponentField("shapeRadiusEndFromChild", &C::shapeRadiusEndFromChild).unsaved(),
+        TmComponentField("linearDamping", &C::linearDamping).unsaved(),
+        TmComponentField("angularDamping", &C::angularDamping).unsaved(),
+        TmComponentField("recordTranslation", &C::recordTranslation).unsaved(),
+        TmComponentField("recordRotation", &C::recordRotation).unsaved(),
+        TmComponentField("useStrength", &C::useStrength).unsaved(),
+    };
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
+
 /// Which readers of a solver's member list must read it again; each reader
 /// clears the bits it consumed.
 struct TmMembersDirty {
@@ -12,4 +14,12 @@ struct TmMembersDirty {
     static constexpr std::uint32_t kAll = 0x7fffffff;
 
     std::uint32_t value = kAll;
+};
+
+template <>
+struct TmFieldTable<TmMembersDirty> {
+    using C = TmMembersDirty;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 #include "core/shared/bounding_box.h"
 #include "core/shared/color.h"
@@ -31,4 +32,21 @@ struct TmMeshComponent {
     std::vector<std::uint32_t> convexPolyVerts;
     /// Stored hull: one plane per polygon (normal x, y, z and distance).
     std::vector<Tumbra::Math::Vector4d> convexPlanes;
+};
+
+template <>
+struct TmFieldTable<TmMeshComponent> {
+    using C = TmMeshComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("vertices", &C::vertices),
+        TmComponentField("indices", &C::indices),
+        TmComponentField("normals", &C::normals),
+        TmComponentField("colors", &C::colors),
+        TmComponentField("bounds", &C::bounds),
+        TmComponentField("hard", &C::hard),
+        TmComponentField("vertexTags", &C::vertexTags),
+        TmComponentField("convexIndices", &C::convexIndices),
+        TmComponentField("convexPolyVerts", &C::convexPolyVerts),
+        TmComponentField("convexPlanes", &C::convexPlanes),
+    };
 };

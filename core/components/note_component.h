@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 #include "core/shared/euler_rotation.h"
@@ -20,4 +21,23 @@ struct TmNoteComponent {
     double velocity = 0.0;                       ///< 0 to 1
     Tumbra::Math::Vector3d linearPosition{0.0};  ///< scene units
     TmEulerRotation angularPosition;             ///< rad
+};
+
+/// Written by the note's compute only.
+template <>
+struct TmFieldTable<TmNoteComponent> {
+    using C = TmNoteComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("parent", &C::parent).readOnly(),
+        TmComponentField("child", &C::child).readOnly(),
+        TmComponentField("start", &C::start).inUnit("frames").readOnly(),
+        TmComponentField("end", &C::end).inUnit("frames").readOnly(),
+        TmComponentField("childFrame", &C::childFrame).readOnly(),
+        TmComponentField("parentFrame", &C::parentFrame).readOnly(),
+        TmComponentField("restFrame", &C::restFrame).readOnly(),
+        TmComponentField("pressure", &C::pressure).between(0, 1).readOnly(),
+        TmComponentField("velocity", &C::velocity).between(0, 1).readOnly(),
+        TmComponentField("linearPosition", &C::linearPosition).inUnit("scene units").readOnly(),
+        TmComponentField("angularPosition", &C::angularPosition).inUnit("rad").readOnly(),
+    };
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/components/note_events.h"
 
 // The note events of a simulation clip, track and instrument entity as their
@@ -18,4 +19,24 @@ struct TmTrackEvents : std::vector<TmTrackEvent> {};
 struct TmInstrumentEvents {
     std::vector<TmInstrumentEvent> events;        ///< every type but kValueChange
     std::vector<TmInstrumentEvent> valueChanges;  ///< kValueChange only
+};
+
+template <>
+struct TmFieldTable<TmInstrumentEvents> {
+    using C = TmInstrumentEvents;
+    static constexpr std::tuple kFields{
+        TmComponentField("events", &C::events).readOnly(),
+        TmComponentField("valueChanges", &C::valueChanges).readOnly(),
+    };
+};
+
+// The clip and track lists are their own value: no fields.
+template <>
+struct TmFieldTable<TmClipEvents> {
+    static constexpr std::tuple<> kFields{};
+};
+
+template <>
+struct TmFieldTable<TmTrackEvents> {
+    static constexpr std::tuple<> kFields{};
 };

@@ -21,11 +21,15 @@ struct TmClipEvent {
     double time = 0.0;  ///< frames, clip-local
     Tumbra::ecs::entity clip{Tumbra::ecs::null};
     Tumbra::ecs::entity note{Tumbra::ecs::null};
+
+    bool operator==(const TmClipEvent&) const = default;
 };
 
 /// A clip event as a simulation track gathered it.
 struct TmTrackEvent : TmClipEvent {
     Tumbra::ecs::entity track{Tumbra::ecs::null};
+
+    bool operator==(const TmTrackEvent&) const = default;
 };
 
 /// A track event as an instrument entity gathered it, for the instrument
@@ -37,4 +41,6 @@ struct TmInstrumentEvent : TmTrackEvent {
     double dt = 0.0;           ///< s; 0 as gathered
     Tumbra::ecs::entity instrument{Tumbra::ecs::null};
     std::string instrumentName;  ///< the instrument's "typeName" when gathered
+
+    bool operator==(const TmInstrumentEvent&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 namespace Tumbra {
@@ -13,3 +14,14 @@ struct _OrientedJointComponent {
 };
 
 }  // namespace Tumbra
+
+/// Written by the joint builders.
+template <>
+struct TmFieldTable<Tumbra::_OrientedJointComponent> {
+    using C = Tumbra::_OrientedJointComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("parentFrame", &C::parentFrame).readOnly(),
+        TmComponentField("parentFrameInverse", &C::parentFrameInverse).readOnly(),
+        TmComponentField("childFrame", &C::childFrame).readOnly(),
+    };
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/field_table.h"
+
 namespace Tumbra {
 
 /// True until the physics world has made the entity's objects.
@@ -13,3 +15,19 @@ struct TmPhysicsNotDestroyed {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<Tumbra::TmPhysicsNotInitialised> {
+    using C = Tumbra::TmPhysicsNotInitialised;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmPhysicsNotDestroyed> {
+    using C = Tumbra::TmPhysicsNotDestroyed;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+    };
+};

@@ -2,7 +2,25 @@
 
 #include <cstdint>
 
+#include "core/components/enum_names.h"
+#include "core/components/field_table.h"
 #include "core/math/types.h"
+
+/// Where a pin constraint's target comes from; the simulation does not read it.
+enum class TmUserLocation : std::int16_t {
+    kAnimation = 0,
+    kSimulation = 1,
+    kConstrained = 2,  ///< the constrained location
+};
+
+template <>
+struct TmEnumNames<TmUserLocation> {
+    static constexpr TmEnumName<TmUserLocation> kNames[] = {
+        {TmUserLocation::kAnimation, "Animation"},
+        {TmUserLocation::kSimulation, "Simulation"},
+        {TmUserLocation::kConstrained, "Constrained"}};
+    static constexpr const char* kOther = "Unknown";
+};
 
 /// Marks a pin constraint for the physics world.
 struct TmPinJointComponent {
@@ -19,6 +37,31 @@ struct TmPinJointUIComponent {
     float angularStiffnessSwing = 1.0f;
     float angularStiffnessTwist = 1.0f;
     bool useScale = false;
-    /// 0 animation, 1 simulation, 2 constrained location; not simulated.
-    std::int16_t userLocation = 0;
+    TmUserLocation userLocation = TmUserLocation::kAnimation;
+};
+
+/// The scene file writes the component without members.
+template <>
+struct TmFieldTable<TmPinJointComponent> {
+    using C = TmPinJointComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).unsaved(),
+    };
+};
+
+/// The scene file writes "enabled" before the fields, as the constant true.
+template <>
+struct TmFieldTable<TmPinJointUIComponent> {
+    using C = TmPinJointUIComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("linearStiffness", &C::linearStiffness),
+        TmComponentField("linearDampingRatio", &C::linearDampingRatio),
+        TmComponentField("angularStiffness", &C::angularStiffness),
+        TmComponentField("angularDampingRatio", &C::angularDampingRatio),
+        TmComponentField("linearStiffnessXYZ", &C::linearStiffnessXYZ),
+        TmComponentField("angularStiffnessSwing", &C::angularStiffnessSwing),
+        TmComponentField("angularStiffnessTwist", &C::angularStiffnessTwist),
+        TmComponentField("useScale", &C::useScale),
+        TmComponentField("userLocation", &C::userLocation),
+    };
 };

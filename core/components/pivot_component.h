@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// A marker's pivot, its "rotatePivot" and "rotatePivotTranslate" times its
@@ -7,4 +8,13 @@
 struct TmPivotComponent {
     Tumbra::Math::Vector3d rotatePivot{0.0};
     Tumbra::Math::Vector3d rotatePivotTranslate{0.0};
+};
+
+template <>
+struct TmFieldTable<TmPivotComponent> {
+    using C = TmPivotComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("rotatePivot", &C::rotatePivot).readOnly(),
+        TmComponentField("rotatePivotTranslate", &C::rotatePivotTranslate).readOnly(),
+    };
 };

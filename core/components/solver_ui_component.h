@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 /// The solver-wide defaults that markers and constraints inherit.
@@ -23,4 +24,29 @@ struct TmSolverUIComponent {
     float angularDriveDamping = 10000.0f;
     float contactStiffness = 10000.0f;
     float contactDamping = 1000.0f;
+};
+
+/// The scene file writes "enabled" before the fields, as the constant true.
+template <>
+struct TmFieldTable<TmSolverUIComponent> {
+    using C = TmSolverUIComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("maxMassRatio", &C::maxMassRatio),
+        TmComponentField("linearLimitStiffness", &C::linearLimitStiffness),
+        TmComponentField("linearLimitDamping", &C::linearLimitDamping),
+        TmComponentField("angularLimitStiffness", &C::angularLimitStiffness),
+        TmComponentField("angularLimitDamping", &C::angularLimitDamping),
+        TmComponentField("linearConstraintStiffness", &C::linearConstraintStiffness),
+        TmComponentField("linearConstraintDamping", &C::linearConstraintDamping),
+        TmComponentField("angularConstraintStiffness", &C::angularConstraintStiffness),
+        TmComponentField("angularConstraintDamping", &C::angularConstraintDamping),
+        TmComponentField("linearDriveStiffness", &C::linearDriveStiffness),
+        TmComponentField("linearDriveDamping", &C::linearDriveDamping),
+        TmComponentField("angularDriveStiffness", &C::angularDriveStiffness),
+        TmComponentField("angularDriveDamping", &C::angularDriveDamping),
+        TmComponentField("sceneScale", &C::sceneScale).unsaved(),
+        TmComponentField("gravity", &C::gravity).inUnit("scene units/s²").unsaved(),
+        TmComponentField("contactStiffness", &C::contactStiffness).unsaved(),
+        TmComponentField("contactDamping", &C::contactDamping).unsaved(),
+    };
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 namespace Tumbra {
@@ -11,6 +12,8 @@ namespace Tumbra {
 struct TmTaperedPoint {
     Math::Vector3d position{0.0};  ///< in the marker's frame, scene units
     double radius = 0.0;           ///< scene units
+
+    bool operator==(const TmTaperedPoint&) const = default;
 };
 
 /// The spheres that approximate a marker's tapered capsule.
@@ -20,3 +23,12 @@ struct TmTaperedCapsuleComponent {
 };
 
 }  // namespace Tumbra
+
+template <>
+struct TmFieldTable<Tumbra::TmTaperedCapsuleComponent> {
+    using C = Tumbra::TmTaperedCapsuleComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("points", &C::points).readOnly(),
+        TmComponentField("spheresPerRadius", &C::spheresPerRadius),
+    };
+};

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
+
 /// A solver's frame and time bookkeeping. Frames count from `startFrame`.
 struct TmTimeComponent {
     double currentTime = 0.0;                 ///< s: the host time the solver was last computed at
@@ -15,4 +17,23 @@ struct TmTimeComponent {
     std::int32_t startFrame = 1;              ///< the application's first frame
     std::int32_t frameCount = 10;             ///< the last frame minus `startFrame`
     float frameDuration = 1.0f / 24.0f;       ///< s per frame: 1 / playback rate
+};
+
+/// The solver's frame driver keeps every field.
+template <>
+struct TmFieldTable<TmTimeComponent> {
+    using C = TmTimeComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("currentTime", &C::currentTime).inUnit("s").readOnly(),
+        TmComponentField("previousTime", &C::previousTime).inUnit("s").readOnly(),
+        TmComponentField("startTime", &C::startTime).inUnit("s").readOnly(),
+        TmComponentField("currentFrame", &C::currentFrame).readOnly(),
+        TmComponentField("previousFrame", &C::previousFrame).readOnly(),
+        TmComponentField("simulationFrame", &C::simulationFrame).readOnly(),
+        TmComponentField("simulationFrameTarget", &C::simulationFrameTarget).readOnly(),
+        TmComponentField("currentIndex", &C::currentIndex).readOnly(),
+        TmComponentField("startFrame", &C::startFrame).readOnly(),
+        TmComponentField("frameCount", &C::frameCount).readOnly(),
+        TmComponentField("frameDuration", &C::frameDuration).inUnit("s").readOnly(),
+    };
 };

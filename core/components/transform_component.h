@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 namespace Tumbra {
@@ -20,3 +21,16 @@ struct TmTransformComponent {
 static_assert(sizeof(TmTransformComponent) == 328);
 
 }  // namespace Tumbra
+
+/// Written by the solver's output only.
+template <>
+struct TmFieldTable<Tumbra::TmTransformComponent> {
+    using C = Tumbra::TmTransformComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("matrix", &C::matrix).inUnit("scene units").readOnly(),
+        TmComponentField("previousMatrix", &C::previousMatrix).inUnit("scene units").readOnly(),
+        TmComponentField("linearVelocity", &C::linearVelocity).inUnit("physics units/s").readOnly(),
+        TmComponentField("angularVelocity", &C::angularVelocity).inUnit("rad/s").readOnly(),
+        TmComponentField("bounds", &C::bounds).readOnly(),
+    };
+};

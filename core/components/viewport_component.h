@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/components/enum_names.h"
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 #include "core/shared/color.h"
@@ -18,6 +20,14 @@ enum class TmRenderEnvironment : std::int32_t {
     kConstant = 0,        ///< `backgroundColor`
     kGradient = 1,        ///< sky, horizon and ground colours
     kEnvironmentMap = 2,  ///< an environment texture
+};
+
+template <>
+struct TmEnumNames<TmLightingModel> {
+    static constexpr TmEnumName<TmLightingModel> kNames[] = {{TmLightingModel::kPhong, "Phong"},
+                                                             {TmLightingModel::kPBR, "PBR"},
+                                                             {TmLightingModel::kMatcap, "Matcap"}};
+    static constexpr const char* kOther = "Unknown";
 };
 
 /// A viewport's drawing settings, its camera and its projection, written by
@@ -37,8 +47,7 @@ struct TmViewportComponent {
     double lightDiffuseStrength = 0.0;            ///< 0 to 1
     Tumbra::Math::Vector3f lightDirection{0.0f};  ///< world space, each -1 to 1
     TmColor lightColor;
-    /// A TmRenderEnvironment value.
-    std::int32_t environment = 0;
+    TmRenderEnvironment environment = TmRenderEnvironment::kConstant;
     std::int32_t width = 0;   ///< pixels
     std::int32_t height = 0;  ///< pixels
     std::int32_t x = 0;       ///< pixels
@@ -55,4 +64,43 @@ struct TmViewportComponent {
     bool drawShaded = false;
     bool smoothShading = false;
     bool lightFollowsCamera = false;
+};
+
+/// Written by the viewport compute.
+template <>
+struct TmFieldTable<TmViewportComponent> {
+    using C = TmViewportComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("camera", &C::camera).readOnly(),
+        TmComponentField("lightingModel", &C::lightingModel).readOnly(),
+        TmComponentField("lightSize", &C::lightSize).between(0, 16).readOnly(),
+        TmComponentField("maxRayCountMillions", &C::maxRayCountMillions).readOnly(),
+        TmComponentField("denoiseImage", &C::denoiseImage).readOnly(),
+        TmComponentField("denoiseIterations", &C::denoiseIterations).readOnly(),
+        TmComponentField("pbrRoughness", &C::pbrRoughness).between(0, 1).readOnly(),
+        TmComponentField("pbrMetallic", &C::pbrMetallic).between(0, 1).readOnly(),
+        TmComponentField("lightAmbientStrength", &C::lightAmbientStrength).between(0, 1).readOnly(),
+        TmComponentField("lightSpecularStrength", &C::lightSpecularStrength)
+            .between(0, 1)
+            .readOnly(),
+        TmComponentField("lightDiffuseStrength", &C::lightDiffuseStrength).between(0, 1).readOnly(),
+        TmComponentField("lightDirection", &C::lightDirection).between(-1, 1).readOnly(),
+        TmComponentField("lightColor", &C::lightColor).readOnly(),
+        TmComponentField("environment", &C::environment).readOnly(),
+        TmComponentField("width", &C::width).inUnit("pixels").readOnly(),
+        TmComponentField("height", &C::height).inUnit("pixels").readOnly(),
+        TmComponentField("x", &C::x).inUnit("pixels").readOnly(),
+        TmComponentField("y", &C::y).inUnit("pixels").readOnly(),
+        TmComponentField("projectionMatrix", &C::projectionMatrix).readOnly(),
+        TmComponentField("backgroundColor", &C::backgroundColor).readOnly(),
+        TmComponentField("backgroundSky", &C::backgroundSky).readOnly(),
+        TmComponentField("backgroundHorizon", &C::backgroundHorizon).readOnly(),
+        TmComponentField("backgroundGround", &C::backgroundGround).readOnly(),
+        TmComponentField("drawGrid", &C::drawGrid).readOnly(),
+        TmComponentField("drawShadows", &C::drawShadows).readOnly(),
+        TmComponentField("drawSSAO", &C::drawSSAO).readOnly(),
+        TmComponentField("drawShaded", &C::drawShaded).readOnly(),
+        TmComponentField("smoothShading", &C::smoothShading).readOnly(),
+        TmComponentField("lightFollowsCamera", &C::lightFollowsCamera).readOnly(),
+    };
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
+
 /// Playback and timing of the application; the default host time hooks keep
 /// the time and the playback range here.
 struct TmApplicationStateComponent {
@@ -37,4 +39,36 @@ struct TmApplicationStateComponent {
     double globalScale = 1.0;
     double dpiScale = 1.0;
     double resolutionScale = 1.0;
+};
+
+/// Kept by the host's time hooks; scripts change isRecording only.
+template <>
+struct TmFieldTable<TmApplicationStateComponent> {
+    using C = TmApplicationStateComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("isBusy", &C::isBusy).readOnly(),
+        TmComponentField("isAhead", &C::isAhead).readOnly(),
+        TmComponentField("isPlaying", &C::isPlaying).readOnly(),
+        TmComponentField("isScrubbing", &C::isScrubbing).readOnly(),
+        TmComponentField("isRecording", &C::isRecording),
+        TmComponentField("isExiting", &C::isExiting).readOnly(),
+        TmComponentField("isNavigating", &C::isNavigating).readOnly(),
+        TmComponentField("timeHasPassed", &C::timeHasPassed).readOnly(),
+        TmComponentField("playbackRate", &C::playbackRate).inUnit("frames per second").readOnly(),
+        TmComponentField("refreshRate", &C::refreshRate).inUnit("Hz").readOnly(),
+        TmComponentField("currentFrame", &C::currentFrame).inUnit("frames").readOnly(),
+        TmComponentField("previousFrame", &C::previousFrame).inUnit("frames").readOnly(),
+        TmComponentField("minFrame", &C::minFrame).inUnit("frames").readOnly(),
+        TmComponentField("maxFrame", &C::maxFrame).inUnit("frames").readOnly(),
+        TmComponentField("startFrame", &C::startFrame).inUnit("frames").readOnly(),
+        TmComponentField("endFrame", &C::endFrame).inUnit("frames").readOnly(),
+        TmComponentField("tick", &C::tick).readOnly(),
+        TmComponentField("currentTime", &C::currentTime).inUnit("s").readOnly(),
+        TmComponentField("previousTime", &C::previousTime).inUnit("s").readOnly(),
+        TmComponentField("deltaTime", &C::deltaTime).inUnit("s").readOnly(),
+        TmComponentField("playbackMode", &C::playbackMode).readOnly(),
+        TmComponentField("globalScale", &C::globalScale).readOnly(),
+        TmComponentField("dpiScale", &C::dpiScale).readOnly(),
+        TmComponentField("resolutionScale", &C::resolutionScale).readOnly(),
+    };
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/shared/enums.h"
 
 /// Who drives evaluation.
@@ -17,4 +18,15 @@ struct TmContext {
     TmEvaluatorHint evaluatorHint = TmEvaluatorHint::kTumbra;
     std::uint16_t evaluationMode = 1;  ///< mirrors the option "evaluationMode"
     bool isPlugin = false;             ///< runs as a plug-in of a host application
+};
+
+template <>
+struct TmFieldTable<TmContext> {
+    using C = TmContext;
+    static constexpr std::tuple kFields{
+        TmComponentField("state", &C::state).readOnly(),
+        TmComponentField("evaluatorHint", &C::evaluatorHint).readOnly(),
+        TmComponentField("evaluationMode", &C::evaluationMode).readOnly(),
+        TmComponentField("isPlugin", &C::isPlugin).readOnly(),
+    };
 };

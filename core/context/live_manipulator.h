@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 
 /// Settings and state of Live Mode.
@@ -38,4 +39,43 @@ struct TmLiveManipulator {
     bool isRunning = false;
     std::vector<std::uint64_t> maskedIds;
     std::vector<std::uint64_t> frozenIds;
+};
+
+/// Scripts set every setting; the grabbed entity and the id lists are the system's.
+template <>
+struct TmFieldTable<TmLiveManipulator> {
+    using C = TmLiveManipulator;
+    static constexpr std::tuple kFields{
+        TmComponentField("play", &C::play),
+        TmComponentField("record", &C::record),
+        TmComponentField("grabbed", &C::grabbed).readOnly(),
+        TmComponentField("drop", &C::drop),
+        TmComponentField("tense", &C::tense),
+        TmComponentField("dropPersistent", &C::dropPersistent),
+        TmComponentField("tensePersistent", &C::tensePersistent),
+        TmComponentField("transferOnRelease", &C::transferOnRelease),
+        TmComponentField("keyframeOnRelease", &C::keyframeOnRelease),
+        TmComponentField("resetOnTimeChanged", &C::resetOnTimeChanged),
+        TmComponentField("translateOnly", &C::translateOnly),
+        TmComponentField("stiffness", &C::stiffness),
+        TmComponentField("dampingRatio", &C::dampingRatio),
+        TmComponentField("tension", &C::tension),
+        TmComponentField("gravity", &C::gravity),
+        TmComponentField("dropDamping", &C::dropDamping),
+        TmComponentField("airDensity", &C::airDensity),
+        TmComponentField("linearDamping", &C::linearDamping),
+        TmComponentField("angularDamping", &C::angularDamping),
+        TmComponentField("sleepThreshold", &C::sleepThreshold),
+        TmComponentField("forcedViewportUpdate", &C::forcedViewportUpdate),
+        TmComponentField("deferredViewportUpdate", &C::deferredViewportUpdate),
+        TmComponentField("deferredReset", &C::deferredReset),
+        TmComponentField("includeFields", &C::includeFields),
+        TmComponentField("includePins", &C::includePins),
+        TmComponentField("isScrubbing", &C::isScrubbing),
+        TmComponentField("isSynchronised", &C::isSynchronised),
+        TmComponentField("tick", &C::tick),
+        TmComponentField("isRunning", &C::isRunning),
+        TmComponentField("maskedIds", &C::maskedIds).readOnly(),
+        TmComponentField("frozenIds", &C::frozenIds).readOnly(),
+    };
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
 
@@ -9,6 +10,8 @@ struct TmManipulator {
     struct Display {
         bool options = true;
         bool help = true;
+
+        bool operator==(const Display&) const = default;
     };
 
     bool active = true;
@@ -18,4 +21,28 @@ struct TmManipulator {
     bool isDragging = false;
     Display display;
     TmMode mode = TmMode::kPlaybackMode;
+};
+
+template <>
+struct TmFieldTable<TmManipulator::Display> {
+    using C = TmManipulator::Display;
+    static constexpr std::tuple kFields{
+        TmComponentField("options", &C::options),
+        TmComponentField("help", &C::help),
+    };
+};
+
+/// Scripts switch it on and off and set what it displays.
+template <>
+struct TmFieldTable<TmManipulator> {
+    using C = TmManipulator;
+    static constexpr std::tuple kFields{
+        TmComponentField("active", &C::active),
+        TmComponentField("solverEntity", &C::solverEntity).readOnly(),
+        TmComponentField("wantCaptureMouse", &C::wantCaptureMouse).readOnly(),
+        TmComponentField("hovered", &C::hovered).readOnly(),
+        TmComponentField("isDragging", &C::isDragging).readOnly(),
+        TmComponentField("display", &C::display),
+        TmComponentField("mode", &C::mode).readOnly(),
+    };
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/components/viewport_component.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
@@ -82,4 +83,65 @@ struct TmRenderStateComponent {
     bool drawAnimation = false;
 
     friend bool operator==(const TmRenderStateComponent&, const TmRenderStateComponent&) = default;
+};
+
+/// Filled by the renderer; scripts set the drawing interface, the display
+/// style and the depth offset.
+template <>
+struct TmFieldTable<TmRenderStateComponent> {
+    using C = TmRenderStateComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("api", &C::api),
+        TmComponentField("displayStyle", &C::displayStyle),
+        TmComponentField("shadowMode", &C::shadowMode).readOnly(),
+        TmComponentField("lightingModel", &C::lightingModel).readOnly(),
+        TmComponentField("projectionMatrix", &C::projectionMatrix).readOnly(),
+        TmComponentField("viewMatrix", &C::viewMatrix).readOnly(),
+        TmComponentField("viewInverseMatrix", &C::viewInverseMatrix).readOnly(),
+        TmComponentField("viewProjectionMatrix", &C::viewProjectionMatrix).readOnly(),
+        TmComponentField("viewProjectionTranspose", &C::viewProjectionTranspose).readOnly(),
+        TmComponentField("previousViewProjectionMatrix", &C::previousViewProjectionMatrix)
+            .readOnly(),
+        TmComponentField("frustumBoundingBox", &C::frustumBoundingBox).readOnly(),
+        TmComponentField("viewportFactors", &C::viewportFactors).readOnly(),
+        TmComponentField("isOrthographic", &C::isOrthographic).readOnly(),
+        TmComponentField("windowWidth", &C::windowWidth).inUnit("pixels").readOnly(),
+        TmComponentField("windowHeight", &C::windowHeight).inUnit("pixels").readOnly(),
+        TmComponentField("viewportPositionX", &C::viewportPositionX).inUnit("pixels").readOnly(),
+        TmComponentField("viewportPositionY", &C::viewportPositionY).inUnit("pixels").readOnly(),
+        TmComponentField("viewportWidth", &C::viewportWidth).inUnit("pixels").readOnly(),
+        TmComponentField("viewportHeight", &C::viewportHeight).inUnit("pixels").readOnly(),
+        TmComponentField("viewportEntity", &C::viewportEntity).readOnly(),
+        TmComponentField("fieldOfView", &C::fieldOfView).inUnit("rad").readOnly(),
+        TmComponentField("nearPlane", &C::nearPlane).inUnit("scene units").readOnly(),
+        TmComponentField("farPlane", &C::farPlane).inUnit("scene units").readOnly(),
+        TmComponentField("cameraDistance", &C::cameraDistance).inUnit("scene units").readOnly(),
+        TmComponentField("depthOffset", &C::depthOffset),
+        TmComponentField("motionBlurScale", &C::motionBlurScale).readOnly(),
+        TmComponentField("lightDirection", &C::lightDirection).readOnly(),
+        TmComponentField("lightColor", &C::lightColor).readOnly(),
+        TmComponentField("lightSize", &C::lightSize).readOnly(),
+        TmComponentField("lightFollowsCamera", &C::lightFollowsCamera).readOnly(),
+        TmComponentField("lightDiffuseStrength", &C::lightDiffuseStrength).readOnly(),
+        TmComponentField("lightAmbientStrength", &C::lightAmbientStrength).readOnly(),
+        TmComponentField("lightSpecularStrength", &C::lightSpecularStrength).readOnly(),
+        TmComponentField("shadowMapResolution", &C::shadowMapResolution)
+            .inUnit("pixels")
+            .readOnly(),
+        TmComponentField("maxRayCountMillions", &C::maxRayCountMillions).readOnly(),
+        TmComponentField("denoiseImage", &C::denoiseImage).readOnly(),
+        TmComponentField("denoiseIterations", &C::denoiseIterations).readOnly(),
+        TmComponentField("pbrRoughness", &C::pbrRoughness).readOnly(),
+        TmComponentField("pbrMetallic", &C::pbrMetallic).readOnly(),
+        TmComponentField("environment", &C::environment).readOnly(),
+        TmComponentField("backgroundSky", &C::backgroundSky).readOnly(),
+        TmComponentField("backgroundHorizon", &C::backgroundHorizon).readOnly(),
+        TmComponentField("backgroundGround", &C::backgroundGround).readOnly(),
+        TmComponentField("smoothShading", &C::smoothShading).readOnly(),
+        TmComponentField("defaultLight", &C::defaultLight).readOnly(),
+        TmComponentField("drawShadows", &C::drawShadows).readOnly(),
+        TmComponentField("drawMotionBlur", &C::drawMotionBlur).readOnly(),
+        TmComponentField("drawSSAO", &C::drawSSAO).readOnly(),
+        TmComponentField("drawAnimation", &C::drawAnimation).readOnly(),
+    };
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 
 /// The axis to mirror across: world axes mirror rest positions, origin axes
@@ -24,4 +25,17 @@ struct TmSymmetry {
     float radius = 0.5f;
     std::int32_t candidateCount = 0;  ///< found by the last search
     TmSymmetryAxis axis = TmSymmetryAxis::kOriginX;
+};
+
+/// Scripts set the search; its results are read-only.
+template <>
+struct TmFieldTable<TmSymmetry> {
+    using C = TmSymmetry;
+    static constexpr std::tuple kFields{
+        TmComponentField("distances", &C::distances).readOnly(),
+        TmComponentField("enabled", &C::enabled),
+        TmComponentField("radius", &C::radius),
+        TmComponentField("candidateCount", &C::candidateCount).readOnly(),
+        TmComponentField("axis", &C::axis),
+    };
 };

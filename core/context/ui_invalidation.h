@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/components/field_table.h"
+
 /// The aspects of the application that the interface redraws on change.
 enum class TmUiChange : std::uint32_t {
     Selection = 0,
@@ -27,4 +29,13 @@ struct TmUiInvalidation {
     std::uint32_t operator[](TmUiChange change) const {
         return counters[static_cast<std::size_t>(change)];
     }
+};
+
+/// Raised through bump() only.
+template <>
+struct TmFieldTable<TmUiInvalidation> {
+    using C = TmUiInvalidation;
+    static constexpr std::tuple kFields{
+        TmComponentField("counters", &C::counters).readOnly(),
+    };
 };

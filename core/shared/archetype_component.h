@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
 
@@ -35,4 +36,12 @@ struct TmArchetypeComponent {
 
     /// The node type name of the value (Tumbra::Archetypes::typeName).
     std::string_view asString() const { return Tumbra::Archetypes::typeName(value); }
+};
+
+template <>
+struct TmFieldTable<TmArchetypeComponent> {
+    using C = TmArchetypeComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+    };
 };

@@ -83,7 +83,8 @@ void createTestItem() {
     gRenderTestEntity = item;
     TmRegistry.emplace<TmDebugDrawableComponent>(item, true);
     TmRegistry.emplace<TmDrawableComponent>(item);
-    TmRegistry.emplace<TmRenderDrawableComponent>(item, true, true, false, false, std::int16_t(0));
+    TmRegistry.emplace<TmRenderDrawableComponent>(item, true, true, false, false,
+                                                  TmDisplayType::kDefault);
     TmRegistry.emplace<TmMeshChangedComponent>(item, false, false);
     TmRegistry.emplace<TmTransformComponent>(item);
     TmRegistry.emplace<TmColorComponent>(item);
@@ -93,7 +94,7 @@ void createTestItem() {
     TmRegistry.emplace<TmScaleComponent>(item, scale);
     TmRegistry.emplace<std::vector<TmConvexMeshComponent>>(item);
     TmGeometryDescriptionComponent shape;
-    shape.type = std::int16_t(TmGeometryType::kBox);
+    shape.type = TmGeometryType::kBox;
     TmRegistry.emplace<TmGeometryDescriptionComponent>(item, shape);
     TmRegistry.emplace<TmNameComponent>(item, TmNameComponent{"tmTestItem", {}, {}});
 }

@@ -30,7 +30,8 @@ ViewportDrawables consolidateViewportDrawables(ecs::entity solver) {
 
     ViewportDrawables flags;
     flags.markers = draws.drawShapes && options.drawMarkers;
-    flags.limits = mode != TmMode::kShapeMode && draws.drawLimits != 0 && options.drawLimits != 0;
+    flags.limits = mode != TmMode::kShapeMode && draws.drawLimits != TmDrawLimits::kNever &&
+                   options.drawLimits != 0;
     flags.constraints = wireframe && draws.drawConstraints && options.drawConstraints;
     flags.trajectories = draws.drawTrajectories && options.drawTrajectories;
     flags.animationShaded = live && draws.drawShapes && options.drawAnimationShaded;

@@ -20,10 +20,6 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-constexpr std::int16_t kDefault = 0;
-constexpr std::int16_t kMass = 4;
-constexpr std::int16_t kFriction = 5;
-constexpr std::int16_t kRestitution = 6;
 constexpr float kHighlight = 1.4f;
 
 bool selectedFlag(ecs::entity entity) {
@@ -31,9 +27,9 @@ bool selectedFlag(ecs::entity entity) {
     return drawable && drawable->flag;
 }
 
-std::int16_t displayTypeOf(ecs::entity entity) {
+TmDisplayType displayTypeOf(ecs::entity entity) {
     const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(entity);
-    return drawable ? drawable->displayType : kDefault;
+    return drawable ? drawable->displayType : TmDisplayType::kDefault;
 }
 
 TmColor ownColor(ecs::entity entity) {
@@ -80,10 +76,10 @@ bool highlighted(ecs::entity body, ecs::entity solver) {
 }
 
 /// The display types that show a material property as a grey level.
-void applyMaterialShade(TmColor& color, const TmRigidComponent& rigid, std::int16_t type) {
-    const float shade = type == kMass       ? rigid.displayMass
-                        : type == kFriction ? rigid.displayFriction
-                                            : rigid.displayRestitution;
+void applyMaterialShade(TmColor& color, const TmRigidComponent& rigid, TmDisplayType type) {
+    const float shade = type == TmDisplayType::kMass       ? rigid.displayMass
+                        : type == TmDisplayType::kFriction ? rigid.displayFriction
+                                                           : rigid.displayRestitution;
     color.r = color.g = color.b = shade;
 }
 
@@ -130,8 +126,8 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
     if (!groups.empty()) return collisionGroupColors(body, solver, groups);
 
     DrawableColors colors{ownColor(body), ownColor(body), true};
-    const std::int16_t own = displayTypeOf(body);
-    const std::int16_t type = own == kDefault ? displayTypeOf(solver) : own;
+    const TmDisplayType own = displayTypeOf(body);
+    const TmDisplayType type = own == TmDisplayType::kDefault ? displayTypeOf(solver) : own;
     if (highlighted(body, solver)) {
         colors.color = colors.color._multHelper(kHighlight);
         colors.outlineColor = Colors::kSelection;
@@ -148,7 +144,8 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
     const bool interactive =
         TmGlobals->get<TmManipulator>().active && solver == Scene::getCurrentScene();
     if (!interactive) {
-        if (rigid && (type == kMass || type == kFriction || type == kRestitution))
+        if (rigid && (type == TmDisplayType::kMass || type == TmDisplayType::kFriction ||
+                      type == TmDisplayType::kRestitution))
             applyMaterialShade(colors.color, *rigid, type);
         return colors;
     }

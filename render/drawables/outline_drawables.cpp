@@ -19,9 +19,8 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-constexpr std::int16_t kDefault = 0;
-constexpr std::int16_t kWire = 1;
-constexpr std::int16_t kOutlined = 9;
+/// Outlined has no name of its own among the display types.
+constexpr auto kOutlined = static_cast<TmDisplayType>(9);
 
 const TmDrawableComponent* drawableOf(ecs::entity entity) {
     return TmRegistry.try_get<TmDrawableComponent>(entity);
@@ -32,11 +31,11 @@ bool selectedFlag(ecs::entity entity) {
     return drawable && drawable->flag;
 }
 
-std::int16_t effectiveDisplayType(ecs::entity body, ecs::entity solver) {
+TmDisplayType effectiveDisplayType(ecs::entity body, ecs::entity solver) {
     const TmDrawableComponent* own = drawableOf(body);
-    const std::int16_t type = own ? own->displayType : kDefault;
+    const TmDisplayType type = own ? own->displayType : TmDisplayType::kDefault;
     const TmDrawableComponent* inherited = drawableOf(solver);
-    return type == kDefault && inherited ? inherited->displayType : type;
+    return type == TmDisplayType::kDefault && inherited ? inherited->displayType : type;
 }
 
 /// Transfer or keyframe on release in Live or Performance mode.
@@ -61,8 +60,8 @@ void submitOutline(const TmEntityMap<TmTransformComponent>& output, ecs::entity 
     for (const auto& [body, transform] : output) {
         const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(body);
         const auto* drawable = TmRegistry.try_get<TmRenderDrawableComponent>(body);
-        const std::int16_t type = effectiveDisplayType(body, solver);
-        if (!meshes || !drawable || !drawable->visible || type == kWire) continue;
+        const TmDisplayType type = effectiveDisplayType(body, solver);
+        if (!meshes || !drawable || !drawable->visible || type == TmDisplayType::kWire) continue;
         const auto* group = TmRegistry.try_get<TmGroupComponent>(body);
         bool selected = (group && selectedFlag(group->entity)) || selectedFlag(body);
         if (!selected) {

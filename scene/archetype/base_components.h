@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/field_table.h"
 #include "core/shared/enums.h"
 
 // The components that the base create puts on every entity made by an
@@ -32,4 +33,46 @@ struct TmEvaluationComponent {
     TmStatus status = TmStatus::kIgnored;
     TmDirty dirty = TmDirty::kAny;
     std::int32_t frame = 2147483647;
+};
+
+template <>
+struct TmFieldTable<TmEnabledComponent> {
+    using C = TmEnabledComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
+};
+
+template <>
+struct TmFieldTable<TmUIEnabledComponent> {
+    using C = TmUIEnabledComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmRemovedComponent> {
+    using C = TmRemovedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmImportId> {
+    using C = TmImportId;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmEvaluationComponent> {
+    using C = TmEvaluationComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("status", &C::status).readOnly(),
+        TmComponentField("dirty", &C::dirty).readOnly(),
+        TmComponentField("frame", &C::frame).readOnly(),
+    };
 };

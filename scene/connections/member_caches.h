@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 
 // The member caches: components on a member naming the container of its most
@@ -36,4 +37,52 @@ struct TmClipMembershipComponent {
 /// leaves; the container's archetype then rebuilds its member list.
 struct TmMembersChangedComponent {
     bool value = true;
+};
+
+template <>
+struct TmFieldTable<TmSceneComponent> {
+    using C = TmSceneComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("entity", &C::entity).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmGroupComponent> {
+    using C = TmGroupComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("entity", &C::entity).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmCharacterComponent> {
+    using C = TmCharacterComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("entity", &C::entity).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmTrackMembershipComponent> {
+    using C = TmTrackMembershipComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("entity", &C::entity).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmClipMembershipComponent> {
+    using C = TmClipMembershipComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("entity", &C::entity).readOnly(),
+    };
+};
+
+template <>
+struct TmFieldTable<TmMembersChangedComponent> {
+    using C = TmMembersChangedComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("value", &C::value),
+    };
 };

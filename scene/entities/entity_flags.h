@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
 
@@ -24,3 +25,13 @@ bool isDefault(ecs::entity entity);
 bool isInternal(ecs::entity entity);
 
 }  // namespace Tumbra::Scene
+
+template <>
+struct TmFieldTable<Tumbra::TmIsDefaultComponent> {
+    static constexpr std::tuple<> kFields{};
+};
+
+template <>
+struct TmFieldTable<Tumbra::TmIsInternalComponent> {
+    static constexpr std::tuple<> kFields{};
+};

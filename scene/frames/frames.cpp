@@ -18,8 +18,6 @@ namespace Tumbra::Scene {
 namespace {
 
 constexpr std::uint64_t kMaxIndex = 1'000'000;
-constexpr std::int16_t kCacheOff = 0;
-constexpr std::int16_t kRealisticTime = 1;
 
 TmTimeComponent& time(ecs::entity scene) {
     return TmRegistry.get<TmTimeComponent>(scene);
@@ -28,7 +26,7 @@ TmTimeComponent& time(ecs::entity scene) {
 // The substeps of one frame; with the "Realistic" time method times the
 // frames advanced since the previous computation (at least 1).
 std::uint32_t stepsOfFrame(const TmSolverComponent& solver, const TmTimeComponent& t) {
-    if (solver.timeMethod != kRealisticTime) return solver.substeps;
+    if (solver.timeMethod != TmTimeMethod::kRealistic) return solver.substeps;
     const std::int64_t advanced = std::int64_t{t.currentFrame} - t.previousFrame;
     return solver.substeps * static_cast<std::uint32_t>(advanced < 2 ? 1 : advanced);
 }
@@ -87,7 +85,7 @@ TmStatus setCurrentFrame(std::int32_t frame, ecs::entity scene) {
     t.currentTime = static_cast<float>(stored) * t.frameDuration;
 
     const bool returned = frame <= 0 && stored != previous;
-    if (returned && (settings(scene).cacheMethod == kCacheOff || t.simulationFrame < 1)) {
+    if (returned && (settings(scene).cacheMethod == TmCacheMethod::kOff || t.simulationFrame < 1)) {
         TmEmit<TmReturnToStartFrameEvent>(scene);
     }
     return TmStatus::kSuccess;
@@ -150,7 +148,7 @@ double getDeltaTime(ecs::entity scene) {
         return 1.0f /
                static_cast<float>(TmGlobals->get<TmApplicationStateComponent>().playbackRate);
     const TmTimeComponent& t = time(scene);
-    if (settings(scene).timeMethod == kRealisticTime)
+    if (settings(scene).timeMethod == TmTimeMethod::kRealistic)
         return static_cast<float>(t.currentTime - t.previousTime);
     return t.frameDuration;
 }
@@ -176,7 +174,7 @@ std::pair<std::uint32_t, double> tmDeltaTime(ecs::entity solver) {
     const auto& settings = TmRegistry.get<TmSolverComponent>(solver);
     const auto& t = TmRegistry.get<TmTimeComponent>(solver);
     const std::uint32_t steps = Scene::stepsOfFrame(settings, t);
-    const double span = settings.timeMethod == Scene::kRealisticTime
+    const double span = settings.timeMethod == TmTimeMethod::kRealistic
                             ? t.currentTime - t.previousTime
                             : double{t.frameDuration};
     return {steps, settings.timeMultiplier * span / steps};

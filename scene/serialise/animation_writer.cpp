@@ -1,6 +1,7 @@
 #include "scene/serialise/animation_writer.h"
 
 #include "core/math/transform.h"
+#include "scene/serialise/component_writers.h"
 #include "scene/serialise/value_writers.h"
 
 namespace Tumbra::Serialise {
@@ -19,6 +20,12 @@ void writeMap(JsonWriter& writer, const char* name, const TmEntityMap<T>& map, E
         writer.EndObject();
     }
     writer.EndObject();
+}
+
+/// The fields of the members, each under its name in the table.
+template <auto... Members, typename C>
+void writeFields(JsonWriter& writer, const C& value) {
+    (writeField<Members>(writer, value), ...);
 }
 
 }  // namespace
@@ -40,35 +47,28 @@ JsonWriter& operator<<(JsonWriter& writer, const TmAnimationSample& value) {
     writeMap(writer, "kinematics", value.transforms, [&](const TmTransformComponent& transform) {
         member(writer, "value", toPosRot(transform.matrix));
     });
-    writeMap(writer, "drives", value.drives, [&](const TmDriveComponent& drive) {
-        member(writer, "slerp", drive.slerp);
-        member(writer, "linearStiffness", drive.linearStiffness);
-        member(writer, "angularStiffness", drive.angularStiffness);
-        member(writer, "linearDamping", drive.linearDamping);
-        member(writer, "angularDamping", drive.angularDamping);
-        member(writer, "linearAmount", drive.linearAmount);
-        member(writer, "angularAmountTwist", drive.angularAmountTwist);
-        member(writer, "angularAmountSwing", drive.angularAmountSwing);
-        member(writer, "acceleration", drive.acceleration);
+    using Drive = TmDriveComponent;
+    writeMap(writer, "drives", value.drives, [&](const Drive& drive) {
+        writeFields<&Drive::slerp, &Drive::linearStiffness, &Drive::angularStiffness,
+                    &Drive::linearDamping, &Drive::angularDamping, &Drive::linearAmount,
+                    &Drive::angularAmountTwist, &Drive::angularAmountSwing, &Drive::acceleration>(
+            writer, drive);
     });
-    writeMap(writer, "limits", value.limits, [&](const TmLimitComponent& limit) {
-        member(writer, "x", limit.x);
-        member(writer, "y", limit.y);
-        member(writer, "z", limit.z);
+    using Limit = TmLimitComponent;
+    writeMap(writer, "limits", value.limits, [&](const Limit& limit) {
+        writeFields<&Limit::x, &Limit::y, &Limit::z>(writer, limit);
     });
-    writeMap(writer, "distanceJoints", value.distanceJoints,
-             [&](const TmDistanceJointComponent& joint) {
-                 member(writer, "minimum", joint.minimum);
-                 member(writer, "maximum", joint.maximum);
-                 member(writer, "scale", joint.scale);
-                 member(writer, "stiffness", joint.stiffness);
-                 member(writer, "damping", joint.damping);
-             });
+    using Distance = TmDistanceJointComponent;
+    writeMap(writer, "distanceJoints", value.distanceJoints, [&](const Distance& joint) {
+        writeFields<&Distance::minimum, &Distance::maximum, &Distance::scale, &Distance::stiffness,
+                    &Distance::damping>(writer, joint);
+    });
     writer.Key("fields");
     writer.StartObject();
     writer.EndObject();
-    writeMap(writer, "joints", value.jointAnimations,
-             [&](const TmJointAnimation& joint) { member(writer, "influence", joint.influence); });
+    writeMap(writer, "joints", value.jointAnimations, [&](const TmJointAnimation& joint) {
+        writeFields<&TmJointAnimation::influence>(writer, joint);
+    });
     writer.EndObject();
     return writer;
 }

@@ -24,31 +24,13 @@ const T* find(ecs::entity entity) {
     return std::as_const(TmRegistry).try_get<T>(entity);
 }
 
-template <typename T>
+/// The components the entity has, in the order given.
+template <typename... T>
 void writeIfPresent(JsonWriter& writer, ecs::entity entity) {
-    writeComponent(writer, find<T>(entity));
+    (writeComponent(writer, find<T>(entity)), ...);
 }
 
-/// A component of one member, written under `key`.
-template <typename T>
-void writeSingle(JsonWriter& writer, const char* key, const char* name, const T& value) {
-    writer.Key(key);
-    openComponent(writer, key);
-    member(writer, name, value);
-    closeComponent(writer);
-}
-
-/// The membership caches and the interface switch: one member each.
-void writeMembership(JsonWriter& writer, ecs::entity entity) {
-    if (const auto* scene = find<TmSceneComponent>(entity))
-        writeSingle(writer, "SceneComponent", "entity", scene->entity);
-    if (const auto* group = find<TmGroupComponent>(entity))
-        writeSingle(writer, "GroupComponent", "entity", group->entity);
-    writeIfPresent<TmRootComponent>(writer, entity);
-    if (const auto* enabled = find<TmUIEnabledComponent>(entity))
-        writeSingle(writer, "EnabledComponent", "value", enabled->value);
-}
-
+/// Both sub-entities of a marker are the marker itself.
 void writeSubEntities(JsonWriter& writer, ecs::entity entity) {
     if (!TmRegistry.all_of<TmMarkerUIComponent>(entity)) return;
     writer.Key("SubEntitiesComponent");
@@ -75,36 +57,18 @@ void writeEntity(JsonWriter& writer, ecs::entity entity) {
     member(writer, "id", entityValue(entity));
     writer.Key("components");
     writer.StartObject();
-    writeIfPresent<TmSolverComponent>(writer, entity);
-    writeMembership(writer, entity);
-    writeIfPresent<TmOrderComponent>(writer, entity);
-    writeIfPresent<TmDrawableComponent>(writer, entity);
-    writeIfPresent<TmNameComponent>(writer, entity);
-    writeIfPresent<TmColorComponent>(writer, entity);
-    writeIfPresent<TmCollisionGroupComponent>(writer, entity);
-    writeIfPresent<TmCollisionGroupUIComponent>(writer, entity);
-    writeIfPresent<TmParentComponent>(writer, entity);
+    writeIfPresent<TmSolverComponent, TmSceneComponent, TmGroupComponent, TmRootComponent,
+                   TmUIEnabledComponent, TmOrderComponent, TmDrawableComponent, TmNameComponent,
+                   TmColorComponent, TmCollisionGroupComponent, TmCollisionGroupUIComponent,
+                   TmParentComponent>(writer, entity);
     writeSubEntities(writer, entity);
-    writeIfPresent<TmScaleComponent>(writer, entity);
-    writeIfPresent<TmOriginComponent>(writer, entity);
-    writeIfPresent<TmRigidComponent>(writer, entity);
-    writeIfPresent<TmGeometryDescriptionComponent>(writer, entity);
-    writeIfPresent<TmConvexDecompositionComponent>(writer, entity);
-    writeIfPresent<std::vector<TmConvexMeshComponent>>(writer, entity);
-    writeIfPresent<TmJointComponent>(writer, entity);
-    writeIfPresent<TmDriveComponent>(writer, entity);
-    writeIfPresent<TmLimitComponent>(writer, entity);
-    writeIfPresent<TmFixedJointComponent>(writer, entity);
-    writeIfPresent<TmFixedJointUIComponent>(writer, entity);
-    writeIfPresent<TmDistanceJointComponent>(writer, entity);
-    writeIfPresent<TmPinJointComponent>(writer, entity);
-    writeIfPresent<TmLodComponent>(writer, entity);
-    writeIfPresent<TmPinJointUIComponent>(writer, entity);
-    writeIfPresent<TmDistanceJointUIComponent>(writer, entity);
-    writeIfPresent<TmSolverUIComponent>(writer, entity);
-    writeIfPresent<TmMarkerUIComponent>(writer, entity);
-    writeIfPresent<TmGroupUIComponent>(writer, entity);
-    writeIfPresent<TmTrackComponent>(writer, entity);
+    writeIfPresent<TmScaleComponent, TmOriginComponent, TmRigidComponent,
+                   TmGeometryDescriptionComponent, TmConvexDecompositionComponent,
+                   std::vector<TmConvexMeshComponent>, TmJointComponent, TmDriveComponent,
+                   TmLimitComponent, TmFixedJointComponent, TmFixedJointUIComponent,
+                   TmDistanceJointComponent, TmPinJointComponent, TmLodComponent,
+                   TmPinJointUIComponent, TmDistanceJointUIComponent, TmSolverUIComponent,
+                   TmMarkerUIComponent, TmGroupUIComponent, TmTrackComponent>(writer, entity);
     if (entity == TmArchetype::kMarker) writeRest(writer, entity);
     writer.EndObject();
     writer.EndObject();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/components/convex_mesh_component.h"
+#include "core/components/field_table.h"
 #include "core/math/types.h"
 
 namespace Tumbra::Serialise {
@@ -19,3 +20,12 @@ struct MergedConvexMesh {
 MergedConvexMesh mergeConvexMeshes(const std::vector<TmConvexMeshComponent>& meshes);
 
 }  // namespace Tumbra::Serialise
+
+template <>
+struct TmFieldTable<Tumbra::Serialise::MergedConvexMesh> {
+    using C = Tumbra::Serialise::MergedConvexMesh;
+    static constexpr std::tuple kFields{
+        TmComponentField("vertices", &C::vertices).readOnly(),
+        TmComponentField("indices", &C::indices).readOnly(),
+    };
+};

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/math/rotation.h"
+
 namespace Tumbra::Serialise {
 
 unsigned entityValue(ecs::entity entity) {
@@ -95,6 +97,10 @@ JsonWriter& operator<<(JsonWriter& writer, const Math::Vector3f& value) {
 JsonWriter& operator<<(JsonWriter& writer, const Math::Quaterniond& value) {
     writeValues(writer, "Quaternion", value.x, value.y, value.z, value.w);
     return writer;
+}
+
+JsonWriter& operator<<(JsonWriter& writer, const TmEulerRotation& value) {
+    return writer << Math::toQuaternion(value);
 }
 
 JsonWriter& operator<<(JsonWriter& writer, const Math::Matrix4d& value) {

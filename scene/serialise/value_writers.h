@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/components/enum_names.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 #include "core/shared/color.h"
+#include "core/shared/euler_rotation.h"
 #include "scene/serialise/json_writer.h"
 
 // The values of a scene document. Each writer writes one value and no key.
@@ -35,6 +37,8 @@ JsonWriter& operator<<(JsonWriter& writer, const Math::Vector3d& value);
 JsonWriter& operator<<(JsonWriter& writer, const Math::Vector3f& value);
 /// {"type": "Quaternion", "values": [x, y, z, w]}.
 JsonWriter& operator<<(JsonWriter& writer, const Math::Quaterniond& value);
+/// The quaternion of the rotation (qz · qy · qx), as a Quaterniond.
+JsonWriter& operator<<(JsonWriter& writer, const TmEulerRotation& value);
 /// {"type": "Matrix44", "values": 16 numbers column after column}.
 JsonWriter& operator<<(JsonWriter& writer, const Math::Matrix4d& value);
 /// {"type": "PointArray", "values": [x0, y0, z0, x1, ...]}.
@@ -43,6 +47,12 @@ JsonWriter& operator<<(JsonWriter& writer, const std::vector<Math::Vector3d>& va
 JsonWriter& operator<<(JsonWriter& writer, const std::vector<unsigned>& value);
 /// An array of strings in list order.
 JsonWriter& operator<<(JsonWriter& writer, const std::vector<std::string>& value);
+
+/// An enumeration by its name.
+template <TmNamedEnum E>
+JsonWriter& operator<<(JsonWriter& writer, E value) {
+    return writer << EnumNames::name(value);
+}
 
 /// Writes `value` under the member key `name` of the object being written.
 template <typename T>

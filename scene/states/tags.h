@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
 
@@ -30,3 +31,18 @@ TmStatus setInitialised(ecs::entity entity);
 bool isInitialised(ecs::entity entity);
 
 }  // namespace Tumbra::Scene
+
+template <>
+struct TmFieldTable<Tumbra::TmIsTransientComponent> {
+    static constexpr std::tuple<> kFields{};
+};
+
+template <>
+struct TmFieldTable<ScenegraphIsInitialised> {
+    static constexpr std::tuple<> kFields{};
+};
+
+template <>
+struct TmFieldTable<TmDestroyComponent> {
+    static constexpr std::tuple<> kFields{};
+};

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kMinimumBounceFactor = 0.001f;
 constexpr std::uint32_t kMaximumIterations = 255;
-constexpr std::int16_t kSeparatingAxisTest = 0;
-constexpr std::int16_t kProjectedGaussSeidel = 0;
 
 std::uint32_t iterations(std::uint32_t count) {
     return std::clamp<std::uint32_t>(count, 1, kMaximumIterations);
@@ -25,14 +23,14 @@ SceneSettings readSceneSettings(ecs::entity solver) {
     const auto& settings = TmRegistry.get<TmSolverComponent>(solver);
     SceneSettings scene;
     scene.solverType = settings.type;
-    scene.temporalGaussSeidel = settings.type != kProjectedGaussSeidel;
+    scene.temporalGaussSeidel = settings.type != TmSolverType::kStable;
     // In single precision, as the factor is stored.
     scene.bounceThresholdVelocity =
         static_cast<double>(0.2f * static_cast<float>(kToleranceSpeed) *
                             std::max(settings.bounceThresholdVelocity, kMinimumBounceFactor));
     scene.numThreads = std::max(settings.numThreads, 0);
     scene.persistentContactManifold =
-        settings.collisionDetectionType != kSeparatingAxisTest || settings.enableGPU;
+        settings.collisionDetectionType != TmCollisionDetection::kSAT || settings.enableGPU;
     scene.enableStabilisation = settings.enableStabilisation;
     scene.enableEnhancedFriction = settings.enableEnhancedFriction;
     scene.enableCCD = settings.enableCCD;

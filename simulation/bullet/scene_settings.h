@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/components/solver_component.h"
 #include "core/ecs/entity.h"
 #include "simulation/tolerances.h"
 
@@ -12,8 +13,7 @@ namespace Tumbra::Physics {
 /// Every setting is kept, also those Bullet has no use for (scene.h lists
 /// where each one goes).
 struct SceneSettings {
-    std::int16_t solverType =
-        1;  ///< -1 off, 0 "PGS" (Stable), 1 "TGS" (Strong), 6 whole-body control
+    TmSolverType solverType = TmSolverType::kStrong;
     bool temporalGaussSeidel = true;  ///< TGS: any solver type but 0
     /// Below this approach speed contacts do not bounce: 0.2 x 981 x the
     /// solver's factor (at least 0.001), units/s.

@@ -10,9 +10,9 @@ namespace {
 
 using Physics::DecompositionFillMode;
 
-DecompositionFillMode fillMode(std::int16_t value) {
-    if (value == 0) return DecompositionFillMode::kFloodFill;
-    if (value == 1) return DecompositionFillMode::kSurfaceOnly;
+DecompositionFillMode fillMode(TmFillMode value) {
+    if (value == TmFillMode::kFloodFill) return DecompositionFillMode::kFloodFill;
+    if (value == TmFillMode::kSurfaceOnly) return DecompositionFillMode::kSurfaceOnly;
     return DecompositionFillMode::kRaycastFill;
 }
 

@@ -23,13 +23,11 @@ namespace Tumbra::PhysicsSystem {
 
 namespace {
 
-constexpr std::int16_t kWholeBodyControl = 6;
-
 bool liveMode() {
     return Scene::getMode() == TmMode::kLiveMode;
 }
 
-std::int16_t typeOf(ecs::entity solver) {
+TmSolverType typeOf(ecs::entity solver) {
     return TmRegistry.get<TmSolverComponent>(solver).type;
 }
 
@@ -55,11 +53,12 @@ const char* solverTypeName(std::int16_t type) {
 }
 
 bool isPhysXSolver(ecs::entity solver) {
-    return static_cast<std::uint16_t>(typeOf(solver)) < 2 || liveMode();
+    const TmSolverType type = typeOf(solver);
+    return type == TmSolverType::kStable || type == TmSolverType::kStrong || liveMode();
 }
 
 TmStatus reset(ecs::entity solver) {
-    if (typeOf(solver) == kWholeBodyControl)
+    if (typeOf(solver) == TmSolverType::kWholeBodyControl)
         WBCSystem::reset(solver);
     else if (isPhysXSolver(solver))
         PhysXSystem::reset(solver);
@@ -71,7 +70,7 @@ TmStatus reset(ecs::entity solver) {
 TmStatus simulate(ecs::entity solver, std::int32_t frame) {
     if (const auto* flag = TmRegistry.try_get<TmNewSceneComponent>(solver); flag && flag->value)
         (void)reset(solver);
-    if (typeOf(solver) == kWholeBodyControl)
+    if (typeOf(solver) == TmSolverType::kWholeBodyControl)
         WBCSystem::simulate(solver, frame);
     else if (isPhysXSolver(solver))
         PhysXSystem::simulate(solver, frame);
@@ -79,7 +78,7 @@ TmStatus simulate(ecs::entity solver, std::int32_t frame) {
 }
 
 TmStatus fetch(ecs::entity solver, std::int32_t frame) {
-    if (typeOf(solver) == kWholeBodyControl) {
+    if (typeOf(solver) == TmSolverType::kWholeBodyControl) {
         WBCSystem::fetch(solver, frame);
         if (liveMode()) PhysXSystem::restore(solver, frame);
     } else if (isPhysXSolver(solver)) {
@@ -90,7 +89,7 @@ TmStatus fetch(ecs::entity solver, std::int32_t frame) {
 
 TmStatus restore(ecs::entity solver, std::int32_t frame) {
     if (isPhysXSolver(solver)) PhysXSystem::restore(solver, frame);
-    if (typeOf(solver) == kWholeBodyControl) WBCSystem::restore(solver, frame);
+    if (typeOf(solver) == TmSolverType::kWholeBodyControl) WBCSystem::restore(solver, frame);
     return TmStatus::kSuccess;
 }
 
@@ -109,11 +108,13 @@ TmStatus updateInitialState(ecs::entity solver) {
 }
 
 TmStatus updateRigid(ecs::entity marker, ecs::entity solver) {
-    const std::int16_t type = typeOf(solver);
-    if (type == -1 || type == 0 || type == 1 || type == kWholeBodyControl || liveMode()) {
+    const TmSolverType type = typeOf(solver);
+    if (type == TmSolverType::kOff || type == TmSolverType::kStable ||
+        type == TmSolverType::kStrong || type == TmSolverType::kWholeBodyControl || liveMode()) {
         (void)PhysXSystem::updateRigid(marker, solver);
     } else if (std::ostream* warning = _TmWarning()) {
-        *warning << "updateRigid not yet implemented for " << solverTypeName(type) << "\n";
+        *warning << "updateRigid not yet implemented for "
+                 << solverTypeName(static_cast<std::int16_t>(type)) << "\n";
     }
     return TmStatus::kSuccess;
 }

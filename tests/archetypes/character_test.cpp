@@ -269,7 +269,7 @@ TEST_F(EndEffectorArchetype, ATypeChangeReadsTheCornersOfAnAreaAndRebuildsTheCon
         block(e).setEnum("type", step.type);
         EXPECT_EQ(compute(e, "startState", host), TmStatus::kSuccess);
         EXPECT_EQ(Updates<EndEffectorChanged>::heard, step.calls);
-        EXPECT_EQ(eef.type, step.type);
+        EXPECT_EQ(eef.type, TmEndEffectorComponent::Type{step.type});
         EXPECT_EQ(eef.contactSurfacePoint1, step.point1);
     }
     EXPECT_EQ(eef.contactSurfacePoint4, -corner);
@@ -289,7 +289,7 @@ TEST_F(EndEffectorArchetype, ADisabledEndEffectorWritesNothing) {
     block(e).setScalar("linearStiffness", 4.0);
     EXPECT_EQ(compute(e, "startState", host), TmStatus::kSuccess);
     EXPECT_EQ(stored(e, "startState"), -1);
-    EXPECT_EQ(get<TmEndEffectorComponent>(e).type, 0);
+    EXPECT_EQ(get<TmEndEffectorComponent>(e).type, TmEndEffectorComponent::kOff);
     EXPECT_EQ(get<TmEndEffectorComponent>(e).linearStiffnessXYZ, Vector3d(20.0));
     EXPECT_EQ(compute(e, "type", host), TmStatus::kIgnored);
 }

@@ -231,7 +231,7 @@ TEST_F(ConstraintArchetypes, TheDistanceMethodDecidesTheRange) {
         EXPECT_EQ(compute(d, "startState", host), TmStatus::kSuccess);
         EXPECT_EQ(stored(d, "startState"), 0);
         const auto& range = get<TmDistanceJointComponent>(d);
-        EXPECT_EQ(range.method, c.method);
+        EXPECT_EQ(range.method, TmDistanceMethod{c.method});
         EXPECT_EQ(range.minimum, c.storedMinimum);
         EXPECT_EQ(range.maximum, c.storedMaximum);
         EXPECT_EQ(range.scale, float(c.scale));
@@ -286,7 +286,7 @@ TEST_F(ConstraintArchetypes, ADisabledDistanceConstraintStillAnswersItsStartStat
     block(d).setScalar("minimum", 3.0);
     EXPECT_EQ(compute(d, "startState", host), TmStatus::kSuccess);
     EXPECT_EQ(stored(d, "startState"), 0);
-    EXPECT_EQ(get<TmDistanceJointComponent>(d).method, 0);
+    EXPECT_EQ(get<TmDistanceJointComponent>(d).method, TmDistanceMethod::kFromStart);
     EXPECT_TRUE(Scene::isInitialised(d));
     EXPECT_EQ(compute(d, "minimum", host), TmStatus::kIgnored);
 }

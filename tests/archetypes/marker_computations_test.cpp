@@ -87,7 +87,7 @@ TEST_F(MarkerComputations, TheInitialStateClampsWhatItReads) {
          },
          [&](entity e) { return rigid(e).linearDamping; }, 6.0},
         {"density is custom", [](TmPropertyBlock&) {},
-         [&](entity e) { return rigid(e).densityType; }, 6.0},
+         [&](entity e) { return double(rigid(e).densityType); }, 6.0},
         {"driveSpringType 0 is a force spring",
          [](TmPropertyBlock& b) { b.setEnum("driveSpringType", 0); },
          [](entity e) { return TmRegistry.get<TmDriveComponent>(e).acceleration; }, 0.0},

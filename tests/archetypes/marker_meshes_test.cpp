@@ -141,11 +141,11 @@ TEST_F(MarkerMeshes, TheMeshStateClampsWhatItReads) {
         {"convexResolution 20", integer("convexResolution", 20),
          [&](entity e) { return settings(e).resolution; }, 20},
         {"shapeType 3 (cylinder)", [](TmPropertyBlock& b) { b.setEnum("shapeType", 3); },
-         [&](entity e) { return shape(e).type; }, 0},
+         [&](entity e) { return double(shape(e).type); }, 0},
         {"shapeType 5 (plane)", [](TmPropertyBlock& b) { b.setEnum("shapeType", 5); },
-         [&](entity e) { return shape(e).type; }, 0},
+         [&](entity e) { return double(shape(e).type); }, 0},
         {"shapeType 6 (tapered capsule)", [](TmPropertyBlock& b) { b.setEnum("shapeType", 6); },
-         [&](entity e) { return shape(e).type; }, 6},
+         [&](entity e) { return double(shape(e).type); }, 6},
         {"shapeRadius -2", [](TmPropertyBlock& b) { b.setLinear("shapeRadius", -2.0); },
          [&](entity e) { return shape(e).radius; }, 1e-9f},
         {"shapeLength 0", [](TmPropertyBlock& b) { b.setLinear("shapeLength", 0.0); },
@@ -160,7 +160,7 @@ TEST_F(MarkerMeshes, TheMeshStateClampsWhatItReads) {
         {"inputGeometryQuantisedCount 70000", integer("inputGeometryQuantisedCount", 70000),
          [&](entity e) { return shape(e).quantisedCount; }, 65535},
         {"convexDecomposition 2", [](TmPropertyBlock& b) { b.setEnum("convexDecomposition", 2); },
-         [&](entity e) { return shape(e).convexDecomposition; }, 2},
+         [&](entity e) { return double(shape(e).convexDecomposition); }, 2},
     };
     expectClamps(cases, &TmMarker::computeMeshState);
 }
@@ -173,7 +173,7 @@ TEST_F(MarkerMeshes, EveryMeshStateStartsFromTheCreationValues) {
     TmMarker::computeMeshState(marker);
     EXPECT_FALSE(get<TmGeometryDescriptionComponent>(marker).checkZeroAreaTriangles);
     EXPECT_EQ(get<TmConvexDecompositionComponent>(marker).symmetryBias, 0.05);
-    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).type, 1);
+    EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).type, TmGeometryType::kSphere);
     EXPECT_EQ(get<TmGeometryDescriptionComponent>(marker).radius, 3.0f);
     EXPECT_TRUE(get<TmMeshChangedComponent>(marker).physics);
     EXPECT_TRUE(get<TmMeshChangedComponent>(marker).render);
@@ -199,7 +199,8 @@ TEST_F(MarkerMeshes, EachModeGivesItsPieces) {
         const entity e = meshMarker(c.name, c.input, c.mode);
         TmMarker::computeMeshState(e);
         EXPECT_EQ(show(sizes(pieces(e))), show(c.pieces)) << c.name;
-        EXPECT_EQ(get<TmGeometryDescriptionComponent>(e).type, kMesh) << c.name;
+        EXPECT_EQ(get<TmGeometryDescriptionComponent>(e).type, TmGeometryType::kConvexHull)
+            << c.name;
     }
 }
 
@@ -231,7 +232,7 @@ TEST_F(MarkerMeshes, AMeshWithoutPiecesBecomesAMagentaSphere) {
         const entity e = meshMarker(c.name, c.input, c.mode);
         TmMarker::computeMeshState(e);
         EXPECT_TRUE(pieces(e).empty()) << c.name;
-        EXPECT_EQ(get<TmGeometryDescriptionComponent>(e).type, 1) << c.name;
+        EXPECT_EQ(get<TmGeometryDescriptionComponent>(e).type, TmGeometryType::kSphere) << c.name;
         const TmColor color = get<TmColorComponent>(e).value;
         EXPECT_EQ(color, TmColor(1, 0, 1, 1)) << c.name;
         if (c.message.starts_with(":"))

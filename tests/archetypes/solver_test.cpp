@@ -166,7 +166,7 @@ TEST_F(SolverMembers, TheLevelOfDetailCullsMarkersByTheirOperator) {
         SCOPED_TRACE("op " + std::to_string(c.op) + ", level " + std::to_string(c.level) +
                      ", lod " + std::to_string(c.lod));
         get<TmSolverComponent>(solver).lod = c.lod;
-        get<TmLodComponent>(marker) = TmLodComponent{.op = c.op, .level = c.level};
+        get<TmLodComponent>(marker) = TmLodComponent{.op = TmLodOp{c.op}, .level = c.level};
         step();
         EXPECT_EQ(TmRegistry.all_of<TmCulledComponent>(marker), c.culled);
         EXPECT_FALSE(get<TmMembersChangedComponent>(solver).value);

@@ -39,14 +39,14 @@ TEST_F(SceneSettings, EachSettingIsKeptAndReachesTheBulletWorld) {
          [](TmSolverComponent& c) { c.bounceThresholdVelocity = 0.0f; },
          [](S s) { EXPECT_NEAR(info(s).m_restitutionVelocityThreshold, 0.1962, 1e-6); }},
         {"separating axes for type 0 without GPU",
-         [](TmSolverComponent& c) { c.collisionDetectionType = 0; },
+         [](TmSolverComponent& c) { c.collisionDetectionType = TmCollisionDetection::kSAT; },
          [](S s) {
              EXPECT_TRUE(satConvex(s));
              EXPECT_FALSE(s.settings().persistentContactManifold);
          }},
         {"GJK with manifolds for type 0 with GPU",
          [](TmSolverComponent& c) {
-             c.collisionDetectionType = 0;
+             c.collisionDetectionType = TmCollisionDetection::kSAT;
              c.enableGPU = true;
          },
          [](S s) {
@@ -54,7 +54,7 @@ TEST_F(SceneSettings, EachSettingIsKeptAndReachesTheBulletWorld) {
              EXPECT_TRUE(s.settings().enableGPU);
          }},
         {"GJK with manifolds for type 1",
-         [](TmSolverComponent& c) { c.collisionDetectionType = 1; },
+         [](TmSolverComponent& c) { c.collisionDetectionType = TmCollisionDetection::kPCM; },
          [](S s) { EXPECT_FALSE(satConvex(s)); }},
         {"position iterations", [](TmSolverComponent& c) { c.positionIterations = 6; },
          [](S s) { EXPECT_EQ(info(s).m_numIterations, 6); }},
@@ -79,14 +79,14 @@ TEST_F(SceneSettings, EachSettingIsKeptAndReachesTheBulletWorld) {
          [](S s) { EXPECT_EQ(s.settings().numThreads, 0); }},
         {"threads asked for are kept", [](TmSolverComponent& c) { c.numThreads = 8; },
          [](S s) { EXPECT_EQ(s.settings().numThreads, 8); }},
-        {"type 0 is PGS", [](TmSolverComponent& c) { c.type = 0; },
+        {"type 0 is PGS", [](TmSolverComponent& c) { c.type = TmSolverType::kStable; },
          [](S s) { EXPECT_FALSE(s.settings().temporalGaussSeidel); }},
-        {"type 1 is TGS", [](TmSolverComponent& c) { c.type = 1; },
+        {"type 1 is TGS", [](TmSolverComponent& c) { c.type = TmSolverType::kStrong; },
          [](S s) { EXPECT_TRUE(s.settings().temporalGaussSeidel); }},
-        {"type -1 is TGS", [](TmSolverComponent& c) { c.type = -1; },
+        {"type -1 is TGS", [](TmSolverComponent& c) { c.type = TmSolverType::kOff; },
          [](S s) {
              EXPECT_TRUE(s.settings().temporalGaussSeidel);
-             EXPECT_EQ(s.settings().solverType, -1);
+             EXPECT_EQ(s.settings().solverType, TmSolverType::kOff);
          }},
         {"stabilisation and CCD kept",
          [](TmSolverComponent& c) {

@@ -47,7 +47,9 @@ void DistanceConstraints(ecs::entity solver) {
         distance.stiffness = ui.stiffness * m.linearConstraintStiffness;
         distance.damping = ui.dampingRatio * ui.stiffness * m.linearConstraintDamping;
         const auto& joint = TmRegistry.get<TmJointComponent>(constraint);
-        if (distance.method != 0 || joint.parent == ecs::null || joint.child == ecs::null) continue;
+        if (distance.method != TmDistanceMethod::kFromStart || joint.parent == ecs::null ||
+            joint.child == ecs::null)
+            continue;
         const Math::Vector3d a = restAnchor(joint.parent, joint.parentFrame, solver);
         const Math::Vector3d b = restAnchor(joint.child, joint.childFrame, solver);
         const float length = static_cast<float>(glm::distance(a, b)) * distance.scale;

@@ -88,13 +88,14 @@ std::vector<TmFieldForce> hullPoints(const std::vector<TmConvexMeshComponent>& m
 }  // namespace
 
 std::vector<TmFieldForce> fieldPoints(const TmGeometryDescriptionComponent& shape,
-                                      const Math::Matrix4d& scaleMatrix, std::int16_t centroids,
+                                      const Math::Matrix4d& scaleMatrix, TmFieldCentroids centroids,
                                       const std::vector<TmConvexMeshComponent>& convexMeshes) {
-    if (centroids == 0) return {{Math::transformVector(scaleMatrix, shape.offset), Vector3d(0.0)}};
+    if (centroids == TmFieldCentroids::kCenterOfMass)
+        return {{Math::transformVector(scaleMatrix, shape.offset), Vector3d(0.0)}};
     Math::Matrix4d m = scaleMatrix;
     Math::preTranslate(m, shape.offset);
     Math::preRotate(m, shape.rotation);
-    switch (static_cast<TmGeometryType>(shape.type)) {
+    switch (shape.type) {
     case TmGeometryType::kBox:
         return boxPoints(m, Vector3d(shape.extents));
     case TmGeometryType::kSphere:

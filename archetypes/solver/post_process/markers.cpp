@@ -53,8 +53,8 @@ struct DisplayRanges {
 DisplayRanges displayRanges(const std::vector<ecs::entity>& markers) {
     DisplayRanges ranges;
     for (const ecs::entity marker : markers) {
-        const std::int16_t type = TmRegistry.get<TmDrawableComponent>(marker).displayType;
-        if (type != 0 && type != 4) continue;
+        const TmDisplayType type = TmRegistry.get<TmDrawableComponent>(marker).displayType;
+        if (type != TmDisplayType::kDefault && type != TmDisplayType::kMass) continue;
         const auto& rigid = TmRegistry.get<TmRigidComponent>(marker);
         ranges.frictionMax = std::max(ranges.frictionMax, rigid.friction);
         ranges.restitutionMax = std::max(ranges.restitutionMax, rigid.restitution);
@@ -95,10 +95,9 @@ void setUngroupedCollisionGroup(ecs::entity marker) {
 
 void Markers(ecs::entity solver) {
     const std::vector<ecs::entity> markers = members(solver, TmArchetype::kMarker);
-    constexpr auto kTapered = static_cast<std::int16_t>(TmGeometryType::kTaperedCapsule);
     for (const ecs::entity marker : markers)
-        if (shapeChanged(marker) &&
-            TmRegistry.get<TmGeometryDescriptionComponent>(marker).type == kTapered)
+        if (shapeChanged(marker) && TmRegistry.get<TmGeometryDescriptionComponent>(marker).type ==
+                                        TmGeometryType::kTaperedCapsule)
             buildTaperedCapsule(marker);
     for (const ecs::entity marker : markers)
         if (shapeChanged(marker)) rebuild(marker, solver);

@@ -101,7 +101,7 @@ void _updateTaperedCapsuleComponent(ecs::entity marker, float radiusEnd);
 /// along X, ten points of a convex hull of more than 7 vertices (not
 /// scaled); none for other shapes.
 std::vector<TmFieldForce> fieldPoints(const TmGeometryDescriptionComponent& shape,
-                                      const Math::Matrix4d& scaleMatrix, std::int16_t centroids,
+                                      const Math::Matrix4d& scaleMatrix, TmFieldCentroids centroids,
                                       const std::vector<TmConvexMeshComponent>& convexMeshes);
 
 }  // namespace Tumbra::PostProcess

@@ -19,12 +19,10 @@
 namespace Tumbra::PostProcess {
 namespace {
 
-constexpr auto kTapered = static_cast<std::int16_t>(TmGeometryType::kTaperedCapsule);
-
 /// The child's shape when it is a tapered capsule, else null.
 const TmGeometryDescriptionComponent* taperedShape(ecs::entity child) {
     const auto* shape = TmRegistry.try_get<TmGeometryDescriptionComponent>(child);
-    return shape && shape->type == kTapered ? shape : nullptr;
+    return shape && shape->type == TmGeometryType::kTaperedCapsule ? shape : nullptr;
 }
 
 /// The end radius (scene units, unscaled) of the marker's capsule.

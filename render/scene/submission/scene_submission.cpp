@@ -34,10 +34,6 @@ namespace {
 
 using DisplayStyle = TmRenderStateComponent::DisplayStyle;
 
-constexpr std::int16_t kOff = -1;
-constexpr std::int16_t kDefault = 0;
-constexpr std::int16_t kWire = 1;
-constexpr std::int16_t kLimitsSelected = 1;
 constexpr std::uint32_t kContactMask = 29;
 
 /// 1 / (scene scale / centimetres per unit).
@@ -62,7 +58,7 @@ void clearDrawableChanged(ecs::entity entity) {
 struct SolverDrawing {
     bool changed = false;
     bool selected = false;
-    std::int16_t displayType = kDefault;
+    TmDisplayType displayType = TmDisplayType::kDefault;
     bool limitsWhenSelected = false;
 };
 
@@ -74,7 +70,7 @@ SolverDrawing solverDrawing(ecs::entity solver) {
         drawing.displayType = drawable->displayType;
     }
     const auto* settings = TmRegistry.try_get<TmSolverDrawableComponent>(solver);
-    drawing.limitsWhenSelected = settings && settings->drawLimits == kLimitsSelected;
+    drawing.limitsWhenSelected = settings && settings->drawLimits == TmDrawLimits::kSelected;
     return drawing;
 }
 
@@ -84,9 +80,9 @@ void consolidate(ecs::entity member, const SolverDrawing& solver, TmRenderDrawab
     const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(member);
     flags.changed = drawableChanged(member) || solver.changed;
     flags.selected = solver.selected || (drawable && drawable->flag);
-    const std::int16_t own = drawable ? drawable->displayType : kDefault;
-    flags.displayType = own == kDefault ? solver.displayType : own;
-    flags.visible = flags.displayType != kOff && (!drawable || drawable->visible);
+    const TmDisplayType own = drawable ? drawable->displayType : TmDisplayType::kDefault;
+    flags.displayType = own == TmDisplayType::kDefault ? solver.displayType : own;
+    flags.visible = flags.displayType != TmDisplayType::kOff && (!drawable || drawable->visible);
     if (body && TmRegistry.all_of<TmLimitDrawableComponent>(member))
         flags.drawLimitsWhenSelected = solver.limitsWhenSelected;
     if (const auto* mesh = TmRegistry.try_get<TmMeshChangedComponent>(member))
@@ -194,7 +190,7 @@ void submitUser() {
             const auto* flags = TmRegistry.try_get<TmRenderDrawableComponent>(entity);
             const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(entity);
             if (!flags || !flags->visible || !drawable || !drawable->visible ||
-                drawable->displayType == kWire)
+                drawable->displayType == TmDisplayType::kWire)
                 return;
             RenderItem item;
             if (const auto* meshes = TmRegistry.try_get<SolidMeshIndexComponent>(entity))

@@ -26,14 +26,12 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-constexpr std::int16_t kWire = 1;
-
 /// The body's display type, or the solver's when the body's is Default.
-std::int16_t effectiveDisplayType(ecs::entity body, ecs::entity solver) {
+TmDisplayType effectiveDisplayType(ecs::entity body, ecs::entity solver) {
     const auto* own = TmRegistry.try_get<TmDrawableComponent>(body);
     const auto* inherited = TmRegistry.try_get<TmDrawableComponent>(solver);
-    const std::int16_t type = own ? own->displayType : 0;
-    return type == 0 && inherited ? inherited->displayType : type;
+    const TmDisplayType type = own ? own->displayType : TmDisplayType::kDefault;
+    return type == TmDisplayType::kDefault && inherited ? inherited->displayType : type;
 }
 
 /// Whether the body has meshes and is visible this frame.
@@ -73,7 +71,7 @@ void submitShaded(const Transforms& output, ecs::entity solver) {
     const Math::Matrix4d rest = restOf(solver);
     for (const auto& [body, transform] : output) {
         const SolidMeshIndexComponent* meshes = drawnMeshes(body);
-        if (!meshes || effectiveDisplayType(body, solver) == kWire) continue;
+        if (!meshes || effectiveDisplayType(body, solver) == TmDisplayType::kWire) continue;
         RenderItem item = bodyItem(body, transform, rest);
         item.meshIndex = meshes->solidMeshIndex;
         Backend::addShaded(item);
@@ -85,7 +83,7 @@ void submitWireframe(const Transforms& output, ecs::entity solver) {
     for (const auto& [body, transform] : output) {
         const SolidMeshIndexComponent* meshes = drawnMeshes(body);
         if (!meshes || TmRegistry.all_of<TmSolverComponent>(body) ||
-            effectiveDisplayType(body, solver) != kWire)
+            effectiveDisplayType(body, solver) != TmDisplayType::kWire)
             continue;
         RenderItem item = bodyItem(body, transform, rest);
         item.meshIndex = meshes->wireframeMeshIndex;

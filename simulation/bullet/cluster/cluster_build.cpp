@@ -62,7 +62,7 @@ TmBoundingBox boxOf(const std::vector<Math::Vector3d>& points) {
 /// fails (the cache is emptied, the bounds fall back to the mesh's).
 std::shared_ptr<const Physics::CookedConvexMesh> cookPiece(TmClusterPieces& pieces, std::size_t i) {
     TmGeometryDescriptionComponent description;
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     TmMeshComponent& mesh = pieces.meshes[i];
     TmMeshComponent input = mesh;
     const TmClusterHullComponent& cached = pieces.hulls[i];
@@ -95,7 +95,7 @@ std::unique_ptr<Physics::Body> bodyOf(ecs::entity cluster, const TmClusterPieces
                                       const std::shared_ptr<Physics::Material>& material, float s) {
     const TmRigidComponent& rigid = TmRegistry.get<TmRigidComponent>(cluster);
     TmGeometryDescriptionComponent description;
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     const ConvexMesh piece{std::move(cooked), false};
     const geometry::ShapeSource source{
         .entity = cluster,

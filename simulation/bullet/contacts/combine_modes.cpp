@@ -35,8 +35,9 @@ btScalar restitution(const btCollisionObject* a, const btCollisionObject* b) {
 
 }  // namespace
 
-CombineMode combineMode(std::int32_t stored) {
-    return stored >= 0 && stored <= 2 ? static_cast<CombineMode>(stored) : CombineMode::kMax;
+CombineMode combineMode(TmCombineMode stored) {
+    const auto value = static_cast<std::int32_t>(stored);
+    return value >= 0 && value <= 2 ? static_cast<CombineMode>(value) : CombineMode::kMax;
 }
 
 double combine(CombineMode mode, double a, double b) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
+#include "core/components/rigid_component.h"
 #include "simulation/bullet/shapes/material.h"
 
 namespace Tumbra::Physics {
 
-/// The mode a component stores: 0 average, 1 min, 2 multiply, any other value max.
-CombineMode combineMode(std::int32_t stored);
+/// The mode a component stores; a value outside the enumeration counts as max.
+CombineMode combineMode(TmCombineMode stored);
 
 /// Two materials' values combined by the mode.
 double combine(CombineMode mode, double a, double b);

@@ -248,8 +248,8 @@ JointPtr initDistanceJointComponent(ecs::entity solver, ecs::entity entity, ecs:
     settings.joint.collisionEnabled = true;
     TmDistanceRange& range = settings.range;
     const bool stiff = d.stiffness != 0.0f;
-    range.minimumEnabled = d.method != 2 && stiff;
-    range.maximumEnabled = d.method != 1 && stiff;
+    range.minimumEnabled = d.method != TmDistanceMethod::kMaximum && stiff;
+    range.maximumEnabled = d.method != TmDistanceMethod::kMinimum && stiff;
     range.tolerance = d.tolerance * Physics::kToleranceLength;
     range.minimum = d.minimum * s;
     range.maximum = d.maximum * s;

@@ -45,12 +45,6 @@ TmLoggingStream& log(TmLoggingLevel level) {
     return Logging::log(level, TmLoggingName::kPhysicsSystem);
 }
 
-const char* shapeTypeName(std::int16_t type) {
-    static constexpr const char* kNames[] = {"Box",        "Sphere", "Capsule",       "Cylinder",
-                                             "ConvexHull", "Plane",  "TaperedCapsule"};
-    return type >= 0 && type < 7 ? kNames[type] : "Unknown";
-}
-
 /// The rest matrix without its scale, its translation times the scene scale.
 btTransform physicsPose(const Math::Matrix4d& rest, float sceneScale) {
     Math::Matrix4d pose = Math::descaleMatrix(rest);
@@ -177,7 +171,7 @@ std::shared_ptr<Body> dynamicRigidCreate(ecs::entity solver, ecs::entity marker,
     if (!body) {
         log(TmLoggingLevel::kWarning)
             << "dynamicRigidCreate(): " << source << ".type:"
-            << shapeTypeName(TmRegistry.get<TmGeometryDescriptionComponent>(source).type)
+            << EnumNames::name(TmRegistry.get<TmGeometryDescriptionComponent>(source).type)
             << " could not be created!" << std::endl;
         return nullptr;
     }

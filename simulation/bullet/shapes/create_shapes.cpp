@@ -140,7 +140,7 @@ void addPrimary(ShapeList& shapes, const ShapeSource& source,
                 const TmGeometryDescriptionComponent& d,
                 const std::shared_ptr<const Physics::Material>& material, float s) {
     const Math::Vector3d& absolute = source.scale.absolute;
-    switch (static_cast<TmGeometryType>(d.type)) {
+    switch (d.type) {
     case TmGeometryType::kBox:
         return add(shapes, box(source.entity, d.extents, absolute), material, false);
     case TmGeometryType::kSphere:
@@ -198,7 +198,7 @@ ShapeList createShapes(const ShapeSource& source,
     for (const ConvexMesh& piece : source.convexMeshes)
         if (piece.hard && piece.mesh)
             add(shapes, convex(source.entity, *piece.mesh, s), Physics::defaultMaterial(), true);
-    const bool posed = !isMesh(static_cast<TmGeometryType>(d.type));
+    const bool posed = !isMesh(d.type);
     for (std::size_t i = 0; i != shapes.size(); ++i) {
         if (posed) shapes.setLocalPose(i, localPose(source, s));
         setFilters(shapes.record(i), source, s);

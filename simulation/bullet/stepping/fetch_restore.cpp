@@ -206,7 +206,7 @@ std::int32_t updateRigid(ecs::entity marker, ecs::entity solver) {
                                       : Math::Vector3d(0.0);
     rigid.centerOfMassRotation = Physics::toTm(body->centerOfMass().getRotation());
     if (const auto* field = TmRegistry.try_get<TmFieldComponent>(marker);
-        field && field->centroids == 0 && !field->points.empty())
+        field && field->centroids == TmFieldCentroids::kCenterOfMass && !field->points.empty())
         rigid.centerOfMass = field->points.front().position;
     if (scene) scene->add(*body);
     return 0;

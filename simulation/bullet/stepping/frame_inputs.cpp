@@ -96,10 +96,10 @@ void setRange(ecs::entity entity, Joints::DistanceJoint& joint,
     const float t = component.stiffness;
     TmDistanceRange range = joint.range();
     range.springEnabled = t >= 0.0f;
-    range.minimumEnabled = component.method != 2 && t != 0.0f;
-    range.maximumEnabled = component.method != 1 && t != 0.0f;
+    range.minimumEnabled = component.method != TmDistanceMethod::kMaximum && t != 0.0f;
+    range.maximumEnabled = component.method != TmDistanceMethod::kMinimum && t != 0.0f;
     range.spring = {std::max<btScalar>(t, 0.0), std::max<btScalar>(component.damping, 0.0)};
-    if (component.method != 0) {
+    if (component.method != TmDistanceMethod::kFromStart) {
         range.minimum = component.minimum * scale;
         range.maximum = component.maximum * scale;
     }
@@ -188,7 +188,7 @@ void updateFields(ecs::entity solver, const TmAnimationSample& sample) {
         for (const TmFieldForce& point : field.points) {
             if (Math::isZero(point.force, 1e-6)) continue;
             const btVector3 force = Physics::toBt(point.force * scale);
-            if (field.centroids != 0) {
+            if (field.centroids != TmFieldCentroids::kCenterOfMass) {
                 body->rigid().applyImpulse(
                     force, body->relativePosition(Physics::toBt(point.position * scale)));
                 body->wakeUp();

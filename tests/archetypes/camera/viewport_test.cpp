@@ -115,7 +115,7 @@ TEST_F(Viewports, TheDefaultViewportsLookThroughTheDefaultCamerasWhenPulled) {
     EXPECT_EQ(v.height, 1080);
     EXPECT_EQ(v.lightingModel, TmLightingModel::kPBR);
     EXPECT_EQ(v.lightSize, 6);
-    EXPECT_EQ(v.environment, 1);
+    EXPECT_EQ(v.environment, TmRenderEnvironment::kGradient);
     EXPECT_EQ(v.lightDirection, Tumbra::Math::Vector3f(0.6f, -0.6f, -1.0f));
     EXPECT_EQ(v.backgroundGround, TmColor(0.44f, 0.28f, 0.19f));
     EXPECT_TRUE(v.drawShadows && v.drawSSAO && v.drawShaded && v.smoothShading &&

@@ -39,9 +39,9 @@ protected:
     void shown(entity e, const Vector3d& extents) const {
         rest(e, Matrix4d(1.0));
         auto& shape = get<TmGeometryDescriptionComponent>(e);
-        shape.type = static_cast<std::int16_t>(TmGeometryType::kBox);
+        shape.type = TmGeometryType::kBox;
         shape.extents = Tumbra::Math::Vector3f(extents);
-        get<TmDrawableComponent>(e).displayType = 4;
+        get<TmDrawableComponent>(e).displayType = TmDisplayType::kMass;
         get<TmMeshChangedComponent>(e).physics = true;
     }
     entity box(const char* name, const Vector3d& extents) const {
@@ -114,7 +114,7 @@ TEST_F(MarkersStep, MarkersOutsideAGroupCollideByTheirOwnGroupAbove0) {
 
 TEST_F(MarkersStep, ATaperedCapsuleGetsItsMeshInTheShapeFrameCookedAndItsSpheres) {
     auto& shape = get<TmGeometryDescriptionComponent>(marker);
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kTaperedCapsule);
+    shape.type = TmGeometryType::kTaperedCapsule;
     shape.length = 2.0f;
     shape.radius = 0.5f;
     shape.radiusEnd = 0.25f;

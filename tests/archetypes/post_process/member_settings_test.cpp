@@ -89,14 +89,15 @@ TEST_F(MemberSettings, ADistanceFromTheStartIsTheRestDistanceOfTheAnchorsTimesTh
     auto& m = get<TmSolverUIComponent>(solver);
     m.linearConstraintStiffness = 10.0f;
     m.linearConstraintDamping = 4.0f;
-    for (const std::int16_t method : {1, 0}) {
-        SCOPED_TRACE(method);
+    for (const TmDistanceMethod method :
+         {TmDistanceMethod::kMinimum, TmDistanceMethod::kFromStart}) {
+        SCOPED_TRACE(static_cast<int>(method));
         distance.method = method;
         PostProcess::DistanceConstraints(solver);
         EXPECT_EQ(distance.stiffness, 5.0f);
         EXPECT_FLOAT_EQ(distance.damping, 0.1f * 0.5f * 4.0f);
-        EXPECT_EQ(distance.minimum, method == 0 ? 10.0f : 0.0f);
-        EXPECT_EQ(distance.maximum, method == 0 ? 10.0f : 0.0f);
+        EXPECT_EQ(distance.minimum, method == TmDistanceMethod::kFromStart ? 10.0f : 0.0f);
+        EXPECT_EQ(distance.maximum, method == TmDistanceMethod::kFromStart ? 10.0f : 0.0f);
     }
 }
 

@@ -18,7 +18,7 @@ using TaperedCapsule = PostProcessFixture;
 
 TmGeometryDescriptionComponent& taper(Tumbra::ecs::entity e, float length, float radius) {
     auto& shape = TmRegistry.get<TmGeometryDescriptionComponent>(e);
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kTaperedCapsule);
+    shape.type = TmGeometryType::kTaperedCapsule;
     shape.length = length;
     shape.radius = radius;
     shape.radiusEnd = radius;
@@ -96,15 +96,15 @@ TEST(FieldPoints, EachShapeKindLaysOutItsPoints) {
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         TmGeometryDescriptionComponent shape;
-        shape.type = static_cast<std::int16_t>(c.type);
+        shape.type = c.type;
         shape.extents = Tumbra::Math::Vector3f(c.extents);
         shape.length = c.length;
         shape.radius = c.radius;
         std::vector<TmConvexMeshComponent> meshes(2);
         for (std::size_t i = 0; i < c.vertices; ++i)
             meshes[i % 2].vertices.push_back(Vector3d(i, 2.0 * i, -1.0));
-        const auto points =
-            PostProcess::fieldPoints(shape, Tumbra::Math::scalingMatrix(c.scale), 1, meshes);
+        const auto points = PostProcess::fieldPoints(shape, Tumbra::Math::scalingMatrix(c.scale),
+                                                     TmFieldCentroids::kVolumetric, meshes);
         EXPECT_EQ(points.size(), c.count);
         for (const TmFieldForce& p : points) {
             EXPECT_TRUE(std::isfinite(p.position.x + p.position.y + p.position.z));
@@ -115,19 +115,19 @@ TEST(FieldPoints, EachShapeKindLaysOutItsPoints) {
 
 TEST(FieldPoints, PlacesTheUnitBoxSphereCapsuleAndHullPoints) {
     TmGeometryDescriptionComponent shape;
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kBox);
+    shape.type = TmGeometryType::kBox;
     const Tumbra::Math::Matrix4d unit(1.0);
-    const auto box = PostProcess::fieldPoints(shape, unit, 1, {});
+    const auto box = PostProcess::fieldPoints(shape, unit, TmFieldCentroids::kVolumetric, {});
     ASSERT_EQ(box.size(), 8u);
     for (const TmFieldForce& p : box)
         for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(std::abs(p.position[axis]), 0.375);
     EXPECT_EQ(box.front().position, Vector3d(-0.375));
     EXPECT_EQ(box[1].position, Vector3d(-0.375, -0.375, 0.375));  // inner loop along Z
 
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kSphere);
+    shape.type = TmGeometryType::kSphere;
     shape.radius = 2.0f;
     shape.offset = Vector3d(1, 0, 0);
-    const auto sphere = PostProcess::fieldPoints(shape, unit, 1, {});
+    const auto sphere = PostProcess::fieldPoints(shape, unit, TmFieldCentroids::kVolumetric, {});
     ASSERT_EQ(sphere.size(), 6u);
     EXPECT_EQ(sphere[0].position, Vector3d(-0.5, 0, 0));
     EXPECT_EQ(sphere[1].position, Vector3d(2.5, 0, 0));
@@ -135,26 +135,26 @@ TEST(FieldPoints, PlacesTheUnitBoxSphereCapsuleAndHullPoints) {
     EXPECT_EQ(sphere[5].position, Vector3d(1, 0, 1.5));
 
     // Centre of mass: the one point at the scaled offset.
-    const auto centre =
-        PostProcess::fieldPoints(shape, Tumbra::Math::scalingMatrix(Vector3d(3)), 0, {});
+    const auto centre = PostProcess::fieldPoints(shape, Tumbra::Math::scalingMatrix(Vector3d(3)),
+                                                 TmFieldCentroids::kCenterOfMass, {});
     ASSERT_EQ(centre.size(), 1u);
     EXPECT_EQ(centre[0].position, Vector3d(3, 0, 0));
 
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kCapsule);
+    shape.type = TmGeometryType::kCapsule;
     shape.offset = Vector3d(0);
     shape.length = 4.0f;
     shape.radius = 1.0f;
-    const auto capsule = PostProcess::fieldPoints(shape, unit, 1, {});
+    const auto capsule = PostProcess::fieldPoints(shape, unit, TmFieldCentroids::kVolumetric, {});
     ASSERT_EQ(capsule.size(), 4u);  // c = 2: at -2, -2/3, 2/3 and 2
     EXPECT_DOUBLE_EQ(capsule[1].position.x, -2.0 + 4.0 / 3.0);
     EXPECT_DOUBLE_EQ(capsule[3].position.x, 2.0);
 
     // Eight hull vertices on the positive corner of a box about the origin:
     // the box runs from the origin, so each moves towards (1, 1, 1).
-    shape.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    shape.type = TmGeometryType::kConvexHull;
     std::vector<TmConvexMeshComponent> hull(1);
     for (int i = 0; i < 8; ++i) hull[0].vertices.push_back(Vector3d(i & 1, i & 2, i & 4) / 1.0);
-    const auto moved = PostProcess::fieldPoints(shape, unit, 1, hull);
+    const auto moved = PostProcess::fieldPoints(shape, unit, TmFieldCentroids::kVolumetric, hull);
     ASSERT_EQ(moved.size(), 8u);
     EXPECT_EQ(moved[0].position, Vector3d(0.5, 1.0, 2.0) * 0.25);
     EXPECT_EQ(moved[7].position,

@@ -147,7 +147,7 @@ TEST_F(NoteEvents, ANoteIsAKinematicNonCollidingSphereThatReadsItsProperties) {
     EXPECT_FALSE(rigid.collide);
     EXPECT_TRUE(rigid.kinematic);
     const TmGeometryDescriptionComponent& shape = TmRegistry.get<TmGeometryDescriptionComponent>(n);
-    EXPECT_EQ(shape.type, static_cast<std::int16_t>(TmGeometryType::kSphere));
+    EXPECT_EQ(shape.type, TmGeometryType::kSphere);
     EXPECT_EQ(shape.radius, 1.0f);
     EXPECT_TRUE(TmRegistry.get<Tumbra::TmPhysicsNotInitialised>(n).value);
     EXPECT_TRUE(TmRegistry.get<Tumbra::TmPhysicsNotDestroyed>(n).value);

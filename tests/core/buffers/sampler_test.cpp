@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/buffers/sampler.h"
-#include "core/math/interpolation.h"
 #include "core/math/rotation.h"
 #include "core/math/transform.h"
+#include "tests/core/components/field_checks.h"
 #include "tests/core/math/math_test_util.h"
 
 namespace {
@@ -88,46 +89,22 @@ TEST(BuffersSamplerAtMap, PresentValueIsCopied) {
     EXPECT_EQ(sample.rigids.size(), 1u);
 }
 
+// The neighbour's values are all of their own, so none may leak into the default.
 TEST(BuffersSamplerAtMap, AbsentEntityGivesTheDefaultAndInsertsNothing) {
-    const TmAnimationSample animation;
-    const TmRigidComponent rigid = Sampler::at(animation.rigids, kAbsent);
-    EXPECT_EQ(rigid.densityType, 3);
-    EXPECT_EQ(rigid.densityCustom, 1.0f);
-    EXPECT_EQ(rigid.mass, 0.0f);
-    EXPECT_EQ(rigid.friction, 0.8f);
-    EXPECT_EQ(rigid.restitution, 0.1f);
-    EXPECT_EQ(rigid.thickness, 0.02f);
-    EXPECT_FALSE(rigid.ignoreGravity);
-    EXPECT_FALSE(rigid.ignoreFields);
-    EXPECT_TRUE(rigid.collide);
-    EXPECT_EQ(rigid.collisionGroup, -1);
-    EXPECT_FALSE(rigid.kinematic);
-    EXPECT_EQ(rigid.linearDamping, 0.5f);
-    EXPECT_EQ(rigid.angularDamping, 1.0f);
-    EXPECT_EQ(rigid.positionIterations, 8u);
-    EXPECT_EQ(rigid.velocityIterations, 1u);
-    EXPECT_EQ(rigid.maxContactImpulse, -1.0f);
-    EXPECT_EQ(rigid.maxDepenetrationVelocity, -1.0f);
-    EXPECT_EQ(rigid.sleepThreshold, 0.000005f);
-    EXPECT_FALSE(rigid.enableCCD);
-    EXPECT_EQ(rigid.angularMass, Math::Vector3d(1, 1, 1));
-    EXPECT_EQ(rigid.centerOfMass, Math::Vector3d(0, 0, 0));
-    EXPECT_EQ(rigid.contactStiffness, 1.0f);
-    EXPECT_EQ(rigid.contactDampingRatio, 1.0f);
-    EXPECT_TRUE(animation.rigids.empty());
+    TmAnimationSample animation;
+    animation.rigids[kMarker] = FieldChecks::distinctFields<TmRigidComponent>();
+    EXPECT_TRUE(
+        FieldChecks::sameFields(Sampler::at(animation.rigids, kAbsent), TmRigidComponent{}));
+    EXPECT_EQ(animation.rigids.size(), 1u);
 
-    const TmSimulationSample simulation;
-    const TmComComponent com = Sampler::at(simulation.coms, kAbsent);
-    EXPECT_EQ(com.position, Math::Vector3d(0.0));
-    EXPECT_EQ(com.velocity, Math::Vector3d(0.0));
-    EXPECT_EQ(com.acceleration, Math::Vector3d(0.0));
-
-    const TmTransformComponent t = Sampler::at(simulation.transforms, kAbsent);
-    EXPECT_EQ(t.matrix, Math::Matrix4d(1.0));
-    EXPECT_EQ(t.previousMatrix, Math::Matrix4d(1.0));
-    EXPECT_EQ(t.linearVelocity, Math::Vector3d(0.0));
-    EXPECT_EQ(t.angularVelocity, Math::Vector3d(0.0));
-    for (float bound : t.bounds) EXPECT_EQ(bound, 0.0f);
+    TmSimulationSample simulation;
+    simulation.coms[kMarker] = FieldChecks::distinctFields<TmComComponent>();
+    simulation.transforms[kMarker] = FieldChecks::distinctFields<TmTransformComponent>();
+    EXPECT_TRUE(FieldChecks::sameFields(Sampler::at(simulation.coms, kAbsent), TmComComponent{}));
+    EXPECT_TRUE(FieldChecks::sameFields(Sampler::at(simulation.transforms, kAbsent),
+                                        TmTransformComponent{}));
+    EXPECT_EQ(simulation.coms.size(), 1u);
+    EXPECT_EQ(simulation.transforms.size(), 1u);
 }
 
 TEST(BuffersSamplerAtMap, ExistsTellsWhetherTheMapHoldsTheEntity) {
@@ -167,8 +144,6 @@ TYPED_TEST(BuffersSamplerBetween, HalfwayInterpolatesMatricesHeldByBothSamples) 
 
     const auto sample = Sampler::at(buffer, 2, 0.5);
 
-    const Math::Matrix4d halfway = Math::interpolateMatrix(pose(1, 0.5), pose(2, 1.0), 0.5);
-    EXPECT_TRUE(near(sample.transforms.at(kMarker).matrix, halfway));
     EXPECT_TRUE(near(sample.transforms.at(kMarker).matrix, pose(1.5, 0.75)));
     // Only the first matrix is interpolated.
     EXPECT_EQ(sample.transforms.at(kMarker).previousMatrix,
@@ -191,24 +166,20 @@ TYPED_TEST(BuffersSamplerBetween, ClusterPiecesInterpolateUpToTheSmallerCount) {
 
     const auto& pieces = sample.clusterTransforms.at(kCluster);
     ASSERT_EQ(pieces.transforms.size(), 5u);
-    for (std::size_t p = 0; p != 4; ++p) {
-        const double x = double(p);
-        const Math::Matrix4d expected =
-            Math::interpolateMatrix(pose(1 + x, 0.1), pose(2 + x, 0.2), 0.25);
-        EXPECT_TRUE(near(pieces.transforms[p].matrix, expected)) << p;
-    }
+    // A quarter of the way from (1 + p, 0.1 rad) to (2 + p, 0.2 rad).
+    for (std::size_t p = 0; p != 4; ++p)
+        EXPECT_TRUE(near(pieces.transforms[p].matrix, pose(1.25 + double(p), 0.125)))
+            << "piece " << p;
     EXPECT_EQ(pieces.transforms[4].matrix, pose(6, 0.2));
     EXPECT_EQ(pieces.brokenConstraints, std::vector<bool>(3, false));  // the later sample's
 }
 
+// The blend holds its ends: below 0 the earlier pose, above 1 the later one.
 TYPED_TEST(BuffersSamplerBetween, FractionsOutsideTheUnitRangeStillGoThroughTheBlend) {
     const auto buffer = threeSamples<TypeParam>();
-    const Math::Matrix4d& earlier = buffer.samples[1].transforms.at(kMarker).matrix;
-    const Math::Matrix4d& later = buffer.samples[2].transforms.at(kMarker).matrix;
-    for (double fraction : {-0.5, 1.5}) {
-        EXPECT_EQ(Sampler::at(buffer, 2, fraction).transforms.at(kMarker).matrix,
-                  Math::interpolateMatrix(earlier, later, fraction));
-    }
+    for (const auto& [fraction, x, angle] : {std::tuple{-0.5, 1.0, 0.5}, {1.5, 2.0, 1.0}})
+        EXPECT_EQ(Sampler::at(buffer, 2, fraction).transforms.at(kMarker).matrix, pose(x, angle))
+            << "fraction " << fraction;
 }
 
 TEST(BuffersSamplerInsert, MovesTheSampleInLikeTheBuffersInsert) {

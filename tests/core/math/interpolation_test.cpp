@@ -47,6 +47,18 @@ TEST(MathInterpolation, BetweenIsRigidAlongTheShorterArc) {
                      trs({0, 0, 0}, {0, 0, degreesToRadians(-5.0)}, {1, 1, 1})));
 }
 
+// At t the translation has gone the fraction t of the way and the turn t
+// quarter turns; t away from 1/2 tells a blend from its reverse.
+TEST(MathInterpolation, TranslationAndTurnGoTheFractionTOfTheWay) {
+    const Matrix4d a = trs({1, -1, 0.5}, {0, 0, 0}, {1, 1, 1});
+    const Matrix4d b = trs({3, 3, -5.5}, {0, 0, kPi / 2}, {1, 1, 1});
+    for (const double t : {0.1, 0.25, 0.75, 0.9}) {
+        const Matrix4d expected =
+            trs({1 + 2 * t, -1 + 4 * t, 0.5 - 6 * t}, {0, 0, t * kPi / 2}, {1, 1, 1});
+        EXPECT_TRUE(near(interpolateMatrix(a, b, t), expected)) << "t = " << t;
+    }
+}
+
 TEST(MathInterpolation, MirroredAndDegenerateInputGiveARotation) {
     const Matrix4d mirrored = trs({0, 0, 0}, {0.3, 0, 0}, {-1, 1, 1});
     const Matrix4d flat = trs({0, 0, 0}, {0.3, 0, 0}, {0, 1, 1});

@@ -97,10 +97,10 @@ TEST_F(BackendProjections, ViewportDrawablesConsolidateSolverOptionsAndMode) {
     EXPECT_FALSE(shape.markers);
     EXPECT_FALSE(shape.limits) << "no limits in Shape Mode";
     EXPECT_FALSE(shape.animationShaded) << "only in Live Mode";
-    draws.drawLimits = 0;
+    draws.drawLimits = TmDrawLimits::kNever;
     manipulator.mode = TmMode::kLimitMode;
     EXPECT_FALSE(Tumbra::Render::consolidateViewportDrawables(solver).limits);
-    draws.drawLimits = 2;
+    draws.drawLimits = TmDrawLimits::kAlways;
     options().drawLimits = 0;
     EXPECT_FALSE(Tumbra::Render::consolidateViewportDrawables(solver).limits);
     state().displayStyle = TmRenderStateComponent::DisplayStyle::kDisplayShaded;

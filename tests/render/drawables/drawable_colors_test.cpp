@@ -78,14 +78,18 @@ TEST_F(DrawableColorsTest, MaterialDisplayTypesShowTheirShadeOutsideInteraction)
     rigid().displayMass = 0.3f;
     rigid().displayFriction = 0.6f;
     rigid().displayRestitution = 0.9f;
-    drawable(marker).displayType = 0;  // takes the solver's
-    const std::vector<std::pair<std::int16_t, float>> cases = {{4, 0.3f}, {5, 0.6f}, {6, 0.9f}};
+    drawable(marker).displayType = TmDisplayType::kDefault;  // takes the solver's
+    const std::vector<std::pair<TmDisplayType, float>> cases = {
+        {TmDisplayType::kMass, 0.3f},
+        {TmDisplayType::kFriction, 0.6f},
+        {TmDisplayType::kRestitution, 0.9f}};
     for (const auto& [type, shade] : cases) {
         drawable(solver).displayType = type;
         const TmColor got = _computeColor(marker, solver).color;
-        EXPECT_TRUE(near(got, {shade, shade, shade, 1.0f})) << "type " << type << ": " << str(got);
+        EXPECT_TRUE(near(got, {shade, shade, shade, 1.0f}))
+            << "type " << static_cast<int>(type) << ": " << str(got);
     }
-    drawable(solver).displayType = 2;  // Constant changes nothing here
+    drawable(solver).displayType = TmDisplayType::kConstant;  // changes nothing here
     EXPECT_TRUE(near(_computeColor(marker, solver).color, kColor));
 }
 

@@ -133,7 +133,7 @@ TEST_F(DrawableMeshes, CapsulesTakeTheirRadiusAndLengthFromTheScaleAxes) {
         {"length 0", 0.0, false, {1.5, 1.0, 1.0}, 1.0, 1.5, 1.0},
     };
     for (const CapsuleCase& c : cases) {
-        shape().type = std::int16_t(TmGeometryType::kCapsule);
+        shape().type = TmGeometryType::kCapsule;
         shape().length = float(c.length);
         shape().radius = 1.0f;
         shape().capsuleLengthAlongY = c.alongY;
@@ -148,7 +148,7 @@ TEST_F(DrawableMeshes, CapsulesTakeTheirRadiusAndLengthFromTheScaleAxes) {
 }
 
 TEST_F(DrawableMeshes, BoxesAndSpheresAreScaledAndPlacedByTheirShape) {
-    shape().type = std::int16_t(TmGeometryType::kBox);
+    shape().type = TmGeometryType::kBox;
     shape().extents = {2.0f, 4.0f, 6.0f};
     scaleBy({1.0, 1.0, 2.0});
     ASSERT_TRUE(Tumbra::Renderer3D::updateMesh(marker));
@@ -158,7 +158,7 @@ TEST_F(DrawableMeshes, BoxesAndSpheresAreScaledAndPlacedByTheirShape) {
     EXPECT_NEAR(box.z, 6.0, 1e-6);
     EXPECT_EQ(wire().size(), 8u);
 
-    shape().type = std::int16_t(TmGeometryType::kSphere);
+    shape().type = TmGeometryType::kSphere;
     shape().radius = 0.5f;
     shape().offset = {0.0, 1.0, 0.0};
     scaleBy({2.0, 3.0, 1.0});
@@ -176,7 +176,7 @@ TEST_F(DrawableMeshes, BoxesAndSpheresAreScaledAndPlacedByTheirShape) {
 TEST_F(DrawableMeshes, APlaneHasNoMeshForTheSharedBuffers) {
     std::ostringstream warnings;
     Tumbra::setLoggingErrorStream(&warnings);
-    shape().type = std::int16_t(TmGeometryType::kPlane);
+    shape().type = TmGeometryType::kPlane;
     EXPECT_FALSE(Tumbra::Renderer3D::updateMesh(marker));
     std::ostringstream expected;
     expected << "Backend::updateVertexBuffer() failed: " << marker << '\n';
@@ -213,7 +213,7 @@ TEST_F(DrawableMeshes, TrajectoriesFollowTheCentreOfMassUpToTheCurrentFrame) {
 TEST_F(DrawableMeshes, WithoutOpenGL4EveryMeshStandsAlone) {
     (void)Tumbra::Renderer3D::Backend::destroy();
     start(DrawAPI::kWebGL2);
-    shape().type = std::int16_t(TmGeometryType::kBox);
+    shape().type = TmGeometryType::kBox;
     ASSERT_TRUE(Tumbra::Renderer3D::updateMesh(marker));
     EXPECT_EQ(capture.detached[indices().solidMeshIndex].size(), 24u);
     EXPECT_EQ(Tumbra::Renderer3D::Backend::getMeshByIndex(indices().solidMeshIndex), nullptr);

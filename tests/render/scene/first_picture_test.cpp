@@ -117,7 +117,7 @@ TEST_P(FirstPicture, AShadedBoxCoversThePixelsItsCornersProjectTo) {
 TEST_P(FirstPicture, TheWireframeStyleDrawsTheBoxsEdgesAndLeavesItsFacesEmpty) {
     const Tumbra::Math::Vector3d extents(6.0, 4.0, 2.0);
     boxMarker(extents, Matrix4d(1.0), kRed);
-    get<TmDrawableComponent>(marker).displayType = 1;  // Wire
+    get<TmDrawableComponent>(marker).displayType = TmDisplayType::kWire;
     renderFrame();
     const Pixels image = readBack();
 

@@ -57,7 +57,7 @@ TEST_F(HostFramebufferPicture, LinesBehindTheSceneGiveWayToWhatTheHostDrew) {
 
     const Vector3d extents(10.0, 6.0, 2.0);
     boxMarker(extents, Matrix4d(1.0), {1.0f, 0.2f, 0.2f, 1.0f});
-    get<TmDrawableComponent>(marker).displayType = 1;  // Wire
+    get<TmDrawableComponent>(marker).displayType = TmDisplayType::kWire;
     ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
     ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
     auto& wires = Tumbra::Renderer3D::Backend::renderLists().wireframe;

@@ -119,7 +119,7 @@ protected:
     void boxMarker(Tumbra::ecs::entity which, const Vector3d& extents, const Matrix4d& matrix,
                    const TmColor& color) {
         auto& shape = get<TmGeometryDescriptionComponent>(which);
-        shape.type = std::int16_t(TmGeometryType::kBox);
+        shape.type = TmGeometryType::kBox;
         shape.extents = Tumbra::Math::Vector3f(extents);
         shape.offset = Vector3d(0.0);
         shape.rotation = {};

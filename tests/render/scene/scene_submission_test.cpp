@@ -96,7 +96,7 @@ protected:
         auto& draws = get<TmSolverDrawableComponent>(solver);
         draws.drawShapes = draws.drawConstraints = draws.drawTrajectories = draws.drawContacts =
             draws.drawInertia = draws.drawGhosts = true;
-        draws.drawLimits = 2;
+        draws.drawLimits = TmDrawLimits::kAlways;
         options().drawMarkers = options().drawConstraints = options().drawTrajectories = true;
         options().drawLimits = 2;
     }
@@ -184,22 +184,22 @@ TEST_F(SceneSubmission, GizmosOfTheManipulatorModesNeedTheManipulator) {
 }
 
 TEST_F(SceneSubmission, MembersTakeTheSolversDisplayTypeAndVisibility) {
-    get<TmDrawableComponent>(solver).displayType = 1;
-    get<TmDrawableComponent>(marker).displayType = 0;
+    get<TmDrawableComponent>(solver).displayType = TmDisplayType::kWire;
+    get<TmDrawableComponent>(marker).displayType = TmDisplayType::kDefault;
     get<TmDrawableChangedComponent>(solver).value = false;
     get<TmDrawableChangedComponent>(marker).value = false;
     get<TmMeshChangedComponent>(marker).render = false;
     Renderer3D::consolidateRenderDrawables(solver);
     auto& flags = get<TmRenderDrawableComponent>(marker);
-    EXPECT_EQ(flags.displayType, 1) << "Default inherits";
+    EXPECT_EQ(flags.displayType, TmDisplayType::kWire) << "Default inherits";
     EXPECT_TRUE(flags.visible);
     EXPECT_FALSE(flags.changed);
 
-    get<TmDrawableComponent>(marker).displayType = -1;
+    get<TmDrawableComponent>(marker).displayType = TmDisplayType::kOff;
     Renderer3D::consolidateRenderDrawables(solver);
     EXPECT_FALSE(flags.visible) << "Off is never visible";
 
-    get<TmDrawableComponent>(marker).displayType = 3;
+    get<TmDrawableComponent>(marker).displayType = TmDisplayType::kShaded;
     get<TmDrawableComponent>(marker).flag = true;
     get<TmDrawableChangedComponent>(marker).value = true;
     TmRegistry.emplace<TmCulledComponent>(marker);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/math/interpolation.h"
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "core/math/transform.h"
 #include "scene/animation/clip_animation.h"
 
@@ -34,6 +37,14 @@ Matrix4d end() {
                                      Quaterniond(0.7071067811865476, 0.0, 0.0, 0.7071067811865476));
 }
 
+// The pose a fraction w of the way from start() to end(): the translation
+// blended linearly, w quarter turns about Z.
+Matrix4d between(double w) {
+    Matrix4d m = Tumbra::Math::translationMatrix({1.0 + 4.0 * w, 2.0 - 4.0 * w, 3.0 - 3.0 * w});
+    const double half = w * std::numbers::pi / 4.0;
+    return Tumbra::Math::setRotation(m, Quaterniond(std::cos(half), 0.0, 0.0, std::sin(half)));
+}
+
 TmClipChannel channelWithKeys(double t0, double t1, Tumbra::CurveEval::Tangent tangent) {
     TmClipChannel channel;
     setMatrixKey(channel, t0, start(), tangent);
@@ -41,10 +52,11 @@ TmClipChannel channelWithKeys(double t0, double t1, Tumbra::CurveEval::Tangent t
     return channel;
 }
 
-void expectMatrixNear(const Matrix4d& actual, const Matrix4d& expected) {
+void expectMatrixNear(const Matrix4d& actual, const Matrix4d& expected, const std::string& what) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
-            EXPECT_NEAR(actual[c][r], expected[c][r], 1e-12) << "column " << c << " row " << r;
+            EXPECT_NEAR(actual[c][r], expected[c][r], 1e-12)
+                << what << ": column " << c << " row " << r;
 }
 
 }  // namespace
@@ -55,15 +67,12 @@ TEST(ClipMatrixChannel, LinearKeysBlendByTheFractionOfTime) {
     EXPECT_EQ(channel.evaluateMatrix(0.0), start());
     EXPECT_EQ(channel.evaluateMatrix(10.0), end());
     EXPECT_EQ(channel.evaluateMatrix(25.0), end());
-    expectMatrixNear(channel.evaluateMatrix(2.5),
-                     Tumbra::Math::interpolateMatrix(start(), end(), 0.25));
-    // Halfway the translation is halfway.
-    EXPECT_NEAR(channel.evaluateMatrix(5.0)[3][0], 3.0, 1e-12);
+    expectMatrixNear(channel.evaluateMatrix(2.5), between(0.25), "channel at 2.5");
+    expectMatrixNear(channel.evaluateMatrix(7.5), between(0.75), "channel at 7.5");
 
     // Key times are rounded to whole frames: 0.4 and 9.6 blend as 0 and 10.
     const TmClipChannel rounded = channelWithKeys(0.4, 9.6, kLinear);
-    expectMatrixNear(rounded.evaluateMatrix(2.5),
-                     Tumbra::Math::interpolateMatrix(start(), end(), 0.25));
+    expectMatrixNear(rounded.evaluateMatrix(2.5), between(0.25), "rounded at 2.5");
     // Keys that round to one frame switch at it.
     const TmClipChannel close = channelWithKeys(4.6, 5.4, kLinear);
     EXPECT_EQ(close.evaluateMatrix(4.8), start());
@@ -81,10 +90,8 @@ TEST(ClipMatrixChannel, StepKeysSwitchAtTheRoundedLaterTime) {
 // keys: flat tangents give a smoothstep, 0.15625 a quarter of the way.
 TEST(ClipMatrixChannel, OtherTangentsEaseTheBlend) {
     const TmClipChannel channel = channelWithKeys(0.0, 10.0, kFlat);
-    expectMatrixNear(channel.evaluateMatrix(2.5),
-                     Tumbra::Math::interpolateMatrix(start(), end(), 0.15625));
-    expectMatrixNear(channel.evaluateMatrix(5.0),
-                     Tumbra::Math::interpolateMatrix(start(), end(), 0.5));
+    expectMatrixNear(channel.evaluateMatrix(2.5), between(0.15625), "channel at 2.5");
+    expectMatrixNear(channel.evaluateMatrix(5.0), between(0.5), "channel at 5.0");
 }
 
 TEST(ClipMatrixChannel, MissingElementsAreThoseOfTheIdentity) {
@@ -96,7 +103,7 @@ TEST(ClipMatrixChannel, MissingElementsAreThoseOfTheIdentity) {
     channel.curves()[3];  // an element curve without keys
     EXPECT_EQ(TmStatus::kSuccess, channel.curves()[40].setKeyframe(0.0, 99.0, kLinear, kLinear));
     Matrix4d expected = Tumbra::Math::translationMatrix({6.0, 0.0, 0.0});
-    expectMatrixNear(channel.evaluateMatrix(5.0), expected);
+    expectMatrixNear(channel.evaluateMatrix(5.0), expected, "x alone at 5");
 }
 
 TEST(ClipAnimation, TargetsByEntity) {

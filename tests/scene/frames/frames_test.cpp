@@ -205,7 +205,7 @@ TEST_F(SceneFrames, CurrentFrameIsAtLeastZeroAndAReturnToStartIsAnnounced) {
 }
 
 TEST_F(SceneFrames, AStaticCacheWithSimulatedFramesReturnsSilently) {
-    settings().cacheMethod = 1;
+    settings().cacheMethod = TmCacheMethod::kStatic;
     time().simulationFrame = 4;
     EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(3, solver));
     EXPECT_EQ(TmStatus::kSuccess, Scene::setCurrentFrame(0, solver));
@@ -264,7 +264,7 @@ TEST_F(SceneFrames, DeltaTimeFollowsTheModeAndTheTimeMethod) {
     time().currentTime = 1.0;
     time().previousTime = 0.9;
     EXPECT_EQ(Scene::getDeltaTime(solver), double(0.04f));
-    settings().timeMethod = 1;
+    settings().timeMethod = TmTimeMethod::kRealistic;
     EXPECT_EQ(Scene::getDeltaTime(solver), double(float(1.0 - 0.9)));
     enterLiveMode();
     TmGlobals->get<TmApplicationStateComponent>().playbackRate = 30;
@@ -276,7 +276,7 @@ TEST_F(SceneFrames, SubstepsFollowTheModeAndTheFramesAdvanced) {
     time().currentFrame = 5;
     time().previousFrame = 2;
     EXPECT_EQ(Scene::getSubsteps(solver), 8u);
-    settings().timeMethod = 1;
+    settings().timeMethod = TmTimeMethod::kRealistic;
     EXPECT_EQ(Scene::getSubsteps(solver), 24u);
     for (std::int32_t previous : {4, 5, 9, 2147483647}) {
         time().previousFrame = previous;
@@ -294,7 +294,7 @@ TEST_F(SceneFrames, DeltaTimeOfASolverSplitsTheFrameSpanIntoItsSteps) {
     EXPECT_EQ(steps, 4u);
     EXPECT_DOUBLE_EQ(step, 2.0 * double(0.04f) / 4);
 
-    settings().timeMethod = 1;
+    settings().timeMethod = TmTimeMethod::kRealistic;
     time().currentFrame = 7;
     time().previousFrame = 4;
     time().currentTime = 1.3;

@@ -97,7 +97,7 @@ TEST_F(SceneFunctions, FramesAndTheirEventsAndTheEmptyList) {
     EXPECT_EQ(scene().setSimulationFrameTarget(9), TmStatus::kIgnored);
     EXPECT_EQ(scene().getSimulationFrameTarget(), 9);
     // Cached and simulated beyond 0: no return event.
-    TmRegistry.get<TmSolverComponent>(solver).cacheMethod = 1;
+    TmRegistry.get<TmSolverComponent>(solver).cacheMethod = TmCacheMethod::kStatic;
     EXPECT_EQ(scene().setCurrentFrame(3), TmStatus::kSuccess);
     EXPECT_EQ(scene().setCurrentFrame(-5), TmStatus::kSuccess);
     EXPECT_EQ(returned, 1);

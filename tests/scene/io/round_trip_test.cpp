@@ -132,7 +132,7 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     TmRegistry.emplace_or_replace<TmColorComponent>(hip).value = TmColor(0.25f, 0.5f, 0.1f, 0.75f);
     TmRegistry.emplace_or_replace<TmOrderComponent>(hip).value = 7;
     TmRegistry.emplace_or_replace<TmCollisionGroupComponent>(hip).value = -3;
-    TmRegistry.emplace_or_replace<TmDrawableComponent>(hip).displayType = 1;
+    TmRegistry.emplace_or_replace<TmDrawableComponent>(hip).displayType = TmDisplayType::kWire;
     TmScaleComponent& scale = TmRegistry.emplace_or_replace<TmScaleComponent>(hip);
     scale.value = Vector3d(1.5, -2.0, 1e-7);
     scale.absolute = Vector3d(1.5, 2.0, 1e-4);
@@ -147,7 +147,7 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     rigid.kinematic = true;
     TmGeometryDescriptionComponent& shape =
         TmRegistry.emplace_or_replace<TmGeometryDescriptionComponent>(hip);
-    shape.type = 2;
+    shape.type = TmGeometryType::kCapsule;
     shape.rotation = TmEulerRotation{0.3, 2.0, 0.1};
     shape.offset = Vector3d(0.0, 5.5, -1.0);
     std::vector<TmConvexMeshComponent>& meshes =

@@ -5,6 +5,7 @@
 
 #include "scene/serialise/component_writers.h"
 #include "scene/serialise/merged_convex_mesh.h"
+#include "tests/core/components/field_checks.h"
 #include "tests/scene/serialise/json_check.h"
 
 namespace {
@@ -12,188 +13,23 @@ namespace {
 using namespace Tumbra;
 using Serialise::JsonWriter;
 using Serialise::operator<<;
-using Names = std::vector<std::string>;
 
 template <typename T>
 std::string componentText(const T& value) {
     return writtenText([&](JsonWriter& writer) { writer << value; });
 }
 
-Names memberNames(const rapidjson::Value& members) {
-    Names names;
-    for (auto it = members.MemberBegin(); it != members.MemberEnd(); ++it)
-        names.emplace_back(it->name.GetString());
-    return names;
-}
-
-struct ComponentCase {
-    std::string text;
-    std::string type;
-    Names members;
-};
-
-TEST(SerialiseComponents, TypesAndMembersInTheirFixedOrder) {
-    const std::vector<ComponentCase> cases{
-        {componentText(TmSolverComponent{}),
-         "SolverComponent",
-         {"gravity",
-          "frameskipMethod",
-          "airDensity",
-          "substeps",
-          "lod",
-          "numThreads",
-          "enableCCD",
-          "timeMultiplier",
-          "spaceMultiplier",
-          "sceneScale",
-          "positionIterations",
-          "velocityIterations",
-          "type",
-          "collisionDetectionType",
-          "enableStabilisation",
-          "enableEnhancedFriction",
-          "cacheMethod",
-          "unhinged",
-          "useUnhinged",
-          "enabled"}},
-        {componentText(TmRootComponent{}), "RootComponent", {"entity"}},
-        {componentText(TmOrderComponent{}), "OrderComponent", {"value"}},
-        {componentText(TmDrawableComponent{}), "DrawableComponent", {"displayType"}},
-        {componentText(TmNameComponent{}), "NameComponent", {"value", "path", "shortestPath"}},
-        {componentText(TmColorComponent{}), "ColorComponent", {"value"}},
-        {componentText(TmCollisionGroupComponent{}), "CollisionGroupComponent", {"value"}},
-        {componentText(TmCollisionGroupUIComponent{}), "CollisionGroupUIComponent", {"enabled"}},
-        {componentText(TmParentComponent{}), "ParentComponent", {"entity"}},
-        {componentText(TmScaleComponent{}), "ScaleComponent", {"value", "absolute"}},
-        {componentText(TmOriginComponent{}), "OriginComponent", {"matrix"}},
-        {componentText(TmRigidComponent{}),
-         "RigidComponent",
-         {"densityType",
-          "densityCustom",
-          "mass",
-          "friction",
-          "restitution",
-          "thickness",
-          "ignoreGravity",
-          "ignoreFields",
-          "collide",
-          "collisionGroup",
-          "kinematic",
-          "linearDamping",
-          "angularDamping",
-          "positionIterations",
-          "velocityIterations",
-          "maxContactImpulse",
-          "maxDepenetrationVelocity",
-          "sleepThreshold",
-          "enableCCD",
-          "angularMass",
-          "centerOfMass",
-          "contactStiffness",
-          "contactDampingRatio",
-          "parentRigid",
-          "enabled"}},
-        {componentText(TmGeometryDescriptionComponent{}),
-         "GeometryDescriptionComponent",
-         {"type", "length", "radius", "radiusEnd", "extents", "offset", "rotation",
-          "convexDecomposition"}},
-        {componentText(TmConvexDecompositionComponent{}),
-         "ConvexDecompositionComponent",
-         {"fillMode", "resolution", "concavity", "symmetryBias", "revoluteBias", "minVolume",
-          "maxConvexHulls", "planeDownsampling", "convexhullDownsampling",
-          "convexhullApproximation", "projectHullVertices", "asyncACD"}},
-        {componentText(std::vector<TmConvexMeshComponent>{}),
-         "ConvexMeshComponents",
-         {"vertices", "indices"}},
-        {componentText(TmJointComponent{}),
-         "JointComponent",
-         {"enabled", "parent", "child", "parentFrame", "childFrame", "disableCollision",
-          "ignoreMass"}},
-        {componentText(TmDriveComponent{}),
-         "DriveComponent",
-         {"enabled", "slerp", "linearStiffness", "linearDamping", "angularStiffness",
-          "angularDamping", "worldspace", "linearAmount", "angularAmountTwist",
-          "angularAmountSwing", "acceleration", "target"}},
-        {componentText(TmLimitComponent{}),
-         "LimitComponent",
-         {"enabled", "x", "y", "z", "twist", "swing1", "swing2", "angularStiffness",
-          "angularDamping", "linearStiffness", "linearDamping"}},
-        {componentText(TmFixedJointComponent{}), "FixedJointComponent", {}},
-        {componentText(TmFixedJointUIComponent{}), "FixedJointUIComponent", {"enabled"}},
-        {componentText(TmDistanceJointComponent{}),
-         "DistanceJointComponent",
-         {"method", "minimum", "maximum", "stiffness", "damping", "tolerance"}},
-        {componentText(TmPinJointComponent{}), "PinJointComponent", {}},
-        {componentText(TmLodComponent{}), "LodComponent", {"preset", "op", "level"}},
-        {componentText(TmPinJointUIComponent{}),
-         "PinJointUIComponent",
-         {"enabled", "linearStiffness", "linearDampingRatio", "angularStiffness",
-          "angularDampingRatio", "linearStiffnessXYZ", "angularStiffnessSwing",
-          "angularStiffnessTwist", "useScale", "userLocation"}},
-        {componentText(TmDistanceJointUIComponent{}),
-         "DistanceJointUIComponent",
-         {"enabled", "stiffness", "dampingRatio", "useScale", "useScaleForDistance"}},
-        {componentText(TmSolverUIComponent{}),
-         "SolverUIComponent",
-         {"enabled", "maxMassRatio", "linearLimitStiffness", "linearLimitDamping",
-          "angularLimitStiffness", "angularLimitDamping", "linearConstraintStiffness",
-          "linearConstraintDamping", "angularConstraintStiffness", "angularConstraintDamping",
-          "linearDriveStiffness", "linearDriveDamping", "angularDriveStiffness",
-          "angularDriveDamping"}},
-        {componentText(TmMarkerUIComponent{}),
-         "MarkerUIComponent",
-         {"enabled",
-          "inputType",
-          "driveSpace",
-          "mass",
-          "angularMass",
-          "centerOfMass",
-          "airDensity",
-          "collisionGroup",
-          "parentFrame",
-          "childFrame",
-          "limitStiffness",
-          "limitDampingRatio",
-          "linearMotion",
-          "driveRelativeLinearStiffness",
-          "driveRelativeLinearDampingRatio",
-          "driveStiffness",
-          "driveDampingRatio",
-          "driveSpaceCustom",
-          "driveAbsoluteLinear",
-          "driveAbsoluteAngular",
-          "drawScale",
-          "drawLimit",
-          "drawDrive",
-          "inputGeometryPath",
-          "inputGeometryMatrix",
-          "sourceTransform",
-          "destinationTransforms",
-          "linearStiffness",
-          "linearDampingRatio",
-          "angularStiffness",
-          "angularDampingRatio",
-          "useLinearAngularStiffness",
-          "useRootStiffness"}},
-        {componentText(TmGroupUIComponent{}),
-         "GroupUIComponent",
-         {"selfCollide", "inputType", "linearMotion", "driveRelativeLinearStiffness",
-          "driveRelativeLinearDampingRatio", "driveSpace", "stiffness", "dampingRatio",
-          "driveSpaceCustom", "linearStiffness", "linearDampingRatio", "angularStiffness",
-          "angularDampingRatio", "useLinearAngularStiffness", "enabled"}},
-        {componentText(TmTrackComponent{}),
-         "TrackComponent",
-         {"monitor", "muted", "soloed", "kinematic"}},
-        {componentText(TmRestComponent{}), "RestComponent", {"matrix"}},
-        {componentText(TmLinearUnit{}), "LinearUnit", {"label", "centimetersPerUnit"}},
+// A component the writer lists without a field table would be written by a
+// hand-made writer that no script or test can walk.
+TEST(SerialiseComponents, EveryWrittenComponentHasAConsistentFieldTable) {
+    const auto check = [](const auto& line) {
+        using C = typename std::remove_cvref_t<decltype(line)>::Component;
+        if constexpr (TmHasFieldTable<C>)
+            EXPECT_TRUE(FieldChecks::consistentTable<C>()) << line.key;
+        else
+            ADD_FAILURE() << line.key << " has no field table (core/components/field_table.h)";
     };
-    for (const ComponentCase& c : cases) {
-        const rapidjson::Document document = parsed(c.text);
-        ASSERT_EQ(memberNames(document), (Names{"type", "members"})) << c.text;
-        EXPECT_EQ(document["type"].GetString(), c.type);
-        EXPECT_EQ(memberNames(document["members"]), c.members) << c.type;
-        EXPECT_TRUE(parsesAsStandardJson(c.text)) << c.type;
-    }
+    std::apply([&](const auto&... line) { (check(line), ...); }, Serialise::kWrittenComponents);
 }
 
 TEST(SerialiseComponents, EmptyJointRecordsWriteEmptyMembers) {
@@ -205,12 +41,12 @@ TEST(SerialiseComponents, EmptyJointRecordsWriteEmptyMembers) {
 
 TEST(SerialiseComponents, EnumeratedFieldsAsNamesAndConstantsAsGiven) {
     TmGroupUIComponent group;
-    group.driveSpace = 0;
+    group.driveSpace = TmDriveSpace::kInherit;
     TmMarkerUIComponent marker;
-    marker.driveSpace = 0;
+    marker.driveSpace = TmDriveSpace::kInherit;
     marker.linearMotion = TmMotion::kInherit;
     TmSolverComponent solver;
-    solver.type = 6;
+    solver.type = TmSolverType::kWholeBodyControl;
     solver.numThreads = 3;
     TmLimitComponent limit;
     limit.enabled = false;

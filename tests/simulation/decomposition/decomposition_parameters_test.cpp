@@ -19,13 +19,13 @@ TEST(DecompositionParameters, TheComponentOverridesItsSixSettings) {
     };
     using P = const ConvexDecompositionParameters&;
     const std::vector<Case> cases = {
-        {"fill mode 0: flood fill", [](auto& c) { c.fillMode = 0; },
+        {"fill mode 0: flood fill", [](auto& c) { c.fillMode = TmFillMode{0}; },
          [](P p) { return p.fillMode == DecompositionFillMode::kFloodFill; }},
-        {"fill mode 1: surface only", [](auto& c) { c.fillMode = 1; },
+        {"fill mode 1: surface only", [](auto& c) { c.fillMode = TmFillMode{1}; },
          [](P p) { return p.fillMode == DecompositionFillMode::kSurfaceOnly; }},
-        {"fill mode 7: raycast fill", [](auto& c) { c.fillMode = 7; },
+        {"fill mode 7: raycast fill", [](auto& c) { c.fillMode = TmFillMode{7}; },
          [](P p) { return p.fillMode == DecompositionFillMode::kRaycastFill; }},
-        {"fill mode -1: raycast fill", [](auto& c) { c.fillMode = -1; },
+        {"fill mode -1: raycast fill", [](auto& c) { c.fillMode = TmFillMode{-1}; },
          [](P p) { return p.fillMode == DecompositionFillMode::kRaycastFill; }},
         {"resolution 250: 250000 voxels", [](auto& c) { c.resolution = 250; },
          [](P p) { return p.resolution == 250000; }},

@@ -32,8 +32,8 @@ TEST_F(Dispatch, UpdateRigidWarnsForTypesWithoutABackend) {
     const entity marker = boxMarker("m", at(Vector3d(0)), Vector3d(1));
     std::ostringstream warnings;
     Tumbra::setLoggingErrorStream(&warnings);
-    for (const std::int16_t type : {2, 5, 7}) {
-        TmRegistry.get<TmSolverComponent>(solver).type = type;
+    for (const std::int16_t type : {2, 5, 7}) {  // stored values without a backend
+        TmRegistry.get<TmSolverComponent>(solver).type = static_cast<TmSolverType>(type);
         EXPECT_EQ(PhysicsSystem::updateRigid(marker, solver), TmStatus::kSuccess);
     }
     Tumbra::setLoggingErrorStream(&std::cerr);
@@ -42,7 +42,7 @@ TEST_F(Dispatch, UpdateRigidWarnsForTypesWithoutABackend) {
                               "updateRigid not yet implemented for Unknown\n");
     EXPECT_FALSE(TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(marker)) << "no body made";
 
-    TmRegistry.get<TmSolverComponent>(solver).type = 6;
+    TmRegistry.get<TmSolverComponent>(solver).type = TmSolverType::kWholeBodyControl;
     EXPECT_EQ(PhysicsSystem::updateRigid(marker, solver), TmStatus::kSuccess);
     EXPECT_TRUE(TmRegistry.get<Tumbra::Physics::DynamicBodySlot>(marker)) << "type 6 builds";
     EXPECT_GT(TmRegistry.get<TmRigidComponent>(marker).mass, 0.0f) << "and writes the mass back";
@@ -72,7 +72,7 @@ TEST_F(Dispatch, OnlyPhysicsTypesAreBuiltAndTheNewSceneFlagIsAlwaysConsumed) {
          {Case{-1, false}, Case{2, false}, Case{6, false}, Case{0, true}, Case{1, true}}) {
         SCOPED_TRACE("type " + std::to_string(c.type));
         TmRegistry.get<Tumbra::Physics::SceneSlot>(solver).release();
-        TmRegistry.get<TmSolverComponent>(solver).type = c.type;
+        TmRegistry.get<TmSolverComponent>(solver).type = static_cast<TmSolverType>(c.type);
         Tumbra::emplaceMissing<Tumbra::TmNewSceneComponent>(solver).value = true;
         EXPECT_EQ(PhysicsSystem::simulate(solver, 1), TmStatus::kSuccess);
         EXPECT_FALSE(TmRegistry.get<Tumbra::TmNewSceneComponent>(solver).value);
@@ -87,7 +87,7 @@ TEST_F(Dispatch, WholeBodyControlInLiveModeHandsItsFrameToTheBodies) {
     buffer.samples.resize(2);
     buffer.samples[1].transforms[m].matrix = at(Vector3d(0, 50, 0));
     buffer.samples[1].rigidStates[m];
-    TmRegistry.get<TmSolverComponent>(solver).type = 6;
+    TmRegistry.get<TmSolverComponent>(solver).type = TmSolverType::kWholeBodyControl;
     auto& manipulator = TmGlobals->get<TmManipulator>();
     for (const bool live : {false, true}) {
         SCOPED_TRACE(live ? "Live Mode" : "playback");

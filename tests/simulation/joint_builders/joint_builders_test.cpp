@@ -121,15 +121,15 @@ TEST_F(JointBuilders, AFixedJointBreaksAtTheMassScaledThreshold) {
 TEST_F(JointBuilders, ADistanceJointTakesItsFlagsFromTheMethodAndStiffness) {
     struct Case {
         const char* name;
-        std::int16_t method;
+        TmDistanceMethod method;
         float stiffness;
         bool minimum, maximum, spring;
     };
     const std::vector<Case> cases = {
-        {"minimum, stiffness 0", 1, 0.0f, false, false, true},
-        {"minimum, stiffness -1", 1, -1.0f, true, false, false},
-        {"maximum, stiffness 5", 2, 5.0f, false, true, true},
-        {"custom, stiffness 5", 3, 5.0f, true, true, true},
+        {"minimum, stiffness 0", TmDistanceMethod::kMinimum, 0.0f, false, false, true},
+        {"minimum, stiffness -1", TmDistanceMethod::kMinimum, -1.0f, true, false, false},
+        {"maximum, stiffness 5", TmDistanceMethod::kMaximum, 5.0f, false, true, true},
+        {"custom, stiffness 5", TmDistanceMethod::kCustom, 5.0f, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,9 +89,9 @@ TEST_F(RigidBodies, EachSettingReachesTheBodyClampedAsItSays) {
          [](B b) { EXPECT_NEAR(b.mass(), 0.5 * 6.0 * 8.0 * 10.0, 1e-3); }},
         {"friction mode 9 is max, stiffness 0 keeps restitution averaged",
          [](R r, S, T) {
-             r.frictionCombineMode = 9;
+             r.frictionCombineMode = TmCombineMode{9};
              r.contactStiffness = 0.0f;
-             r.contactCombineMode = 3;
+             r.contactCombineMode = TmCombineMode::kMax;
          },
          [](B b) {
              EXPECT_EQ(b.material().frictionCombineMode, Physics::CombineMode::kMax);
@@ -100,7 +100,7 @@ TEST_F(RigidBodies, EachSettingReachesTheBodyClampedAsItSays) {
         {"stiffness above 0 sets the restitution mode and the spring flag",
          [](R r, S, T) {
              r.contactStiffness = 2.0f;
-             r.contactCombineMode = 1;
+             r.contactCombineMode = TmCombineMode::kMin;
              r.contactAccelerationSpring = true;
          },
          [](B b) {
@@ -161,7 +161,7 @@ TEST_F(RigidBodies, AMarkerThatStartsAsleepSleeps) {
 
 TEST_F(RigidBodies, FailuresAreToldWithTheirTextsAndTheWalkGoesOn) {
     const entity unknown = boxMarker("unknown", at(Vector3d(0)), Vector3d(1));
-    TmRegistry.get<TmGeometryDescriptionComponent>(unknown).type = 7;
+    TmRegistry.get<TmGeometryDescriptionComponent>(unknown).type = TmGeometryType::kCSphere;
     const entity fine = boxMarker("fine", at(Vector3d(10, 0, 0)), Vector3d(1));
     const entity unposed = member("unposed");
     const entity bare = environment("bare");

@@ -26,7 +26,7 @@ protected:
         const entity marker = member(name);
         record(marker, rest);
         auto& d = TmRegistry.get<TmGeometryDescriptionComponent>(marker);
-        d.type = static_cast<std::int16_t>(TmGeometryType::kBox);
+        d.type = TmGeometryType::kBox;
         d.extents = Tumbra::Math::Vector3f(extents);
         TmRegistry.get<TmRigidComponent>(marker).restitution = 0.0f;
         return marker;

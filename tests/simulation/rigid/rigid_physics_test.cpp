@@ -86,11 +86,13 @@ TEST_F(RigidPhysics, AnOffsetShapeGivesABodyThatTurnsAboutItsCentreOfMass) {
 TEST_F(RigidPhysics, FrictionCombineModesAreMeasuredOnASlope) {
     struct Case {
         const char* name;
-        int mode;
+        TmCombineMode mode;
         double mu;  ///< of box 0.2 and ground 0.4
     };
-    const std::vector<Case> cases = {
-        {"average", 0, 0.3}, {"min", 1, 0.2}, {"multiply", 2, 0.08}, {"max", 3, 0.4}};
+    const std::vector<Case> cases = {{"average", TmCombineMode::kAverage, 0.3},
+                                     {"min", TmCombineMode::kMin, 0.2},
+                                     {"multiply", TmCombineMode::kMultiply, 0.08},
+                                     {"max", TmCombineMode::kMax, 0.4}};
     const double angle = std::atan(0.5);
     const Tumbra::Math::Quaterniond tilt = glm::angleAxis(angle, Vector3d(0, 0, 1));
     for (const Case& c : cases) {
@@ -121,7 +123,7 @@ TEST_F(RigidPhysics, ASoftContactSettlesAtThePenetrationItsStiffnessPredicts) {
     for (const double x : {-50.0, 50.0}) {
         spheres.push_back(boxMarker(x < 0 ? "hard" : "soft", at(Vector3d(x, 10, 0)), Vector3d(1)));
         auto& d = TmRegistry.get<TmGeometryDescriptionComponent>(spheres.back());
-        d.type = static_cast<std::int16_t>(TmGeometryType::kSphere);
+        d.type = TmGeometryType::kSphere;
         d.radius = 10.0f;
     }
     reset();

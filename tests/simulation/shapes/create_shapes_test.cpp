@@ -64,10 +64,9 @@ protected:
 }  // namespace
 
 TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
-    const auto type = [](TmGeometryType t) { return static_cast<std::int16_t>(t); };
     const struct {
         const char* name;
-        std::int16_t type;
+        TmGeometryType type;
         float length, radius;
         Math::Vector3f extents;
         Vector3d scale;
@@ -77,7 +76,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
         double radiusOut, halfHeight;
     } cases[] = {
         {"box at s 2",
-         type(TmGeometryType::kBox),
+         TmGeometryType::kBox,
          1,
          1,
          {1, 2, 3},
@@ -88,7 +87,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
          0,
          0},
         {"box of extent 0",
-         type(TmGeometryType::kBox),
+         TmGeometryType::kBox,
          1,
          1,
          {0, 2, 3},
@@ -99,7 +98,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
          0,
          0},
         {"sphere takes the X scale",
-         type(TmGeometryType::kSphere),
+         TmGeometryType::kSphere,
          1,
          1,
          {1, 1, 1},
@@ -110,7 +109,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
          2,
          0},
         {"capsule along Y",
-         type(TmGeometryType::kCapsule),
+         TmGeometryType::kCapsule,
          4,
          1,
          {1, 1, 1},
@@ -121,7 +120,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
          2,
          6},
         {"capsule along X",
-         type(TmGeometryType::kCapsule),
+         TmGeometryType::kCapsule,
          4,
          1,
          {1, 1, 1},
@@ -132,7 +131,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
          3,
          4},
         {"cylinder is a capsule",
-         type(TmGeometryType::kCylinder),
+         TmGeometryType::kCylinder,
          4,
          1,
          {1, 1, 1},
@@ -143,7 +142,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
          2,
          6},
         {"capsule at s 10",
-         type(TmGeometryType::kCapsule),
+         TmGeometryType::kCapsule,
          4,
          1,
          {1, 1, 1},
@@ -186,7 +185,7 @@ TEST_F(CreateShapes, PrimitivesTakeTheirSizesFromTheDescriptionAndTheScale) {
 }
 
 TEST_F(CreateShapes, MeshPiecesComeFirstAndHardPiecesAfterWithTheDefaultMaterial) {
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     description.offset = Vector3d(1, 2, 3);  // not used by mesh markers
     pieces = {{cooked(Testing::boxCorners(Vector3d(1.0))), false},
               {cooked(Testing::boxCorners(Vector3d(0.5))), true},
@@ -215,7 +214,7 @@ TEST_F(CreateShapes, MeshPiecesComeFirstAndHardPiecesAfterWithTheDefaultMaterial
 }
 
 TEST_F(CreateShapes, PrimitiveAndHardShapesShareTheDescriptionsLocalPose) {
-    description.type = static_cast<std::int16_t>(TmGeometryType::kBox);
+    description.type = TmGeometryType::kBox;
     description.offset = Vector3d(1, 0, 0);
     description.rotation = {0.0, 0.0, std::numbers::pi / 2};
     setScale(Vector3d(-2, 1, 1));
@@ -279,7 +278,7 @@ TEST_F(CreateShapes, FilterWordsAndContactOffsetsFollowTheRigidSettings) {
 }
 
 TEST_F(CreateShapes, ShapesThatCannotBeMadeAreLeftOutWithAWarning) {
-    description.type = static_cast<std::int16_t>(TmGeometryType::kCSphere);
+    description.type = TmGeometryType::kCSphere;
     EXPECT_TRUE(make().empty());
     pieces = {{cooked(Testing::boxCorners(Vector3d(0.5))), true}};
     EXPECT_EQ(make().size(), 1u);
@@ -306,7 +305,7 @@ TEST_F(CreateShapes, ShapesThatCannotBeMadeAreLeftOutWithAWarning) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         clearLog();
-        description.type = static_cast<std::int16_t>(c.type);
+        description.type = c.type;
         description.radius = c.radius;
         setScale(c.scale);
         EXPECT_TRUE(make(c.s).empty());
@@ -317,7 +316,7 @@ TEST_F(CreateShapes, ShapesThatCannotBeMadeAreLeftOutWithAWarning) {
     // A mesh piece at a scene scale of 0.
     clearLog();
     setScale(Vector3d(1));
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     pieces = {{cooked(Testing::boxCorners(Vector3d(0.5))), false}};
     EXPECT_TRUE(make(0.0f).empty());
     EXPECT_EQ(logged(),
@@ -327,7 +326,7 @@ TEST_F(CreateShapes, ShapesThatCannotBeMadeAreLeftOutWithAWarning) {
 
 TEST_F(CreateShapes, MarginsKeepSmallShapesTheirSize) {
     // A unit box as a hull, in a world of 1 and of 100 units per scene unit.
-    description.type = static_cast<std::int16_t>(TmGeometryType::kConvexHull);
+    description.type = TmGeometryType::kConvexHull;
     pieces = {{cooked(Testing::boxCorners(Vector3d(0.5))), false}};
     for (const float s : {1.0f, 100.0f}) {
         SCOPED_TRACE(::testing::Message() << "s " << s);
@@ -356,7 +355,7 @@ TEST_F(CreateShapes, MarginsKeepSmallShapesTheirSize) {
         EXPECT_GE(reach, half * std::sqrt(3.0) - margin);
     }
     // A box primitive of the smallest half extent keeps it, margin inside.
-    description.type = static_cast<std::int16_t>(TmGeometryType::kBox);
+    description.type = TmGeometryType::kBox;
     description.extents = {0.0f, 1.0f, 1.0f};
     const ShapeList box = make();
     const auto& shape = dynamic_cast<const btBoxShape&>(box.shape(0));
@@ -366,8 +365,7 @@ TEST_F(CreateShapes, MarginsKeepSmallShapesTheirSize) {
 
 TEST_F(CreateShapes, EntityComponentsAreReadFromTheRegistry) {
     const ecs::entity marker = TmRegistry.create();
-    TmRegistry.emplace<TmGeometryDescriptionComponent>(marker).type =
-        static_cast<std::int16_t>(TmGeometryType::kSphere);
+    TmRegistry.emplace<TmGeometryDescriptionComponent>(marker).type = TmGeometryType::kSphere;
     TmRegistry.emplace<TmScaleComponent>(marker);
     TmRegistry.emplace<TmRigidComponent>(marker).collisionGroup = 7;
     TmRegistry.emplace<std::vector<ConvexMesh>>(marker, pieces);

@@ -47,7 +47,8 @@ TEST_F(FrameInputs, FieldsPushInTheFirstSubstepOnlyUnlessPerSubstep) {
     const double mass = body(ball).mass();
     TmFieldComponent field;
     field.active = true;
-    field.centroids = 0;  // at the centre of mass, by the solver's force mode (a force)
+    field.centroids = TmFieldCentroids::
+        kCenterOfMass;  // at the centre of mass, by the solver's force mode (a force)
     field.points = {{Vector3d(0.0), Vector3d(3, 0, 0)}};
     animation().fields[ball] = field;
     for (const bool perSubstep : {false, true}) {
@@ -75,7 +76,7 @@ TEST_F(FrameInputs, DistanceJointsAndInfluencesFollowTheSample) {
     const auto& distance = static_cast<const Tumbra::Joints::DistanceJoint&>(made->constraint());
 
     TmDistanceJointComponent minimum;
-    minimum.method = 1;
+    minimum.method = TmDistanceMethod::kMinimum;
     minimum.stiffness = 0.0f;
     minimum.minimum = 3.0f;
     animation().distanceJoints[tip] = minimum;

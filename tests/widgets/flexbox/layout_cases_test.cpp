@@ -111,6 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"CenterOverflowsBothSides",
                    flat(WH(100, 10) + Row() + Justify(Justify::kCenter), {W(70), W(70)}),
                    {{0, 0, 100, 10}, {-20, 0, 70, 10}, {50, 0, 70, 10}}},
+        // Without free space to share, space-around and space-evenly centre the items.
+        LayoutCase{"SpaceAroundOverflowsBothSides",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceAround), {W(70), W(70)}),
+                   {{0, 0, 100, 10}, {-20, 0, 70, 10}, {50, 0, 70, 10}}},
+        LayoutCase{"SpaceEvenlyOverflowsBothSides",
+                   flat(WH(100, 10) + Row() + Justify(Justify::kSpaceEvenly), {W(70), W(70)}),
+                   {{0, 0, 100, 10}, {-20, 0, 70, 10}, {50, 0, 70, 10}}},
         LayoutCase{"AutoMarginTakesFreeSpace",
                    flat(WH(100, 10) + Row() + Justify(Justify::kCenter),
                         {W(20) + Margin(Edge::kLeft, Value::automatic()), W(20)}),
@@ -292,6 +299,13 @@ INSTANTIATE_TEST_SUITE_P(
                    flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap),
                         {WH(40, 10), WH(40, 10), WH(40, 10)}),
                    {{0, 0, 100, 100}, {0, 0, 40, 10}, {40, 0, 40, 10}, {0, 10, 40, 10}}},
+        // The padding leaves 10 - 20 for the line, counted as 0: items of
+        // width 0 still share the first line.
+        LayoutCase{
+            "InnerSizeFloorsAtZero",
+            flat(WH(10, 50) + Row() + Wrapping(Wrap::kWrap) + Padding(Edge::kHorizontal, pt(10)),
+                 {WH(0, 3), WH(0, 3)}),
+            {{0, 0, 20, 50}, {10, 0, 0, 3}, {10, 0, 0, 3}}},
         LayoutCase{"GapsPerGutter",
                    flat(WH(100, 100) + Row() + Wrapping(Wrap::kWrap) +
                             Gap(Gutter::kColumn, pt(10)) + Gap(Gutter::kRow, pt(5)),

@@ -33,6 +33,20 @@ TEST(FlexMeasure, ReceivesInnerSizeAndModesAndAddsPadding) {
     expectFrame(leaf, {0, 0, 100, 30}, "text");
 }
 
+// The padding leaves 10 - 20 for the content; the measure sees 0, not -10.
+TEST(FlexMeasure, InnerSizeGivenToTheMeasureIsNeverNegative) {
+    TreeBuilder tree;
+    Node& root = tree.add(nullptr, WH(10, 100));
+    TextLeaf text;
+    Node& leaf = tree.add(&root, Padding(Edge::kHorizontal, pt(10)));
+    text.attach(leaf);
+    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+    ASSERT_EQ(text.calls.size(), 1u);
+    EXPECT_FLOAT_EQ(text.calls[0].width, 0) << "width mode " << int(text.calls[0].widthMode);
+    EXPECT_EQ(text.calls[0].widthMode, MeasureMode::kExactly);
+    expectFrame(leaf, {0, 0, 20, 1000}, "text one unit wide");
+}
+
 TEST(FlexMeasure, RowItemIsMeasuredAtMostTheRowWidth) {
     TreeBuilder tree;
     Node& root = tree.add(nullptr, WH(60, 100) + Row() + Items(Align::kFlexStart));
