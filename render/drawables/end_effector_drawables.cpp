@@ -10,8 +10,6 @@ namespace {
 
 constexpr TmColor kPoint{0.2f, 0.2f, 0.2f, 1.0f};
 constexpr TmColor kNormal{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kPosition = 1;
-constexpr int kContactArea = 3;
 
 void submitPoint(const Math::Vector3d& point, const Math::Vector3d& normal, bool withNormal) {
     Immediate::setColor(kPoint);
@@ -27,11 +25,10 @@ void submitEndEffectors(const TmAnimationSample& animation) {
     Immediate::setLineThickness(1.0f);
     for (const auto& [entity, drive] : animation.drives) {
         const auto* effector = TmRegistry.try_get<TmEndEffectorComponent>(entity);
-        const int type = effector ? static_cast<int>(effector->type) : 0;
-        if (type == 0) continue;
-        const bool normals = type != kPosition;
+        if (!effector || effector->type == TmEndEffectorComponent::kOff) continue;
+        const bool normals = effector->type != TmEndEffectorComponent::kPosition;
         submitPoint(effector->contactSurfacePoint1, effector->contactSurfaceNormal1, normals);
-        if (type != kContactArea) continue;
+        if (effector->type != TmEndEffectorComponent::kContactArea) continue;
         submitPoint(effector->contactSurfacePoint2, effector->contactSurfaceNormal2, normals);
         submitPoint(effector->contactSurfacePoint3, effector->contactSurfaceNormal3, normals);
         submitPoint(effector->contactSurfacePoint4, effector->contactSurfaceNormal4, normals);

@@ -13,13 +13,12 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-constexpr int kWire = 1;
 constexpr float kFade = 0.8f;
 
 /// Visible, not kinematic, not drawn as wire, with meshes.
 const SolidMeshIndexComponent* ghostedMeshes(ecs::entity body) {
     const auto* drawable = TmRegistry.try_get<TmRenderDrawableComponent>(body);
-    if (!drawable || !drawable->visible || static_cast<int>(drawable->displayType) == kWire)
+    if (!drawable || !drawable->visible || drawable->displayType == TmDisplayType::kWire)
         return nullptr;
     const auto* state = TmRegistry.try_get<TmRigidStateComponent>(body);
     if (state && state->kinematic) return nullptr;

@@ -13,11 +13,9 @@ namespace Tumbra::Renderer3D {
 
 namespace {
 
-constexpr int kWholeBodyControl = 6;
-
 TmArchetype pinnedKinds(ecs::entity solver) {
     const auto* settings = TmRegistry.try_get<TmSolverComponent>(solver);
-    const bool wholeBody = settings && static_cast<int>(settings->type) == kWholeBodyControl;
+    const bool wholeBody = settings && settings->type == TmSolverType::kWholeBodyControl;
     return wholeBody ? TmArchetype::kPinConstraint | TmArchetype::kEndEffector
                      : TmArchetype::kPinConstraint;
 }

@@ -261,16 +261,17 @@ TEST_F(Glue, AConstraintFrameFollowsItsPieceFromTheBestPoseKnown) {
 TEST_F(ConstraintDrawables, EndEffectorsShowTheirPointsAndContactNormals) {
     struct Case {
         const char* name;
-        std::int16_t type;
+        Tumbra::TmEndEffectorComponent::Type type;
         Vector3d normal;
         std::size_t spheres, lines;
     };
+    using Effector = Tumbra::TmEndEffectorComponent;
     const std::vector<Case> cases = {
-        {"off", 0, {0, 1, 0}, 0, 0},
-        {"position", 1, {0, 1, 0}, 1, 0},
-        {"contact point", 2, {0, 2, 0}, 1, 1},
-        {"contact point without a normal", 2, {0, 0.0005, 0}, 1, 0},
-        {"contact area", 3, {0, 2, 0}, 4, 4},
+        {"off", Effector::kOff, {0, 1, 0}, 0, 0},
+        {"position", Effector::kPosition, {0, 1, 0}, 1, 0},
+        {"contact point", Effector::kContactPoint, {0, 2, 0}, 1, 1},
+        {"contact point without a normal", Effector::kContactPoint, {0, 0.0005, 0}, 1, 0},
+        {"contact area", Effector::kContactArea, {0, 2, 0}, 4, 4},
     };
     const entity effector = TmRegistry.create();
     Tumbra::TmAnimationSample animation;
@@ -278,7 +279,7 @@ TEST_F(ConstraintDrawables, EndEffectorsShowTheirPointsAndContactNormals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tumbra::TmEndEffectorComponent component;
-        component.type = decltype(component.type)(c.type);
+        component.type = c.type;
         component.contactSurfacePoint1 = Vector3d(1, 0, 0);
         component.contactSurfacePoint4 = Vector3d(4, 0, 0);
         component.contactSurfaceNormal1 = component.contactSurfaceNormal2 =
@@ -324,18 +325,22 @@ TEST_F(ConstraintDrawables, APinOutlinesItsBodyWhereThePinWantsIt) {
     struct Case {
         const char* name;
         bool worldspace, parentSimulated;
-        std::int16_t solverType;
+        TmSolverType solverType;
         std::size_t outlines;
         Vector3d at;
     };
     for (const Case& c :
-         {Case{"follows the parent", false, true, 1, 1, {1, 10, 100}},
-          Case{"world space", true, true, 1, 1, {1, 0, 100}},
-          Case{"parent not simulated", false, false, 1, 1, {1, 0, 100}},
-          Case{"whole-body control adds end effectors", false, true, 6, 2, {1, 10, 100}}}) {
+         {Case{"follows the parent", false, true, TmSolverType::kStrong, 1, {1, 10, 100}},
+          Case{"world space", true, true, TmSolverType::kStrong, 1, {1, 0, 100}},
+          Case{"parent not simulated", false, false, TmSolverType::kStrong, 1, {1, 0, 100}},
+          Case{"whole-body control adds end effectors",
+               false,
+               true,
+               TmSolverType::kWholeBodyControl,
+               2,
+               {1, 10, 100}}}) {
         SCOPED_TRACE(c.name);
-        TmRegistry.get<TmSolverComponent>(solver).type =
-            decltype(TmSolverComponent::type)(c.solverType);
+        TmRegistry.get<TmSolverComponent>(solver).type = c.solverType;
         Tumbra::TmAnimationSample animation;
         for (entity e : {pin, effector}) {
             animation.drives[e].worldspace = c.worldspace;

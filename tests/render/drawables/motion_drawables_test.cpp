@@ -91,8 +91,7 @@ protected:
         wire = make(TmArchetype::kMarker, "wire");
         for (entity e : {marker, kinematic, wire}) drawn(e, 3);
         TmRegistry.emplace_or_replace<Tumbra::TmRigidStateComponent>(kinematic, false, true);
-        auto& flags = TmRegistry.get<Tumbra::TmRenderDrawableComponent>(wire);
-        flags.displayType = decltype(flags.displayType)(1);
+        TmRegistry.get<Tumbra::TmRenderDrawableComponent>(wire).displayType = TmDisplayType::kWire;
         auto& output = TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver);
         for (std::uint64_t frame = 0; frame < 12; ++frame) {
             Tumbra::TmOutputSample sample;
@@ -262,7 +261,7 @@ TEST_F(Trails, NothingToDrawIsIgnored) {
     }
 }
 
-TEST_F(Trails, TheActiveTrackDrawsTheTrailsOfTheNotesSoundingNow) {
+TEST_F(Trails, TheActiveTrackDrawsTheTrailsOfItsClipsPlayingNow) {
     const entity track = make(TmArchetype::kSimulationTrack, "track");
     EXPECT_EQ(Tumbra::Scene::assign(clip, track), TmStatus::kSuccess);
     auto& sounding = TmRegistry.get<TmNoteComponent>(note);
@@ -273,7 +272,10 @@ TEST_F(Trails, TheActiveTrackDrawsTheTrailsOfTheNotesSoundingNow) {
     EXPECT_TRUE(queue().empty()) << "no active track";
     block(solver).setEntity("activeTrack", track);
     submitNoteAnimTrails(solver);
-    EXPECT_EQ(queue().size(), 3u);
+    EXPECT_EQ(queue().size(), 3u) << "the note's three segments";
+    Immediate::clear();
+    submitMarkerAnimTrails(solver);
+    EXPECT_EQ(queue().size(), 3u) << "the marker's three segments through the same clip";
 }
 
 TEST_F(MotionDrawables, TheSceneScaleHumanStandsUpTheUpAxisAtOneSceneUnit) {
