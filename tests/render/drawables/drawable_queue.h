@@ -9,12 +9,16 @@
 #include "core/components/marker_drawables.h"
 #include "core/components/mesh_index_components.h"
 #include "core/context/registry.h"
+#include "core/math/transform.h"
 #include "render/backend/immediate/immediate.h"
 #include "render/backend/render_lists.h"
 #include "scene/states/states_fixture.h"
 
 namespace DrawableQueue {
 
+using Tumbra::ecs::entity;
+using Tumbra::Math::Matrix4d;
+using Tumbra::Math::translationMatrix;
 using Tumbra::Math::Vector3d;
 using Tumbra::Renderer3D::ImmediateCommand;
 using Type = Tumbra::Renderer3D::RenderItem::PrimitiveType;

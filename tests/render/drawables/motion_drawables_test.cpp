@@ -29,9 +29,6 @@ namespace {
 
 using namespace DrawableQueue;
 using namespace Tumbra::Renderer3D;
-using Tumbra::ecs::entity;
-using Tumbra::Math::Matrix4d;
-using Tumbra::Math::translationMatrix;
 
 using MotionDrawables = Fixture;
 
