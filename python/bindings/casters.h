@@ -22,9 +22,12 @@
 #include "core/components/geometry_description_component.h"
 #include "core/components/motion.h"
 #include "core/components/note_events.h"
+#include "core/components/track_component.h"
 #include "core/components/viewport_component.h"
 #include "core/context/context.h"
+#include "core/context/render_state.h"
 #include "core/context/symmetry.h"
+#include "core/context/ui_invalidation.h"
 #include "core/math/types.h"
 #include "core/shared/color.h"
 #include "core/shared/enums.h"
@@ -84,6 +87,10 @@ TUMBRA_ENUM_CASTER(TmRenderEnvironment)
 TUMBRA_ENUM_CASTER(TmSelectionState)
 TUMBRA_ENUM_CASTER(TmLoggingLevel)
 TUMBRA_ENUM_CASTER(TmLoggingName)
+TUMBRA_ENUM_CASTER(TmUiChange)
+TUMBRA_ENUM_CASTER(TmRenderStateComponent::DrawAPI)
+TUMBRA_ENUM_CASTER(TmTrackComponent::LoopMode)
+TUMBRA_ENUM_CASTER(TmTrackComponent::Interpolation)
 
 namespace Tumbra::Bindings {
 

@@ -13,7 +13,9 @@
 #include "core/components/distance_joint_ui_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/drive_component.h"
+#include "core/components/environment_ui_component.h"
 #include "core/components/export_component.h"
+#include "core/components/frozen_component.h"
 #include "core/components/geometry_description_component.h"
 #include "core/components/group_ui_component.h"
 #include "core/components/input_meshes.h"
@@ -23,6 +25,7 @@
 #include "core/components/limit_component.h"
 #include "core/components/marker_drawables.h"
 #include "core/components/marker_ui_component.h"
+#include "core/components/masked_component.h"
 #include "core/components/mesh_component.h"
 #include "core/components/origin_component.h"
 #include "core/components/parent_component.h"
@@ -59,9 +62,9 @@ bool carries(ecs::entity e) {
     return TmRegistry.all_of<T>(e);
 }
 
-// In the order scripts know them. EnvironmentUIComponent, LiveEventComponent,
-// MouseDevice, MaskedComponent and FrozenComponent join when their types do.
-constexpr std::array<std::pair<std::string_view, Test>, 40> kTests{{
+// In the order scripts know them. LiveEventComponent and MouseDevice join
+// when their types do.
+constexpr std::array<std::pair<std::string_view, Test>, 43> kTests{{
     {"ApplicationStateComponent", &carries<TmApplicationStateComponent>},
     {"ChildrenComponent", &carries<TmChildrenComponent>},
     {"ColorComponent", &carries<TmColorComponent>},
@@ -70,6 +73,7 @@ constexpr std::array<std::pair<std::string_view, Test>, 40> kTests{{
     {"DrawableComponent", &carries<TmDrawableComponent>},
     {"DriveComponent", &carries<TmDriveComponent>},
     {"EnabledComponent", &carries<TmEnabledComponent>},
+    {"EnvironmentUIComponent", &carries<TmEnvironmentUIComponent>},
     {"ExportComponent", &carries<TmExportComponent>},
     {"FeatureFlags", &carries<TmFeatureFlags>},
     {"GeometryDescriptionComponent", &carries<TmGeometryDescriptionComponent>},
@@ -100,17 +104,46 @@ constexpr std::array<std::pair<std::string_view, Test>, 40> kTests{{
     {"SolverComponent", &carries<TmSolverComponent>},
     {"SolverDrawableComponent", &carries<TmSolverDrawableComponent>},
     {"SolverUIComponent", &carries<TmSolverUIComponent>},
+    {"MaskedComponent", &carries<TmMaskedComponent>},
+    {"FrozenComponent", &carries<TmFrozenComponent>},
     {"TimeComponent", &carries<TmTimeComponent>},
     {"TrackComponent", &carries<TmTrackComponent>},
 }};
 
-/// The entity, alive; the registry must not add to or take from another.
-void requireAlive(ecs::entity e) {
-    if (!TmRegistry.valid(e))
-        throw py::value_error("Invalid entity " + std::to_string(ecs::to_integral(e)));
+using Edit = void (*)(ecs::entity);
+
+template <typename T>
+void reset(ecs::entity e) {
+    TmRegistry.emplace_or_replace<T>(e);
 }
 
-[[noreturn]] void notImplemented(std::string_view name) {
+template <typename T>
+void remove(ecs::entity e) {
+    TmRegistry.remove<T>(e);
+}
+
+constexpr std::array<std::pair<std::string_view, Edit>, 3> kEmplaced{{
+    {"JointComponent", &reset<TmJointComponent>},
+    {"MaskedComponent", &reset<TmMaskedComponent>},
+    {"FrozenComponent", &reset<TmFrozenComponent>},
+}};
+
+constexpr std::array<std::pair<std::string_view, Edit>, 2> kErased{{
+    {"MaskedComponent", &remove<TmMaskedComponent>},
+    {"FrozenComponent", &remove<TmFrozenComponent>},
+}};
+
+/// Runs the edit of `name` on a live entity: the registry must not add to
+/// or take from another.
+template <std::size_t N>
+void edit(const std::array<std::pair<std::string_view, Edit>, N>& edits, std::string_view name,
+          ecs::entity e) {
+    for (const auto& [known, apply] : edits) {
+        if (known != name) continue;
+        if (!TmRegistry.valid(e))
+            throw py::value_error("Invalid entity " + std::to_string(ecs::to_integral(e)));
+        return apply(e);
+    }
     throw py::type_error("component not implemented: " + std::string(name));
 }
 
@@ -123,15 +156,12 @@ bool hasComponent(std::string_view name, ecs::entity e) {
     return false;
 }
 
-// MaskedComponent and FrozenComponent join both lists when their types land.
 void emplaceComponent(std::string_view name, ecs::entity e) {
-    if (name != "JointComponent") notImplemented(name);
-    requireAlive(e);
-    TmRegistry.emplace_or_replace<TmJointComponent>(e);
+    edit(kEmplaced, name, e);
 }
 
-void eraseComponent(std::string_view name, ecs::entity) {
-    notImplemented(name);
+void eraseComponent(std::string_view name, ecs::entity e) {
+    edit(kErased, name, e);
 }
 
 }  // namespace Tumbra::Bindings::registry

@@ -7,6 +7,7 @@
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "python/bindings/casters.h"
+#include "python/bindings/components/context_objects.h"
 #include "python/bindings/registry_components.h"
 #include "scene/entities/create.h"
 #include "scene/entities/names.h"
@@ -70,6 +71,7 @@ void defineEntityFunctions(py::module_& m) {
     m.def(
         "erase", [](const std::string& name, entity e) { eraseComponent(name, e); },
         "Erase this component");
+    m.def("ctx", &components::contextObject, "Return a component from the global context");
 }
 
 void defineQueries(py::module_& m) {

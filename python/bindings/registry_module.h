@@ -5,8 +5,7 @@
 // tumbrac.registry: the entity registry's functions and `null`.
 namespace Tumbra::Bindings::registry {
 
-/// Fills the submodule "registry" of `root`. The singletons by name (`ctx`)
-/// come with the component classes.
+/// Fills the submodule "registry" of `root`.
 void init(pybind11::module_& root);
 
 }  // namespace Tumbra::Bindings::registry

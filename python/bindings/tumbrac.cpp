@@ -3,10 +3,14 @@
 #include <stdexcept>
 
 #include "core/context/application_state.h"
+#include "core/context/context.h"
+#include "core/context/context_state.h"
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
 #include "core/version.h"
 #include "python/bindings/binding_state.h"
+#include "python/bindings/casters.h"
+#include "python/bindings/components/components_module.h"
 #include "python/bindings/events/handlers.h"
 #include "python/bindings/host/host_module.h"
 #include "python/bindings/https.h"
@@ -44,6 +48,10 @@ void defineRootFunctions(py::module_& module) {
                []() { throw std::runtime_error("tm.tick() is deprecated, use tm.nextFrame()"); });
     module.def("getTick", []() { return TmGlobals->get<TmApplicationStateComponent>().tick; });
     module.def("upAxis", []() { return isZAxisUp() ? "z" : "y"; });
+    // A snapshot: changing it changes nothing.
+    module.def("context", []() { return TmGlobals->get<TmContext>(); });
+    module.def("setContextState", &Scene::setContextState, "");
+    module.def("unsetContextState", &Scene::unsetContextState, "");
 }
 
 void body(py::module_& module) {
@@ -85,7 +93,7 @@ void body(py::module_& module) {
     // The submodule made above, extended; its docstring is replaced.
     module.def_submodule("geometry", "Geometry module");
     registry::init(module);
-    module.def_submodule("components", "Components module");
+    components::init(module);
 }
 
 MultiPhaseModule<body> gModule("tumbrac_embedded");

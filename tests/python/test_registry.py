@@ -38,14 +38,16 @@ def test_queries_of_a_marker(chain):
 REFUSALS = [
     (lambda e: registry.emplace("RigidComponent", e), TypeError,
      "component not implemented: RigidComponent"),
-    (lambda e: registry.erase("MaskedComponent", e), TypeError,
-     "component not implemented: MaskedComponent"),
+    (lambda e: registry.erase("JointComponent", e), TypeError,
+     "component not implemented: JointComponent"),
     (lambda e: registry.get("RestComponent", e), ValueError, "RestComponent"),
     (lambda e: registry.replace(e, 1.0), ValueError,
      "Could not replace component, unsupported component"),
     (lambda e: registry.replace(registry.null, 1.0), ValueError,
      "Could not replace component, invalid entity"),
     (lambda e: registry.emplace("JointComponent", registry.null), ValueError,
+     "Invalid entity 4294967295"),
+    (lambda e: registry.erase("FrozenComponent", registry.null), ValueError,
      "Invalid entity 4294967295"),
 ]
 
@@ -64,6 +66,21 @@ def test_emplace_adds_or_resets_a_joint_component():
     registry.emplace("JointComponent", bare)
     registry.emplace("JointComponent", bare)
     assert registry.has("JointComponent", bare)
+
+
+@pytest.mark.parametrize("tag", ["MaskedComponent", "FrozenComponent"])
+def test_tags_emplaced_and_erased(chain, tag):
+    _, (hip, spine, _) = chain
+    assert not registry.has(tag, hip)
+    registry.emplace(tag, hip)
+    registry.emplace(tag, hip)
+    assert registry.has(tag, hip) and not registry.has(tag, spine)
+    registry.erase(tag, hip)
+    assert not registry.has(tag, hip)
+    registry.erase(tag, hip)
+    assert registry.destroy(spine)
+    with pytest.raises(ValueError, match="Invalid entity"):
+        registry.emplace(tag, spine)
 
 
 def test_view_lists_the_newest_first(chain):

@@ -61,7 +61,8 @@ def test_a_submodule_imports_by_its_dotted_name():
 
 def test_root_functions_in_their_order():
     functions = [name for name, value in vars(tumbrac).items() if isinstance(value, types.BuiltinFunctionType)]
-    assert functions == ["install", "uninstall", "installed", "quit", "tick", "getTick", "upAxis"]
+    assert functions == ["install", "uninstall", "installed", "quit", "tick", "getTick", "upAxis",
+                         "context", "setContextState", "unsetContextState"]
     assert tumbrac.quit.__doc__ == "Destroy Tumbra and quit the containing process"
 
 

@@ -24,6 +24,7 @@ ROOT_ORDER = [
     "Properties", "Strings", "Planes", "Edges", "ClipEvents", "Bools", "Entities",
     "ContextState", "EvaluatorHint", "MembersDirty", "SampleState", "GraphType", "RaycastHit",
     "Status", "Axis", "Behaviour", "Archetype", "GeometryType", "PropertyType", "Mode", "SymmetryAxis",
+    "UiChange",
 ]
 
 

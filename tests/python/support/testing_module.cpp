@@ -13,7 +13,11 @@
 #include "core/api/scene.h"
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
+#include "core/context/context.h"
+#include "core/context/live_manipulator.h"
 #include "core/context/registry.h"
+#include "core/context/render_state.h"
+#include "core/context/texture_atlas.h"
 #include "core/events/application_events.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
@@ -24,6 +28,7 @@
 #include "core/logging/logging.h"
 #include "core/logging/output_streams.h"
 #include "python/bindings/casters.h"
+#include "python/bindings/components/event_queue.h"
 #include "python/embedded/python_embedded.h"
 #include "scene/entities/defaults.h"
 #include "scene/selection/selection.h"
@@ -205,6 +210,32 @@ void defineHostProbes(py::module_& module) {
     module.def("isInitialised", [](entity e) { return TmSceneIsInitialised(e); });
 }
 
+/// The engine's side of the component classes' views.
+void defineSingletonProbes(py::module_& module) {
+    module.def("liveScrubbing", [] { return TmGlobals->get<TmLiveManipulator>().isScrubbing; });
+    module.def("setLiveTick",
+               [](std::int32_t tick) { TmGlobals->get<TmLiveManipulator>().tick = tick; });
+    module.def("displayStyle", [] {
+        return static_cast<int>(TmGlobals->get<TmRenderStateComponent>().displayStyle);
+    });
+    module.def("contextState",
+               [] { return static_cast<std::uint32_t>(TmGlobals->get<TmContext>().state); });
+    // Points the 1x icon atlas at a handle of its own, or at none.
+    module.def("setIconHandle", [](bool set) {
+        static int texture = 0;
+        TmGlobals->get<_TmTextures>().Icon1x.handle = set ? &texture : nullptr;
+    });
+    // The queue edits of the Live Mode events, on a queue of integers (a list).
+    module.def("popEvent", [](std::vector<long long> queue) {
+        Tumbra::Bindings::components::popLast(queue);
+        return queue;
+    });
+    module.def("eraseEvent", [](std::vector<long long> queue, long long index) {
+        Tumbra::Bindings::components::eraseAt(queue, index);
+        return queue;
+    });
+}
+
 PyObject* initTesting() {
     static py::module_::module_def definition;
     try {
@@ -217,6 +248,7 @@ PyObject* initTesting() {
         module.def("startCapture", &startCapture);
         module.def("stopCapture", &stopCapture);
         defineHostProbes(module);
+        defineSingletonProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();

@@ -19,6 +19,7 @@
 #include "render/scene/picture_fixture.h"
 #include "render/scene/submission/scene_submission.h"
 #include "render/scene/viewport_state.h"
+#include "scene/connections/membership.h"
 
 namespace {
 
@@ -404,6 +405,32 @@ TEST_F(LitScene, AmbientOcclusionDarkensTheCreaseOnly) {
                                            << crease[1] / creaseCount << " with";
     EXPECT_GT(open[1] / open[0], 0.97)
         << "open ground " << open[0] / openCount << " without, " << open[1] / openCount << " with";
+}
+
+// A renderer released with its context and started in a new one draws the
+// same shadowed picture: its shadow maps and its quad are made in the new
+// context, not taken from the first.
+TEST_F(LitScene, ARendererStartedAgainOnANewContextDrawsTheSamePicture) {
+    get<TmViewportComponent>(viewport).drawShadows = true;
+    TmGlobals->get<TmOptionCache>().shadowMode = 0;  // cascaded
+    const Pixels first = frame("restart_first");
+    restartOnNewContext();
+    ASSERT_FALSE(HasFatalFailure());
+    // The released meshes are built again in the new context.
+    for (entity marker : Tumbra::Scene::findMembers(solver, TmArchetype::kMarker, false))
+        get<TmMeshChangedComponent>(marker).render = true;
+    get<TmSceneRenderComponent>(solver).value = true;
+    const Pixels again = frame("restart_again");
+    // Apart from the film grain, which differs from frame to frame by up to
+    // 14 levels.
+    int differing = 0;
+    for (std::size_t i = 0; i < first.size(); i += 3)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(int(first[i + c]) - int(again[i + c])) > 24) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, kWidth * kHeight / 100) << "pixels that differ after the restart";
 }
 
 }  // namespace
