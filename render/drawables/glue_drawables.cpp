@@ -1,12 +1,11 @@
 #include "render/drawables/glue_drawables.h"
 
-#include "core/buffers/buffer_component.h"
-#include "core/buffers/sampler.h"
 #include "core/components/cluster_constraints.h"
 #include "core/components/marker_drawables.h"
 #include "core/context/registry.h"
 #include "core/math/transform.h"
 #include "render/backend/immediate/immediate.h"
+#include "render/scene/submission/submitters.h"
 #include "scene/connections/membership.h"
 
 namespace Tumbra::Renderer3D {
@@ -57,15 +56,6 @@ void submitCluster(ecs::entity solver, ecs::entity cluster, float radius) {
 }
 
 }  // namespace
-
-const std::vector<TmTransformComponent>* _getClusterTransformsForRender(ecs::entity solver,
-                                                                        ecs::entity cluster) {
-    auto* buffer = TmRegistry.try_get<TmOutputBufferComponent>(solver);
-    if (!buffer || buffer->empty()) return nullptr;
-    const TmOutputSample& sample = Sampler::at(*buffer, buffer->currentIndex);
-    const auto found = sample.clusterTransforms.find(cluster);
-    return found == sample.clusterTransforms.end() ? nullptr : &found->second.transforms;
-}
 
 Math::Matrix4d _getClusterConstraintFrame(const TmClusterPieces& pieces,
                                           const std::vector<TmTransformComponent>* current,

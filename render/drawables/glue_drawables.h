@@ -8,8 +8,7 @@
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 
-// The glue between a fracture cluster's pieces, and where its pieces stand
-// this frame. Host thread only.
+// The glue between a fracture cluster's pieces. Host thread only.
 namespace Tumbra::Renderer3D {
 
 /// The glue constraints of the solver's visible clusters, into the
@@ -19,12 +18,6 @@ namespace Tumbra::Renderer3D {
 /// intact; for a selected cluster, a line from that anchor to the one on the
 /// second piece of each broken constraint.
 void submitClusterConstraints(ecs::entity solver, float drawScale);
-
-/// The cluster's current piece transforms in the solver's output sample at
-/// the output buffer's current index; null when the sample has none. Valid
-/// until that buffer changes.
-const std::vector<TmTransformComponent>* _getClusterTransformsForRender(ecs::entity solver,
-                                                                        ecs::entity cluster);
 
 /// The frame moved with piece `index` from its rest pose: piece x
 /// inverse(rest of the piece) x frame, the piece taken from `current` when it
