@@ -1,6 +1,7 @@
 #include "core/api/render.h"
 
 #include "interface/renderer5d/renderer5d.h"
+#include "render/drawables/outline_drawables.h"
 #include "render/drawables/trail_drawables.h"
 #include "render/scene/image_export.h"
 
@@ -46,7 +47,15 @@ TmStatus TmRenderViewportToBase64(std::string& out, int width) {
     return Tumbra::Renderer3D::renderToBase64(out, width);
 }
 
+TmStatus TmRenderHighlight(Tumbra::ecs::entity entity, const TmColor& color) {
+    return Tumbra::Renderer3D::addHighlight(entity, color);
+}
+
+TmStatus TmRenderOutline(Tumbra::ecs::entity entity, const TmColor& color, double thickness) {
+    return Tumbra::Renderer3D::addOutline(entity, color, thickness);
+}
+
 TmStatus TmRenderAnimationTrail(Tumbra::ecs::entity clip, Tumbra::ecs::entity subject,
-                                Tumbra::ecs::entity solver, TmColor color) {
+                                Tumbra::ecs::entity solver, const TmColor& color) {
     return Tumbra::Renderer3D::addAnimationTrail(clip, subject, solver, color);
 }

@@ -36,8 +36,13 @@ TM_API TmStatus TmRenderViewportToImage(const std::string& path);
 /// 1 failed (`out` unchanged).
 TM_API TmStatus TmRenderViewportToBase64(std::string& out, int width);
 
+/// Tumbra::Renderer3D::addHighlight: not built; warns, draws nothing, 0.
+TM_API TmStatus TmRenderHighlight(Tumbra::ecs::entity entity, const TmColor& color);
+/// Tumbra::Renderer3D::addOutline: the entity's outline in the next frame,
+/// `thickness` pixels wide; 0, or kSceneError (6) when it is in no solver.
+TM_API TmStatus TmRenderOutline(Tumbra::ecs::entity entity, const TmColor& color, double thickness);
 /// This frame's animation trail of a note or marker (`subject`) through
 /// `clip`, placed by `solver`, in `color`: 0 drawn, 5 (kIgnored) when there
 /// is nothing to draw (Tumbra::Renderer3D::addAnimationTrail).
 TM_API TmStatus TmRenderAnimationTrail(Tumbra::ecs::entity clip, Tumbra::ecs::entity subject,
-                                       Tumbra::ecs::entity solver, TmColor color);
+                                       Tumbra::ecs::entity solver, const TmColor& color);

@@ -5,7 +5,7 @@
 #include "core/context/registry.h"
 #include "core/math/transform.h"
 #include "render/backend/immediate/immediate.h"
-#include "render/scene/submission/submitters.h"
+#include "render/drawables/cluster_pieces_drawn.h"
 #include "scene/connections/membership.h"
 
 namespace Tumbra::Renderer3D {

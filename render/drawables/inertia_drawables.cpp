@@ -1,6 +1,5 @@
 #include "render/drawables/inertia_drawables.h"
 
-#include "core/components/color_component.h"
 #include "core/components/geometry_description_component.h"
 #include "core/components/rigid_component.h"
 #include "core/context/registry.h"
@@ -8,17 +7,9 @@
 #include "core/math/transform.h"
 #include "core/shared/archetype_component.h"
 #include "render/backend/immediate/immediate.h"
+#include "render/drawables/drawable_lookups.h"
 
 namespace Tumbra::Renderer3D {
-
-namespace {
-
-TmColor colorOf(ecs::entity body) {
-    const auto* color = TmRegistry.try_get<TmColorComponent>(body);
-    return color ? color->value : TmColorComponent{}.value;
-}
-
-}  // namespace
 
 void submitInertia(const TmSimulationSample& simulation) {
     Immediate::setLineThickness(1.0f);
@@ -32,7 +23,7 @@ void submitInertia(const TmSimulationSample& simulation) {
                                      Math::toMatrix(rigid->centerOfMassRotation);
         const Math::Vector3d extents(shape->extents);
         const double mean = (extents.x + extents.y + extents.z) / 3.0;
-        Immediate::setColor(colorOf(body));
+        Immediate::setColor(ownColorOf(body));
         Immediate::Box(frame, Math::normalize(rigid->angularMass) * mean * 0.5);
     }
 }

@@ -1,13 +1,12 @@
 #include "render/drawables/pin_drawables.h"
 
 #include "core/components/joint_component.h"
-#include "core/components/marker_drawables.h"
-#include "core/components/mesh_index_components.h"
 #include "core/components/solver_component.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "render/backend/render_lists.h"
 #include "render/drawables/drawable_colors.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/util2d/px.h"
 
 namespace Tumbra::Renderer3D {
@@ -19,13 +18,6 @@ TmArchetype pinnedKinds(ecs::entity solver) {
     const bool wholeBody = settings && settings->type == TmSolverType::kWholeBodyControl;
     return wholeBody ? TmArchetype::kPinConstraint | TmArchetype::kEndEffector
                      : TmArchetype::kPinConstraint;
-}
-
-/// The body's meshes when it is visible this frame; null otherwise.
-const SolidMeshIndexComponent* visibleMeshes(ecs::entity body) {
-    const auto* drawable = TmRegistry.try_get<TmRenderDrawableComponent>(body);
-    if (!drawable || !drawable->visible) return nullptr;
-    return TmRegistry.try_get<SolidMeshIndexComponent>(body);
 }
 
 }  // namespace

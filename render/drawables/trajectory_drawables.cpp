@@ -5,15 +5,15 @@
 #include "core/context/registry.h"
 #include "render/backend/render_lists.h"
 #include "render/drawables/drawable_colors.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/util2d/px.h"
 #include "scene/connections/membership.h"
 #include "scene/states/entity_state.h"
-#include "scene/transforms/buffer_matrices.h"
 
 namespace Tumbra::Renderer3D {
 
 void submitTrajectories(ecs::entity solver) {
-    const Math::Matrix4d rest = Scene::restMatrix(solver, solver);
+    const Math::Matrix4d rest = solverRest(solver);
     for (ecs::entity marker : Scene::findMembers(solver, TmArchetype::kMarker, false)) {
         if (Scene::isRemoved(marker) || !Scene::isEnabled(marker) ||
             !TmRegistry.all_of<TmRenderDrawableComponent>(marker))

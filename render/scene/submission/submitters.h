@@ -54,23 +54,4 @@ SceneSubmitters& sceneSubmitters();
 /// The table as the library builds it.
 SceneSubmitters defaultSceneSubmitters();
 
-/// The shaded items of the visible markers of the output transforms that
-/// are not drawn as wire: their solid meshes at rest x transform, lit, in
-/// the marker's drawable colour; then those of the pieces of the solver's
-/// visible clusters not drawn as wire: each piece's solid mesh at rest x its
-/// current transform (its stored matrix while the output sample has none) x
-/// the cluster's scale, in the piece's colour. Nothing unless the display
-/// style is shaded.
-void submitShaded(const Transforms& output, ecs::entity solver);
-
-/// The wireframe items of the visible markers whose effective display type
-/// is Wire: their wire meshes at rest x transform, as lines; then the wire
-/// meshes of the pieces of such clusters, placed as in `submitShaded`.
-void submitWireframe(const Transforms& output, ecs::entity solver);
-
-/// The current transforms of the cluster's pieces in the solver's output
-/// sample at the buffer's current index; null when the sample has none.
-const std::vector<TmTransformComponent>* _getClusterTransformsForRender(ecs::entity solver,
-                                                                        ecs::entity cluster);
-
 }  // namespace Tumbra::Renderer3D

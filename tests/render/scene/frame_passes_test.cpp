@@ -408,18 +408,14 @@ TEST_F(LitScene, AmbientOcclusionDarkensTheCreaseOnly) {
 }
 
 // A renderer released with its context and started in a new one draws the
-// same shadowed picture: its shadow maps and its quad are made in the new
-// context, not taken from the first.
+// same shadowed picture: its shadow maps, its quad and the bodies' meshes are
+// made in the new context, not taken from the first.
 TEST_F(LitScene, ARendererStartedAgainOnANewContextDrawsTheSamePicture) {
     get<TmViewportComponent>(viewport).drawShadows = true;
     TmGlobals->get<TmOptionCache>().shadowMode = 0;  // cascaded
     const Pixels first = frame("restart_first");
     restartOnNewContext();
     ASSERT_FALSE(HasFatalFailure());
-    // The released meshes are built again in the new context.
-    for (entity marker : Tumbra::Scene::findMembers(solver, TmArchetype::kMarker, false))
-        get<TmMeshChangedComponent>(marker).render = true;
-    get<TmSceneRenderComponent>(solver).value = true;
     const Pixels again = frame("restart_again");
     // Apart from the film grain, which differs from frame to frame by up to
     // 14 levels.
