@@ -2,6 +2,7 @@
 
 #include "interface/renderer5d/renderer5d.h"
 #include "render/drawables/outline_drawables.h"
+#include "render/drawables/trail_drawables.h"
 #include "render/scene/image_export.h"
 
 namespace Renderer5D = Tumbra::Renderer5D;
@@ -52,4 +53,9 @@ TmStatus TmRenderHighlight(Tumbra::ecs::entity entity, const TmColor& color) {
 
 TmStatus TmRenderOutline(Tumbra::ecs::entity entity, const TmColor& color, double thickness) {
     return Tumbra::Renderer3D::addOutline(entity, color, thickness);
+}
+
+TmStatus TmRenderAnimationTrail(Tumbra::ecs::entity clip, Tumbra::ecs::entity subject,
+                                Tumbra::ecs::entity solver, const TmColor& color) {
+    return Tumbra::Renderer3D::addAnimationTrail(clip, subject, solver, color);
 }

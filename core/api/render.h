@@ -41,3 +41,8 @@ TM_API TmStatus TmRenderHighlight(Tumbra::ecs::entity entity, const TmColor& col
 /// Tumbra::Renderer3D::addOutline: the entity's outline in the next frame,
 /// `thickness` pixels wide; 0, or kSceneError (6) when it is in no solver.
 TM_API TmStatus TmRenderOutline(Tumbra::ecs::entity entity, const TmColor& color, double thickness);
+/// This frame's animation trail of a note or marker (`subject`) through
+/// `clip`, placed by `solver`, in `color`: 0 drawn, 5 (kIgnored) when there
+/// is nothing to draw (Tumbra::Renderer3D::addAnimationTrail).
+TM_API TmStatus TmRenderAnimationTrail(Tumbra::ecs::entity clip, Tumbra::ecs::entity subject,
+                                       Tumbra::ecs::entity solver, const TmColor& color);
