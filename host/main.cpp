@@ -5,7 +5,9 @@
 // plays to 120 again and checks the replay equals the first run. Then it
 // prints its entities, writes the scene file and both graphs as DOT files into
 // the output folder (default: out), and reads the scene file back through the
-// library's read interface. It keeps its own
+// library's read interface. Last it draws the default perspective viewport at
+// frames 0 and 120 on a headless OpenGL context of its own and writes both
+// pictures beside the other files. It keeps its own
 // time, advanced by the library's per-frame flush; with --default-host it
 // passes no interface and the library's defaults serve. The library logs to
 // standard output too.
@@ -33,6 +35,7 @@
 #include "core/api/scene.h"
 #include "core/api/scene_transforms.h"
 #include "core/api/serialise.h"
+#include "pictures.h"
 #include "scene/io/json_registry.h"
 
 using Tumbra::ecs::entity;
@@ -72,8 +75,9 @@ constexpr int kSummaryEvery = 30;  ///< frames between summary lines
 
 void printUsage(std::ostream& out, const char* program) {
     out << "usage: " << program << " [--default-host] [output folder]\n"
-        << "  Plays a character and writes frames.csv, scene.json, dependencies.dot and\n"
-        << "  scenegraph.dot into the output folder (default: out).\n"
+        << "  Plays a character and writes frames.csv, scene.json, dependencies.dot,\n"
+        << "  scenegraph.dot, viewport-0000.png and viewport-0120.png into the output\n"
+        << "  folder (default: out).\n"
         << "  --default-host  use the library's default host interface\n"
         << "  -h, --help      print this and exit\n";
 }
@@ -280,6 +284,15 @@ bool readBack(const std::filesystem::path& file, const Sample::Character& chain)
     return true;
 }
 
+/// Draws the first and the last frame into the folder; false, said, when
+/// a picture could not be made.
+bool drawPictures(const Sample::Character& character, const std::filesystem::path& folder) {
+    std::vector<std::string> written;
+    const bool drawn = Sample::writePictures(character, {0, kFrames}, folder, written);
+    if (!written.empty()) std::cout << "wrote " << listed(written) << '\n';
+    return drawn;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -311,7 +324,8 @@ int main(int argc, char** argv) {
               << " s\n";
     if (built) printEntities(character);
     const bool completed = played && writeOutputs(options->output, frames) &&
-                           readBack(options->output / "scene.json", character);
+                           readBack(options->output / "scene.json", character) &&
+                           drawPictures(character, options->output);
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";

@@ -4,8 +4,9 @@
 # entities, the solver with its settings and its fifteen markers as its
 # members; frames.csv holds every marker's pose for frames 0 to 120; both
 # graphs are valid DOT, and the scene graph holds the spine and a leg below
-# the solver. The host itself fails when its replay differs or the character
-# does not come to rest above the ground inside its limits. Usage: check_host_outputs.sh <host program> <output folder>
+# the solver; both viewport pictures show the character's bodies where the
+# camera sees them. The host itself fails when its replay differs or the
+# character does not come to rest above the ground inside its limits. Usage: check_host_outputs.sh <host program> <output folder>
 set -euo pipefail
 host=$1
 folder=$2
@@ -57,5 +58,83 @@ for parent, child in zip(leg, leg[1:]):
     assert (ids[parent], ids[child]) in edges, f"no edge {parent} -> {child}"
 for parent, child in zip(chain, chain[1:]):
     assert (ids[parent], ids[child]) in edges, f"no edge {parent} -> {child}"
+PYTHON
+# The pictures: each marker's centre at frames 0 and 120 (from frames.csv),
+# projected through the camera the host sets (aim point, distance, pitch, yaw;
+# the camera's own field of view of 1 rad across), is drawn over the flat
+# background; the border is background, and where the head stood at frame 0
+# is background once the character lies on the ground.
+python3 - "$folder" <<'PYTHON'
+import csv, math, struct, sys, zlib
+folder = sys.argv[1]
+WIDTH, HEIGHT = 960, 540
+AIM, DISTANCE, PITCH, YAW, FOV = (0.0, 110.0, 0.0), 480.0, -0.3, 0.5, 1.0
+
+def read_png(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            idat += body
+    assert (width, height, depth, colour) == (WIDTH, HEIGHT, 8, 2), (path, width, height)
+    raw, stride, rows = zlib.decompress(idat), width * 3, []
+    previous = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
+        elif kind != 0:
+            for i in range(stride):
+                a = line[i - 3] if i >= 3 else 0
+                b, c = previous[i], previous[i - 3] if i >= 3 else 0
+                if kind == 1:
+                    line[i] = (line[i] + a) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (a + b) // 2) & 255
+                else:
+                    p = a + b - c
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        previous = line
+    return rows
+
+def rotation():
+    cp, sp, cy, sy = math.cos(PITCH), math.sin(PITCH), math.cos(YAW), math.sin(YAW)
+    return [[cy, sy * sp, sy * cp], [0.0, cp, -sp], [-sy, cy * sp, cy * cp]]  # Ry(yaw) Rx(pitch)
+
+def project(point):
+    r = rotation()
+    eye = [AIM[i] + r[i][2] * DISTANCE for i in range(3)]
+    c = [sum(r[k][i] * (point[k] - eye[k]) for k in range(3)) for i in range(3)]
+    f = 1.0 / math.tan(FOV / 2)
+    x, y = f * c[0] / -c[2], WIDTH / HEIGHT * f * c[1] / -c[2]
+    return int((x + 1) / 2 * WIDTH), int((1 - y) / 2 * HEIGHT)
+
+def pixel(rows, x, y):
+    return tuple(rows[y][3 * x:3 * x + 3])
+
+rows = list(csv.DictReader(open(f"{folder}/frames.csv")))
+images = {frame: read_png(f"{folder}/viewport-{frame:04d}.png") for frame in (0, 120)}
+background = pixel(images[0], 0, 0)
+drawn = lambda p: max(abs(a - b) for a, b in zip(p, background)) > 8
+for frame, image in images.items():
+    border = [(x, y) for x in range(WIDTH) for y in (0, HEIGHT - 1)] + \
+             [(x, y) for y in range(HEIGHT) for x in (0, WIDTH - 1)]
+    assert not any(drawn(pixel(image, x, y)) for x, y in border), f"frame {frame}: drawn border"
+    for row in (r for r in rows if r["frame"] == str(frame)):
+        x, y = project([float(row[k]) for k in ("tx", "ty", "tz")])
+        assert 0 <= x < WIDTH and 0 <= y < HEIGHT, (frame, row["marker"], x, y)
+        assert drawn(pixel(image, x, y)), f"frame {frame}: nothing drawn at {row['marker']} ({x}, {y})"
+head = next(r for r in rows if r["frame"] == "0" and r["marker"] == "/head")
+x, y = project([float(head[k]) for k in ("tx", "ty", "tz")])
+assert not drawn(pixel(images[120], x, y)), "frame 120 still shows the head where it stood"
 PYTHON
 echo "host outputs checked"

@@ -25,6 +25,7 @@
 #include "scene/properties/property.h"
 #include "scene/states/tags.h"
 #include "simulation/dispatch/physics_system.h"
+#include "wbc/system/rbdyn_system.h"
 
 namespace Tumbra {
 
@@ -115,6 +116,21 @@ void simulateTo(ecs::entity solver, std::int32_t frame) {
         _rewind(solver, frame);
 }
 
+/// The multibody models from the simulation sample of the frame, and their
+/// centres of mass into it.
+void updateModels(ecs::entity solver, std::int32_t frame) {
+    RBDynSystem::update(solver, frame);
+    RBDynSystem::fetch(solver, frame);
+}
+
+/// The simulation buffer's current index at the frame (clamped to it).
+void lookUp(ecs::entity solver, std::int32_t frame) {
+    auto& buffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
+    if (!buffer.empty())
+        buffer.currentIndex =
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(frame), buffer.size() - 1);
+}
+
 bool cached(ecs::entity solver, std::int32_t frame) {
     return TmRegistry.get<TmSolverComponent>(solver).cacheMethod != TmCacheMethod::kOff &&
            TmRegistry.get<TmTimeComponent>(solver).simulationFrame >= frame;
@@ -163,6 +179,7 @@ void TmSolver::computeStartState(ecs::entity solver) {
         fullStartState(solver);
     }
     _blendOutput(solver, 0);
+    updateModels(solver, 0);
     TmRegistry.replace<TmSolverChangedComponent>(solver, true);
     TmRegistry.replace<TmScaleChangedComponent>(solver, false);
 }
@@ -170,15 +187,16 @@ void TmSolver::computeStartState(ecs::entity solver) {
 void TmSolver::computeCurrentState(ecs::entity solver, std::int32_t frame) {
     _fetchAnimation(solver);
     if (cached(solver, frame)) {
-        auto& buffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
-        if (!buffer.empty())
-            buffer.currentIndex =
-                std::min<std::uint64_t>(static_cast<std::uint64_t>(frame), buffer.size() - 1);
+        lookUp(solver, frame);
     } else {
         _readCurrentStateFromHost(solver);
         if (!TmRegistry.get<TmSolverComponent>(solver).solverEnabled) {
+            // The animation goes into the frame's own sample, which the
+            // models and the output read; the simulated frames stay.
+            lookUp(solver, frame);
             _copyAnimationToSimulation(solver, frame);
             (void)PhysicsSystem::snapToAnimation(solver);
+            updateModels(solver, frame);
         } else {
             simulateTo(solver, frame);
         }
@@ -198,6 +216,7 @@ void _step(ecs::entity solver, std::int32_t frame) {
     (void)PhysicsSystem::fetch(solver, frame);
     (void)Scene::setSimulationFrame(frame, solver);
     (void)Scene::touchCurrentIndex(static_cast<std::uint64_t>(frame), solver);
+    updateModels(solver, frame);
 }
 
 void _rewind(ecs::entity solver, std::int32_t frame) {

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 #include "archetypes/solver/frame_driver.h"
 #include "archetypes/solver/solver.h"
@@ -11,6 +11,7 @@
 #include "core/math/interpolation.h"
 #include "core/options/option_cache.h"
 #include "core/shared/archetype_component.h"
+#include "scene/connections/membership.h"
 #include "scene/hierarchy/hierarchy.h"
 #include "simulation/dispatch/physics_system.h"
 
@@ -40,6 +41,15 @@ void previousClusterPoses(TmOutputSample& out, const TmSimulationSample* previou
         const std::size_t n = std::min(pieces.size(), record.transforms.size());
         for (std::size_t i = 0; i < n; ++i) record.transforms[i].previousMatrix = pieces[i].matrix;
     }
+}
+
+/// The tops of the solver's trees: its members without a parent and those
+/// right under the solver.
+std::vector<ecs::entity> treeTops(ecs::entity solver) {
+    std::vector<ecs::entity> tops = Scene::roots(solver);
+    for (const ecs::entity child : Scene::getChildren(solver))
+        if (Scene::isMemberOf(child, solver)) tops.push_back(child);
+    return tops;
 }
 
 }  // namespace
@@ -78,7 +88,7 @@ void TmSolver::_blendSimulationOutput(ecs::entity solver, std::int32_t frame) {
     out.clusterTransforms = simulation.clusterTransforms;
     previousClusterPoses(out, previous);
     if (settings.projectOnBlend && settings.blend > 0.0f && settings.blend < 1.0f)
-        for (const ecs::entity root : Scene::roots(solver))
+        for (const ecs::entity root : treeTops(solver))
             if (root == TmArchetype::kMarker)
                 _applyJointProjection(simulation, out, root, settings.blend);
     (void)Sampler::insert(outputBuffer, std::move(out), static_cast<unsigned long>(f));

@@ -39,10 +39,13 @@ public:
     static std::int32_t computeTime(ecs::entity solver);
     /// Frame 0: rebuilds members, buffers, roots and the new-scene flag and
     /// records the animation as the first simulated frame; with a cache that
-    /// holds simulated frames only snaps the bodies to the animation.
+    /// holds simulated frames only snaps the bodies to the animation. Then
+    /// the output, and the multibody models of frame 0 (RBDynSystem).
     static void computeStartState(ecs::entity solver);
     /// Frame `frame` > 0: looks a cached frame up, or steps forward to it, or
-    /// restores and rewinds to it; then blends the output.
+    /// restores and rewinds to it, or with the solver off follows the
+    /// animation (the multibody models updated there too); then blends the
+    /// output.
     static void computeCurrentState(ecs::entity solver, std::int32_t frame);
 
     /// The animation of the host's relative frame (0..100000) into the
@@ -64,7 +67,9 @@ public:
     /// animation first when the solver is off.
     static void _blendOutput(ecs::entity solver, std::int32_t frame);
     /// Builds and stores the output sample of the frame from the samples of
-    /// the frame rounded down to a multiple of `simulateEvery`.
+    /// the frame rounded down to a multiple of `simulateEvery`. A partial
+    /// blend with `projectOnBlend` then places every chain of markers from
+    /// its top (a member without a parent or right under the solver) down.
     static void _blendSimulationOutput(ecs::entity solver, std::int32_t frame);
 
     /// The members step: when the solver's TmMembersChangedComponent is set,

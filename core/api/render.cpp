@@ -1,6 +1,7 @@
 #include "core/api/render.h"
 
 #include "interface/renderer5d/renderer5d.h"
+#include "render/drawables/outline_drawables.h"
 #include "render/scene/image_export.h"
 
 namespace Renderer5D = Tumbra::Renderer5D;
@@ -43,4 +44,12 @@ TmStatus TmRenderViewportToImage(const std::string& path) {
 
 TmStatus TmRenderViewportToBase64(std::string& out, int width) {
     return Tumbra::Renderer3D::renderToBase64(out, width);
+}
+
+TmStatus TmRenderHighlight(Tumbra::ecs::entity entity, const TmColor& color) {
+    return Tumbra::Renderer3D::addHighlight(entity, color);
+}
+
+TmStatus TmRenderOutline(Tumbra::ecs::entity entity, const TmColor& color, double thickness) {
+    return Tumbra::Renderer3D::addOutline(entity, color, thickness);
 }

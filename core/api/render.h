@@ -4,6 +4,7 @@
 
 #include "core/ecs/entity.h"
 #include "core/export.h"
+#include "core/shared/color.h"
 #include "core/shared/enums.h"
 
 // The exported render calls. Once per displayed frame the host calls
@@ -34,3 +35,9 @@ TM_API TmStatus TmRenderViewportToImage(const std::string& path);
 /// pixels across when it is above 0 (the height in proportion): 0 encoded,
 /// 1 failed (`out` unchanged).
 TM_API TmStatus TmRenderViewportToBase64(std::string& out, int width);
+
+/// Tumbra::Renderer3D::addHighlight: not built; warns, draws nothing, 0.
+TM_API TmStatus TmRenderHighlight(Tumbra::ecs::entity entity, const TmColor& color);
+/// Tumbra::Renderer3D::addOutline: the entity's outline in the next frame,
+/// `thickness` pixels wide; 0, or kSceneError (6) when it is in no solver.
+TM_API TmStatus TmRenderOutline(Tumbra::ecs::entity entity, const TmColor& color, double thickness);

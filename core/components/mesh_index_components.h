@@ -18,4 +18,15 @@ struct ClusterMeshIndexComponent {
     std::vector<std::int32_t> wireframeMeshIndices;
 };
 
+/// The stand-alone back-end meshes of a marker's limit gizmos; -1 for none
+/// yet.
+struct LimitMeshIndexComponent {
+    std::int32_t twistMeshIndex = -1;
+    std::int32_t swingMeshIndex = -1;
+    std::int32_t linearMeshIndex = -1;
+    /// The application's global scale the meshes were built at; 0 before the
+    /// first build.
+    double globalScale = 0.0;
+};
+
 }  // namespace Tumbra

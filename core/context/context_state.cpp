@@ -29,8 +29,25 @@ TmMode getMode() {
     return manipulator.active ? manipulator.mode : TmMode::kPlaybackMode;
 }
 
+ModeHooks& modeHooks() {
+    static ModeHooks hooks;
+    return hooks;
+}
+
 TmStatus setMode(TmMode mode) {
-    TmGlobals->get<TmManipulator>().mode = mode;
+    TmMode& stored = TmGlobals->get<TmManipulator>().mode;
+    const TmMode old = stored;
+    stored = mode;
+    const ModeHooks& hooks = modeHooks();
+    const auto run = [](TmStatus (*hook)(TmMode), TmMode m) {
+        if (hook) (void)hook(m);
+    };
+    if (mode == old) {
+        run(hooks.reenterMode, mode);
+    } else {
+        run(hooks.exitMode, old);
+        run(hooks.enterMode, mode);
+    }
     Logging::log(TmLoggingLevel::kTrace, TmLoggingName::kScene)
         << "Mode was set to '" << mode << "'" << std::endl;
     ++TmGlobals->get<TmUiInvalidation>()[TmUiChange::Mode];

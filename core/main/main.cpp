@@ -7,6 +7,7 @@
 #include "archetypes/instrument/instrument_registry.h"
 #include "core/context/application_state.h"
 #include "core/context/context.h"
+#include "core/context/context_state.h"
 #include "core/context/registry.h"
 #include "core/events/application_events.h"
 #include "core/events/events.h"
@@ -24,6 +25,7 @@
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/properties.h"
+#include "simulation/manipulator/manipulator_system.h"
 #include "simulation/world/physx_system.h"
 #include "wbc/system/rbdyn_system.h"
 
@@ -84,8 +86,11 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     for (TmStatus (*start)() : {Logging::init, Properties::init, Evaluation::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
     PhysXSystem::init();
-    for (TmStatus (*start)() : {Event::init, Archetypes::init})
+    for (TmStatus (*start)() : {Event::init, ManipulatorSystem::init, Archetypes::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
+    // Scene::setMode runs the manipulator's steps for the modes it leaves and enters.
+    Scene::modeHooks() = {&ManipulatorSystem::enterMode, &ManipulatorSystem::reenterMode,
+                          &ManipulatorSystem::exitMode};
     TmGlobals->emplace<TmInstrumentRegistry>();
     if (Scene::init() != TmStatus::kSuccess) return TmStatus::kFailure;
 
@@ -110,7 +115,9 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
 
 TmStatus Main::nextFrame() {
     if (!gInitialised) return TmStatus::kUninitialised;
-    // The frame goes on whatever the script layer's tick() and the host's flush answer.
+    // The frame goes on whatever the Live Mode step, the script layer's
+    // tick() and the host's flush answer.
+    (void)ManipulatorSystem::update();
     (void)PythonSystem::update();
     (void)Host::getInterface()->flush();
     // Commands queued with TmEnqueueCommand reach their handlers once a frame,

@@ -26,8 +26,9 @@ public:
     /// at once when the Python host fails to start (kInitialising stays set).
     static TmStatus init(Host::Interface* host, TmContextState state);
 
-    /// The housekeeping of one host frame: the script layer's "tick()", the
-    /// host's `flush`, the graphs' events; neither evaluates nor simulates.
+    /// The housekeeping of one host frame: the Live Mode frame advance, the
+    /// script layer's "tick()", the host's `flush`, the graphs' events;
+    /// neither evaluates nor simulates.
     /// kUninitialised, doing nothing, before `init`.
     static TmStatus nextFrame();
 

@@ -21,18 +21,19 @@
 #include "core/context/manipulator.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
+#include "core/context/render_state.h"
 #include "core/events/events.h"
 #include "core/events/manipulator_events.h"
 #include "core/events/render_events.h"
 #include "core/logging/enum_printers.h"
 #include "core/logging/output_streams.h"
+#include "core/options/option_cache.h"
 #include "interface/renderer2d/renderer2d.h"
 #include "render/scene/camera_easing.h"
 #include "render/scene/drawable.h"
+#include "render/scene/drawn_scenes.h"
 #include "render/scene/submission/scene_submission.h"
 #include "render/scene/viewport_state.h"
-#include "scene/connections/membership.h"
-#include "scene/entities/current_scene.h"
 #include "scene/entities/defaults.h"
 #include "scene/entities/entity_printer.h"
 #include "simulation/manipulator/manipulator_system.h"
@@ -49,21 +50,29 @@ DrawScript gDrawScript = nullptr;
 
 constexpr double kTestItemScale = 10.0;
 
+using DrawAPI = TmRenderStateComponent::DrawAPI;
+
+/// The DrawAPI the option "preferredRenderer" names; kNone for a value that
+/// names none (its items 2 and 7 have no DrawAPI).
+DrawAPI preferredApi() {
+    switch (const std::int32_t value = TmGlobals->get<TmOptionCache>().preferredRenderer) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return DrawAPI(value);
+    default:
+        return DrawAPI::kNone;
+    }
+}
+
 bool manipulatorActive() {
     return TmGlobals->get<TmManipulator>().active;
 }
 
-/// The scenes a viewport draws: the current one while the manipulator is
-/// active, else every solver in creation order.
-std::vector<ecs::entity> scenesToDraw() {
-    if (manipulatorActive()) return {Scene::getCurrentScene()};
-    std::vector<ecs::entity> solvers = Scene::ls(TmArchetype::kSolver, false);
-    return {solvers.rbegin(), solvers.rend()};
-}
-
 void submit3D(ecs::entity scene) {
-    const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(scene);
-    if (drawable && !drawable->visible) return;
+    if (!Renderer3D::visibleIn3D(scene)) return;
     const TmStatus status = Renderer3D::submitScene(scene);
     if (status == TmStatus::kSuccess) {
         if (TmRegistry.all_of<TmDrawableChangedComponent>(scene))
@@ -108,6 +117,9 @@ void setDrawScript(DrawScript draw) {
 TmStatus init(void* host) {
     if (gRenderer2DStatus == TmStatus::kSuccess || gRenderer3DStatus == TmStatus::kSuccess)
         return TmStatus::kFailure;
+    // Until a script chose a graphics interface, the preferred one serves.
+    DrawAPI& api = TmGlobals->get<TmRenderStateComponent>().api;
+    if (api == DrawAPI::kNone) api = preferredApi();
     gRenderer2DStatus = Renderer2D::init(host);
     if (gRenderer2DStatus != TmStatus::kSuccess) {
         spdlog::warn("Renderer2D::init() failed: {}", fmt::streamed(gRenderer2DStatus));
@@ -156,7 +168,7 @@ TmStatus render(bool flag) {
 
 TmStatus renderScene(ecs::entity viewport) {
     if (Renderer3D::setViewport(viewport) != TmStatus::kSuccess) return TmStatus::kFailure;
-    const std::vector<ecs::entity> scenes = scenesToDraw();
+    const std::vector<ecs::entity> scenes = Renderer3D::drawnScenes();
     for (ecs::entity scene : scenes) submit3D(scene);
     for (ecs::entity scene : scenes)
         if (Renderer2D::submitScene(scene) != TmStatus::kSuccess)

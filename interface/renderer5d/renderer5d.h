@@ -19,7 +19,8 @@ void setDrawScript(DrawScript draw);
 
 /// Starts the 2D, then the 3D renderer; kSuccess. kFailure, with the failed
 /// renderer's status logged at warning level, when one failed, and at once
-/// when one of them already runs.
+/// when one of them already runs. A render state whose `api` is still kNone
+/// takes the DrawAPI of the option "preferredRenderer" first.
 TmStatus init(void* host);
 
 /// Stops the renderers that run and releases the test item; kSuccess.

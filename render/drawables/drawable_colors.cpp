@@ -6,12 +6,15 @@
 #include "core/components/collision_group_component.h"
 #include "core/components/color_component.h"
 #include "core/components/drawable_component.h"
+#include "core/components/frozen_component.h"
+#include "core/components/masked_component.h"
 #include "core/components/rigid_component.h"
 #include "core/context/application_selection.h"
 #include "core/context/context_state.h"
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
 #include "core/context/selection.h"
+#include "render/drawables/drawable_state.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/current_scene.h"
 #include "scene/selection/selection.h"
@@ -21,16 +24,6 @@ namespace Tumbra::Renderer3D {
 namespace {
 
 constexpr float kHighlight = 1.4f;
-
-bool selectedFlag(ecs::entity entity) {
-    const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(entity);
-    return drawable && drawable->flag;
-}
-
-TmDisplayType displayTypeOf(ecs::entity entity) {
-    const auto* drawable = TmRegistry.try_get<TmDrawableComponent>(entity);
-    return drawable ? drawable->displayType : TmDisplayType::kDefault;
-}
 
 TmColor ownColor(ecs::entity entity) {
     const auto* color = TmRegistry.try_get<TmColorComponent>(entity);
@@ -83,6 +76,21 @@ void applyMaterialShade(TmColor& color, const TmRigidComponent& rigid, TmDisplay
     color.r = color.g = color.b = shade;
 }
 
+/// Kinematic, else masked, else frozen: the first that holds recolours.
+void applySimulationState(DrawableColors& colors, ecs::entity body, ecs::entity solver,
+                          const TmRigidComponent* rigid) {
+    if (rigid && rigid->kinematic) {
+        colors.color = Colors::kInactive;
+        if (!selectedFlag(body) && !selectedFlag(solver))
+            colors.outlineColor = Colors::kQuietOutline;
+    } else if (TmRegistry.all_of<TmMaskedComponent>(body)) {
+        colors.color = Colors::kInactive;
+    } else if (TmRegistry.all_of<TmFrozenComponent>(body)) {
+        const TmColor c = colors.color;
+        colors.color = {0.5f * c.r, 0.5f * c.g, 0.5f * c.b + 0.5f, 0.5f * c.a + 0.5f};
+    }
+}
+
 void applyInteraction(DrawableColors& colors, ecs::entity body, TmMode mode) {
     const auto& manipulator = TmGlobals->get<TmManipulator>();
     const auto& selection = TmGlobals->get<TmSelection>();
@@ -126,19 +134,13 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
     if (!groups.empty()) return collisionGroupColors(body, solver, groups);
 
     DrawableColors colors{ownColor(body), ownColor(body), true};
-    const TmDisplayType own = displayTypeOf(body);
-    const TmDisplayType type = own == TmDisplayType::kDefault ? displayTypeOf(solver) : own;
+    const TmDisplayType type = effectiveDisplayType(body, solver);
     if (highlighted(body, solver)) {
         colors.color = colors.color._multHelper(kHighlight);
         colors.outlineColor = Colors::kSelection;
     }
     const auto* rigid = TmRegistry.try_get<TmRigidComponent>(body);
-    // Masked and frozen links come with the physics link functions.
-    if (rigid && rigid->kinematic) {
-        colors.color = Colors::kInactive;
-        if (!selectedFlag(body) && !selectedFlag(solver))
-            colors.outlineColor = Colors::kQuietOutline;
-    }
+    applySimulationState(colors, body, solver, rigid);
     if (meshPending(body)) colors.color = Colors::kPendingMesh;
 
     const bool interactive =

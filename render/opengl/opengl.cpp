@@ -14,6 +14,7 @@
 #include "render/opengl/global_mesh_buffer.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/startup_tables.h"
+#include "render/opengl/static_meshes.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -135,6 +136,7 @@ int destroy() {
     resetAll(gCubemaps);
     resetAll(gShadowMaps);
     releaseFixedVertexArrays();
+    releaseStaticMeshes();
     resetDetachedMeshes();
     gInitilized = false;
     return 0;

@@ -20,6 +20,7 @@ void OpenGLShadowMap::Create(std::uint32_t size) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    this->size = size;
 }
 
 void OpenGLShadowMap::Bind() const {
@@ -36,6 +37,7 @@ void OpenGLShadowMap::Reset() {
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
     depthTexture = 0;
     framebuffer = 0;
+    size = 0;
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

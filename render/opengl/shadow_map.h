@@ -11,6 +11,7 @@ namespace Tumbra::Renderer3D::OpenGL {
 struct OpenGLShadowMap {
     GLuint framebuffer = 0;
     GLuint depthTexture = 0;
+    std::uint32_t size = 0;  ///< pixels along each side; 0 without a map
 
     /// Replaces the objects by a size x size (pixels) depth map, nearest,
     /// clamped; leaves framebuffer 0 bound.

@@ -12,6 +12,18 @@ struct StaticMesh {
     GLuint indexBuffer = 0;
 };
 
+// Vertex arrays belong to one context: the meshes are made on first use in
+// each start of the renderer and released with it.
+StaticMesh gQuad;
+StaticMesh gCube;
+
+void release(StaticMesh& mesh) {
+    if (mesh.vertexArray != 0) glDeleteVertexArrays(1, &mesh.vertexArray);
+    for (GLuint* buffer : {&mesh.vertexBuffer, &mesh.indexBuffer})
+        if (*buffer != 0) glDeleteBuffers(1, buffer);
+    mesh = {};
+}
+
 StaticMesh makeQuad() {
     StaticMesh quad;
     glGenVertexArrays(1, &quad.vertexArray);
@@ -49,17 +61,22 @@ StaticMesh makeCube() {
 }  // namespace
 
 void drawQuad() {
-    static const StaticMesh kQuad = makeQuad();
-    glBindVertexArray(kQuad.vertexArray);
+    if (gQuad.vertexArray == 0) gQuad = makeQuad();
+    glBindVertexArray(gQuad.vertexArray);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
 }
 
 void drawCube() {
-    static const StaticMesh kCube = makeCube();
-    glBindVertexArray(kCube.vertexArray);
+    if (gCube.vertexArray == 0) gCube = makeCube();
+    glBindVertexArray(gCube.vertexArray);
     glDrawElements(GL_TRIANGLES, GLsizei(kCubeIndices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+}
+
+void releaseStaticMeshes() {
+    release(gQuad);
+    release(gCube);
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

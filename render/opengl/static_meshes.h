@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-// The small meshes of fullscreen and cube-map passes, made on first use and
-// kept for the process.
+// The small meshes of fullscreen and cube-map passes, made on first use in
+// the current context and kept until the renderer is released.
 namespace Tumbra::Renderer3D::OpenGL {
 
 /// Four vertices (x, y, u, v) of a triangle strip over clip space; locations
@@ -31,5 +31,7 @@ inline constexpr std::array<std::uint32_t, 36> kCubeIndices = {
 void drawQuad();
 /// Draws the cube's 36 indices as triangles.
 void drawCube();
+/// Deletes both meshes; the next draw makes them anew.
+void releaseStaticMeshes();
 
 }  // namespace Tumbra::Renderer3D::OpenGL

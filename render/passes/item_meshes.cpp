@@ -4,9 +4,12 @@
 
 #include "render/backend/meshes.h"
 #include "render/opengl/detached_meshes.h"
+#include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/gl_functions.h"
 #include "render/opengl/gl_names.h"
 #include "render/opengl/global_mesh_buffer.h"
+#include "render/opengl/shader.h"
+#include "render/opengl/vertex_layouts.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -45,6 +48,36 @@ bool drawItemMesh(int meshIndex, DrawAPI api, GLenum mode, GLsizei instances) {
                                       reinterpret_cast<const void*>(firstByte), instances,
                                       mesh->baseVertex);
     return true;
+}
+
+void drawFromStorage(OpenGLShader& program, const std::vector<DrawCommand>& commands) {
+    for (const DrawCommand& command : commands) {
+        const OpenGLMesh* mesh = drawnDetachedMesh(command.meshIndex);
+        if (!mesh) continue;
+        program.SetInt("u_baseInstance", GLint(command.baseInstance));
+        glBindVertexArray(mesh->vertexArray);
+        drawInstanced(command, *mesh);
+    }
+    glBindVertexArray(0);
+}
+
+void WebGL2::drawInstancedCommands(std::vector<DrawCommand>& commands,
+                                   std::vector<Instance>& instances) {
+    glBindVertexArray(getImmediateVao());
+    glBindBuffer(GL_ARRAY_BUFFER, getInstanceVbo());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_DYNAMIC_DRAW);
+    for (const DrawCommand& command : commands) {
+        const OpenGLMesh* mesh = drawnDetachedMesh(command.meshIndex);
+        if (!mesh) continue;
+        glBindVertexArray(getImmediateVao());
+        glBindBuffer(GL_ARRAY_BUFFER, mesh->vertexBuffer);
+        setVertexAttributes();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, getInstanceVbo());
+        setInstanceAttributesFrom(command.baseInstance);
+        drawInstanced(command, *mesh);
+    }
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

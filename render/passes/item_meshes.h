@@ -2,14 +2,20 @@
 
 #include <GL/glcorearb.h>
 
+#include <vector>
+
 #include "core/context/render_state.h"
 #include "render/backend/draw_command.h"
+#include "render/backend/instance.h"
 #include "render/opengl/mesh.h"
 
 // Drawing a render item's mesh the way the drawing API keeps it: on OpenGL 4
 // from the shared mesh buffer (bound once per pass), on WebGL 2 from the
-// item's detached mesh. Host thread only, with the host's context current.
+// item's detached mesh; and the instanced draws of batched detached meshes.
+// Host thread only, with the host's context current.
 namespace Tumbra::Renderer3D::OpenGL {
+
+struct OpenGLShader;
 
 /// Binds the shared mesh buffer's vertex array on the OpenGL 4 path.
 void bindItemMeshes(TmRenderStateComponent::DrawAPI api);
@@ -30,5 +36,17 @@ void drawInstanced(const DrawCommand& command, const OpenGLMesh& mesh);
 /// Draws the detached mesh of `meshIndex` (binding its vertex array) as
 /// `mode`; false when it is missing or has no indices.
 bool drawDetachedMesh(int meshIndex, GLenum mode, GLsizei instances = 1);
+
+/// The instanced draws of the commands' detached meshes with the bound
+/// program, whose instances lie in the storage buffer bound at 0 from
+/// "u_baseInstance" on (OpenGL 4). Commands without a mesh are skipped.
+void drawFromStorage(OpenGLShader& program, const std::vector<DrawCommand>& commands);
+
+namespace WebGL2 {
+/// The instanced draws of the commands' detached meshes with the instances
+/// uploaded into the instance buffer as per-instance attributes. Leaves the
+/// immediate vertex array bound.
+void drawInstancedCommands(std::vector<DrawCommand>& commands, std::vector<Instance>& instances);
+}  // namespace WebGL2
 
 }  // namespace Tumbra::Renderer3D::OpenGL

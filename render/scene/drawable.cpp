@@ -1,5 +1,7 @@
 #include "render/scene/drawable.h"
 
+#include "core/components/change_flags.h"
+#include "core/components/mesh_index_components.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/events/events.h"
@@ -13,8 +15,27 @@ TmStatus init(void* host) {
     return Backend::init(host);
 }
 
+namespace {
+
+/// The back end's meshes went with it: every drawable builds its own again
+/// after the next init.
+void forgetMeshes() {
+    TmRegistry.storage<SolidMeshIndexComponent>().each(
+        [](ecs::entity, SolidMeshIndexComponent& indices) { indices = {}; });
+    TmRegistry.storage<ClusterMeshIndexComponent>().each(
+        [](ecs::entity, ClusterMeshIndexComponent& indices) { indices = {}; });
+    TmRegistry.storage<TmMeshChangedComponent>().each(
+        [](ecs::entity, TmMeshChangedComponent& changed) { changed.render = true; });
+    TmRegistry.storage<TmSceneRenderComponent>().each(
+        [](ecs::entity, TmSceneRenderComponent& redraw) { redraw.value = true; });
+}
+
+}  // namespace
+
 TmStatus destroy() {
-    return Backend::destroy();
+    const TmStatus status = Backend::destroy();
+    forgetMeshes();
+    return status;
 }
 
 TmStatus beginDrawable() {

@@ -7,8 +7,14 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/context/registry.h"
+#include "core/context/render_state.h"
 #include "core/util/base64.h"
 #include "render/backend/frame.h"
+#include "render/backend/render_lists.h"
+#include "render/backend/render_target.h"
+#include "render/scene/drawn_scenes.h"
+#include "render/scene/submission/scene_submission.h"
 
 namespace Tumbra::Renderer3D {
 
@@ -29,7 +35,29 @@ struct Image {
     std::int32_t height = 0;
 };
 
+bool nothingSubmitted(const Backend::RenderLists& lists) {
+    bool empty = lists.shaded.empty() && lists.wireframe.empty() && lists.limits.empty() &&
+                 lists.combinedOutline.empty() && lists.ghostFrames.empty();
+    for (std::size_t layer = 0; layer < Backend::kLayerCount; ++layer)
+        empty = empty && lists.outlines[layer].empty() && lists.immediateFilled[layer].empty() &&
+                lists.immediateFilledTransparent[layer].empty() && lists.lines[layer].empty();
+    return empty;
+}
+
+/// A render of the viewport clears the frame's lists, so an export after a
+/// finished frame would show the background alone: when nothing was
+/// submitted since, the scenes of the viewport last set are submitted.
+void submitViewportScenesIfNone() {
+    const TmRenderStateComponent& state = TmGlobals->get<TmRenderStateComponent>();
+    if (!Backend::isDrawingApi(state.api) || !Backend::isInitialised() ||
+        !TmRegistry.valid(state.viewportEntity) || !nothingSubmitted(Backend::renderLists()))
+        return;
+    for (ecs::entity scene : drawnScenes())
+        if (visibleIn3D(scene)) (void)submitScene(scene);
+}
+
 bool renderImage(Image& image) {
+    submitViewportScenesIfNone();
     if (Backend::renderToChar(image.rgb, image.width, image.height) == TmStatus::kSuccess &&
         image.rgb.size() == std::size_t(image.width) * std::size_t(image.height) * kChannels)
         return true;

@@ -8,8 +8,10 @@
 
 // The current viewport as an image: the frame's submitted drawables rendered
 // off the host's display loop and read back as RGB bytes (rows from the
-// top), then encoded. Failures are logged at error level on the default
-// logger. Host thread only, with the host's GL context current.
+// top), then encoded. When nothing was submitted since the frame's lists
+// were last cleared (after a finished TmRenderScene, say), the scenes of the
+// viewport last set are submitted first. Failures are logged at error level
+// on the default logger. Host thread only, with the host's GL context current.
 namespace Tumbra::Renderer3D {
 
 /// Writes a 24-bit uncompressed BMP file at `path`; kFailure when the frame

@@ -138,8 +138,17 @@ void Body::setDamping(double linear, double angular) {
 }
 
 void Body::damp(double dt) {
-    rigid_.setLinearVelocity(rigid_.getLinearVelocity() / (1.0 + dt * linearDamping_));
-    rigid_.setAngularVelocity(rigid_.getAngularVelocity() / (1.0 + dt * angularDamping_));
+    // The step adds the forces' a dt to the velocities afterwards: damping
+    // the forces too gives v <- (v + a dt) / (1 + dt c).
+    const double linear = 1.0 / (1.0 + dt * linearDamping_);
+    const double angular = 1.0 / (1.0 + dt * angularDamping_);
+    const btVector3 force = rigid_.getTotalForce() * linear;
+    const btVector3 torque = rigid_.getTotalTorque() * angular;
+    rigid_.clearForces();
+    rigid_.applyCentralForce(force);
+    rigid_.applyTorque(torque);
+    rigid_.setLinearVelocity(rigid_.getLinearVelocity() * linear);
+    rigid_.setAngularVelocity(rigid_.getAngularVelocity() * angular);
 }
 
 void Body::setSleepThreshold(double threshold) {

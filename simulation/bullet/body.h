@@ -21,7 +21,7 @@ struct Material;
 /// centerOfMass^-1. Every pose, kinematic target, joint frame and force
 /// position crosses that conversion here, and nowhere else.
 ///
-/// Bullet's own damping stays 0: `damp` applies v <- v / (1 + dt c) as the
+/// Bullet's own damping stays 0: `damp` applies v <- (v + a dt) / (1 + dt c) as the
 /// engine the builders were written for does. Sleeping: the energy threshold
 /// e becomes the velocity thresholds sqrt(2 e); the wake counter t the time
 /// below them left before the body sleeps.
@@ -82,7 +82,10 @@ public:
     void setDamping(double linear, double angular);
     double linearDamping() const { return linearDamping_; }
     double angularDamping() const { return angularDamping_; }
-    /// v <- v / (1 + dt c) on both velocities, for a step of dt seconds.
+    /// Before a step of dt seconds: v <- v / (1 + dt c) on both velocities,
+    /// and the forces and torques gathered for the step divided alike, so
+    /// that the step ends at v <- (v + a dt) / (1 + dt c). The body keeps
+    /// Bullet's unit linear and angular factors, through which forces pass.
     void damp(double dt);
 
     /// The energy per unit mass (units²/s²) below which the body may sleep:

@@ -49,6 +49,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/ecs/entity.h"
@@ -111,6 +112,12 @@ public:
     /// which move the last one into the gap.
     const std::vector<Body*>& bodies() const { return bodies_; }
 
+    /// Keeps a joint added to the scene that no entity holds (one a script
+    /// made) for as long as the scene lives.
+    void keep(std::shared_ptr<Joint> joint) { kept_.push_back(std::move(joint)); }
+    /// The kept joints, in the order they were kept.
+    const std::vector<std::shared_ptr<Joint>>& keptJoints() const { return kept_; }
+
     /// Bullet iterates the whole world as often as its most demanding body
     /// asks: raises the world's iterations to `positionIterations`, at most 255.
     void requestIterations(std::uint32_t positionIterations);
@@ -137,6 +144,8 @@ private:
     std::int32_t staticBodies_ = 0;
     FrameHistory history_;
     Counted<&LiveCounts::scenes> counted_;
+    /// Last, so that they go first, once the destructor took them out of the world.
+    std::vector<std::shared_ptr<Joint>> kept_;
 };
 
 }  // namespace Tumbra::Physics

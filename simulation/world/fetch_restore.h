@@ -67,7 +67,7 @@ void fetchBounds(ecs::entity solver);
 TmBoundingBox getWorldBounds(ecs::entity entity);
 
 /// For ray casts into the frame: the scene rebuilt for frame 0 or below,
-/// else the frame restored.
+/// else the frame restored; nothing when no frame was recorded yet.
 void updateSceneForRayCast(ecs::entity solver, std::int32_t frame);
 
 }  // namespace Tumbra::PhysXSystem

@@ -12,8 +12,8 @@
 #include "render/opengl/opengl.h"
 #include "render/opengl/rasterizer_state.h"
 #include "render/opengl/registries.h"
-#include "render/opengl/vertex_layouts.h"
 #include "render/passes/item_meshes.h"
+#include "render/passes/view_uniforms.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
@@ -28,46 +28,6 @@ void setFilledState() {
     OpenGLRasterizerState state;
     state.cullFace = false;
     state.SetState();
-}
-
-void setTransforms(OpenGLShader& program) {
-    const ViewportData& view = Backend::getViewportData();
-    program.SetMat4("u_projectionView", view.projectionView);
-    program.SetFloat("u_depthOffset", view.depthOffset);
-    program.SetFloat("u_viewportWidth", view.width);
-    program.SetFloat("u_viewportHeight", view.height);
-}
-
-void setViewport() {
-    const ViewportData& view = Backend::getViewportData();
-    glViewport(0, 0, GLsizei(view.width), GLsizei(view.height));
-}
-
-/// In kBehind with a host framebuffer, nothing where the host drew: the
-/// host's depth on unit 0 (as `sampler` on WebGL 2).
-void setHostDepthDiscard(OpenGLShader& program, TmRenderLayer layer, const OpenGLFrameBuffer& host,
-                         const char* sampler = nullptr) {
-    const bool discard = layer == TmRenderLayer::kBehind && getHostState().hostFramebuffer != 0;
-    program.SetBool("u_hostDepthDiscard", discard);
-    if (!discard) return;
-    if (sampler) {
-        program.BindTexture(sampler, host.GetDepthAttachmentHandle(), 0);
-    } else {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, host.GetDepthAttachmentHandle());
-    }
-}
-
-/// The storage-buffer draws of the commands with the bound program.
-void drawFromStorage(OpenGLShader& program, const std::vector<DrawCommand>& commands) {
-    for (const DrawCommand& command : commands) {
-        const OpenGLMesh* mesh = drawnDetachedMesh(command.meshIndex);
-        if (!mesh) continue;
-        program.SetInt("u_baseInstance", GLint(command.baseInstance));
-        glBindVertexArray(mesh->vertexArray);
-        drawInstanced(command, *mesh);
-    }
-    glBindVertexArray(0);
 }
 
 void uploadInstances(OpenGLSSBO& buffer, const std::vector<Instance>& instances) {
@@ -259,25 +219,6 @@ void WebGL2::immediateFilledPass(TmRenderLayer layer) {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-}
-
-void WebGL2::drawInstancedCommands(std::vector<DrawCommand>& commands,
-                                   std::vector<Instance>& instances) {
-    glBindVertexArray(getImmediateVao());
-    glBindBuffer(GL_ARRAY_BUFFER, getInstanceVbo());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_DYNAMIC_DRAW);
-    for (const DrawCommand& command : commands) {
-        const OpenGLMesh* mesh = drawnDetachedMesh(command.meshIndex);
-        if (!mesh) continue;
-        glBindVertexArray(getImmediateVao());
-        glBindBuffer(GL_ARRAY_BUFFER, mesh->vertexBuffer);
-        setVertexAttributes();
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, getInstanceVbo());
-        setInstanceAttributesFrom(command.baseInstance);
-        drawInstanced(command, *mesh);
-    }
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

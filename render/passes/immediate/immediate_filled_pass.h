@@ -34,8 +34,6 @@ namespace WebGL2 {
 /// Opaque and transparent items together, without blending: their alpha
 /// goes into the lighting target.
 void immediateFilledPass(TmRenderLayer layer);
-/// Instanced draws with the instances as per-instance attributes.
-void drawInstancedCommands(std::vector<DrawCommand>& commands, std::vector<Instance>& instances);
 }  // namespace WebGL2
 
 }  // namespace Tumbra::Renderer3D::OpenGL

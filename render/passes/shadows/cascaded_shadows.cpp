@@ -44,6 +44,15 @@ bool casterDrawOf(const RenderItem& item, DrawAPI api, CasterDraw& draw) {
     return true;
 }
 
+/// Whether every cascade has its shadow map, `size` pixels square.
+bool shadowMapsOfSize(std::uint32_t size) {
+    for (std::uint32_t i = 0; i < Backend::getShadowMapCascadeCount(); ++i) {
+        const OpenGLShadowMap* map = gShadowMaps.find("ShadowMap" + std::to_string(i));
+        if (map == nullptr || map->size != size) return false;
+    }
+    return true;
+}
+
 std::vector<std::vector<CasterDraw>> frameCasters(DrawAPI api) {
     std::vector<std::vector<CasterDraw>> casters;
     for (const std::vector<const RenderItem*>& items : Backend::getShadowMapCascadeRenderItems()) {
@@ -118,15 +127,12 @@ void drawCascadeShadowFactor(OpenGLShader& program, const CascadeInputs& inputs,
 }
 
 void _renderCascadedShadowMaps() {
-    static std::int32_t resolution = 0;
     const std::int32_t wanted = state().shadowMapResolution;
     glViewport(0, 0, wanted, wanted);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    if (wanted != resolution) {
-        resolution = wanted;
-        createShadowMaps(std::uint32_t(wanted));
-    }
+    // The maps live with the renderer: a start after a release makes them anew.
+    if (!shadowMapsOfSize(std::uint32_t(wanted))) createShadowMaps(std::uint32_t(wanted));
     OpenGLShader* program = getShader("CascadedDepth");
     if (program == nullptr) return;
     std::vector<OpenGLShadowMap*> maps;

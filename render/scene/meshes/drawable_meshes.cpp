@@ -7,6 +7,8 @@
 #include "core/buffers/buffer_component.h"
 #include "core/buffers/sampler.h"
 #include "core/components/change_flags.h"
+#include "core/components/cluster_hull_component.h"
+#include "core/components/cluster_pieces.h"
 #include "core/components/convex_mesh_component.h"
 #include "core/components/geometry_description_component.h"
 #include "core/components/marker_drawables.h"
@@ -160,6 +162,51 @@ TmStatus storeShaded(std::int32_t& index, const VertexBufferData& data) {
                      : Backend::updateDetachedMesh(index, data);
 }
 
+/// Stores the entity's shaded mesh, then, once that was taken, its wire
+/// mesh, into the two indices; a refusal is reported with the entity.
+bool storeMeshes(ecs::entity entity, std::int32_t& solidIndex, const VertexBufferData& shaded,
+                 std::int32_t& wireIndex, const VertexBufferData& wire) {
+    if (storeShaded(solidIndex, shaded) != TmStatus::kSuccess) {
+        if (openGL4())
+            *_TmWarning() << "Backend::updateVertexBuffer() failed: " << entity << '\n';
+        else
+            *_TmDebug() << "Shaded Entity: " << entity;
+        return false;
+    }
+    if (Backend::updateDetachedMesh(wireIndex, wire) == TmStatus::kSuccess) return true;
+    *_TmDebug() << "Wireframe Entity: " << entity;
+    return false;
+}
+
+/// Builds and stores the meshes of every piece of a cluster whose pieces all
+/// have their hulls; false when they have not, or a store was refused.
+bool updateClusterMeshes(ecs::entity cluster) {
+    const auto* pieces = TmRegistry.try_get<TmClusterPieces>(cluster);
+    if (!pieces || pieces->count == 0) return true;
+    const std::size_t count = pieces->count;
+    if (pieces->hulls.size() < count) return false;
+    auto& indices = TmRegistry.all_of<ClusterMeshIndexComponent>(cluster)
+                        ? TmRegistry.get<ClusterMeshIndexComponent>(cluster)
+                        : TmRegistry.emplace<ClusterMeshIndexComponent>(cluster);
+    indices.solidMeshIndices.resize(count, -1);
+    indices.wireframeMeshIndices.resize(count, -1);
+    const double hardEdges = TmGlobals->get<TmOptionCache>().hardEdgeDegrees;
+    bool stored = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TmClusterHullComponent& hull = pieces->hulls[i];
+        // A piece whose hull could not be cooked has no body and no mesh.
+        if (hull.vertices.empty()) continue;
+        TmMeshComponent mesh;
+        append(mesh, hull.vertices, hull.normals, hull.indices);
+        Geometry::HardenEdgesInPlace(mesh, hardEdges);
+        stored = storeMeshes(cluster, indices.solidMeshIndices[i], shadedVertexData(mesh),
+                             indices.wireframeMeshIndices[i],
+                             lineVertexData(hull.vertices, hull.lines)) &&
+                 stored;
+    }
+    return stored;
+}
+
 }  // namespace
 
 VertexBufferData shadedVertexData(const TmMeshComponent& mesh) {
@@ -195,20 +242,9 @@ bool updateMesh(ecs::entity entity) {
     const auto* scale = TmRegistry.try_get<TmScaleComponent>(entity);
     const Meshes meshes = buildMeshes(entity, shape ? *shape : TmGeometryDescriptionComponent{},
                                       scale ? *scale : TmScaleComponent{});
-    if (storeShaded(indices.solidMeshIndex, shadedVertexData(meshes.shaded)) !=
-        TmStatus::kSuccess) {
-        if (openGL4())
-            *_TmWarning() << "Backend::updateVertexBuffer() failed: " << entity << '\n';
-        else
-            *_TmDebug() << "Shaded Entity: " << entity;
-        return false;
-    }
-    if (Backend::updateDetachedMesh(indices.wireframeMeshIndex,
-                                    lineVertexData(meshes.wire.vertices, meshes.wire.indices)) ==
-        TmStatus::kSuccess)
-        return true;
-    *_TmDebug() << "Wireframe Entity: " << entity;
-    return false;
+    return storeMeshes(entity, indices.solidMeshIndex, shadedVertexData(meshes.shaded),
+                       indices.wireframeMeshIndex,
+                       lineVertexData(meshes.wire.vertices, meshes.wire.indices));
 }
 
 void updateShadedMeshes(ecs::entity solver) {
@@ -218,6 +254,10 @@ void updateShadedMeshes(ecs::entity solver) {
         if (!drawable || !drawable->visible || !changed || !changed->render) continue;
         // A mesh the back end refused is built again with the next rebuild.
         if (updateMesh(marker)) changed->render = false;
+    }
+    for (ecs::entity cluster : Scene::findMembers(solver, TmArchetype::kCluster, false)) {
+        auto* changed = TmRegistry.try_get<TmMeshChangedComponent>(cluster);
+        if (changed && changed->render && updateClusterMeshes(cluster)) changed->render = false;
     }
 }
 

@@ -9,9 +9,10 @@ namespace Tumbra {
 struct TmSimulationBufferComponent;
 }
 
-// The meshes the scene renderer draws its markers with, built from their
-// collision-shape descriptions and stored in the back end by mesh index
-// (SolidMeshIndexComponent). Host thread only.
+// The meshes the scene renderer draws its markers and cluster pieces with,
+// built from their collision-shape descriptions and cooked hulls and stored
+// in the back end by mesh index (SolidMeshIndexComponent,
+// ClusterMeshIndexComponent). Host thread only.
 namespace Tumbra::Renderer3D {
 
 /// Builds the entity's shaded and wireframe meshes from its geometry
@@ -24,7 +25,10 @@ bool updateMesh(ecs::entity entity);
 
 /// Rebuilds the meshes of the solver's visible markers whose drawn mesh
 /// changed, and clears their flag once both meshes were stored; an
-/// invisible marker keeps it. Cluster pieces are not built yet.
+/// invisible marker keeps it. The same for its clusters (visible or not),
+/// one shaded mesh split at hard edges and one wire mesh per piece, from the
+/// pieces' cooked hulls (ClusterMeshIndexComponent); a cluster whose pieces
+/// lack hulls keeps its flag, as does one whose meshes were refused.
 void updateShadedMeshes(ecs::entity solver);
 
 /// The trajectory line of every body of the simulation buffer: at current

@@ -54,13 +54,4 @@ SceneSubmitters& sceneSubmitters();
 /// The table as the library builds it.
 SceneSubmitters defaultSceneSubmitters();
 
-/// The shaded items of the visible markers of the output transforms that
-/// are not drawn as wire: their solid meshes at rest x transform, lit, in
-/// the marker's drawable colour. Nothing unless the display style is shaded.
-void submitShaded(const Transforms& output, ecs::entity solver);
-
-/// The wireframe items of the visible markers whose effective display type
-/// is Wire: their wire meshes at rest x transform, as lines.
-void submitWireframe(const Transforms& output, ecs::entity solver);
-
 }  // namespace Tumbra::Renderer3D

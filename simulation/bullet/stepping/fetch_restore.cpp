@@ -257,8 +257,8 @@ TmBoundingBox getWorldBounds(ecs::entity entity) {
 void updateSceneForRayCast(ecs::entity solver, std::int32_t frame) {
     if (frame <= 0)
         reset(solver);
-    else
-        restore(solver, frame);
+    else if (!TmRegistry.get<TmSimulationBufferComponent>(solver).empty())
+        restore(solver, frame);  // with nothing recorded the scene stays as it was
 }
 
 }  // namespace Tumbra::PhysXSystem

@@ -3,19 +3,24 @@
 #include <cmath>
 #include <vector>
 
+#include "archetypes/solver/solver.h"
 #include "core/api/scene_frames.h"
 #include "core/buffers/buffer_component.h"
+#include "core/components/root_component.h"
 #include "core/components/solver_component.h"
 #include "core/components/time_component.h"
 #include "core/context/application_state.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
+#include "core/math/interpolation.h"
+#include "core/options/option_cache.h"
 #include "tests/archetypes/solver/drop_host.h"
 
 namespace {
 
 using Tumbra::ecs::entity;
+using Tumbra::Math::Vector3d;
 
 std::vector<TmSimulationResumedEvent> gResumed;
 
@@ -48,11 +53,17 @@ protected:
     TmSampleState outputState(std::size_t i) const {
         return TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver).samples.at(i).state;
     }
+    const Tumbra::TmOutputSample& output(std::size_t i) const {
+        return TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver).samples.at(i);
+    }
+    const Tumbra::TmSimulationSample& simulation(std::size_t i) const {
+        return TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver).samples.at(i);
+    }
+    const Tumbra::TmAnimationSample& animation(std::size_t i) const {
+        return TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples.at(i);
+    }
     double height(int frame) const {
-        return TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver)
-            .samples.at(static_cast<std::size_t>(frame))
-            .transforms.at(sphere)
-            .matrix[3][1];
+        return output(static_cast<std::size_t>(frame)).transforms.at(sphere).matrix[3][1];
     }
 
     entity sphere{Tumbra::ecs::null};
@@ -137,6 +148,135 @@ TEST_F(FrameDriver, TheOutputBlendsAnimationAndSimulation) {
         host.show(solver, 12);
         EXPECT_NEAR(height(12), 100 + c.expected * (simulated - 100), 1e-9) << "blend " << c.blend;
     }
+}
+
+TEST_F(FrameDriver, FramesBeyondMaxFramesAreStoredAtMaxFrames) {
+    TmGlobals->get<TmOptionCache>().maxFrames = 10;
+    play(1, 14);
+    const auto& buffer = TmRegistry.get<Tumbra::TmOutputBufferComponent>(solver);
+    EXPECT_EQ(buffer.currentIndex, 10u);
+    EXPECT_EQ(output(10).transforms.at(sphere).matrix, simulation(10).transforms.at(sphere).matrix)
+        << "every later frame shows the simulation of frame 10";
+    for (std::size_t i = 11; i < buffer.samples.size(); ++i)
+        EXPECT_NE(output(i).state, TmSampleState::kActive) << i;
+    EXPECT_LT(simulation(14).transforms.at(sphere).matrix[3][1],
+              simulation(10).transforms.at(sphere).matrix[3][1])
+        << "the simulation itself goes on";
+}
+
+TEST_F(FrameDriver, SimulatingEveryThirdFrameShowsTheLastMultiple) {
+    struct Case {
+        std::size_t frame;
+        std::size_t shown;  ///< the simulated frame the output shows
+        int previous;       ///< the frame of the previous pose; -1 for the pose itself
+    };
+    (void)host.setEnum(solver, "simulateEvery", 3, false);
+    host.show(solver, 0);
+    play(1, 9);
+    for (const Case c : {Case{1, 0, -1}, Case{2, 0, -1}, Case{6, 6, 5}, Case{7, 6, 5},
+                         Case{8, 6, 5}, Case{9, 9, 8}}) {
+        const Tumbra::TmTransformComponent& shown = output(c.frame).transforms.at(sphere);
+        EXPECT_EQ(shown.matrix, simulation(c.shown).transforms.at(sphere).matrix)
+            << "frame " << c.frame;
+        const auto& previous =
+            c.previous < 0
+                ? shown.matrix
+                : simulation(static_cast<std::size_t>(c.previous)).transforms.at(sphere).matrix;
+        EXPECT_EQ(shown.previousMatrix, previous) << "frame " << c.frame;
+    }
+    EXPECT_NE(simulation(6).transforms.at(sphere).matrix,
+              simulation(5).transforms.at(sphere).matrix)
+        << "the sphere moves between the frames";
+}
+
+// A chain of two spheres falls; its animation then turns a quarter about
+// the sphere. Blended halfway, the arm's own blend cuts the chord and so
+// comes closer to the sphere than the joint holds it; projected, it keeps
+// its joint's distance.
+TEST_F(FrameDriver, APartialBlendProjectsTheChainOnlyWhenAsked) {
+    constexpr double kArm = 30.0;  ///< cm from the sphere to the arm
+    const entity arm = host.member(TmArchetype::kMarker, "arm", solver, sphere);
+    const Tumbra::Math::Quaterniond quarter(std::cos(M_PI / 4), 0, 0, std::sin(M_PI / 4));
+    for (const bool project : {true, false}) {
+        SCOPED_TRACE(project ? "projectOnBlend on" : "projectOnBlend off");
+        (void)host.setBoolean(solver, "projectOnBlend", project, false);
+        (void)host.setScalar(solver, "blend", 1.0, false);
+        host.place(sphere, {0, 100, 0});
+        host.place(arm, {kArm, 100, 0});
+        host.show(solver, 0);
+        play(1, 3);
+        for (const auto& [e, at] :
+             {std::pair{sphere, Vector3d(0, 100, 0)}, std::pair{arm, Vector3d(0, 100 + kArm, 0)}}) {
+            Tumbra::Math::Matrix4d turned = Tumbra::Math::translationMatrix(at);
+            (void)host.setMatrix(e, "inputMatrix", Tumbra::Math::setRotation(turned, quarter),
+                                 false);
+        }
+        (void)host.setScalar(solver, "blend", 0.5, false);
+        host.show(solver, 4);
+
+        const auto pose = [&](entity e) { return output(4).transforms.at(e).matrix; };
+        const auto independent = [&](entity e) {
+            return Tumbra::Math::interpolateMatrix(animation(4).transforms.at(e).matrix,
+                                                   simulation(4).transforms.at(e).matrix, 0.5);
+        };
+        const double distance = Tumbra::Math::length(Vector3d(pose(arm)[3] - pose(sphere)[3]));
+        EXPECT_EQ(pose(sphere), independent(sphere)) << "a root is only blended";
+        if (project) {
+            EXPECT_NEAR(distance, kArm, 0.01 * kArm);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(pose(arm)[c], independent(arm)[c]) << "rotation column " << c;
+        } else {
+            EXPECT_EQ(pose(arm), independent(arm));
+            EXPECT_NEAR(distance, kArm * std::cos(M_PI / 4), 0.01 * kArm);
+        }
+    }
+}
+
+// The climb from a member up its parents takes the last parent below a
+// solver, and stops at an entity that is not valid. (It stops at one already
+// passed too, but the scene graph refuses every edge that closes a cycle.)
+TEST_F(FrameDriver, TheRootIsTheLastParentBeforeTheClimbStops) {
+    const auto marker = [&](const char* name, entity parent) {
+        return host.member(TmArchetype::kMarker, name, solver, parent);
+    };
+    const entity b = marker("b", solver);
+    const entity a = marker("a", b);
+    const entity underA = marker("underA", a);
+    const entity loose = marker("loose", Tumbra::ecs::null);  // no parent at all
+    const entity underLoose = marker("underLoose", loose);
+    struct Case {
+        const char* name;
+        entity member;
+        entity root;
+    };
+    const Case cases[] = {
+        {"right under the solver", sphere, Tumbra::ecs::null},
+        {"under a -> b -> solver", underA, b},
+        {"under a parentless marker", underLoose, loose},
+        {"parentless", loose, Tumbra::ecs::null},
+    };
+    host.show(solver, 0);
+    for (const Case& c : cases)
+        EXPECT_EQ(TmRegistry.get<TmRootComponent>(c.member).entity, c.root) << c.name;
+}
+
+// A solver without members, so that the hundred thousand copies stay small.
+using AnimationFetch = SolverSession;
+
+TEST_F(AnimationFetch, TheIndexIsTheHostsRelativeFrameClamped) {
+    struct Case {
+        int relative;
+        std::uint64_t index;
+    };
+    auto& buffer = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver);
+    for (const Case c : {Case{-5, 0}, Case{7, 7}, Case{250000, 100000}}) {
+        host.setRelativeFrame(c.relative);
+        Tumbra::TmSolver::_fetchAnimation(solver);
+        EXPECT_EQ(buffer.currentIndex, c.index) << "relative frame " << c.relative;
+        EXPECT_EQ(buffer.samples.at(c.index).state, TmSampleState::kActive)
+            << "relative frame " << c.relative;
+    }
+    EXPECT_EQ(buffer.samples.size(), 100001u);
 }
 
 }  // namespace

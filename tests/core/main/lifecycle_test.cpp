@@ -19,6 +19,8 @@
 #include "core/logging/logging_capture.h"
 #include "core/main/main.h"
 #include "core/util/environment.h"
+#include "scene/entities/current_scene.h"
+#include "scene/frames/frames.h"
 
 // The library starts once per process, and every test case runs in a process
 // of its own.
@@ -144,4 +146,17 @@ TEST(TumbraMain, NextFrameDeliversQueuedCommandsAfterTheHostsFlush) {
     EXPECT_EQ(heard, (std::vector<std::string>{"save after flush 2"}));
     ASSERT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST(TumbraMain, EachFrameAdvancesLiveModeOneFrameFirst) {
+    ASSERT_EQ(TmInit(nullptr, TmContextState::kIdle), TmStatus::kSuccess);
+    // Live Mode starts over: frame and index 0, target 5.
+    ASSERT_EQ(TmSetMode(TmMode::kLiveMode), TmStatus::kSuccess);
+    const Tumbra::ecs::entity scene = Tumbra::Scene::getCurrentScene();
+    EXPECT_EQ(Tumbra::Scene::getSimulationFrameTarget(scene), 5);
+    ASSERT_EQ(Tumbra::Scene::getSimulationFrame(scene), 0);
+    EXPECT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(Tumbra::Scene::getCurrentIndex(scene), 1u);
+    EXPECT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(Tumbra::Scene::getCurrentIndex(scene), 1u) << "frame 1 is not simulated yet";
 }

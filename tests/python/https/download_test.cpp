@@ -253,7 +253,10 @@ TEST_F(StalledDownload, ShutdownStopsDownloadsAndResponsesStayPollableAndQuiet) 
     ASSERT_TRUE(waitFor([&] { return sent.load(); }));
     const auto destroying = timed([] { ASSERT_EQ(TmDestroy(), TmStatus::kSuccess); });
     EXPECT_LT(destroying, 10s);
-    EXPECT_TRUE(closeSeen && clientClosed) << "the worker outlived the library";
+    // The server thread may notice the close a moment after it happened.
+    ASSERT_TRUE(waitFor([&] { return closeSeen.load(); }, 10s))
+        << "the worker outlived the library";
+    EXPECT_TRUE(clientClosed);
     const std::string logged = out.str();
     EXPECT_TRUE(response.ready());
     EXPECT_EQ(response.status(), 500);

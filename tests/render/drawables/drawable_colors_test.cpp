@@ -8,6 +8,8 @@
 #include "core/components/collision_group_component.h"
 #include "core/components/color_component.h"
 #include "core/components/drawable_component.h"
+#include "core/components/frozen_component.h"
+#include "core/components/masked_component.h"
 #include "core/components/rigid_component.h"
 #include "core/context/application_selection.h"
 #include "core/context/manipulator.h"
@@ -71,6 +73,33 @@ TEST_F(DrawableColorsTest, StateAndHighlightRulesInOrder) {
         EXPECT_TRUE(near(got.color, c.color)) << c.name << ": " << str(got.color);
         EXPECT_TRUE(near(got.outlineColor, c.outline)) << c.name << ": " << str(got.outlineColor);
         EXPECT_TRUE(got.lit) << c.name;
+    }
+}
+
+TEST_F(DrawableColorsTest, KinematicBeatsMaskedWhichBeatsFrozen) {
+    const TmColor frozen{0.25f, 0.125f, 0.625f, 1.0f};  // half way to opaque blue
+    struct Case {
+        bool kinematic, masked, frozen;
+        TmColor color, outline;
+    };
+    const std::vector<Case> cases = {
+        {false, false, true, frozen, kColor},
+        {false, true, false, Colors::kInactive, kColor},
+        {false, true, true, Colors::kInactive, kColor},
+        {true, false, true, Colors::kInactive, Colors::kQuietOutline},
+        {true, true, true, Colors::kInactive, Colors::kQuietOutline},
+    };
+    for (const Case& c : cases) {
+        rigid().kinematic = c.kinematic;
+        TmRegistry.remove<TmMaskedComponent>(marker);
+        TmRegistry.remove<TmFrozenComponent>(marker);
+        if (c.masked) TmRegistry.emplace<TmMaskedComponent>(marker);
+        if (c.frozen) TmRegistry.emplace<TmFrozenComponent>(marker);
+        const DrawableColors got = _computeColor(marker, solver);
+        const std::string name = std::string(c.kinematic ? "kinematic " : "") +
+                                 (c.masked ? "masked " : "") + (c.frozen ? "frozen" : "");
+        EXPECT_TRUE(near(got.color, c.color)) << name << ": " << str(got.color);
+        EXPECT_TRUE(near(got.outlineColor, c.outline)) << name << ": " << str(got.outlineColor);
     }
 }
 

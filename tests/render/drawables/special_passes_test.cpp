@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/components/joint_component.h"
+#include "core/components/limit_component.h"
 #include "core/components/mesh_index_components.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "render/backend/immediate/immediate.h"
@@ -16,6 +18,8 @@
 #include "render/passes/pass_fixture.h"
 #include "render/scene/picture_fixture.h"
 #include "render/scene/submission/submitters.h"
+#include "scene/connections/membership.h"
+#include "scene/entities/current_scene.h"
 
 namespace {
 
@@ -106,6 +110,16 @@ protected:
     /// blended an outline's edge with what lies beside it.
     static bool greenish(const std::array<int, 3>& p) {
         return p[1] > 120 && p[1] > 2 * p[0] && 10 * p[1] > 13 * p[2];
+    }
+
+    /// Whether a pixel of the 3 x 3 about a world point's pixel passes `test`.
+    template <typename Test>
+    static bool anyNear(const Pixels& image, const Vector3d& world, Test test) {
+        const Vector2d p = project(world);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (test(at(image, int(p.x) + dx, int(p.y) + dy))) return true;
+        return false;
     }
 
     static bool near(const std::array<int, 3>& pixel, const std::array<int, 3>& rgb) {
@@ -230,9 +244,10 @@ TEST_F(SpecialPasses, ThreeTransparentLayersCompositeFrontToBackAndAFourthIsLost
         EXPECT_NEAR(got[c], expected[c], 4) << "channel " << c << " of " << str(got);
     const auto front = at(image, int(opaque.x), int(opaque.y));
     const auto before = at(alone, int(opaque.x), int(opaque.y));
-    // The frame's dither and grain move a channel by a few steps at most.
+    // Each frame's grain (a fresh random seed, up to 0.02 x 255 = 5.1 steps
+    // either way) and dither move a channel: two frames differ by up to 11.
     for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(front[c], before[c], 8)
+        EXPECT_NEAR(front[c], before[c], 11)
             << "layers behind the opaque box are not drawn over it: " << str(front) << " vs "
             << str(before);
 }
@@ -288,13 +303,8 @@ TEST_F(SpecialPasses, ALimitGizmoIsDrawnWhereItsFrameIsInItsOwnColourAndHiddenBy
     });
     save("limits", image);
     auto greenNear = [&](const Vector3d& world) {
-        const Vector2d p = project(world);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const auto c = at(image, int(p.x) + dx, int(p.y) + dy);
-                if (c[1] > 200 && c[0] < 60 && c[2] < 60) return true;
-            }
-        return false;
+        return anyNear(image, world,
+                       [](const auto& c) { return c[1] > 200 && c[0] < 60 && c[2] < 60; });
     };
     for (const Vector3d& local : {Vector3d(1.0, 0.0, 0.0), Vector3d(2.0, 1.0, 0.0),
                                   Vector3d(2.0, -1.0, 0.0), Vector3d(1.0, 0.5, 0.0)})
@@ -302,6 +312,44 @@ TEST_F(SpecialPasses, ALimitGizmoIsDrawnWhereItsFrameIsInItsOwnColourAndHiddenBy
             << "local " << local.x << ", " << local.y;
     // The second lies behind the box: its spokes there are hidden.
     EXPECT_FALSE(greenNear(Vector3d(behind * Vector4d(1.0, 0.5, 0.0, 1.0))));
+}
+
+TEST_F(SpecialPasses, AJointsSwingConeIsDrawnAtTheJointInLimitMode) {
+    // The parent "thigh" at x = -6, the joint frame 2 along its X: the red
+    // cone of a 0.6 rad swing, 4 units long, opens along +X from x = -4.
+    const auto thigh = make(TmArchetype::kMarker, "thigh");
+    ASSERT_EQ(Tumbra::Scene::assign(thigh, solver), TmStatus::kSuccess);
+    boxMarker(thigh, Vector3d(0.5), translate(Vector3d(-6.0, 0.0, 0.0)), {0.2f, 0.2f, 1.0f, 1.0f});
+    boxMarker(Vector3d(0.5), translate(Vector3d(0.0, 40.0, 0.0)), kRed);  // out of sight
+    auto& joint = get<TmJointComponent>(marker);
+    joint.parent = thigh;
+    joint.child = marker;
+    joint.parentFrame = translate(Vector3d(2.0, 0.0, 0.0));
+    auto& limit = get<TmLimitComponent>(marker);
+    limit.enabled = true;
+    limit.twist = -1.0f;
+    limit.swing1 = limit.swing2 = 0.6f;
+    get<TmDrawableComponent>(marker).drawScale = 4.0;
+    get<TmJointChangedComponent>(marker).value = true;
+    auto& manipulator = TmGlobals->get<TmManipulator>();
+    manipulator.active = true;
+    manipulator.mode = TmMode::kLimitMode;
+    ASSERT_EQ(Tumbra::Scene::setCurrentScene(solver), TmStatus::kSuccess);  // drawn while active
+    const Pixels image = render([] {});
+    save("limit_cone", image);
+    auto redNear = [&](const Vector3d& world) {
+        return anyNear(image, world,
+                       [](const auto& c) { return c[0] > 200 && c[1] < 80 && c[2] < 80; });
+    };
+    const double along = 4.0 * std::cos(0.6), across = 4.0 * std::sin(0.6);
+    for (double t : {0.25, 0.5, 0.75})
+        for (double side : {1.0, -1.0})
+            EXPECT_TRUE(redNear(Vector3d(-4.0 + t * along, side * t * across, 0.0)))
+                << "the spoke towards " << side << " Y at " << t;
+    EXPECT_TRUE(redNear(Vector3d(-4.0 + along, 0.0, across))) << "the rim towards +Z";
+    for (const Vector3d& away :
+         {Vector3d(3.0, 0.0, 0.0), Vector3d(-4.0, 3.0, 0.0), Vector3d(-2.0, -3.5, 0.0)})
+        EXPECT_FALSE(redNear(away)) << away.x << ", " << away.y;
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "core/buffers/buffer_component.h"
 #include "core/buffers/sampler.h"
+#include "core/components/change_flags.h"
+#include "core/components/cluster_hull_component.h"
+#include "core/components/cluster_pieces.h"
 #include "core/components/geometry_description_component.h"
 #include "core/components/mesh_index_components.h"
 #include "core/components/rigid_component.h"
@@ -217,6 +220,66 @@ TEST_F(DrawableMeshes, WithoutOpenGL4EveryMeshStandsAlone) {
     ASSERT_TRUE(Tumbra::Renderer3D::updateMesh(marker));
     EXPECT_EQ(capture.detached[indices().solidMeshIndex].size(), 24u);
     EXPECT_EQ(Tumbra::Renderer3D::Backend::getMeshByIndex(indices().solidMeshIndex), nullptr);
+}
+
+// A cluster's pieces are built once every piece has its hull: one shaded
+// and one wire mesh each, none for a piece whose hull is empty. Without the
+// hulls, nothing is built and the flag waits; with no pieces it clears.
+TEST_F(DrawableMeshes, ClusterPiecesAreBuiltFromTheirHullsOnceAllHaveOne) {
+    // A tetrahedron's hull: four corners, four faces, six edges.
+    const TmClusterHullComponent tetrahedron{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                             {{-1, -1, -1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                             {0, 1, 0, 2, 0, 3, 1, 2, 1, 3, 2, 3},
+                                             {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3},
+                                             {},
+                                             {},
+                                             {}};
+    std::ostringstream warnings;
+    Tumbra::setLoggingErrorStream(&warnings);
+    struct Case {
+        const char* name;
+        std::uint64_t count;
+        std::vector<TmClusterHullComponent> hulls;
+        bool flagLeft;
+        std::vector<bool> meshed;  ///< per piece
+    };
+    const Case cases[] = {
+        {"no pieces", 0, {}, false, {}},
+        {"a hull missing", 2, {tetrahedron}, true, {}},
+        {"all hulls", 2, {tetrahedron, tetrahedron}, false, {true, true}},
+        {"one hull empty", 2, {tetrahedron, {}}, false, {true, false}},
+    };
+    for (const Case& c : cases) {
+        const entity cluster = make(TmArchetype::kCluster, c.name);
+        ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(cluster, solver));
+        auto& pieces = TmRegistry.get<TmClusterPieces>(cluster);
+        pieces.count = c.count;
+        pieces.hulls = c.hulls;
+        TmRegistry.get<TmMeshChangedComponent>(cluster).render = true;
+        Tumbra::Renderer3D::updateShadedMeshes(solver);
+        EXPECT_EQ(TmRegistry.get<TmMeshChangedComponent>(cluster).render, c.flagLeft) << c.name;
+        const auto* indices = TmRegistry.try_get<Tumbra::ClusterMeshIndexComponent>(cluster);
+        if (c.meshed.empty()) {
+            EXPECT_EQ(indices, nullptr) << c.name;
+        } else {
+            ASSERT_NE(indices, nullptr) << c.name;
+            ASSERT_EQ(indices->solidMeshIndices.size(), c.meshed.size()) << c.name;
+            for (std::size_t i = 0; i < c.meshed.size(); ++i) {
+                EXPECT_EQ(indices->solidMeshIndices[i] >= 0, c.meshed[i]) << c.name << " " << i;
+                EXPECT_EQ(indices->wireframeMeshIndices[i] >= 0, c.meshed[i]) << c.name << " " << i;
+            }
+            // Three vertices a face once split at the hard edges; the hull's
+            // own four corners for the lines.
+            const auto* record =
+                Tumbra::Renderer3D::Backend::getMeshByIndex(indices->solidMeshIndices[0]);
+            ASSERT_NE(record, nullptr) << c.name;
+            EXPECT_EQ(record->indexCount, 12) << c.name;
+            EXPECT_EQ(capture.detached[indices->wireframeMeshIndices[0]].size(), 4u) << c.name;
+        }
+        TmRegistry.get<TmMeshChangedComponent>(cluster).render = false;
+    }
+    EXPECT_EQ(warnings.str() + debug.str(), "") << "nothing refused";
+    Tumbra::setLoggingErrorStream(&std::cerr);
 }
 
 }  // namespace

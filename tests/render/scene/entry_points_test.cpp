@@ -19,10 +19,12 @@
 #include "core/context/context_state.h"
 #include "core/context/manipulator.h"
 #include "core/context/name_component.h"
+#include "core/context/render_state.h"
 #include "core/events/events.h"
 #include "core/events/property_events.h"
 #include "core/events/render_events.h"
 #include "core/logging/output_streams.h"
+#include "core/options/option_cache.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "render/backend/driver.h"
 #include "render/backend/recording_driver.h"
@@ -77,6 +79,30 @@ TEST_F(EntryPoints, InitialisingTwiceFailsTheSecondTime) {
     EXPECT_EQ(TmRenderInit(nullptr), TmStatus::kFailure);
     EXPECT_EQ(TmRenderDestroy(), TmStatus::kSuccess);
     EXPECT_EQ(TmRenderInit(nullptr), TmStatus::kSuccess);
+}
+
+// Until something chose a graphics interface, starting takes the one the
+// option "preferredRenderer" names; its items without a DrawAPI leave none.
+TEST_F(EntryPoints, StartingTakesThePreferredDrawApiUntilOneIsChosen) {
+    using DrawAPI = TmRenderStateComponent::DrawAPI;
+    struct Case {
+        DrawAPI chosen;
+        std::int32_t preferred;
+        DrawAPI drawn;
+    };
+    const Case cases[] = {
+        {DrawAPI::kNone, 5, DrawAPI::kOpenGL4}, {DrawAPI::kNone, 6, DrawAPI::kWebGL2},
+        {DrawAPI::kNone, 2, DrawAPI::kNone},    {DrawAPI::kNone, 7, DrawAPI::kNone},
+        {DrawAPI::kNone, 0, DrawAPI::kNone},    {DrawAPI::kWebGL2, 5, DrawAPI::kWebGL2}};
+    auto& state = TmGlobals->get<TmRenderStateComponent>();
+    for (const Case& c : cases) {
+        state.api = c.chosen;
+        TmGlobals->get<TmOptionCache>().preferredRenderer = c.preferred;
+        EXPECT_EQ(TmRenderInit(nullptr), TmStatus::kSuccess) << "preferred " << c.preferred;
+        EXPECT_EQ(state.api, c.drawn)
+            << "chosen " << int(c.chosen) << ", preferred " << c.preferred;
+        EXPECT_EQ(TmRenderDestroy(), TmStatus::kSuccess);
+    }
 }
 
 TEST_F(EntryPoints, AFailed3DStartIsLoggedWithItsStatus) {

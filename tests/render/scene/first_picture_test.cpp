@@ -76,6 +76,27 @@ protected:
     /// One frame of the default viewport, as the host draws it.
     void renderFrame() { ASSERT_EQ(Tumbra::Renderer5D::renderScene(viewport), TmStatus::kSuccess); }
 
+    /// An image as the PNG export hands it over, decoded to RGB.
+    struct Exported {
+        int width = 0, height = 0, channels = 0;
+        std::vector<unsigned char> rgb;
+    };
+
+    /// The viewport exported as Base64 PNG text `width` pixels across, decoded;
+    /// no pixels when the export or the decoding failed (said).
+    static Exported exportPng(int width) {
+        std::string text;
+        EXPECT_EQ(TmRenderViewportToBase64(text, width), TmStatus::kSuccess);
+        const std::vector<std::uint8_t> png = Tumbra::base64::decode(text.data(), text.size());
+        Exported image;
+        stbi_uc* pixels = stbi_load_from_memory(png.data(), int(png.size()), &image.width,
+                                                &image.height, &image.channels, 3);
+        EXPECT_NE(pixels, nullptr) << stbi_failure_reason();
+        if (pixels) image.rgb.assign(pixels, pixels + image.width * image.height * 3);
+        stbi_image_free(pixels);
+        return image;
+    }
+
     const TmColor kRed{1.0f, 0.2f, 0.2f, 1.0f};
 };
 
@@ -146,32 +167,30 @@ TEST_P(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
     boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
     ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
     ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
-    std::string text;
-    ASSERT_EQ(TmRenderViewportToBase64(text, 80), TmStatus::kSuccess);
+    const Exported image = exportPng(80);
+    ASSERT_FALSE(image.rgb.empty());
+    EXPECT_EQ(image.width, 80);
+    EXPECT_EQ(image.height, 60);
+    EXPECT_EQ(image.channels, 3);
+    EXPECT_GT(image.rgb[(30 * 80 + 40) * 3], 100) << "the box is not in the middle of the image";
+    EXPECT_LT(image.rgb[0], 40) << "the corner is not background";
+}
 
-    const std::vector<std::uint8_t> png = Tumbra::base64::decode(text.data(), text.size());
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels =
-        stbi_load_from_memory(png.data(), int(png.size()), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
-    EXPECT_EQ(width, 80);
-    EXPECT_EQ(height, 60);
-    EXPECT_EQ(channels, 3);
-    const int middle = (30 * 80 + 40) * 3;
-    const int corner = 0;
-    EXPECT_GT(pixels[middle], 100) << "the box is not in the middle of the image";
-    EXPECT_LT(pixels[corner], 40) << "the corner is not background";
-    stbi_image_free(pixels);
-
-    // The lists were cleared by the export: the next one holds the background.
-    ASSERT_EQ(TmRenderViewportToBase64(text, 0), TmStatus::kSuccess);
-    const std::vector<std::uint8_t> empty = Tumbra::base64::decode(text.data(), text.size());
-    pixels = stbi_load_from_memory(empty.data(), int(empty.size()), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, kWidth);
-    EXPECT_EQ(height, kHeight);
-    EXPECT_LT(pixels[(kHeight / 2 * kWidth + kWidth / 2) * 3], 40);
-    stbi_image_free(pixels);
+/// An export after a finished frame, as a host that sees only the exported
+/// calls makes it: the frame cleared its lists, so the export submits the
+/// viewport's scenes for itself and holds the box, not the background alone.
+TEST_P(FirstPicture, AnExportAfterTheFrameHoldsTheViewportsScenes) {
+    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
+    renderFrame();
+    for (int exported = 0; exported < 2; ++exported) {
+        const Exported image = exportPng(0);
+        ASSERT_FALSE(image.rgb.empty()) << "export " << exported;
+        EXPECT_EQ(image.width, kWidth);
+        EXPECT_EQ(image.height, kHeight);
+        EXPECT_GT(image.rgb[(kHeight / 2 * kWidth + kWidth / 2) * 3], 100)
+            << "export " << exported << " holds no box in the middle";
+        EXPECT_LT(image.rgb[0], 40) << "export " << exported << ": the corner is not background";
+    }
 }
 
 TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSizeTopRowFirst) {

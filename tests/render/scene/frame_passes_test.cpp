@@ -20,6 +20,7 @@
 #include "render/scene/picture_fixture.h"
 #include "render/scene/submission/scene_submission.h"
 #include "render/scene/viewport_state.h"
+#include "scene/connections/membership.h"
 
 namespace {
 
@@ -487,6 +488,28 @@ TEST_F(LitScene, AmbientOcclusionDarkensTheCreaseOnly) {
                                            << crease[1] / creaseCount << " with";
     EXPECT_GT(open[1] / open[0], 0.97)
         << "open ground " << open[0] / openCount << " without, " << open[1] / openCount << " with";
+}
+
+// A renderer released with its context and started in a new one draws the
+// same shadowed picture: its shadow maps, its quad and the bodies' meshes are
+// made in the new context, not taken from the first.
+TEST_F(LitScene, ARendererStartedAgainOnANewContextDrawsTheSamePicture) {
+    get<TmViewportComponent>(viewport).drawShadows = true;
+    TmGlobals->get<TmOptionCache>().shadowMode = 0;  // cascaded
+    const Pixels first = frame("restart_first");
+    restartOnNewContext();
+    ASSERT_FALSE(HasFatalFailure());
+    const Pixels again = frame("restart_again");
+    // Apart from the film grain, which differs from frame to frame by up to
+    // 14 levels.
+    int differing = 0;
+    for (std::size_t i = 0; i < first.size(); i += 3)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(int(first[i + c]) - int(again[i + c])) > 24) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, kWidth * kHeight / 100) << "pixels that differ after the restart";
 }
 
 }  // namespace

@@ -47,6 +47,15 @@ protected:
 
     void SetUp() override {
         StatesFixture::SetUp();
+        startOnNewContext();
+        if (IsSkipped() || HasFatalFailure()) return;
+        TmGlobals->get<TmManipulator>().active = false;
+        viewport = slot(TmDefault::kViewport1);
+        lookFrom(20.0);
+    }
+
+    /// Makes a context (its pbuffer framebuffer 0) and starts the renderer in it.
+    void startOnNewContext() {
         HeadlessGL::Creation creation = HeadlessGL::Context::create({kWidth, kHeight, 24, 8});
         if (creation.noDevice) GTEST_SKIP() << "No EGL device: " << creation.error;
         ASSERT_TRUE(creation.context) << creation.error;
@@ -56,9 +65,14 @@ protected:
         beforeRendererStarts();
         state().api = drawApi();
         ASSERT_EQ(Tumbra::Renderer3D::init(nullptr), TmStatus::kSuccess);
-        TmGlobals->get<TmManipulator>().active = false;
-        viewport = slot(TmDefault::kViewport1);
-        lookFrom(20.0);
+    }
+
+    /// Releases the renderer and its context, then starts both anew, as a
+    /// host that closes its window and opens another does.
+    void restartOnNewContext() {
+        (void)Tumbra::Renderer3D::destroy();
+        context.reset();
+        startOnNewContext();
     }
 
     void TearDown() override {
