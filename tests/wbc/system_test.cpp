@@ -13,14 +13,14 @@ namespace {
 using Tumbra::ecs::entity;
 namespace Tb = Tumbra;
 
-class WholeBodyStandIns : public SceneFixture {
+class WholeBodyRecords : public SceneFixture {
 protected:
     static entity make(TmArchetype archetype, const char* name) {
         return Tb::Scene::create(archetype, name, Tb::ecs::null);
     }
 };
 
-TEST_F(WholeBodyStandIns, OnlyACharacterGetsItsRecords) {
+TEST_F(WholeBodyRecords, OnlyACharacterGetsItsRecords) {
     // A character's create calls both post-constructors.
     const entity character = make(TmArchetype::kCharacter, "character");
     const entity marker = make(TmArchetype::kMarker, "marker");
@@ -41,7 +41,7 @@ TEST_F(WholeBodyStandIns, OnlyACharacterGetsItsRecords) {
     EXPECT_FALSE((TmRegistry.any_of<RbdynIsInitialised, WbcIsInitialised>(solver)));
 }
 
-TEST_F(WholeBodyStandIns, AChangedEndEffectorTagsItsCharacter) {
+TEST_F(WholeBodyRecords, AChangedEndEffectorTagsItsCharacter) {
     const entity character = make(TmArchetype::kCharacter, "character");
     const entity effector = make(TmArchetype::kEndEffector, "effector");
     TmRegistry.emplace_or_replace<TmCharacterComponent>(effector);

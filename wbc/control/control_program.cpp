@@ -134,6 +134,13 @@ void addPosture(const Model& model, const Eigen::VectorXd& q, const Eigen::Vecto
     }
 }
 
+// The force of one unit of an edge coefficient: the model's weight (its
+// mass without gravity), so that the coefficients are of order one in any
+// units.
+double forceUnit(const Model& model, const Data& data) {
+    return data.total.mass * std::max(model.gravity().norm(), 1.0);
+}
+
 // The edges n + mu t of the four-sided pyramid inside the friction cone.
 Eigen::Matrix<double, 3, 4> pyramidEdges(const ContactPoint& contact) {
     const Eigen::Vector3d n = contact.normal.normalized();
@@ -194,11 +201,12 @@ void addDynamics(const Model& model, const Data& data, const ControlProblem& pro
     program.contactJacobian.resize(3 * contacts, nv);
     program.edges.resize(static_cast<std::size_t>(contacts));
     const auto motion = static_cast<int>(program.motionRows.size());
+    const double unit = forceUnit(model, data);
     for (int c = 0; c < contacts; ++c) {
         const ContactPoint& contact = problem.contacts[static_cast<std::size_t>(c)];
         auto j = program.contactJacobian.middleRows<3>(3 * c);
         Multibody::pointJacobian(model, data, contact.link, contact.point, j);
-        const Eigen::Matrix<double, 3, 4> edges = pyramidEdges(contact);
+        const Eigen::Matrix<double, 3, 4> edges = unit * pyramidEdges(contact);
         program.edges[static_cast<std::size_t>(c)] = edges;
         const int row = motion + 3 * c;
         program.a.block(row, 0, 3, nv) = j;
@@ -253,8 +261,13 @@ void buildProgram(const Model& model, const Data& data, const Eigen::VectorXd& q
     for (const PoseTask& pose : problem.poses) addPose(model, data, pose, program);
     addCom(model, data, problem.com, program);
     addPosture(model, q, v, problem.posture, program);
-    program.h.diagonal().head(nv).array() += problem.settings.accelerationRegularisation;
-    program.h.diagonal().tail(kEdges * contacts).array() += problem.settings.forceRegularisation;
+    // Relative to the largest curvature of the tasks, so that the Hessian
+    // stays well conditioned whatever the units of length and mass.
+    const double curvature = std::max(1.0, program.h.diagonal().head(nv).maxCoeff());
+    program.h.diagonal().head(nv).array() +=
+        curvature * problem.settings.accelerationRegularisation;
+    program.h.diagonal().tail(kEdges * contacts).array() +=
+        curvature * problem.settings.forceRegularisation;
     addDynamics(model, data, problem, anchors, program);
 }
 

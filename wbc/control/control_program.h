@@ -25,7 +25,8 @@ struct ContactAnchor {
 ///     x = (joint accelerations, nv; pyramid edge coefficients, 4 per contact)
 ///
 /// where contact i pushes with f_i = E_i b_i, the columns of E_i being the
-/// edges n + mu t of its friction pyramid and b_i >= 0. The rows: the
+/// edges n + mu t of its friction pyramid times the model's weight (its
+/// mass without gravity), and b_i >= 0. The rows: the
 /// equations of motion M a + c - Jcᵀ f = tau of every velocity entry that is
 /// unactuated (tau = 0) or limited (|tau| <= limit), in velocity order; then
 /// three per contact, the contact point's acceleration Jc a + dJc/dt v that

@@ -30,6 +30,9 @@ struct ControlState {
     std::vector<int> motionRows;         ///< of the program the solver last solved
     std::vector<ContactAnchor> anchors;  ///< one per link in contact
     Eigen::VectorXd solution;            ///< of the last solve
+    /// Set by recall: the active set the next solve starts from when the
+    /// program keeps the shape of the recalled solver's.
+    std::optional<std::vector<Qp::Problem::Active>> restart;
 
     ///@name Results of the last step
     Eigen::VectorXd acceleration;   ///< joint accelerations, velocityCount
@@ -37,6 +40,19 @@ struct ControlState {
     Qp::Status status = Qp::Status::kNotSolved;
     int iterations = 0;  ///< active-set changes of the last solve
     bool hot = false;    ///< whether the last solve was hot-started
+};
+
+/// What the next step of a ControlState depends on besides q and v: with
+/// them, enough to go on exactly as it went on from the moment it was taken.
+struct ControlMemory {
+    std::vector<ContactAnchor> anchors;
+    std::vector<ContactPoint> contacts;  ///< of the program the solver last solved
+    std::vector<int> motionRows;         ///< of the program the solver last solved
+    /// The solver's size and the active set of its last solve; no entry
+    /// without a solver to hot-start.
+    int variables = 0;
+    int constraints = 0;
+    std::optional<std::vector<Qp::Problem::Active>> activeSet;
 };
 
 }  // namespace Tumbra::Control

@@ -46,12 +46,22 @@ Qp::Status solve(const ControlProblem& problem, ControlState& state) {
         state.solver.emplace(n, m);
         state.contacts = problem.contacts;
         state.motionRows = p.motionRows;
+        state.restart.reset();
     }
-    const Qp::Status status =
-        state.hot ? state.solver->hotstart(p.h.data(), p.g.data(), p.a.data(), p.lb.data(),
-                                           p.ub.data(), p.lbA.data(), p.ubA.data(), limit)
-                  : state.solver->init(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(),
-                                       p.lbA.data(), p.ubA.data(), limit);
+    state.solver->setTolerance(problem.settings.tolerance);
+    Qp::Status status;
+    if (state.restart) {
+        status =
+            state.solver->warmstart(*state.restart, p.h.data(), p.g.data(), p.a.data(), p.lb.data(),
+                                    p.ub.data(), p.lbA.data(), p.ubA.data(), limit);
+        state.restart.reset();
+    } else if (state.hot) {
+        status = state.solver->hotstart(p.h.data(), p.g.data(), p.a.data(), p.lb.data(),
+                                        p.ub.data(), p.lbA.data(), p.ubA.data(), limit);
+    } else {
+        status = state.solver->init(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(),
+                                    p.lbA.data(), p.ubA.data(), limit);
+    }
     state.iterations = state.solver->iterations();
     state.solution.resize(n);
     state.solver->primalSolution(state.solution.data());
@@ -101,12 +111,34 @@ Qp::Status step(const Multibody::Model& model, const ControlProblem& problem, do
 
 void reset(ControlState& state) {
     state.solver.reset();
+    state.restart.reset();
     state.anchors.clear();
     state.contacts.clear();
     state.motionRows.clear();
     state.status = Qp::Status::kNotSolved;
     state.iterations = 0;
     state.hot = false;
+}
+
+ControlMemory remember(const ControlState& state) {
+    ControlMemory memory{state.anchors, state.contacts, state.motionRows, 0, 0, std::nullopt};
+    if (state.solver) {
+        memory.variables = state.solver->variableCount();
+        memory.constraints = state.solver->constraintCount();
+        memory.activeSet = state.restart ? *state.restart : state.solver->activeSet();
+    }
+    return memory;
+}
+
+void recall(const ControlMemory& memory, ControlState& state) {
+    state.anchors = memory.anchors;
+    state.contacts = memory.contacts;
+    state.motionRows = memory.motionRows;
+    state.restart = memory.activeSet;
+    if (memory.activeSet)
+        state.solver.emplace(memory.variables, memory.constraints);
+    else
+        state.solver.reset();
 }
 
 }  // namespace Tumbra::Control

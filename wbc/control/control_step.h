@@ -26,4 +26,12 @@ Qp::Status step(const Multibody::Model& model, const ControlProblem& problem, do
 /// Forgets the anchors and the hot-start state: the next step starts afresh.
 void reset(ControlState& state);
 
+/// What the next step of `state` depends on besides q and v.
+ControlMemory remember(const ControlState& state);
+
+/// Puts `memory` back into `state`: the next step with the q, v and problem
+/// of that moment solves and moves exactly as it did then, hot-started from
+/// the recalled active set (a new solver of the recalled size).
+void recall(const ControlMemory& memory, ControlState& state);
+
 }  // namespace Tumbra::Control

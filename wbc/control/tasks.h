@@ -76,11 +76,15 @@ struct ControlSettings {
     double contactStiffness = 400.0;
     double contactDamping = 40.0;
     /// Weights of the squared joint accelerations and of the squared
-    /// contact-force components, which make the program strictly convex.
-    double accelerationRegularisation = 1e-6;
+    /// force coefficients (ControlProgram), which make the program strictly
+    /// convex; both relative to the largest curvature of the tasks (at
+    /// least 1).
+    double accelerationRegularisation = 1e-9;
     double forceRegularisation = 1e-6;
     /// Active-set changes per solve, >= 0.
     int maxIterations = 100;
+    /// The solver's tolerance of a violated constraint (Qp::Problem), >= 0.
+    double tolerance = 1e-6;
 };
 
 /// Everything one substep of control reads.

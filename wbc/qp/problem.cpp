@@ -89,6 +89,26 @@ Status Problem::hotstart(const double* H, const double* g, const double* A, cons
         return mStatus = Status::kBadInput;
     }
     mRestart.swap(mActive);
+    return restart(H, g, A, lb, ub, lbA, ubA, maxIterations);
+}
+
+Status Problem::warmstart(const std::vector<Active>& active, const double* H, const double* g,
+                          const double* A, const double* lb, const double* ub, const double* lbA,
+                          const double* ubA, int maxIterations) {
+    const bool valid = std::all_of(active.begin(), active.end(), [this](const Active& a) {
+        return a.constraint >= 0 && a.constraint < mN + mM && (a.side == 1 || a.side == -1);
+    });
+    if (!valid) {
+        mIterations = 0;
+        return mStatus = Status::kBadInput;
+    }
+    for (const Active& a : mActive) mPosition[static_cast<std::size_t>(a.constraint)] = -1;
+    mRestart = active;
+    return restart(H, g, A, lb, ub, lbA, ubA, maxIterations);
+}
+
+Status Problem::restart(const double* H, const double* g, const double* A, const double* lb,
+                        const double* ub, const double* lbA, const double* ubA, int maxIterations) {
     mActive.clear();
     for (const Active& active : mRestart)
         mPosition[static_cast<std::size_t>(active.constraint)] = -1;
@@ -96,6 +116,7 @@ Status Problem::hotstart(const double* H, const double* g, const double* A, cons
     // The last active set, less the sides that lost their bound and the
     // normals the new matrices make dependent, is where the solve starts.
     for (const Active& active : mRestart) {
+        if (mPosition[static_cast<std::size_t>(active.constraint)] >= 0) continue;
         if (std::abs(bound(active.constraint, active.side)) == kInfinity) continue;
         transform(active.constraint, active.side, mD);
         if (mFactorisation.freeNorm2(mD) <= kDependence * kDependence * mD.squaredNorm()) continue;

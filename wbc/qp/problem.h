@@ -32,6 +32,14 @@ namespace Tumbra::Qp {
 /// of the solution; an unbounded problem ends there with kIterationLimit.
 class Problem {
 public:
+    /// A constraint in the active set: its index (variables first, then the
+    /// rows of A) and the side it holds, +1 for the lower bound, -1 the upper.
+    struct Active {
+        int constraint;
+        int side;
+        bool operator==(const Active&) const = default;
+    };
+
     /// Throws std::invalid_argument for nV < 1 or nC < 0.
     Problem(int nV, int nC);
 
@@ -76,13 +84,18 @@ public:
     double tolerance() const { return mTolerance; }
     void setTolerance(double tolerance);
 
+    /// Solves as the hotstart with new matrices does, from `active` in place
+    /// of the active set of the last solve, so that a problem made afresh
+    /// goes on exactly as the one whose activeSet it was given. kBadInput for
+    /// an entry outside the constraints or with a side other than ±1.
+    Status warmstart(const std::vector<Active>& active, const double* H, const double* g,
+                     const double* A, const double* lb, const double* ub, const double* lbA,
+                     const double* ubA, int maxIterations);
+
+    /// The active set of the last solve, in the order it was built.
+    const std::vector<Active>& activeSet() const { return mActive; }
+
 private:
-    /// A constraint in the active set: its index (variables first, then the
-    /// rows of A) and the side it holds, +1 for the lower bound, -1 the upper.
-    struct Active {
-        int constraint;
-        int side;
-    };
     /// A violated constraint chosen to enter, and its violated side.
     struct Candidate {
         int constraint = -1;
@@ -92,6 +105,9 @@ private:
     /// Takes the data of init and factorises H; false for bad input.
     bool load(const double* H, const double* g, const double* A, const double* lb, const double* ub,
               const double* lbA, const double* ubA, int maxIterations);
+    /// Loads the new data and solves from the active set in mRestart.
+    Status restart(const double* H, const double* g, const double* A, const double* lb,
+                   const double* ub, const double* lbA, const double* ubA, int maxIterations);
     bool readBounds(const double* lb, const double* ub, const double* lbA, const double* ubA);
     Status solve(int maxIterations);
     Status activeSetSolve(int maxIterations);

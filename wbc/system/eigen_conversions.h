@@ -30,4 +30,14 @@ inline Eigen::Isometry3d poseOf(const Math::Matrix4d& m, double scale) {
     return pose;
 }
 
+/// The matrix of a rigid transform, its translation divided by `scale`:
+/// physics units to scene units (poseOf undone).
+inline Math::Matrix4d matrixOf(const Eigen::Isometry3d& pose, double scale) {
+    Math::Matrix4d m(1.0);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) m[c][r] = pose.linear()(r, c);
+    for (int r = 0; r < 3; ++r) m[3][r] = pose.translation()[r] / scale;
+    return m;
+}
+
 }  // namespace Tumbra::EigenConversions

@@ -21,6 +21,7 @@
 #include "wbc/system/eigen_conversions.h"
 #include "wbc/system/rbdyn_components.h"
 #include "wbc/system/sample_configuration.h"
+#include "wbc/system/solver_characters.h"
 
 namespace Tumbra::RBDynSystem {
 
@@ -30,18 +31,6 @@ spdlog::logger* gLogger = nullptr;
 
 spdlog::logger& logger() {
     return gLogger ? *gLogger : Logging::acquire(TmLoggingName::kPhysicsSystem);
-}
-
-double sceneScaleOf(ecs::entity solver) {
-    return TmRegistry.get<TmSolverComponent>(solver).sceneScale;
-}
-
-/// The enabled characters of the solver that carry the multibody records.
-std::vector<ecs::entity> charactersOf(ecs::entity solver) {
-    std::vector<ecs::entity> characters;
-    for (const ecs::entity c : Scene::findMembers(solver, TmArchetype::kCharacter, true))
-        if (TmRegistry.all_of<RbdynIsInitialised>(c)) characters.push_back(c);
-    return characters;
 }
 
 /// The simulation sample of the frame, clamped to the buffer; null for none.
@@ -130,7 +119,7 @@ void updateCharacter(ecs::entity solver, ecs::entity character, const TmSimulati
     Eigen::VectorXd v;
     current.frame = -1;
     if (!SampleConfiguration::read(*model, TmRegistry.get<RbdynGraphComponent>(character), sample,
-                                   sceneScaleOf(solver), q, v))
+                                   SolverCharacters::sceneScaleOf(solver), q, v))
         return;
     Multibody::forwardKinematics(*model, q, *data);
     Multibody::forwardVelocity(*model, v, *data);
@@ -163,9 +152,9 @@ void postConstructor(ecs::entity entity) {
 }
 
 TmStatus reset(ecs::entity solver) {
-    const double scale = sceneScaleOf(solver);
+    const double scale = SolverCharacters::sceneScaleOf(solver);
     TmStatus status = TmStatus::kSuccess;
-    for (const ecs::entity character : charactersOf(solver))
+    for (const ecs::entity character : SolverCharacters::charactersWith<RbdynIsInitialised>(solver))
         if (!rebuild(character, scale)) status = TmStatus::kFailure;
     return status;
 }
@@ -174,7 +163,7 @@ void update(ecs::entity solver, std::int32_t frame) {
     unsigned long index = 0;
     const TmSimulationSample* sample = sampleAt(solver, frame, index);
     if (!sample) return;
-    for (const ecs::entity character : charactersOf(solver))
+    for (const ecs::entity character : SolverCharacters::charactersWith<RbdynIsInitialised>(solver))
         updateCharacter(solver, character, *sample, index);
 }
 
@@ -182,7 +171,7 @@ void fetch(ecs::entity solver, std::int32_t frame) {
     unsigned long index = 0;
     TmSimulationSample* sample = sampleAt(solver, frame, index);
     if (!sample) return;
-    for (const ecs::entity character : charactersOf(solver))
+    for (const ecs::entity character : SolverCharacters::charactersWith<RbdynIsInitialised>(solver))
         if (TmRegistry.get<RbdynConfigurationComponent>(character).frame ==
             static_cast<std::int32_t>(index))
             sample->coms[character] = TmRegistry.get<RbdynComComponent>(character).value;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "wbc/multibody/kinematics.h"
 #include "wbc/system/character_model.h"
 #include "wbc/system/eigen_conversions.h"
 
@@ -26,7 +27,7 @@ void writeQuaternion(const Eigen::Matrix3d& rotation, Eigen::VectorXd& q, int at
 }  // namespace
 
 bool read(const Multibody::Model& model, const RbdynGraphComponent& graph,
-          const TmSimulationSample& sample, double scale, Eigen::VectorXd& q, Eigen::VectorXd& v) {
+          const TmBufferSample& sample, double scale, Eigen::VectorXd& q, Eigen::VectorXd& v) {
     std::vector<LinkMotion> links;
     links.reserve(graph.markers.size());
     for (int link = 0; link < model.linkCount(); ++link) {
@@ -62,6 +63,23 @@ bool read(const Multibody::Model& model, const RbdynGraphComponent& graph,
         }
     }
     return true;
+}
+
+void write(const Multibody::Model& model, const RbdynGraphComponent& graph,
+           const Multibody::Data& data, double scale, TmBufferSample& sample) {
+    for (int link = 0; link < model.linkCount(); ++link) {
+        const auto at = static_cast<std::size_t>(link);
+        Eigen::Isometry3d frame = Eigen::Isometry3d::Identity();
+        frame.linear() = data.rotation[at];
+        frame.translation() = data.position[at];
+        TmTransformComponent& t = sample.transforms[graph.markers[at]];
+        t.matrix = EigenConversions::matrixOf(
+            frame * CharacterModel::linkInBody(graph, link).inverse(), scale);
+        t.linearVelocity = EigenConversions::toMath(
+            Multibody::pointVelocity(data, link, model.link(link).settings.centreOfMass));
+        t.angularVelocity = EigenConversions::toMath(
+            Eigen::Vector3d(Multibody::linkVelocity(data, link).head<3>()));
+    }
 }
 
 }  // namespace Tumbra::SampleConfiguration

@@ -3,11 +3,12 @@
 #include <Eigen/Core>
 
 #include "core/buffers/samples.h"
+#include "wbc/multibody/data.h"
 #include "wbc/multibody/model.h"
 #include "wbc/system/rbdyn_components.h"
 
 // A character's configuration read from the poses and velocities of its
-// markers in a simulation sample.
+// markers in a sample, and written back into one.
 namespace Tumbra::SampleConfiguration {
 
 /// q and v of the model from the markers' transforms (poses in scene units,
@@ -17,5 +18,14 @@ namespace Tumbra::SampleConfiguration {
 /// joint the physics let drift apart keeps only its turn. False, changing
 /// nothing, when the sample lacks a marker.
 bool read(const Multibody::Model& model, const RbdynGraphComponent& graph,
-          const TmSimulationSample& sample, double scale, Eigen::VectorXd& q, Eigen::VectorXd& v);
+          const TmBufferSample& sample, double scale, Eigen::VectorXd& q, Eigen::VectorXd& v);
+
+/// The markers' transforms of the configuration evaluated in `data`
+/// (forwardKinematics and forwardVelocity done), as the physics fetch
+/// records them: body poses in scene units, the velocities of the bodies'
+/// centres of mass and their angular velocities. The other fields of a
+/// transform the sample holds already stay as they are.
+void write(const Multibody::Model& model, const RbdynGraphComponent& graph,
+           const Multibody::Data& data, double scale, TmBufferSample& sample);
+
 }  // namespace Tumbra::SampleConfiguration

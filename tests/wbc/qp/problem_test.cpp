@@ -199,6 +199,41 @@ TEST(QpProblem, HotStartWithNewMatricesMatchesAColdStart) {
     }
 }
 
+// A new problem given the active set of another goes on exactly as that one
+// does when hot-started with the same new matrices; an entry outside the
+// constraints is bad input.
+TEST(QpProblem, WarmStartsFromAKeptActiveSetAsTheHotStartDoes) {
+    std::mt19937_64 random(21);
+    const Qp qp = randomProblem(random, 50, 40, 8);
+    Problem hot(qp.variables(), qp.constraints());
+    ASSERT_EQ(qp.solve(hot), Status::kOptimal);
+    const std::vector<Problem::Active> kept = hot.activeSet();
+    ASSERT_FALSE(kept.empty());
+    Qp changed = qp;
+    changed.g += Eigen::VectorXd::Constant(qp.variables(), 0.05);
+    changed.a(0, 0) += 0.1;
+    const auto resolve = [&changed](Problem& p, const std::vector<Problem::Active>* from) {
+        const auto& c = changed;
+        return from ? p.warmstart(*from, c.h.data(), c.g.data(), c.a.data(), c.lb.data(),
+                                  c.ub.data(), c.lbA.data(), c.ubA.data(), 1000)
+                    : p.hotstart(c.h.data(), c.g.data(), c.a.data(), c.lb.data(), c.ub.data(),
+                                 c.lbA.data(), c.ubA.data(), 1000);
+    };
+    Problem warm(qp.variables(), qp.constraints());
+    ASSERT_EQ(resolve(warm, &kept), Status::kOptimal);
+    ASSERT_EQ(resolve(hot, nullptr), Status::kOptimal);
+    EXPECT_EQ(solution(warm), solution(hot));
+    EXPECT_EQ(warm.iterations(), hot.iterations());
+    EXPECT_EQ(warm.activeSet(), hot.activeSet());
+    for (const Problem::Active bad : {Problem::Active{-1, 1}, Problem::Active{0, 0},
+                                      Problem::Active{qp.variables() + qp.constraints(), 1}}) {
+        Problem p(qp.variables(), qp.constraints());
+        const std::vector<Problem::Active> set{bad};
+        EXPECT_EQ(resolve(p, &set), Status::kBadInput)
+            << "constraint " << bad.constraint << " side " << bad.side;
+    }
+}
+
 // A solve cut short says so, and a hot start carries on to the solution.
 TEST(QpProblem, StopsAtTheIterationLimitAndCarriesOn) {
     std::mt19937_64 random(10);
