@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/buffers/samples.h"
+#include "core/components/field_table.h"
 #include "core/shared/enums.h"
 
 namespace Tumbra {
@@ -87,3 +89,47 @@ struct TmAnimationBufferComponent final : TmBufferComponentImpl<TmAnimationSampl
 struct TmSimulationBufferComponent final : TmBufferComponentImpl<TmSimulationSample> {};
 
 }  // namespace Tumbra
+
+// The frame buffers' fields sit in their bases: the base of all buffers
+// holds the indices, the buffer over a sample type adds the samples. Each
+// base has the table of its own fields, which `FieldTable::fieldOf` finds
+// (`&TmOutputBufferComponent::currentIndex` names a member of
+// TmBufferComponent); a buffer's table joins them, bases first.
+template <>
+struct TmFieldTable<Tumbra::TmBufferComponent> {
+    using C = Tumbra::TmBufferComponent;
+    static constexpr std::tuple kFields{
+        TmComponentField("currentIndex", &C::currentIndex).readOnly(),
+        TmComponentField("touchedIndex", &C::touchedIndex).readOnly(),
+    };
+};
+
+template <typename Sample>
+struct TmFieldTable<Tumbra::TmBufferComponentImpl<Sample>> {
+    using C = Tumbra::TmBufferComponentImpl<Sample>;
+    static constexpr std::tuple kFields{
+        TmComponentField("samples", &C::samples).readOnly(),
+    };
+};
+
+namespace Tumbra::FieldTable {
+
+/// The table of the buffer over `Sample`: its bases' fields.
+template <typename Sample>
+struct BufferTable {
+    static constexpr std::tuple kFields =
+        std::tuple_cat(TmFieldTable<TmBufferComponent>::kFields,
+                       TmFieldTable<TmBufferComponentImpl<Sample>>::kFields);
+};
+
+}  // namespace Tumbra::FieldTable
+
+template <>
+struct TmFieldTable<Tumbra::TmOutputBufferComponent>
+    : Tumbra::FieldTable::BufferTable<Tumbra::TmOutputSample> {};
+template <>
+struct TmFieldTable<Tumbra::TmAnimationBufferComponent>
+    : Tumbra::FieldTable::BufferTable<Tumbra::TmAnimationSample> {};
+template <>
+struct TmFieldTable<Tumbra::TmSimulationBufferComponent>
+    : Tumbra::FieldTable::BufferTable<Tumbra::TmSimulationSample> {};

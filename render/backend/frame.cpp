@@ -52,9 +52,18 @@ ViewportData viewportDataOf(const TmRenderStateComponent& state) {
             state.depthOffset};
 }
 
+/// The direction the light shines in, world space: the render state's own,
+/// or, when the light follows the camera, that camera-space direction turned
+/// by the camera's rotation.
+Math::Vector3f worldLightDirection(const TmRenderStateComponent& state) {
+    if (!state.lightFollowsCamera) return state.lightDirection;
+    return Math::Vector3f(Math::Matrix3d(state.viewInverseMatrix) *
+                          Math::Vector3d(state.lightDirection));
+}
+
 LightingData lightingDataOf(const TmRenderStateComponent& state) {
     return {state.lightAmbientStrength, state.lightDiffuseStrength, state.lightSpecularStrength,
-            state.lightDirection,       state.lightColor,           float(state.lightSize)};
+            worldLightDirection(state), state.lightColor,           float(state.lightSize)};
 }
 
 /// The render target covers the host's window (or the viewport, when the
@@ -134,7 +143,7 @@ void prepareFrame() {
     litBoxes.clear();
     for (const RenderItem& item : lists.allShaded)
         litBoxes.push_back(worldBoundsOf(item, litMeshSpace()));
-    prepareShadowCascades(lists.allShaded, litBoxes);
+    prepareShadowCascades(lists.allShaded, litBoxes, gFrame.lighting.direction);
     if (state.shadowMode == 2 && state.api == DrawAPI::kOpenGL4)
         Raytracing::prepareScene(lists.allShaded, scene);
 

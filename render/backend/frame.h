@@ -52,7 +52,10 @@ void prepareFrame();
 /// Empties the frame's lists and what was prepared from them.
 void clearFrame();
 
-/// The frame's viewport and lighting, from the render state.
+/// The frame's viewport and lighting, from the render state. The lighting's
+/// direction is in world space: the render state's `lightDirection` turned
+/// by the camera's rotation when `lightFollowsCamera` is set. The lighting
+/// and both kinds of shadow read this one direction.
 const ViewportData& getViewportData();
 const LightingData& getLightingData();
 

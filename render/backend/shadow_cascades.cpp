@@ -121,11 +121,12 @@ Math::Matrix4d lightSpaceMatrix(const Aabb& slice, const Math::Matrix4d& rotatio
     return orthographic(left, right, bottom, top, nearPlane, farPlane) * rotation;
 }
 
-void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector<Aabb>& boxes) {
+void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector<Aabb>& boxes,
+                           const Math::Vector3f& lightDirection) {
     const TmRenderStateComponent& state = TmGlobals->get<TmRenderStateComponent>();
     const std::array<Math::Vector3d, 8> corners =
         Util3D::GetFrustumCornersWorldSpace2(state.projectionMatrix, state.viewMatrix);
-    const Math::Matrix4d rotation = lightRotation(Math::Vector3d(state.lightDirection));
+    const Math::Matrix4d rotation = lightRotation(Math::Vector3d(lightDirection));
     std::vector<Aabb>& casters = gCascades.casterBoxes;
     casters.clear();
     for (const Aabb& box : boxes) casters.push_back(transformBounds(box, rotation));

@@ -53,10 +53,12 @@ bool shades(const Aabb& slice, const Aabb& caster);
 Math::Matrix4d lightSpaceMatrix(const Aabb& slice, const Math::Matrix4d& rotation,
                                 const std::vector<Aabb>& casters);
 
-/// Computes the frame's matrices and caster lists from the render state and
+/// Computes the frame's matrices and caster lists from the render state's
+/// camera, the direction the light shines in (world space, any length) and
 /// the lit items with their world boxes (one per item); the lists point
 /// into `lit`.
-void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector<Aabb>& boxes);
+void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector<Aabb>& boxes,
+                           const Math::Vector3f& lightDirection);
 
 /// Empties the matrices and caster lists.
 void clearShadowCascades();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <ranges>
@@ -160,9 +161,9 @@ T distinct(std::size_t seed) {
     }
 }
 
-/// The byte offset of the member inside C.
-template <typename C, typename T>
-std::size_t offsetOf(T C::*member) {
+/// The byte offset of the member (of C or of a base of C) inside C.
+template <typename C, typename Member>
+std::size_t offsetOf(Member member) {
     const C object{};
     return std::size_t(reinterpret_cast<const char*>(&(object.*member)) -
                        reinterpret_cast<const char*>(&object));
@@ -175,9 +176,30 @@ C distinctFields() {
     C value{};
     FieldTable::forEach<C>([&](const auto& field) {
         using T = typename std::remove_cvref_t<decltype(field)>::Value;
-        value.*field.member = distinct<T>(offsetOf(field.member));
+        value.*field.member = distinct<T>(offsetOf<C>(field.member));
     });
     return value;
+}
+
+/// Whether values of T compare with ==; a list's == is declared for any
+/// element, so a list asks its element.
+template <typename T>
+constexpr bool comparable() {
+    if constexpr (std::ranges::range<T>)
+        return comparable<std::ranges::range_value_t<T>>();
+    else
+        return std::equality_comparable<T>;
+}
+
+/// Whether a field holds the same in a and b: by ==, or, for a list of
+/// records without it (the frame buffers' samples), by its length, which
+/// `distinct` makes differ.
+template <typename T>
+bool same(const T& a, const T& b) {
+    if constexpr (comparable<T>())
+        return a == b;
+    else
+        return std::ranges::size(a) == std::ranges::size(b);
 }
 
 /// Every field of a and b equal, else a failure naming each differing field
@@ -186,7 +208,7 @@ template <TmHasFieldTable C>
 ::testing::AssertionResult sameFields(const C& a, const C& b) {
     std::string differences;
     FieldTable::forEach<C>([&](const auto& field) {
-        if (a.*field.member == b.*field.member) return;
+        if (same(a.*field.member, b.*field.member)) return;
         differences += std::string(field.name) + ": " + describe(a.*field.member) + " vs " +
                        describe(b.*field.member) + "; ";
     });

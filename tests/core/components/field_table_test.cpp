@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/buffers/buffer_component.h"
 #include "core/components/articulation_component.h"
 #include "core/components/camera_component.h"
 #include "core/components/camera_target_component.h"
@@ -119,7 +120,8 @@ using CoreComponents = ::testing::Types<
     TmManipulator, TmManipulator::Display, TmRenderStateComponent, TmSelection, TmSymmetry,
     _TmTextureAtlas, _TmTextures, TmUiInvalidation, TmUIState, TmScaleChangedComponent,
     TmNewSceneComponent, TmBufferChangedComponent, TmFieldsChangedComponent, TmRootChangedComponent,
-    TmSolverChangedComponent>;
+    TmSolverChangedComponent, TmOutputBufferComponent, TmAnimationBufferComponent,
+    TmSimulationBufferComponent>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Core, ComponentFieldTable, CoreComponents);
 
 TEST(ComponentFieldLookup, ByNameAndByMember) {
@@ -140,6 +142,25 @@ TEST(ComponentFieldLookup, ByNameAndByMember) {
     constexpr const auto& blend = FieldTable::fieldOf<&TmSolverComponent::blend>();
     static_assert(!blend.isSaved() && blend.range.min == 0 && blend.range.max == 1);
     static_assert(FieldTable::count<TmExportMessageComponent> == 0);
+}
+
+// The frame buffers' fields sit in their polymorphic bases: walked from the
+// buffer's table and named by member, they reach the buffer's own values.
+TEST(ComponentFieldLookup, FrameBuffersReachTheFieldsOfTheirBases) {
+    TmSimulationBufferComponent buffer;
+    buffer.currentIndex = 4;
+    buffer.samples.resize(3);
+    std::vector<std::string> names;
+    FieldTable::forEach<TmSimulationBufferComponent>(
+        [&](const auto& field) { names.emplace_back(field.name); });
+    EXPECT_EQ(names, (std::vector<std::string>{"currentIndex", "touchedIndex", "samples"}));
+    constexpr const auto& current =
+        FieldTable::fieldOf<&TmSimulationBufferComponent::currentIndex>();
+    constexpr const auto& samples = FieldTable::fieldOf<&TmSimulationBufferComponent::samples>();
+    static_assert(current.name == "currentIndex" && current.isReadOnly());
+    static_assert(samples.name == "samples" && samples.isReadOnly());
+    EXPECT_EQ(buffer.*current.member, 4u);
+    EXPECT_EQ((buffer.*samples.member).size(), 3u);
 }
 
 TEST(ComponentFieldLookup, SameFieldsNamesEveryDifference) {

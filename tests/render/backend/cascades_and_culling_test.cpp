@@ -8,6 +8,7 @@
 
 #include "render/backend/backend_fixture.h"
 #include "render/backend/culling.h"
+#include "render/backend/frame.h"
 #include "render/backend/render_lists.h"
 #include "render/backend/shadow_cascades.h"
 #include "render/backend/util3d.h"
@@ -42,6 +43,40 @@ RenderItem boxAt(const Vector3d& centre, float half = 0.5f, int mesh = 0) {
     i.boundsMin = {-half, -half, -half};
     i.boundsMax = {half, half, half};
     return i;
+}
+
+// The frame's light shines along the render state's direction, or, when the
+// light follows the camera, along that direction turned by the camera; the
+// light matrices of every cascade look along the same world direction.
+TEST_F(BackendCameraFrame, TheLightAndItsCascadesTurnWithTheCameraWhenTheLightFollowsIt) {
+    // A quarter turn to the left about +y: the camera looks down -x.
+    const Matrix4d turned = glm::rotate(Matrix4d(1.0), std::numbers::pi / 2.0, Vector3d(0, 1, 0));
+    state().viewInverseMatrix = turned;
+    state().viewMatrix = Tumbra::Math::inverse(turned);
+    state().lightDirection = {0.6f, -0.6f, -1.0f};
+    struct Case {
+        bool follows;
+        Vector3d world;
+    };
+    for (const Case& c : {Case{false, {0.6, -0.6, -1.0}}, Case{true, {-1.0, -0.6, -0.6}}}) {
+        state().lightFollowsCamera = c.follows;
+        prepareFrame();
+        const Vector3d direction(getLightingData().direction);
+        EXPECT_LT(Tumbra::Math::length(direction - c.world), 1e-6)
+            << "follows " << c.follows << ": (" << direction.x << ", " << direction.y << ", "
+            << direction.z << ")";
+        const std::vector<Tumbra::Math::Matrix4f>& matrices = getLightSpaceMatrices();
+        ASSERT_EQ(matrices.size(), 6u);
+        for (std::size_t range = 0; range < matrices.size(); ++range) {
+            // Along the light is straight into the light's clip box.
+            const Vector4d along = Matrix4d(matrices[range]) * Vector4d(c.world, 0.0);
+            EXPECT_NEAR(along.x, 0.0, 1e-6 * std::abs(along.z))
+                << "follows " << c.follows << ", range " << range;
+            EXPECT_NEAR(along.y, 0.0, 1e-6 * std::abs(along.z))
+                << "follows " << c.follows << ", range " << range;
+            EXPECT_GT(along.z, 0.0) << "follows " << c.follows << ", range " << range;
+        }
+    }
 }
 
 TEST(BackendCascades, FiveSplitsOfTenTimesAHundredToTheIOverFive) {

@@ -122,6 +122,7 @@ TEST_F(BackendFrame, ViewportLightingAndRenderTargetComeFromTheRenderState) {
     s.windowWidth = 1920;
     s.windowHeight = 1080;
     s.depthOffset = 0.25f;
+    s.lightFollowsCamera = false;
     s.lightDirection = {0.0f, -2.0f, 0.0f};
     s.lightColor = {1.0f, 0.5f, 0.25f};
     s.lightSize = 7;

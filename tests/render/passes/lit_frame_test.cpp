@@ -47,7 +47,8 @@ protected:
         state.projectionMatrix = Math::Matrix4d(camera_.projection());
         state.viewMatrix = Math::Matrix4d(camera_.view());
         state.viewInverseMatrix = Math::inverse(state.viewMatrix);
-        state.lightDirection = -light_;  // the way the light shines
+        state.lightFollowsCamera = false;
+        state.lightDirection = -light_;  // the way the light shines, world space
         state.drawShadows = false;
         TmGlobals->get<TmOptionCache>().drawBackground = true;
         Tumbra::Renderer3D::Backend::prepareFrame();

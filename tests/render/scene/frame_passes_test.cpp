@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,9 +180,9 @@ TEST_F(FramePasses, TheGeometryMaskMarksOnlyTheTilesThatHoldGeometry) {
 }
 
 /// A box resting on a ground slab, both markers, under the viewport's default
-/// light (shining along (0.6, -0.6, -1)), seen from above, front and right;
-/// Phong lighting, ambient 0.3, diffuse 0.7, white light. A CPU ray cast of
-/// the same two boxes tells what each pixel sees.
+/// light (shining along (0.6, -0.6, -1) in world space), seen from above,
+/// front and right; Phong lighting, ambient 0.3, diffuse 0.7, white light. A
+/// CPU ray cast of the same two boxes tells what each pixel sees.
 class LitScene : public FramePasses {
 protected:
     struct Box {
@@ -198,7 +199,7 @@ protected:
     static constexpr double kHalfGround = 7.0;
     Box box;
     const Box ground{{-kHalfGround, -0.5, -kHalfGround}, {kHalfGround, 0.0, kHalfGround}};
-    const Vector3d shine{0.6, -0.6, -1.0};
+    Vector3d shine{0.6, -0.6, -1.0};  ///< world space, the way the light shines
     const TmColor kBoxColor{0.9f, 0.5f, 0.3f, 1.0f};
     const TmColor kGroundColor{0.8f, 0.8f, 0.8f, 1.0f};
     static constexpr float kAmbient = 0.3f;
@@ -216,17 +217,41 @@ protected:
     /// A cube of edge `size` standing on the ground at the origin, the
     /// camera `distance` from it.
     void place(double size, double distance) {
-        lookFrom(distance, -0.6, 0.5);
+        aim(distance, 0.5);
+        box = {{-size / 2, 0.0, -size / 2}, {size / 2, size, size / 2}};
+        boxMarker(box.high - box.low, centred(box), kBoxColor);
+    }
+
+    /// The camera `distance` from the origin, turned by `yaw`, and the
+    /// scene's light in world space, without shadows or occlusion.
+    void aim(double distance, double yaw) {
+        lookFrom(distance, -0.6, yaw);
         auto& view = get<TmViewportComponent>(viewport);
         view.lightingModel = TmLightingModel::kPhong;
+        view.lightFollowsCamera = false;
         view.lightDirection = Tumbra::Math::Vector3f(shine);
         view.lightAmbientStrength = kAmbient;
         view.lightDiffuseStrength = kDiffuse;
         view.lightSpecularStrength = 0.0;
         view.drawShadows = false;
         view.drawSSAO = false;
-        box = {{-size / 2, 0.0, -size / 2}, {size / 2, size, size / 2}};
-        boxMarker(box.high - box.low, centred(box), kBoxColor);
+    }
+
+    /// The camera 12 units from the box, turned by `yaw`, the light shining
+    /// along `cameraShine` in the camera's frame.
+    void followCamera(const Vector3d& cameraShine, double yaw) {
+        aim(12.0, yaw);
+        auto& view = get<TmViewportComponent>(viewport);
+        view.lightFollowsCamera = true;
+        view.lightDirection = Tumbra::Math::Vector3f(cameraShine);
+    }
+
+    /// One frame with the light following the camera; `shine` becomes the
+    /// world direction the frame's camera turns `cameraShine` into.
+    Pixels followingFrame(const Vector3d& cameraShine, const std::string& name) {
+        const Pixels image = frame(name);
+        shine = Tumbra::Math::Matrix3d(state().viewInverseMatrix) * cameraShine;
+        return image;
     }
 
     static Matrix4d centred(const Box& b) {
@@ -307,68 +332,126 @@ protected:
     static double luminance(const std::array<int, 3>& pixel) {
         return (pixel[0] + pixel[1] + pixel[2]) / (3.0 * 255.0);
     }
+    /// Each face of the box in view shows the item colour times ambient plus
+    /// diffuse by its angle to the light.
+    void expectFacesLitByTheirAngle(const Pixels& image, const std::string& view) const {
+        const Vector3d towards = -Tumbra::Math::normalize(shine);
+        const Vector3d eye(state().viewInverseMatrix[3]);
+        struct Face {
+            const char* name;
+            Vector3d normal;
+        };
+        for (const Face& face : {Face{"front", {0.0, 0.0, 1.0}}, Face{"back", {0.0, 0.0, -1.0}},
+                                 Face{"right", {1.0, 0.0, 0.0}}, Face{"left", {-1.0, 0.0, 0.0}},
+                                 Face{"top", {0.0, 1.0, 0.0}}}) {
+            const Vector3d middle = 0.5 * (box.low + box.high);
+            const Vector3d centre = middle + 0.5 * face.normal * (box.high - box.low);
+            if (Tumbra::Math::dot(face.normal, Tumbra::Math::normalize(eye - centre)) < 0.3)
+                continue;
+            const Vector2d p = project(centre);
+            const auto pixel = at(image, int(p.x), int(p.y));
+            const double factor =
+                kAmbient + kDiffuse * std::max(0.0, Tumbra::Math::dot(face.normal, towards));
+            const float expected[3] = {kBoxColor.r, kBoxColor.g, kBoxColor.b};
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(pixel[c] / 255.0, expected[c] * factor, 0.03)
+                    << view << ": " << face.name << " face at (" << p.x << ", " << p.y
+                    << "), channel " << c;
+        }
+    }
+
+    /// The shadow darkens the ground where the box blocks the light, and
+    /// only there; the centre of the dark ground is where the light projects
+    /// the box.
+    void expectShadowWhereTheLightProjectsTheBox(const Pixels& image,
+                                                 const std::string& view) const {
+        const double lit = kAmbient + kDiffuse * Tumbra::Math::normalize(-shine).y;
+        const double threshold = kGroundColor.r * (kAmbient + lit) / 2.0;
+        int shadowed = 0, shadowedWrong = 0, clear = 0, clearWrong = 0;
+        Vector2d predicted(0.0), found(0.0);
+        int dark = 0, inShadow = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Hit hit = cast(x, y, 0.15);
+                if (!hit.any || hit.onBox || !inner(hit.point)) continue;
+                const bool isDark = luminance(at(image, x, y)) < threshold;
+                if (isDark) found += Vector2d(x, y), ++dark;
+                if (reached(hit.point, 0.0) == 0) predicted += Vector2d(x, y), ++inShadow;
+                const int light = reached(hit.point, 0.15);
+                if (light == 0) {
+                    ++shadowed;
+                    shadowedWrong += !isDark;
+                } else if (light == 1) {
+                    ++clear;
+                    clearWrong += isDark;
+                }
+            }
+        ASSERT_GT(shadowed, 100) << view << ": too little of the shadow is in view";
+        EXPECT_LT(shadowedWrong, shadowed / 50)
+            << view << ": lit pixels in the shadow, of " << shadowed;
+        EXPECT_LT(clearWrong, clear / 100) << view << ": dark pixels in the light, of " << clear;
+        predicted /= double(inShadow);
+        found /= double(std::max(dark, 1));
+        EXPECT_LT(Tumbra::Math::length(found - predicted), 1.5)
+            << view << ": dark ground centred at (" << found.x << ", " << found.y
+            << "), the projection at (" << predicted.x << ", " << predicted.y << ")";
+    }
 };
 
 // Each face shows the item colour times ambient plus diffuse by its angle to
 // the light: the front and top towards the light, the right side away from it.
 TEST_F(LitScene, FacesTowardsTheLightAreLitByTheirAngle) {
-    const Pixels image = frame("lit_box_faces");
-    const Vector3d towards = -Tumbra::Math::normalize(shine);
-    struct Face {
-        const char* name;
-        Vector3d centre;
-        Vector3d normal;
-    };
-    for (const Face& face : {Face{"front", {0.0, 1.0, 1.0}, {0.0, 0.0, 1.0}},
-                             Face{"top", {0.0, 2.0, 0.0}, {0.0, 1.0, 0.0}},
-                             Face{"right", {1.0, 1.0, 0.0}, {1.0, 0.0, 0.0}}}) {
-        const Vector2d p = project(face.centre);
-        const auto pixel = at(image, int(p.x), int(p.y));
-        const double factor =
-            kAmbient + kDiffuse * std::max(0.0, Tumbra::Math::dot(face.normal, towards));
-        const float expected[3] = {kBoxColor.r, kBoxColor.g, kBoxColor.b};
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(pixel[c] / 255.0, expected[c] * factor, 0.03)
-                << face.name << " face at (" << p.x << ", " << p.y << "), channel " << c;
-    }
+    expectFacesLitByTheirAngle(frame("lit_box_faces"), "world light");
 }
 
-// The cascaded shadow darkens the ground where the box blocks the light, and
-// only there; the centre of the dark ground is where the light projects the box.
 TEST_F(LitScene, TheCascadedShadowFallsWhereTheLightProjectsTheBox) {
     get<TmViewportComponent>(viewport).drawShadows = true;
     TmGlobals->get<TmOptionCache>().shadowMode = 0;  // cascaded
     const Pixels image = frame("cascaded_shadow");
     ASSERT_EQ(state().shadowMode, 1);
-    const double lit = kAmbient + kDiffuse * Tumbra::Math::normalize(-shine).y;
-    const double threshold = kGroundColor.r * (kAmbient + lit) / 2.0;
-    int shadowed = 0, shadowedWrong = 0, clear = 0, clearWrong = 0;
-    Vector2d predicted(0.0), found(0.0);
-    int dark = 0, inShadow = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const Hit hit = cast(x, y, 0.15);
-            if (!hit.any || hit.onBox || !inner(hit.point)) continue;
-            const bool isDark = luminance(at(image, x, y)) < threshold;
-            if (isDark) found += Vector2d(x, y), ++dark;
-            if (reached(hit.point, 0.0) == 0) predicted += Vector2d(x, y), ++inShadow;
-            const int light = reached(hit.point, 0.15);
-            if (light == 0) {
-                ++shadowed;
-                shadowedWrong += !isDark;
-            } else if (light == 1) {
-                ++clear;
-                clearWrong += isDark;
-            }
-        }
-    ASSERT_GT(shadowed, 100) << "too little of the shadow is in view";
-    EXPECT_LT(shadowedWrong, shadowed / 50) << "lit pixels in the shadow, of " << shadowed;
-    EXPECT_LT(clearWrong, clear / 100) << "dark pixels in the light, of " << clear;
-    predicted /= double(inShadow);
-    found /= double(std::max(dark, 1));
-    EXPECT_LT(Tumbra::Math::length(found - predicted), 1.5)
-        << "dark ground centred at (" << found.x << ", " << found.y << "), the projection at ("
-        << predicted.x << ", " << predicted.y << ")";
+    expectShadowWhereTheLightProjectsTheBox(image, "world light");
+}
+
+// A light that follows the camera shines from the camera's right whichever
+// way the camera looks: as the camera orbits the box, the lit side turns with
+// it, and the light the frame shades with is the camera's turn of the
+// viewport's direction.
+TEST_F(LitScene, ALightFollowingTheCameraTurnsWithIt) {
+    const Vector3d fromTheRight{-1.0, -0.8, 0.0};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const double yaw = 0.5 + quarter * std::numbers::pi / 2.0;
+        followCamera(fromTheRight, yaw);
+        const std::string view = "yaw " + std::to_string(yaw);
+        const Pixels image =
+            followingFrame(fromTheRight, "camera_light_" + std::to_string(quarter));
+        expectFacesLitByTheirAngle(image, view);
+    }
+}
+
+// The shadow of a light that follows the camera falls where that light, in
+// world space, projects the box: for the cascades and for the traced rays.
+TEST_F(LitScene, TheShadowOfALightFollowingTheCameraFallsWhereItProjectsTheBox) {
+    const Vector3d fromTheRight{-1.0, -0.8, 0.0};
+    struct Case {
+        const char* kind;
+        std::int32_t option;
+        std::uint16_t mode;
+        double yaw;
+    };
+    for (const Case& c : {Case{"cascaded", 0, 1, 0.5}, Case{"cascaded", 0, 1, 2.5},
+                          Case{"ray traced", 1, 2, 2.5}}) {
+        followCamera(fromTheRight, c.yaw);
+        auto& view = get<TmViewportComponent>(viewport);
+        view.drawShadows = true;
+        view.lightSize = 0;
+        TmGlobals->get<TmOptionCache>().shadowMode = c.option;
+        const std::string name = std::string(c.kind) + " shadow, yaw " + std::to_string(c.yaw);
+        const Pixels image =
+            followingFrame(fromTheRight, "camera_light_shadow_" + std::to_string(c.mode) + "_" +
+                                             std::to_string(int(c.yaw)));
+        ASSERT_EQ(state().shadowMode, c.mode) << name;
+        expectShadowWhereTheLightProjectsTheBox(image, name);
+    }
 }
 
 // With ambient occlusion the crease where the box stands on the ground gets
