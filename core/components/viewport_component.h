@@ -40,12 +40,13 @@ struct TmViewportComponent {
     double maxRayCountMillions = 0.0;
     bool denoiseImage = false;
     std::int32_t denoiseIterations = 0;
-    double pbrRoughness = 0.0;                    ///< 0 to 1
-    double pbrMetallic = 0.0;                     ///< 0 to 1
-    double lightAmbientStrength = 0.0;            ///< 0 to 1
-    double lightSpecularStrength = 0.0;           ///< 0 to 1
-    double lightDiffuseStrength = 0.0;            ///< 0 to 1
-    Tumbra::Math::Vector3f lightDirection{0.0f};  ///< world space, each -1 to 1
+    double pbrRoughness = 0.0;           ///< 0 to 1
+    double pbrMetallic = 0.0;            ///< 0 to 1
+    double lightAmbientStrength = 0.0;   ///< 0 to 1
+    double lightSpecularStrength = 0.0;  ///< 0 to 1
+    double lightDiffuseStrength = 0.0;   ///< 0 to 1
+    Tumbra::Math::Vector3f lightDirection{
+        0.0f};  ///< each -1 to 1; camera space while the light follows the camera, else world
     TmColor lightColor;
     TmRenderEnvironment environment = TmRenderEnvironment::kConstant;
     std::int32_t width = 0;   ///< pixels

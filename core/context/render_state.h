@@ -58,7 +58,8 @@ struct TmRenderStateComponent {
     float cameraDistance = 25.0f;  ///< the camera's distance from its pivot, scene units
     float depthOffset = 0.001f;
     float motionBlurScale = 0.5f;
-    Vector3f lightDirection{0.6f, -0.6f, -1.0f};
+    Vector3f lightDirection{0.6f, -0.6f,
+                            -1.0f};  ///< camera space while lightFollowsCamera, else world
     Vector3f lightColor{1.0f, 1.0f, 1.0f};
     std::int32_t lightSize = 6;
     bool lightFollowsCamera = true;

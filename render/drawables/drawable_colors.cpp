@@ -27,7 +27,7 @@ constexpr float kHighlight = 1.4f;
 
 TmColor ownColor(ecs::entity entity) {
     const auto* color = TmRegistry.try_get<TmColorComponent>(entity);
-    return color ? color->color1 : TmColorComponent{}.color1;
+    return color ? color->value : TmColorComponent{}.value;
 }
 
 bool meshPending(ecs::entity entity) {

@@ -198,7 +198,7 @@ void submitUser() {
             if (const auto* transform = TmRegistry.try_get<TmTransformComponent>(entity))
                 item.modelMatrix = transform->matrix;
             if (const auto* color = TmRegistry.try_get<TmColorComponent>(entity))
-                item.color = color->color1;
+                item.color = color->value;
             item.entity = entity;
             Backend::addShaded(item);
         });

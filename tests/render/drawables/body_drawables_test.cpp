@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         DrawablesFixture::SetUp();
         ensure<TmRestComponent>(solver).matrix = rest;
-        get<TmColorComponent>(marker).color1 = kColor;
+        get<TmColorComponent>(marker).value = kColor;
         get<TmDrawableComponent>(marker).displayType = TmDisplayType::kShaded;
         transforms[marker].matrix = placement;
         transforms[marker].previousMatrix = translate(Vector3d(0.0, 1.0, 0.0));
@@ -255,7 +255,7 @@ TEST_F(BodyDrawables, ATaperedCapsuleIsLitSpheresWithGreyInnerOnes) {
 TEST_F(BodyDrawables, ClusterPiecesStandAtTheirTransformsOrStoredMatricesInSteppedHues) {
     const entity rock = make(TmArchetype::kCluster, "rock");
     ASSERT_EQ(Tumbra::Scene::assign(rock, solver), TmStatus::kSuccess);
-    get<TmColorComponent>(rock).color1 = TmColor::fromHsv({20.0f, 1.0f, 1.0f});
+    get<TmColorComponent>(rock).value = TmColor::fromHsv({20.0f, 1.0f, 1.0f});
     ensure<TmMeshChangedComponent>(rock).render = false;  // not pending (magenta)
     auto& pieces = ensure<TmClusterPieces>(rock);
     pieces.count = 3;

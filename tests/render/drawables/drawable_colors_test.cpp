@@ -39,7 +39,9 @@ protected:
     void SetUp() override {
         StatesFixture::SetUp();
         TmGlobals->get<TmManipulator>().active = false;
-        TmRegistry.get<TmColorComponent>(marker).color1 = kColor;
+        // As the marker's start state stores its "color": the value, the
+        // further colours reset.
+        TmRegistry.replace<TmColorComponent>(marker, TmColorComponent{kColor});
         TmRegistry.get<TmMeshChangedComponent>(marker).render = false;
     }
     TmDrawableComponent& drawable(Tumbra::ecs::entity e) {
@@ -125,7 +127,7 @@ TEST_F(DrawableColorsTest, MaterialDisplayTypesShowTheirShadeOutsideInteraction)
 TEST_F(DrawableColorsTest, TheCollisionGroupViewGreysAllButTheListedGroupsAndIsNeverLit) {
     const auto group = TmRegistry.create();
     TmRegistry.emplace<TmCollisionGroupComponent>(group, TmCollisionGroupComponent{7});
-    TmRegistry.emplace<TmColorComponent>(group).color1 = TmColor{0.0f, 0.0f, 1.0f, 1.0f};
+    TmRegistry.emplace<TmColorComponent>(group).value = TmColor{0.0f, 0.0f, 1.0f, 1.0f};
     TmGlobals->get<Tumbra::TmApplicationSelection>().entities = {group};
     rigid().collisionGroup = 3;
     DrawableColors got = _computeColor(marker, solver);
@@ -139,7 +141,7 @@ TEST_F(DrawableColorsTest, TheCollisionGroupViewGreysAllButTheListedGroupsAndIsN
 }
 
 TEST_F(DrawableColorsTest, ClusterPiecesStepTheHueWrappingAt250) {
-    TmRegistry.get<TmColorComponent>(marker).color1 = TmColor::fromHsv({20.0f, 1.0f, 1.0f});
+    TmRegistry.get<TmColorComponent>(marker).value = TmColor::fromHsv({20.0f, 1.0f, 1.0f});
     TmClusterPieces pieces;
     pieces.hueShift = 30.0f;
     for (std::uint64_t index : {0u, 1u, 9u}) {

@@ -139,7 +139,7 @@ protected:
         shape.rotation = {};
         get<TmScaleComponent>(which) = {};
         get<TmMeshChangedComponent>(which).render = true;
-        get<TmColorComponent>(which).color1 = color;
+        get<TmColorComponent>(which).value = color;
         get<TmSceneRenderComponent>(solver).value = true;
         placed[which].matrix = matrix;
         fillBuffers();
