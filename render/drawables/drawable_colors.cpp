@@ -7,6 +7,7 @@
 #include "core/components/color_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/frozen_component.h"
+#include "core/components/live_mask_component.h"
 #include "core/components/masked_component.h"
 #include "core/components/rigid_component.h"
 #include "core/context/application_selection.h"
@@ -92,6 +93,10 @@ void applySimulationState(DrawableColors& colors, ecs::entity body, ecs::entity 
 }
 
 void applyInteraction(DrawableColors& colors, ecs::entity body, TmMode mode) {
+    if (hasModeBits(mode, kLiveBits) && TmRegistry.all_of<TmLiveMaskComponent>(body)) {
+        colors.color = Colors::kInactive;
+        colors.outlineColor = Colors::kMaskedOutline;
+    }
     const auto& manipulator = TmGlobals->get<TmManipulator>();
     const auto& selection = TmGlobals->get<TmSelection>();
     const auto selected = [&] {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/components/contact_point_info.h"
+#include "core/components/live_mask_component.h"
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"
 #include "core/context/telemetry.h"
@@ -102,6 +103,8 @@ void reset(ecs::entity solver) {
     slot.release();
     for (const ecs::entity member : Scene::findMembers(solver, TmArchetype::kAny, false))
         releaseMember(member);
+    // Live Mode's masks go with every scene built, not only this solver's.
+    TmRegistry.clear<TmLiveMaskComponent>();
 
     slot = Physics::SceneSlot(std::make_shared<Physics::Scene>(
         solver, Physics::readSceneSettings(solver), worldRecord().physics));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bullet_allocations.h"
+#include "core/components/live_mask_component.h"
 #include "core/context/telemetry.h"
 #include "physics_fixture.h"
 #include "simulation/bullet/shapes/material.h"
@@ -86,6 +87,14 @@ TEST_F(PhysicsWorld, AResetServesTheCookingReportToTheHostAndEmptiesIt) {
         EXPECT_TRUE(report.empty());
     }
     Tumbra::Host::setInterface(&host);
+}
+
+TEST_F(PhysicsWorld, AResetDropsEveryLiveMaskOfTheRegistry) {
+    const entity outsider = TmRegistry.create();
+    for (const entity e : {member("hip"), outsider})
+        TmRegistry.emplace<Tumbra::TmLiveMaskComponent>(e);
+    reset();
+    EXPECT_EQ(TmRegistry.storage<Tumbra::TmLiveMaskComponent>().size(), 0u);
 }
 
 TEST_F(PhysicsWorld, ScenesAreRebuiltAnyNumberOfTimesWithNothingLeft) {

@@ -9,6 +9,7 @@
 #include "core/components/color_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/frozen_component.h"
+#include "core/components/live_mask_component.h"
 #include "core/components/masked_component.h"
 #include "core/components/rigid_component.h"
 #include "core/context/application_selection.h"
@@ -180,6 +181,36 @@ TEST_F(DrawableColorsTest, InteractiveHoverLeadAndSelectionFactors) {
         const TmColor expected =
             c.factor == 0.0f ? Colors::kInactive : scaledFree(kColor, c.factor);
         EXPECT_TRUE(near(got, expected)) << c.name << ": " << str(got);
+    }
+}
+
+TEST_F(DrawableColorsTest, TheLiveMaskGreysABodyOnlyInTheLiveModes) {
+    auto& manipulator = TmGlobals->get<TmManipulator>();
+    manipulator.active = true;
+    ASSERT_EQ(Tumbra::Scene::setCurrentScene(solver), TmStatus::kSuccess);
+    struct Case {
+        const char* name;
+        TmMode mode;
+        bool masked;
+        TmColor color, outline;
+    };
+    const std::vector<Case> cases = {
+        {"masked in Live Mode", TmMode::kLiveMode, true, Colors::kInactive, Colors::kMaskedOutline},
+        {"masked in playback", TmMode::kPlaybackMode, true, Colors::kInactive,
+         Colors::kMaskedOutline},
+        {"unmasked in Live Mode", TmMode::kLiveMode, false, kColor, kColor},
+        {"masked in Shape Mode", TmMode::kShapeMode, true, Colors::kInactive,
+         Colors::kQuietOutline},
+    };
+    for (const Case& c : cases) {
+        manipulator.mode = c.mode;
+        if (c.masked)
+            TmRegistry.emplace_or_replace<Tumbra::TmLiveMaskComponent>(marker);
+        else
+            TmRegistry.remove<Tumbra::TmLiveMaskComponent>(marker);
+        const DrawableColors got = _computeColor(marker, solver);
+        EXPECT_TRUE(near(got.color, c.color)) << c.name << ": " << str(got.color);
+        EXPECT_TRUE(near(got.outlineColor, c.outline)) << c.name << ": " << str(got.outlineColor);
     }
 }
 
