@@ -24,6 +24,8 @@ void forgetMeshes() {
         [](ecs::entity, SolidMeshIndexComponent& indices) { indices = {}; });
     TmRegistry.storage<ClusterMeshIndexComponent>().each(
         [](ecs::entity, ClusterMeshIndexComponent& indices) { indices = {}; });
+    TmRegistry.storage<LimitMeshIndexComponent>().each(
+        [](ecs::entity, LimitMeshIndexComponent& indices) { indices = {}; });
     TmRegistry.storage<TmMeshChangedComponent>().each(
         [](ecs::entity, TmMeshChangedComponent& changed) { changed.render = true; });
     TmRegistry.storage<TmSceneRenderComponent>().each(

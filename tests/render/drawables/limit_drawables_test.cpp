@@ -15,6 +15,7 @@
 #include "render/drawables/drawables_fixture.h"
 #include "render/drawables/limit_drawables.h"
 #include "render/drawables/limit_meshes.h"
+#include "render/scene/drawable.h"
 #include "scene/connections/membership.h"
 
 namespace {
@@ -233,6 +234,17 @@ TEST_F(LimitDrawables, MeshesAreRebuiltWhenTheJointChangesOrTheGlobalScaleDoes) 
     updateLimitMeshes(transforms);
     EXPECT_FLOAT_EQ(swingExtent(), 2.0f * unit);
     EXPECT_FALSE(get<TmJointChangedComponent>(marker).value);
+}
+
+TEST_F(LimitDrawables, ARendererStartedAgainBuildsTheMeshesAnew) {
+    updateLimitMeshes(transforms);
+    ASSERT_EQ(Tumbra::Renderer3D::destroy(), TmStatus::kSuccess);
+    ASSERT_EQ(Backend::init(nullptr), TmStatus::kSuccess);
+    updateLimitMeshes(transforms);
+    const auto& indices = get<Tumbra::LimitMeshIndexComponent>(marker);
+    EXPECT_NE(Backend::getMeshBounds(Backend::MeshSpace::kDetached, indices.swingMeshIndex),
+              nullptr)
+        << "swing mesh " << indices.swingMeshIndex << " is not the new renderer's";
 }
 
 TEST_F(LimitDrawables, NoLimitsForADeadParentAndAMissingMeshIsReported) {
