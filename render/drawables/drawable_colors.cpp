@@ -4,7 +4,6 @@
 
 #include "core/components/change_flags.h"
 #include "core/components/collision_group_component.h"
-#include "core/components/color_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/frozen_component.h"
 #include "core/components/live_mask_component.h"
@@ -15,6 +14,7 @@
 #include "core/context/manipulator.h"
 #include "core/context/registry.h"
 #include "core/context/selection.h"
+#include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/current_scene.h"
@@ -25,11 +25,6 @@ namespace Tumbra::Renderer3D {
 namespace {
 
 constexpr float kHighlight = 1.4f;
-
-TmColor ownColor(ecs::entity entity) {
-    const auto* color = TmRegistry.try_get<TmColorComponent>(entity);
-    return color ? color->value : TmColorComponent{}.value;
-}
 
 bool meshPending(ecs::entity entity) {
     const auto* changed = TmRegistry.try_get<TmMeshChangedComponent>(entity);
@@ -53,7 +48,7 @@ DrawableColors collisionGroupColors(ecs::entity body, ecs::entity solver,
     for (ecs::entity group : groups) {
         const auto* value = TmRegistry.try_get<TmCollisionGroupComponent>(group);
         if (rigid && value && rigid->collisionGroup == value->value)
-            colors.color = colors.outlineColor = ownColor(group);
+            colors.color = colors.outlineColor = ownColorOf(group);
     }
     if (selectedFlag(solver) || selectedFlag(body)) {
         colors.color = scaledFree(colors.color, kHighlight);
@@ -138,7 +133,7 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
     const auto& groups = TmGlobals->get<TmApplicationSelection>().entities;
     if (!groups.empty()) return collisionGroupColors(body, solver, groups);
 
-    DrawableColors colors{ownColor(body), ownColor(body), true};
+    DrawableColors colors{ownColorOf(body), ownColorOf(body), true};
     const TmDisplayType type = effectiveDisplayType(body, solver);
     if (highlighted(body, solver)) {
         colors.color = colors.color._multHelper(kHighlight);
@@ -162,7 +157,7 @@ DrawableColors _computeColor(ecs::entity body, ecs::entity solver) {
 
 DrawableColors _computeClusterColor(ecs::entity cluster, ecs::entity solver,
                                     const TmClusterPieces& pieces, std::uint64_t index) {
-    TmColorHsv hsv = ownColor(cluster).toHsv();
+    TmColorHsv hsv = ownColorOf(cluster).toHsv();
     float hue = std::fmod(float(index) * pieces.hueShift + hsv.hue, 250.0f);
     if (hue < 0.0f) hue += 360.0f;
     hsv.hue = hue;
