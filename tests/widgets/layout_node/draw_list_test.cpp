@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         context_ = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(400, 300);
         io.DeltaTime = 1.0f / 60.0f;
         unsigned char* pixels = nullptr;
