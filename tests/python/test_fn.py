@@ -318,7 +318,9 @@ def test_keyframes_set_evaluated_and_removed_through_the_three_overloads(clip):
     assert keys.evaluate(bob, "inputMatrix", 10, 12) == 10.0  # index 12: x translation
     assert keys.evaluateMatrix(bob, "inputMatrix", 10) == moved
     assert keys.evaluateVector(bob, "centerOfMass", 5) == t.Vector(1, 2, 3)  # stepped
+    # By the key's index, not its time: key 1 lies at time 10.
     assert keys.getInterpolation(bob, "centerOfMass", 0).tanOut.type == t.TangentType.kStep
+    assert keys.getInterpolation(bob, "centerOfMass", 1).tanOut.type == t.TangentType.kLinear
     assert keys.indexAtTime(bob, "mass", 9.0) == 1
     assert keys.hasKeyframe(bob, "centerOfMass", 10, index=2)
 
