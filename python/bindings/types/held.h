@@ -40,7 +40,7 @@ public:
     explicit Held(T value)
         : reach_([own = std::make_shared<T>(std::move(value))]() -> T& { return *own; }) {}
     /// A view of the value `reach` finds.
-    static Held view(Reach reach) { return Held(std::move(reach), 0); }
+    static Held view(Reach reach) { return Held(ViewOf{}, std::move(reach)); }
 
     /// A copy is a value of its own, whatever it is a copy of.
     Held(const Held& other) : Held(T(other.get())) {}
@@ -85,7 +85,8 @@ public:
     }
 
 private:
-    Held(Reach reach, int) : reach_(std::move(reach)) {}
+    struct ViewOf {};
+    Held(ViewOf, Reach reach) : reach_(std::move(reach)) {}
 
     Reach reach_;
 };
