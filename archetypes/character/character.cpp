@@ -22,8 +22,7 @@
 #include "scene/entities/entity_printer.h"
 #include "scene/hierarchy/hierarchy.h"
 #include "scene/properties/property.h"
-#include "wbc/system/rbdyn_system.h"
-#include "wbc/system/wbc_system.h"
+#include "simulation/dispatch/physics_system.h"
 
 namespace Tumbra {
 
@@ -60,8 +59,7 @@ ecs::entity TmCharacter::create(const std::string& name) const {
                 TmRootComponent, TmArticulationComponent, TmCharacterDescriptionComponent,
                 TmRenderDrawableComponent, TmDrawableComponent, TmDrawableChangedComponent,
                 TmSelectableComponent, TmComComponent>(character);
-    RBDynSystem::postConstructor(character);
-    WBCSystem::postConstructor(character);
+    PhysicsSystem::characterPostConstructor(character);
     return character;
 }
 

@@ -15,12 +15,12 @@
 #include "scene/connections/member_caches.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/states/entity_state.h"
-#include "wbc/system/rbdyn_system.h"
+#include "simulation/dispatch/physics_system.h"
 
 namespace Tumbra::PostProcess {
 
 void Characters(ecs::entity solver) {
-    if (RBDynSystem::reset(solver) == TmStatus::kSuccess) return;
+    if (PhysicsSystem::resetModels(solver) == TmStatus::kSuccess) return;
     Logging::log(TmLoggingLevel::kDebug, TmLoggingName::kSolver)
         << fmt::format("RBDynSystem::reset({}) failed", solver) << std::endl;
 }
