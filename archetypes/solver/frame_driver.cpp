@@ -19,7 +19,7 @@
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/connections/member_caches.h"
 #include "scene/frames/frames.h"
 #include "scene/properties/property.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
 
 namespace Tumbra::PhysicsSystem {

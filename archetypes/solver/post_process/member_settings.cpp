@@ -11,7 +11,7 @@
 #include "core/components/solver_component.h"
 #include "core/components/solver_ui_component.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/states/entity_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/components/solver_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "simulation/dispatch/backend.h"
 #include "simulation/physics_fixture.h"
 #include "simulation/world/fetch_restore.h"
