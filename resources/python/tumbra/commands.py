@@ -95,7 +95,7 @@ def open_scene(path=None):
     path = os.path.abspath(path)
     if not os.path.exists(path):
         raise RuntimeError("File does not exists (%s)" % path)
-    from tumbra import dump
+    import tumbra.dump as dump
 
     dump.load(path)
     dump.set_current_file(path)
@@ -109,7 +109,7 @@ def open_scene(path=None):
 def save_scene(fname, file_type=None):
     """Writes the scene, as a zip unless `file_type` says otherwise; the file name written."""
     try:
-        from tumbra import dump
+        import tumbra.dump as dump
 
         document = dump.save(fname, file_type=dump.FileType.kTmbZ if file_type is None else file_type)
     except Exception:
@@ -125,7 +125,7 @@ def save_as():
         fname = host.requestFile(existing=False)
     except RuntimeError as error:
         raise RuntimeError("Error requesting file (%s)" % error)
-    from tumbra import dump
+    import tumbra.dump as dump
 
     base, extension = os.path.splitext(fname)
     return save_scene(base, dump.FileType.kTmb if extension == ".tmb" else dump.FileType.kTmbZ)

@@ -245,8 +245,8 @@ def channel(value):
 
 
 class col(int):
-    """A packed 0xAABBGGRR colour. Products and quotients scale red, green and
-    blue and keep alpha; meant for factors from 0 to 1."""
+    """A packed 0xAABBGGRR colour. Multiplying it (on the right) and dividing it
+    scale red, green and blue and keep alpha; meant for factors from 0 to 1."""
 
     def to_rgba(self):
         """The 8-bit channels red, green, blue, alpha."""
@@ -258,8 +258,6 @@ class col(int):
     def __mul__(self, factor):
         r, g, b, a = self.to_rgba()
         return col(rgbai(channel(r * factor), channel(g * factor), channel(b * factor), a))
-
-    __rmul__ = __mul__
 
     def __truediv__(self, divisor):
         return self * (1.0 / divisor)
