@@ -61,9 +61,13 @@ def defrost(entity):
     tm.registry.erase("FrozenComponent", entity)
 
 
-def defrost_all():
+def erase_from_markers(component):
     for marker in tm.scene.ls(tm.kMarker):
-        defrost(marker)
+        tm.registry.erase(component, marker)
+
+
+def defrost_all():
+    erase_from_markers("FrozenComponent")
 
 
 def masked(entity):
@@ -79,8 +83,7 @@ def unmask(entity):
 
 
 def unmask_all():
-    for marker in tm.scene.ls(tm.kMarker):
-        unmask(marker)
+    erase_from_markers("MaskedComponent")
 
 
 def open_scene(path=None):

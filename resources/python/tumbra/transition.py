@@ -69,7 +69,32 @@ def lerp_vector(origin, target, t):
     return tm.types.Vector(lerp(origin.x, target.x, t), lerp(origin.y, target.y, t), lerp(origin.z, target.z, t))
 
 
-class Transition:
+class Animation:
+    """What transitions and chains share: a value, whether it runs, and whether
+    it finished in the last advance. Subclasses set `_value`, `_active` and
+    `_timeout` and define `start` and `reset`."""
+
+    @property
+    def value(self):
+        return self._value
+
+    @property
+    def active(self):
+        return self._active
+
+    def restart(self):
+        self.reset()
+        self.start()
+
+    def stop(self):
+        self._active = False
+
+    def timeout(self):
+        """Whether the animation finished in the last advance."""
+        return self._timeout
+
+
+class Transition(Animation):
     """Animates from an origin to a target over `duration` seconds (positive)."""
 
     interpolate = staticmethod(lerp)
@@ -89,14 +114,6 @@ class Transition:
     @property
     def origin(self):
         return self._origin
-
-    @property
-    def value(self):
-        return self._value
-
-    @property
-    def active(self):
-        return self._active
 
     @property
     def target(self):
@@ -123,21 +140,10 @@ class Transition:
     def start(self):
         self._active = True
 
-    def restart(self):
-        self.reset()
-        self.start()
-
-    def stop(self):
-        self._active = False
-
     def cancel(self):
         if self._active:
             self._target = self._origin = self._value
             self._active = False
-
-    def timeout(self):
-        """Whether the animation finished in the last advance."""
-        return self._timeout
 
     def advance(self, dt=0.0):
         """True while it animated."""
@@ -170,7 +176,7 @@ class VectorTransition(Transition):
     keeps_timeout_while_inactive = True
 
 
-class Chain:
+class Chain(Animation):
     """A sequence of steps from an initial value, optionally looping."""
 
     def __init__(self, value, easing=None):
@@ -188,16 +194,8 @@ class Chain:
         self._delay_left = 0.0
 
     @property
-    def value(self):
-        return self._value
-
-    @property
     def target(self):
         return self._steps[-1].target if self._steps else self._initial
-
-    @property
-    def active(self):
-        return self._active
 
     def to(self, target, duration=0.3, easing=None):
         self._steps.append(Step(target, max(duration, 0.0), easing or self._easing))
@@ -217,13 +215,6 @@ class Chain:
         self._begin_round(self._value)
         self._active = True
 
-    def restart(self):
-        self.reset()
-        self.start()
-
-    def stop(self):
-        self._active = False
-
     def cancel(self):
         if self._active:
             self._active = False
@@ -235,10 +226,6 @@ class Chain:
         self._delay_left = 0.0
         self._active = False
         self._timeout = False
-
-    def timeout(self):
-        """Whether the last step completed in the last advance."""
-        return self._timeout
 
     def advance(self, dt=0.0):
         self._timeout = False
