@@ -10,7 +10,6 @@ import io
 import logging
 import os
 import sys
-import textwrap
 import time
 import types
 
