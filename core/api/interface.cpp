@@ -22,10 +22,11 @@ bool TmPushFont(const std::string& name) {
     return Tumbra::Util2D::pushFont(name);
 }
 
+// Stopped renderers leave no interface context to ask.
 bool TmUIIsAnyItemHovered() {
-    return ImGui::GetIO().WantCaptureMouse;
+    return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse;
 }
 
 int TmUIGetMouseCursor() {
-    return ImGui::GetMouseCursor();
+    return ImGui::GetCurrentContext() ? ImGui::GetMouseCursor() : ImGuiMouseCursor_Arrow;
 }

@@ -7,7 +7,7 @@
 
 // The exported calls of the 2D interface. The frame and the fonts need the
 // 2D renderer that TmRenderInit starts; the queries read the interface
-// context, so they hold only while one exists.
+// context, start-up's or the 2D renderer's.
 
 /// A 2D frame on its own: Tumbra::Renderer2D::beginDrawable; 1 while the 2D
 /// renderer is not running.
@@ -25,7 +25,9 @@ TM_API std::string TmGetFont();
 /// any other name or outside a frame.
 TM_API bool TmPushFont(const std::string& name);
 
-/// True when the interface wanted the mouse at its last frame.
+/// True when the interface wanted the mouse at its last frame; false without
+/// an interface context.
 TM_API bool TmUIIsAnyItemHovered();
-/// The interface's current mouse cursor, an ImGuiMouseCursor value.
+/// The interface's current mouse cursor, an ImGuiMouseCursor value; the arrow
+/// (0) without an interface context.
 TM_API int TmUIGetMouseCursor();

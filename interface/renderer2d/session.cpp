@@ -49,7 +49,8 @@ std::array<FontSource, 8> fontSources() {
              {&F::KarlaBold, "Karla-Bold.ttf", regular}}};
 }
 
-/// The atlas reads the font files where the library image holds them.
+/// The atlas must never free the library image's bytes; Dear ImGui 1.86
+/// copies data it does not own.
 void addFonts(Util2D::Fonts& fonts) {
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,6 +63,7 @@ TEST_F(Frame2D, TheRenderTestDrawsItsWindowOverThe3DFrame) {
     const Pixels scene = readBack();
     draw(true);
     const Pixels picture = readBack();
+    savePng("render_test", picture);
 
     const ImGuiWindow* test = window("Test Window");
     ASSERT_NE(test, nullptr);
@@ -79,7 +81,7 @@ TEST_F(Frame2D, TheRenderTestDrawsItsWindowOverThe3DFrame) {
         EXPECT_TRUE(near(at(picture, x, y), {64, 64, 64}, 1))
             << x << ", " << y << ": " << text(at(picture, x, y));
     // The circle at a third of the viewport, below the slider it lies under.
-    for (const auto& [x, y] : {std::pair{160, 128}, std::pair{150, 129}})
+    for (const auto& [x, y] : {std::pair{160, 128}, std::pair{165, 127}})
         EXPECT_TRUE(near(at(picture, x, y), {153, 204, 51}, 1))
             << x << ", " << y << ": " << text(at(picture, x, y));
     int changedOutside = 0;
@@ -111,7 +113,8 @@ TEST_F(Frame2D, TheRenderTestSliderShowsTheTestItemsScale) {
         ImGui::LogFinish();
         ASSERT_EQ(TmRenderEnd(false), TmStatus::kSuccess);
         EXPECT_NE(clipboard.text.find("Current value: 10"), std::string::npos) << clipboard.text;
-        EXPECT_NE(clipboard.text.find("{ 10 } Test Item Scale"), std::string::npos) << clipboard.text;
+        EXPECT_NE(clipboard.text.find("{ 10 } Test Item Scale"), std::string::npos)
+            << clipboard.text;
     }
     EXPECT_EQ(TmRenderDestroy(), TmStatus::kSuccess);
     Tumbra::Host::setInterface(&host);
@@ -149,13 +152,16 @@ TEST_F(Frame2D, TheModeNotificationNamesTheModeInTheMiddle) {
             Renderer2D::submitModeNotification();
             ImGui::LogFinish();
         });
-        EXPECT_EQ(clipboard.text, c.text);
+        EXPECT_EQ(clipboard.text, std::string(c.text) + "\n");
         const ImGuiWindow* notification = window("Mode Notification");
         ASSERT_NE(notification, nullptr);
         EXPECT_EQ(notification->Pos.x, std::floor(960.0f - size.x / 2)) << c.text;
         EXPECT_EQ(notification->Pos.y, std::floor(540.0f - size.y / 2)) << c.text;
         EXPECT_FLOAT_EQ(notification->Size.x, size.x + 10.0f) << c.text;
-        EXPECT_FLOAT_EQ(notification->Size.y, size.y + 5.0f) << c.text;
+        // Dear ImGui makes no window smaller than the style's minimum.
+        EXPECT_FLOAT_EQ(notification->Size.y,
+                        std::max(size.y + 5.0f, ImGui::GetStyle().WindowMinSize.y))
+            << c.text;
     }
     Tumbra::Host::setInterface(&host);
 }

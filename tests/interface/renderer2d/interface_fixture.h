@@ -5,7 +5,10 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <stb_image_write.h>
+
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +105,17 @@ protected:
     static std::array<int, 3> at(const Pixels& rgb, int x, int y) {
         const std::size_t i = (std::size_t(y) * kWidth + std::size_t(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+
+    /// Writes a read-back image under the build folder as
+    /// interface/<name>.png, for a look at it.
+    static void savePng(const std::string& name, const Pixels& rgb) {
+        const std::filesystem::path folder =
+            std::filesystem::path(TUMBRA_TEST_BINARY_DIR) / "interface";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (name + ".png")).string();
+        EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 3, rgb.data(), kWidth * 3), 0)
+            << path;
     }
 
     /// The interface window of that name in the current Dear ImGui context.

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/api/interface.h"
@@ -35,12 +36,13 @@ struct FontCase {
 };
 
 TEST_F(Renderer2DLifetime, StartingMakesItsOwnContextWithTheFontsInOrder) {
-    const ImGuiContext* startUp = ImGui::GetCurrentContext();
+    int startUp = 0;
+    ImGui::GetIO().UserData = &startUp;
     gInitialisedEvents = 0;
     TmOn<TmRendererInitialisedEvent>().connect<&countInitialised>();
     TmGlobals->get<TmApplicationStateComponent>().dpiScale = 2.0;
     ASSERT_EQ(Renderer2D::init(nullptr), TmStatus::kSuccess);
-    EXPECT_NE(ImGui::GetCurrentContext(), startUp);
+    EXPECT_EQ(ImGui::GetIO().UserData, nullptr) << "start-up's context replaced";
     EXPECT_EQ(gInitialisedEvents, 1);
 
     using F = Util2D::Fonts;
@@ -60,8 +62,11 @@ TEST_F(Renderer2DLifetime, StartingMakesItsOwnContextWithTheFontsInOrder) {
         const FontCase& c = cases[i];
         const ImFontConfig& config = atlas.ConfigData[i];
         EXPECT_EQ(atlas.Fonts[i], fonts.*c.slot) << c.file << " at " << i;
-        EXPECT_EQ(config.FontData, group.find(c.file)->data) << c.file;
-        EXPECT_FALSE(config.FontDataOwnedByAtlas) << c.file;
+        // Dear ImGui 1.86 copies font data the atlas does not own.
+        const Tumbra::Embedded::File* file = group.find(c.file);
+        ASSERT_NE(file, nullptr) << c.file;
+        ASSERT_EQ(std::size_t(config.FontDataSize), file->size) << c.file;
+        EXPECT_EQ(std::memcmp(config.FontData, file->data, file->size), 0) << c.file;
         EXPECT_FLOAT_EQ(config.SizePixels, 2.0f * c.size) << c.file;
     }
     EXPECT_EQ(TmGetFont(), "Unknown") << "no frame yet";
@@ -134,6 +139,8 @@ TEST_F(Renderer2DLifetime, AfterDestroyTheFrameCallsFail) {
     EXPECT_EQ(TmRenderEnd2D(), TmStatus::kFailure);
     EXPECT_EQ(Renderer2D::destroy(), TmStatus::kFailure);
     EXPECT_EQ(TmGetFont(), "Unknown");
+    EXPECT_FALSE(TmUIIsAnyItemHovered()) << "no context to ask";
+    EXPECT_EQ(TmUIGetMouseCursor(), ImGuiMouseCursor_Arrow);
     EXPECT_EQ(TmGlobals->get<_TmTextures>().Icon1x, _TmTextureAtlas{}) << "no stale texture";
 }
 
