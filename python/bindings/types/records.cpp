@@ -8,7 +8,7 @@
 #include "core/shared/rect2d.h"
 #include "python/bindings/casters.h"
 #include "scene/animation/tangent_pair.h"
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 
 namespace Tumbra::Bindings::types {
 

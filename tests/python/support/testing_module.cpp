@@ -13,7 +13,7 @@
 #include "core/api/scene.h"
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/live_manipulator.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
@@ -24,14 +24,14 @@
 #include "core/events/manipulator_events.h"
 #include "core/events/render_events.h"
 #include "core/events/scene_events.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "python/bindings/casters.h"
 #include "python/bindings/components/event_queue.h"
 #include "python/embedded/python_embedded.h"
 #include "scene/entities/defaults.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 namespace py = pybind11;
 

@@ -12,7 +12,7 @@
 #include "core/components/note_event_lists.h"
 #include "core/context/emplace_each.h"
 #include "core/context/live_manipulator.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/events/events.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"

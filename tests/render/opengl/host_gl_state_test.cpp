@@ -6,7 +6,7 @@
 
 #include "render/gl_test.h"
 #include "render/opengl/gl_names.h"
-#include "render/opengl/host_state.h"
+#include "render/opengl/host_gl_state.h"
 #include "render/opengl/shader.h"
 
 namespace {

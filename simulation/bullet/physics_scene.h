@@ -53,11 +53,11 @@
 #include <vector>
 
 #include "core/ecs/entity.h"
-#include "simulation/bullet/dispatcher.h"
+#include "simulation/bullet/collision_dispatcher.h"
 #include "simulation/bullet/filtering/collision_filter.h"
 #include "simulation/bullet/joints/joint_solver.h"
 #include "simulation/bullet/scene_settings.h"
-#include "simulation/bullet/stepping/frame_state.h"
+#include "simulation/bullet/stepping/step_state.h"
 #include "simulation/handles/counted.h"
 
 namespace Tumbra::Physics {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/ecs/context.h"
 #include "core/ecs/entity.h"
 #include "core/ecs/error.h"
 #include "core/ecs/storage.h"
+#include "core/ecs/type_context.h"
 #include "core/ecs/type_info.h"
 #include "core/ecs/view.h"
 

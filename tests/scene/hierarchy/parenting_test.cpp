@@ -5,10 +5,10 @@
 
 #include "core/api/hierarchy.h"
 #include "core/components/parent_component.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/connections/membership.h"
-#include "scene/hierarchy/hierarchy.h"
 #include "scene/hierarchy/hierarchy_fixture.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/states/removal.h"
 
 namespace {

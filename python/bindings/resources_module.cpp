@@ -1,4 +1,4 @@
-#include "python/bindings/resources.h"
+#include "python/bindings/resources_module.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 #include <ostream>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::Host {
 

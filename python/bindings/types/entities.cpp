@@ -1,14 +1,14 @@
-#include "python/bindings/types/entity.h"
+#include "python/bindings/types/entities.h"
 
 #include <string>
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/shared/archetype_component.h"
 #include "python/bindings/casters.h"
 #include "python/bindings/types/entity_items.h"
 #include "scene/entities/names.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 namespace Tumbra::Bindings::types {
 

@@ -1,4 +1,4 @@
-#include "simulation/bullet/force_mode.h"
+#include "simulation/bullet/body_force_mode.h"
 
 #include "simulation/bullet/body.h"
 

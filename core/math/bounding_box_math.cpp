@@ -1,4 +1,4 @@
-#include "core/math/bounding_box.h"
+#include "core/math/bounding_box_math.h"
 
 #include "core/math/transform.h"
 #include "core/math/vector.h"

@@ -1,4 +1,4 @@
-#include "python/bindings/https.h"
+#include "python/bindings/https_module.h"
 
 #include <cstddef>
 #include <cstdint>

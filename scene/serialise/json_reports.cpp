@@ -1,4 +1,4 @@
-#include "scene/serialise/report.h"
+#include "scene/serialise/json_reports.h"
 
 #include "core/context/registry.h"
 #include "core/context/telemetry.h"

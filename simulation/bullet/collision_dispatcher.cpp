@@ -1,4 +1,4 @@
-#include "simulation/bullet/dispatcher.h"
+#include "simulation/bullet/collision_dispatcher.h"
 
 #include "simulation/tolerances.h"
 

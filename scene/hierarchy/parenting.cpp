@@ -1,10 +1,10 @@
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 
 #include <cstdint>
 
 #include "core/components/parent_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"

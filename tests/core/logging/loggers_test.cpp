@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/api/logging.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "logging_capture.h"
 
 namespace Logging = Tumbra::Logging;

@@ -1,4 +1,4 @@
-#include "core/context/names.h"
+#include "core/context/entity_names.h"
 
 #include <unordered_set>
 

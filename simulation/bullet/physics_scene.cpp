@@ -1,4 +1,4 @@
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,12 +5,12 @@
 
 #include "core/components/drawable_changed_component.h"
 #include "core/components/drawable_component.h"
-#include "core/context/selection.h"
+#include "core/context/selection_state.h"
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "scene/archetype/base_components.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 #include "scene/states/removal.h"
 #include "scene/states/states_fixture.h"
 

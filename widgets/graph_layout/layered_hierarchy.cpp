@@ -1,4 +1,4 @@
-#include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/layered_hierarchy.h"
 
 namespace Tumbra::drag::detail {
 

@@ -1,4 +1,4 @@
-#include "render/frame/frame.h"
+#include "render/frame/opengl_frame.h"
 
 #include <array>
 #include <string>

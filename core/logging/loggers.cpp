@@ -1,4 +1,4 @@
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 #include <array>
 #include <memory>

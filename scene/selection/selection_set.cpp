@@ -1,4 +1,4 @@
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -7,13 +7,13 @@
 #include "core/components/drawable_changed_component.h"
 #include "core/components/drawable_component.h"
 #include "core/context/registry.h"
-#include "core/context/selection.h"
+#include "core/context/selection_state.h"
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/base_components.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/states/entity_state.h"
 
 namespace Tumbra::Scene {

@@ -1,7 +1,7 @@
 #pragma once
 
 // All math functions of Tumbra::Math.
-#include "core/math/bounding_box.h"
+#include "core/math/bounding_box_math.h"
 #include "core/math/interpolation.h"
 #include "core/math/intersection.h"
 #include "core/math/reflection.h"

@@ -1,12 +1,12 @@
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 
 #include <spdlog/spdlog.h>
 
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/property_events.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/property_block.h"

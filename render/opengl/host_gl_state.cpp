@@ -1,4 +1,4 @@
-#include "render/opengl/host_state.h"
+#include "render/opengl/host_gl_state.h"
 
 #include <ostream>
 #include <string>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
 
 using namespace Tumbra::ecs;
 

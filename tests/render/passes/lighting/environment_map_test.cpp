@@ -6,7 +6,7 @@
 #include "render/opengl/frame_buffer.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/texture.h"
-#include "render/passes/lighting/environment.h"
+#include "render/passes/lighting/environment_map.h"
 #include "render/passes/lighting/skybox.h"
 #include "render/passes/pass_fixture.h"
 

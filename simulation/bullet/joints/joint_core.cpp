@@ -1,4 +1,4 @@
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 
 #include <limits>
 #include <stdexcept>

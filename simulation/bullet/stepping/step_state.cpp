@@ -1,11 +1,11 @@
-#include "simulation/bullet/stepping/frame_state.h"
+#include "simulation/bullet/stepping/step_state.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "simulation/bullet/body.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 
 namespace Tumbra::Physics {
 

@@ -1,4 +1,4 @@
-#include "render/passes/lighting/environment.h"
+#include "render/passes/lighting/environment_map.h"
 
 #include <algorithm>
 #include <cmath>

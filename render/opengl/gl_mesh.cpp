@@ -1,4 +1,4 @@
-#include "render/opengl/mesh.h"
+#include "render/opengl/gl_mesh.h"
 
 #include "render/opengl/gl_functions.h"
 #include "render/opengl/gpu_buffer.h"
