@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/context/stopwatch.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "interface/imgui_impl_tumbra/corporate_grey_style.h"
 
 namespace {

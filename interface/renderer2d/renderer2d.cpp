@@ -8,7 +8,7 @@
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/render_events.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
 #include "interface/renderer2d/session.h"
 #include "render/opengl/interface_functions.h"

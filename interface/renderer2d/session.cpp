@@ -9,7 +9,7 @@
 
 #include "core/context/registry.h"
 #include "core/context/texture_atlas.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/resources/resource_group.h"
 #include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
 #include "interface/nodes/imnodes_context.h"

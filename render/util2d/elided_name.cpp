@@ -1,6 +1,6 @@
 #include "render/util2d/elided_name.h"
 
-#include "core/context/names.h"
+#include "core/context/entity_names.h"
 
 namespace Tumbra::Util2D {
 

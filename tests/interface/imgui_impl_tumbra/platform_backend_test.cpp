@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "core/context/manipulator.h"
-#include "core/host/interface.h"
+#include "core/context/manipulator_state.h"
+#include "core/host/host_interface.h"
 #include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
 #include "interface/renderer2d/interface_fixture.h"
 

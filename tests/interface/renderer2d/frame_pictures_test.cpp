@@ -10,8 +10,8 @@
 #include "core/api/render.h"
 #include "core/components/camera_component.h"
 #include "core/components/viewport_component.h"
-#include "core/context/manipulator.h"
-#include "core/host/interface.h"
+#include "core/context/manipulator_state.h"
+#include "core/host/host_interface.h"
 #include "interface/renderer2d/interface_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "gl_context/headless_context.h"
 #include "interface/renderer2d/gl_objects.h"
 #include "interface/renderer2d/renderer2d.h"
