@@ -2,7 +2,6 @@
 the viewport, and the picture holds the box where worldToViewport says."""
 
 import base64
-import pathlib
 
 import png_image
 import pytest
@@ -84,11 +83,10 @@ def draw_box(view, centre, extents, width=0):
     return base64.b64decode(text, validate=True)
 
 
-def test_a_drawn_box_lies_where_world_to_viewport_says(viewport):
+def test_a_drawn_box_lies_where_world_to_viewport_says(viewport, tmp_path):
     centre, extents = t.Vector(3, 1.5, 0), t.Vector(2, 2, 2)
     picture = draw_box(viewport, centre, extents)
-    # Kept in the working directory (the build folder) to be looked at.
-    pathlib.Path("immediate_box.png").write_bytes(picture)
+    (tmp_path / "immediate_box.png").write_bytes(picture)  # to be looked at
     width, height, rows = png_image.decode(picture)
     assert (width, height) == (WIDTH, HEIGHT)
 
@@ -116,3 +114,16 @@ def test_a_scaled_export_keeps_the_aspect(viewport):
     width, height, _ = png_image.decode(draw_box(viewport, t.Vector(0, 0, 0), t.Vector(1, 1, 1),
                                                  width=80))
     assert (width, height) == (80, 60)
+
+
+def test_the_viewport_as_a_bmp_file(viewport, tmp_path):
+    path = tmp_path / "viewport.bmp"
+    probe.renderBegin()
+    try:
+        assert render.scene(viewport) == tumbrac.kSuccess
+        assert render.viewportToImage(str(path)) == tumbrac.kSuccess
+    finally:
+        probe.renderEnd()
+    data = path.read_bytes()
+    # A 24-bit BMP of the viewport: the header, then rows padded to four bytes.
+    assert data[:2] == b"BM" and len(data) == 54 + HEIGHT * ((WIDTH * 3 + 3) // 4 * 4)
