@@ -122,7 +122,7 @@ def test_an_override_answering_no_status_fails_to_its_caller(registered):
             return 0  # the value of kSuccess
 
     register(registered, "careless", Careless())
-    with pytest.raises(RuntimeError):
+    with pytest.raises(RuntimeError, match=r"^Instrument\.reset returned 'done', not a Status$"):
         probe.callInstrument("careless", "reset")
     assert probe.callInstrument("careless", "noteOn") == tumbrac.kSuccess
 

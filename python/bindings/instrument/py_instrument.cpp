@@ -1,5 +1,8 @@
 #include "python/bindings/instrument/py_instrument.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "python/bindings/casters.h"
 
 namespace Tumbra::Bindings::instrument {
@@ -14,7 +17,13 @@ std::optional<TmStatus> PyTmInstrument::callOverride(const char* name,
     const py::function override =
         py::get_override(static_cast<const TmInstrumentBase*>(this), name);
     if (!override) return std::nullopt;
-    return override(py::cast(event, py::return_value_policy::copy)).cast<TmStatus>();
+    const py::object result = override(py::cast(event, py::return_value_policy::copy));
+    try {
+        return result.cast<TmStatus>();
+    } catch (const py::cast_error&) {
+        throw std::runtime_error(std::string("Instrument.") + name + " returned " +
+                                 py::repr(result).cast<std::string>() + ", not a Status");
+    }
 }
 
 TmStatus PyTmInstrument::noteSetup(TmInstrumentEvent event) const {
