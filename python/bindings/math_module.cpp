@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "core/math/math.h"
+#include "core/math/math_functions.h"
 #include "python/bindings/casters.h"
 
 // Every function takes positional arguments only, except

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/backend/vertex.h"
-#include "render/opengl/mesh.h"
+#include "render/opengl/gl_mesh.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/flexbox/enums.h"
+#include "widgets/flexbox/style_enums.h"
 
 // The style enumerations under the names the layout node's callers use. They
 // are the flexbox engine's own, so values pass through unchanged.

@@ -5,7 +5,7 @@
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/math/transform.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "python/bindings/casters.h"
