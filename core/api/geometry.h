@@ -9,16 +9,16 @@
 // becomes a huge unsigned one, which the generators refuse
 // (std::invalid_argument) like any count above Tumbra::Geometry::kMaxCount.
 
-/// A mesh whose vertices are the `count` points of
-/// Tumbra::Geometry::ArcLineStrip(angle, count); every other list is empty.
+/// Tumbra::Geometry::arcLineStripMesh: a mesh whose vertices are the `count`
+/// points of ArcLineStrip(angle, count); every other list is empty.
 TM_API TmMesh TmGeometryArcLineStrip(double angle, int count);
 
-/// A mesh of the vertices and triangle indices of
-/// Tumbra::Geometry::Sphere3DSolid(rings, segments); every other list is empty.
+/// Tumbra::Geometry::sphereMesh: a mesh of the vertices and triangle indices
+/// of Sphere3DSolid(rings, segments); every other list is empty.
 TM_API TmMesh TmGeometrySphere(int rings, int segments);
 
-/// The cube with corners at -0.5 and +0.5: 8 vertices and 36 triangle
-/// indices, counter-clockwise from outside; every other list is empty.
+/// Tumbra::Geometry::cubeMesh: the cube with corners at -0.5 and +0.5, 8
+/// vertices and 36 triangle indices; every other list is empty.
 TM_API TmMesh TmGeometryCube();
 
 /// A copy of the convex mesh with coincident vertices merged

@@ -230,7 +230,7 @@ Math::Quaterniond TmMathRotation(const Math::Matrix4d& m) {
 }
 
 double TmMathFit(double x, double a, double b, double c, double d) {
-    return (x - c) * (b - a) / (d - c) + a;
+    return Math::fit(x, a, b, c, d);
 }
 
 Math::Vector3d TmToPhysicalScale(const Math::Vector3d& v, double s) {
@@ -238,5 +238,5 @@ Math::Vector3d TmToPhysicalScale(const Math::Vector3d& v, double s) {
 }
 
 Math::Vector3d TmToApplicationScale(const Math::Vector3d& v, double s) {
-    return s == 0.0 ? Math::Vector3d(0.0) : v / s;
+    return Math::toApplicationScale(v, s);
 }

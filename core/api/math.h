@@ -93,8 +93,7 @@ TM_API Tumbra::Math::Vector3d TmMathLineLineIntersection(const Tumbra::Math::Vec
 /// The same as TmRotation(m).
 TM_API Tumbra::Math::Quaterniond TmMathRotation(const Tumbra::Math::Matrix4d& m);
 
-/// Maps x from [c, d] onto [a, b]: (x - c) · (b - a) / (d - c) + a; no
-/// clamping, and d = c divides by zero.
+/// Maps x from [c, d] onto [a, b] (Tumbra::Math::fit).
 TM_API double TmMathFit(double x, double a, double b, double c, double d);
 /// v times s, component-wise.
 TM_API Tumbra::Math::Vector3d TmToPhysicalScale(const Tumbra::Math::Vector3d& v, double s);

@@ -51,4 +51,8 @@ Matrix4d interpolateMatrix(Matrix4d a, Matrix4d b, double t) {
     return setTranslation(result, position);
 }
 
+double fit(double x, double a, double b, double c, double d) {
+    return (x - c) * (b - a) / (d - c) + a;
+}
+
 }  // namespace Tumbra::Math

@@ -14,4 +14,8 @@ Matrix4d interpolateMatrix(Matrix4d a, Matrix4d b, double t);
 /// normalised, and nearly equal rotations are blended linearly.
 Quaterniond slerpShortestPath(const Quaterniond& q0, const Quaterniond& q1, double t);
 
+/// Maps x from [c, d] onto [a, b]: (x - c) · (b - a) / (d - c) + a; no
+/// clamping, and d = c divides by zero.
+double fit(double x, double a, double b, double c, double d);
+
 }  // namespace Tumbra::Math

@@ -141,6 +141,10 @@ void toApplicationScale(Matrix4d* m, double k) {
     }
 }
 
+Vector3d toApplicationScale(const Vector3d& v, double k) {
+    return k == 0.0 ? Vector3d(0.0) : v / k;
+}
+
 Vector3d transformPoint(const Matrix4d& m, const Vector3d& p) {
     const Vector4d h = m * Vector4d(p, 1.0);
     return Vector3d(h) / h.w;

@@ -55,6 +55,8 @@ Matrix4d toPhysicalScale(Matrix4d m, double k);
 void toPhysicalScale(Matrix4d* m, double k);
 /// The translation divided by k and element 15 set to 1; nothing when k is 0.
 void toApplicationScale(Matrix4d* m, double k);
+/// v divided by k, component-wise; the zero vector when k is 0.
+Vector3d toApplicationScale(const Vector3d& v, double k);
 
 /// h = m · (p, 1), returns h.xyz / h.w.
 Vector3d transformPoint(const Matrix4d& m, const Vector3d& p);

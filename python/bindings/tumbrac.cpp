@@ -13,12 +13,16 @@
 #include "python/bindings/components/components_module.h"
 #include "python/bindings/events/handlers.h"
 #include "python/bindings/fn/fn_module.h"
+#include "python/bindings/geometry_module.h"
 #include "python/bindings/host/host_module.h"
 #include "python/bindings/https_module.h"
+#include "python/bindings/instrument/instrument_module.h"
 #include "python/bindings/logging_module.h"
+#include "python/bindings/math_module.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/properties_module.h"
 #include "python/bindings/registry_module.h"
+#include "python/bindings/render/render_module.h"
 #include "python/bindings/resources_module.h"
 #include "python/bindings/root_submodules.h"
 #include "python/bindings/scene_module.h"
@@ -79,18 +83,18 @@ void body(py::module_& module) {
     types::init(module);
     module.def_submodule("layout", "Layout module");
     host::init(module);
-    module.def_submodule("math", "Math module");
+    math::init(module);
     events::init(module);
     scene::init(module);
     module.def_submodule("widgets", "");
-    module.def_submodule("render", "Render module");
+    render::init(module);
     module.def_submodule("hid", "Input module");
     properties::init(module);
     module.def_submodule("ui", "UI module");
     fn::init(module);
-    module.def_submodule("geometry", "Geometry to use with e.g. marker['inputGeometry']");
+    geometry::init(module);
     logging::init(module);
-    module.def_submodule("instrument", "");
+    instrument::init(module);
     resources::init(module);
     https::init(module);
     module.def_submodule("imgui_ext", "ImGui extension module");
@@ -99,7 +103,7 @@ void body(py::module_& module) {
     animation::init(module);
     physics::init(module);
     // The submodule made above, extended; its docstring is replaced.
-    module.def_submodule("geometry", "Geometry module");
+    geometry::extend(module);
     registry::init(module);
     components::init(module);
 }

@@ -29,11 +29,13 @@
 #include "core/host/host_interface.h"
 #include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
+#include "core/shared/mesh.h"
 #include "python/bindings/casters.h"
 #include "python/embedded/python_embedded.h"
 #include "scene/entities/defaults.h"
 #include "scene/selection/selection_set.h"
 #include "simulation/functions/physics_fn.h"
+#include "tests/python/support/renderer_probes.h"
 
 namespace py = pybind11;
 
@@ -83,6 +85,10 @@ void defineEngineProbes(py::module_& module) {
     module.def("defaultEntity", &Tumbra::Scene::getDefault);
     // An entity of the registry alone: no name, no archetype, no components.
     module.def("bareEntity", [] { return TmRegistry.create(); });
+    // The lengths of the mesh lists scripts do not see: further vectors, colours.
+    module.def("hiddenListSizes", [](const TmMesh& mesh) {
+        return py::make_tuple(mesh.vectors.size(), mesh.colors.size());
+    });
 }
 
 /// Sends an engine event by the name of the handler list it feeds.
@@ -138,6 +144,9 @@ void defineInstrumentProbes(py::module_& module) {
     module.def("addRecordingInstrument", [](const std::string& name) {
         return TmGlobals->get<TmInstrumentRegistry>().add(name, &instrument);
     });
+    module.def("removeRecordingInstrument", [](const std::string& name) {
+        return TmGlobals->get<TmInstrumentRegistry>().remove(name);
+    });
     module.def("instrumentCalls", [] { return std::exchange(RecordingInstrument::calls(), {}); });
     module.def("emitInstrument", [](int type, const std::string& name, Tumbra::ecs::entity note) {
         TmInstrumentEvent event;
@@ -145,6 +154,29 @@ void defineInstrumentProbes(py::module_& module) {
         event.instrumentName = name;
         event.note = note;
         TmEmit<TmInstrumentEvent>(event);
+    });
+    module.def("instrumentEvent", [](const std::string& name) {
+        TmInstrumentEvent event;
+        event.instrumentName = name;
+        return event;
+    });
+    // The operation of the instrument registered under the name, called natively.
+    module.def("callInstrument", [](const std::string& name, const std::string& operation) {
+        const TmInstrumentBase* found = TmGlobals->get<TmInstrumentRegistry>().get(name);
+        if (!found) throw py::key_error(name);
+        using Operation = TmStatus (TmInstrumentBase::*)(TmInstrumentEvent) const;
+        const std::vector<std::pair<std::string, Operation>> operations{
+            {"noteSetup", &TmInstrumentBase::noteSetup},
+            {"noteTeardown", &TmInstrumentBase::noteTeardown},
+            {"noteOn", &TmInstrumentBase::noteOn},
+            {"noteOff", &TmInstrumentBase::noteOff},
+            {"valueChange", &TmInstrumentBase::valueChange},
+            {"reset", &TmInstrumentBase::reset}};
+        TmInstrumentEvent event;
+        event.instrumentName = name;
+        for (const auto& [known, call] : operations)
+            if (known == operation) return (found->*call)(event);
+        throw py::value_error(operation);
     });
 }
 
@@ -283,6 +315,7 @@ PyObject* initTesting() {
         defineHostProbes(module);
         defineSingletonProbes(module);
         definePhysicsProbes(module);
+        defineRendererProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();
