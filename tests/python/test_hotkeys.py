@@ -9,6 +9,7 @@ import logging
 import pytest
 import tumbrac as tm
 from catalogue_double import RUNS, catalogue  # noqa: F401 (a fixture)
+from current_scene import scene  # noqa: F401 (a fixture)
 from imgui_double import imgui_io  # noqa: F401 (a fixture)
 from tumbra import commands, disk, events, hotkeys, icons, operator, undo
 from tumbra.hotkeys import OPERATOR_TO_SHORTCUTS, SHORTCUT_TO_OPERATOR
@@ -175,17 +176,8 @@ def snapshot():
                   if not tm.scene.removed(marker))
 
 
-@pytest.fixture
-def scene():
-    before = tm.scene.getCurrent()
-    solver = tm.scene.create(tm.kSolver, "hotkeyScene")
-    tm.scene.setCurrent(solver)
-    SCENE["box"] = str(commands.make_box("box"))
-    yield solver
-    tm.scene.setCurrent(before)
-
-
 def test_an_operator_run_by_its_hotkey_is_undone_and_redone(scene, imgui_io, catalogue, caplog):
+    SCENE["box"] = str(commands.make_box("box"))
     before = snapshot()
     with operator.registered(AddBox), hotkeys.registered("addBox", "SHIFT+B"):
         with caplog.at_level(logging.INFO, logger="tumbra.events"):

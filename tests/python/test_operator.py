@@ -6,6 +6,7 @@ Dear ImGui's capture flag and drag test come from the double of imgui_double.py 
 `imgui` binds them.
 """
 
+import contextlib
 import io
 import logging
 import os
@@ -17,6 +18,7 @@ import pytest
 import tumbra_testing as probe
 import tumbrac as tm
 from catalogue_double import catalogue  # noqa: F401 (a fixture)
+from current_scene import scene  # noqa: F401 (a fixture)
 from engine_state import context_state
 from imgui_double import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from tumbra import _, commands, events, layout, operator, undo
@@ -36,16 +38,6 @@ def framework(monkeypatch):
     notified = []
     monkeypatch.setattr(layout, "notify", lambda *panels: notified.extend(panels))
     return notified
-
-
-@pytest.fixture
-def scene():
-    """A solver of its own as the current scene."""
-    before = tm.scene.getCurrent()
-    solver = tm.scene.create(tm.kSolver, "shot")
-    assert tm.scene.setCurrent(solver) == tm.kSuccess
-    yield solver
-    tm.scene.setCurrent(before)
 
 
 @pytest.fixture
@@ -591,6 +583,19 @@ def test_a_modal_operator_run_without_undo_is_not_committed(scene, marker, imgui
     assert not undo.get_queue(scene).get_stack()
 
 
+@contextlib.contextmanager
+def renderer():
+    """The renderer started on a headless OpenGL context."""
+    error = probe.startRenderer(64, 64)
+    if error == "no device":
+        pytest.skip("No EGL device")
+    assert error == ""
+    try:
+        yield
+    finally:
+        probe.stopRenderer()
+
+
 def test_an_operator_run_while_rendering_runs_after_the_frame(scene):
     order = []
 
@@ -605,18 +610,18 @@ def test_an_operator_run_while_rendering_runs_after_the_frame(scene):
                 operator.execute("record", "nested")
             return self.Finished
 
-    def during():
-        assert int(tm.context().state) & int(tm.kRendering)
+    # A frame as a host drives the library, not from inside a script.
+    with operator.registered(Record), renderer(), context_state():
+        probe.renderBegin()
+        assert int(tm.context().state) == int(tm.kRendering)
         operator.execute("record", "first")
         operator.execute("record", text="second")
         order.append("drawn")
-
-    # As a host drives the library, not from inside a script.
-    with operator.registered(Record), context_state():
-        probe.renderFrame(during)
+        probe.renderEnd()
         # Run by the frame's post-render flush, in request order; the nested
         # call is not queued again.
         assert order == ["drawn", "first", "nested", "second"]
+        assert int(tm.context().state) == int(tm.kIdle)
         # Inside a script it runs at once.
         with context_state(tm.kExecutingScript, tm.kRendering):
             operator.execute("record", "in a script")

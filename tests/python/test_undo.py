@@ -6,6 +6,7 @@ import sys
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
+from current_scene import scene  # noqa: F401 (a fixture)
 from tumbra import layout, operator, undo
 
 
@@ -32,13 +33,9 @@ class Step(operator.Operator):
 
 
 @pytest.fixture
-def queue():
-    """The queue of a scene of its own, the current one."""
-    before = tm.scene.getCurrent()
-    scene = tm.scene.create(tm.kSolver, "undoScene")
-    tm.scene.setCurrent(scene)
+def queue(scene):
+    """The queue of the current scene."""
     yield undo.get_queue(scene)
-    tm.scene.setCurrent(before)
     undo.g_queues.pop(scene, None)
 
 

@@ -11,7 +11,6 @@
 #include "archetypes/instrument/instrument_registry.h"
 #include "core/api/hierarchy.h"
 #include "core/api/lifecycle.h"
-#include "core/api/render.h"
 #include "core/api/scene.h"
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
@@ -238,18 +237,6 @@ void defineHostProbes(py::module_& module) {
         return py::make_tuple(status, path);
     });
     module.def("nextFrame", &TmMainNextFrame);
-    // One render frame of the host without drawing: `during` runs between
-    // its begin and its end, as the interface's drawing does.
-    module.def("renderFrame", [](const py::function& during) {
-        (void)TmRenderBegin(false);
-        try {
-            during();
-        } catch (...) {
-            (void)TmRenderEnd(false);
-            throw;
-        }
-        return TmRenderEnd(false);
-    });
     module.def("buildChain", &buildChain);
     module.def("select", [](entity e) { return Tumbra::Scene::select(e, false); });
     module.def("exportedSelect", [](entity e) { return TmSelect(e, false); });
