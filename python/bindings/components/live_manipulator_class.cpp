@@ -18,7 +18,7 @@ auto& eventQueue(M& live) {
     if constexpr (requires { live.events; }) {
         return live.events;
     } else {
-        static std::vector<std::byte> none;
+        static std::vector<std::byte> none;  // always empty
         return none;
     }
 }
