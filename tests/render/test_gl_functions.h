@@ -14,6 +14,9 @@
     X(glIsTexture, PFNGLISTEXTUREPROC) \
     X(glIsFramebuffer, PFNGLISFRAMEBUFFERPROC) \
     X(glIsVertexArray, PFNGLISVERTEXARRAYPROC) \
+    X(glIsRenderbuffer, PFNGLISRENDERBUFFERPROC) \
+    X(glIsQuery, PFNGLISQUERYPROC) \
+    X(glIsSampler, PFNGLISSAMPLERPROC) \
     X(glGetIntegeri_v, PFNGLGETINTEGERI_VPROC) \
     X(glGetUniformfv, PFNGLGETUNIFORMFVPROC) \
     X(glGetUniformiv, PFNGLGETUNIFORMIVPROC) \
