@@ -1,6 +1,8 @@
 # The library is built from one object library per layer, linked one way:
-# each layer sees its own headers and those of the layers below it, and an
-# include of a higher layer does not compile.
+# each layer sees its own headers and those of the layers it names below it
+# (BELOW, not theirs in turn), and an include of any other layer does not
+# compile. BELOW states the layer's real dependencies: what its files
+# include.
 #
 # A layer's headers are reached through an include root of its own in the
 # build tree, which links the layer's folders under their usual names
@@ -33,7 +35,7 @@ endfunction()
 #   FOLDERS folder...          folders whose sources and headers the layer holds
 #   [CORE_FOLDERS sub...]      folders of core/ the layer holds (the entry target)
 #   [EXCLUDE folder...]        sub-folders of FOLDERS that belong to another layer
-#   [BELOW layer...]           the layers right below it
+#   [BELOW layer...]           the layers whose headers its files include
 #   [PUBLIC_LIBS lib...]       third-party libraries its headers expose
 #   [PRIVATE_LIBS lib...])     third-party libraries only its sources use
 # defines the object library tumbra_<NAME>.
@@ -76,23 +78,24 @@ function(tumbra_layer name)
   target_include_directories(${target} PUBLIC ${root})
   target_compile_definitions(${target} PUBLIC TUMBRA_BUILDING_LIBRARY)
   list(TRANSFORM ARG_BELOW PREPEND tumbra_)
-  target_link_libraries(${target} PUBLIC ${ARG_BELOW} ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # Private: a layer above sees only what it names itself.
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_BELOW} ${ARG_PRIVATE_LIBS})
   tumbra_enable_warnings(${target})
   set_property(GLOBAL APPEND PROPERTY TUMBRA_LAYER_TARGETS ${target})
   set_property(GLOBAL PROPERTY TUMBRA_LAYER_ROOT_${name} ${root})
 endfunction()
 
 # A test that compiles a probe with the include path LAYER itself compiles
-# with: OWN_HEADER of the layer must be found, HIGHER_HEADER of a higher layer
-# must not.
-function(tumbra_test_layers_apart layer own_header higher_header)
-  string(MAKE_C_IDENTIFIER "${higher_header}" higher)
-  set(probe ${CMAKE_BINARY_DIR}/layer_checks/${layer}_${higher}.cpp)
+# with: SEEN_HEADER (of the layer or one it names below it) must be found,
+# UNSEEN_HEADER (of any other layer) must not.
+function(tumbra_test_layers_apart layer seen_header unseen_header)
+  string(MAKE_C_IDENTIFIER "${unseen_header}" unseen)
+  set(probe ${CMAKE_BINARY_DIR}/layer_checks/${layer}_${unseen}.cpp)
   file(WRITE ${probe}
-    "#if !__has_include(\"${own_header}\")\n#error \"${own_header} not found\"\n#endif\n"
-    "#if __has_include(\"${higher_header}\")\n#error \"${higher_header} reached\"\n#endif\n")
+    "#if !__has_include(\"${seen_header}\")\n#error \"${seen_header} not found\"\n#endif\n"
+    "#if __has_include(\"${unseen_header}\")\n#error \"${unseen_header} reached\"\n#endif\n")
   set(includes $<TARGET_PROPERTY:tumbra_${layer},INCLUDE_DIRECTORIES>)
-  add_test(NAME layers.${layer}_cannot_include_${higher}
+  add_test(NAME layers.${layer}_cannot_include_${unseen}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only "-I$<JOIN:${includes},;-I>" ${probe}
     COMMAND_EXPAND_LISTS)
 endfunction()

@@ -9,7 +9,7 @@
 #include "core/api/host.h"
 #include "core/api/scene.h"
 #include "core/api/scene_transforms.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/math/types.h"
 #include "core/shared/euler_rotation.h"
 #include "core/shared/mesh.h"

@@ -12,7 +12,7 @@
 #include "core/api/lifecycle.h"
 #include "core/api/render.h"
 #include "core/api/scene.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "gl_context/headless_context.h"
 
 namespace Sample {

@@ -1,7 +1,7 @@
 #include "python/event_layer.h"
 
 #include "python/bindings/events/handlers.h"
-#include "python/host_state.h"
+#include "python/python_host_state.h"
 
 namespace Tumbra::PythonSystem {
 

@@ -9,17 +9,17 @@
 #include <string_view>
 
 #include "core/context/context_state.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "core/resources/resource_group.h"
-#include "core/util/environment.h"
+#include "core/util/environment_variables.h"
 #include "python/bindings/imgui_module.h"
 #include "python/bindings/tumbrac.h"
 #include "python/embedded/interpreter_lock.h"
 #include "python/embedded/new_ref.h"
 #include "python/embedded/python_embedded.h"
-#include "python/host_state.h"
+#include "python/python_host_state.h"
 
 namespace Tumbra::PythonSystem {
 

@@ -55,7 +55,7 @@ int cli(int argc, char** argv);
 TmStatus update();
 
 /// Finalises the interpreter, which runs the atexit handlers, then destroys
-/// the host's state (host_state.h); kSuccess.
+/// the host's state (python_host_state.h); kSuccess.
 TmStatus destroy();
 
 /// Destroys the library and ends the process with `returnCode`.

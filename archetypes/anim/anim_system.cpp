@@ -6,11 +6,11 @@
 
 #include "core/components/joint_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/animation/clip_animation.h"
 #include "scene/connections/membership.h"
 #include "scene/functions/track_fn.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 
 namespace Tumbra::AnimSystem {
 

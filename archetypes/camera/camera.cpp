@@ -1,7 +1,7 @@
 #include "archetypes/camera/camera.h"
 
 #include "archetypes/common/start_state.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 namespace Tumbra {
 

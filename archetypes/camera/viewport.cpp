@@ -4,8 +4,8 @@
 
 #include "archetypes/common/start_state.h"
 #include "core/components/camera_component.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/math/projection.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/common.h"

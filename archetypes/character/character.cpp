@@ -14,16 +14,15 @@
 #include "core/components/root_component.h"
 #include "core/components/selectable_component.h"
 #include "core/context/emplace_each.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "scene/archetype/common.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/entity_printer.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/properties/property.h"
-#include "wbc/system/rbdyn_system.h"
-#include "wbc/system/wbc_system.h"
+#include "simulation/dispatch/physics_system.h"
 
 namespace Tumbra {
 
@@ -60,8 +59,7 @@ ecs::entity TmCharacter::create(const std::string& name) const {
                 TmRootComponent, TmArticulationComponent, TmCharacterDescriptionComponent,
                 TmRenderDrawableComponent, TmDrawableComponent, TmDrawableChangedComponent,
                 TmSelectableComponent, TmComComponent>(character);
-    RBDynSystem::postConstructor(character);
-    WBCSystem::postConstructor(character);
+    PhysicsSystem::characterPostConstructor(character);
     return character;
 }
 

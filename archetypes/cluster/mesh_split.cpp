@@ -13,9 +13,9 @@
 #include "core/components/rest_component.h"
 #include "core/components/scale_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/logging/output_streams.h"
-#include "core/math/bounding_box.h"
+#include "core/math/bounding_box_math.h"
 #include "core/math/transform.h"
 
 namespace Tumbra {

@@ -9,7 +9,7 @@
 #include "core/components/selectable_component.h"
 #include "core/context/emplace_each.h"
 #include "core/debug/assert.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/common.h"
 #include "scene/properties/property.h"
 #include "scene/properties/property_values.h"

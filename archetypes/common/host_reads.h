@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ecs/entity.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/math/transform.h"
 
 // Property reads through the host interface that several archetypes share.

@@ -1,7 +1,7 @@
 #include "archetypes/common/scene_property.h"
 
 #include "archetypes/common/flags.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/connections/member_caches.h"
 
 namespace Tumbra::SceneProperty {

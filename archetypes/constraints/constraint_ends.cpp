@@ -5,7 +5,7 @@
 #include "core/components/joint_component.h"
 #include "core/components/scale_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/common.h"
 #include "scene/states/tags.h"
 

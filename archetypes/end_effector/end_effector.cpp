@@ -15,12 +15,11 @@
 #include "core/components/order_component.h"
 #include "core/components/selectable_component.h"
 #include "core/context/emplace_each.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/common.h"
 #include "scene/connections/member_caches.h"
+#include "simulation/dispatch/physics_system.h"
 #include "simulation/world/post_constructors.h"
-#include "wbc/system/rbdyn_system.h"
-#include "wbc/system/wbc_system.h"
 
 namespace Tumbra {
 
@@ -76,8 +75,7 @@ ecs::entity TmEndEffector::create(const std::string& name) const {
     TmRegistry.emplace<TmDrawableChangedComponent>(effector, false);
     emplaceEach<TmDriveDrawableComponent, TmSelectableComponent, TmEndEffectorComponent>(effector);
     PhysXSystem::distanceConstraintPostConstructor(effector);
-    RBDynSystem::postConstructor(effector);
-    WBCSystem::postConstructor(effector);
+    PhysicsSystem::characterPostConstructor(effector);
     PhysXSystem::pinConstraintPostConstructor(effector);
     return effector;
 }
@@ -89,7 +87,7 @@ TmStatus TmEndEffector::compute(ecs::entity entity, TmProperty* property,
         TmRegistry.get<TmDriveComponent>(entity).target =
             Reads::descaledMatrix(*host, entity, "targetMatrix");
         auto& eef = TmRegistry.get<TmEndEffectorComponent>(entity);
-        if (readType(*host, entity, eef)) WBCSystem::eefChanged(entity);
+        if (readType(*host, entity, eef)) PhysicsSystem::eefChanged(entity);
         readGains(*host, entity, eef);
         return true;
     });

@@ -17,7 +17,7 @@ public:
     /// For "startState": an end effector disabled in the interface answers
     /// kSuccess and writes nothing. An enabled one takes its drive target
     /// from "targetMatrix" without scale, its type (the contact corners for a
-    /// contact area; a changed type calls Tumbra::WBCSystem::eefChanged), its
+    /// contact area; a changed type calls Tumbra::PhysicsSystem::eefChanged), its
     /// gains and weights (weightFactor), and stores 0. kIgnored for any other
     /// property.
     TmStatus compute(ecs::entity entity, TmProperty* property,

@@ -18,7 +18,7 @@
 #include "core/components/scale_component.h"
 #include "core/components/selectable_component.h"
 #include "core/context/emplace_each.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/math/transform.h"
 #include "core/math/vector.h"
 #include "scene/archetype/common.h"

@@ -13,7 +13,7 @@
 #include "core/components/order_component.h"
 #include "core/components/selectable_component.h"
 #include "core/context/emplace_each.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/common.h"
 #include "scene/connections/member_caches.h"
 #include "simulation/world/post_constructors.h"

@@ -4,7 +4,7 @@
 
 #include "archetypes/common/host_reads.h"
 #include "archetypes/common/start_state.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/connections/membership.h"
 
 namespace Tumbra {

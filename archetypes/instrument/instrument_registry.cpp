@@ -1,6 +1,6 @@
 #include "archetypes/instrument/instrument_registry.h"
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace {
 

@@ -44,13 +44,13 @@
 #include "core/components/tapered_capsule_component.h"
 #include "core/components/transform_component.h"
 #include "core/context/emplace_each.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/base_components.h"
 #include "scene/archetype/common.h"
 #include "scene/connections/member_caches.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "simulation/world/post_constructors.h"
 
 namespace Tumbra {

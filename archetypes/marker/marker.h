@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
 #include "scene/archetype/archetype_of.h"
 
 class TmProperty;

@@ -15,10 +15,10 @@
 #include "core/components/mesh_component.h"
 #include "core/context/registry.h"
 #include "core/debug/assert.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/shared/archetype_component.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/properties/property_block.h"
 #include "scene/properties/property_values.h"
 

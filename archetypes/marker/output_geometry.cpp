@@ -10,8 +10,8 @@
 #include "core/components/convex_mesh_component.h"
 #include "core/components/mesh_component.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
-#include "core/math/bounding_box.h"
+#include "core/logging/loggers.h"
+#include "core/math/bounding_box_math.h"
 #include "scene/entities/entity_printer.h"
 
 namespace Tumbra {

@@ -2,7 +2,7 @@
 
 #include "archetypes/common/start_state.h"
 #include "archetypes/note/note_physics.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 namespace Tumbra {
 

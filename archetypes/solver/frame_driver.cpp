@@ -19,13 +19,13 @@
 #include "core/context/ui_invalidation.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/connections/member_caches.h"
 #include "scene/frames/frames.h"
 #include "scene/properties/property.h"
 #include "scene/states/tags.h"
+#include "simulation/dispatch/backend.h"
 #include "simulation/dispatch/physics_system.h"
-#include "wbc/system/rbdyn_system.h"
 
 namespace Tumbra {
 
@@ -109,18 +109,12 @@ void simulateTo(ecs::entity solver, std::int32_t frame) {
     const std::int32_t simulated = time.simulationFrame;
     trackDirection(solver, time.previousFrame, frame, simulated);
     PostProcess::afterCurrentState(solver, simulated < frame);
-    if (simulated > frame) (void)PhysicsSystem::restore(solver, frame);
+    const PhysicsSystem::Backend& backend = PhysicsSystem::backendOf(solver);
+    if (simulated > frame) backend.restore(solver, frame);
     if (simulated < frame)
-        _step(solver, frame);
+        _step(solver, frame, backend);
     else
         _rewind(solver, frame);
-}
-
-/// The multibody models from the simulation sample of the frame, and their
-/// centres of mass into it.
-void updateModels(ecs::entity solver, std::int32_t frame) {
-    RBDynSystem::update(solver, frame);
-    RBDynSystem::fetch(solver, frame);
 }
 
 /// The simulation buffer's current index at the frame (clamped to it).
@@ -147,7 +141,7 @@ TmStatus TmSolver::compute(ecs::entity solver, TmProperty* property, Host::Inter
         computeCurrentState(solver, frame);
     else
         computeStartState(solver);
-    if (!initialised) (void)PhysicsSystem::reset(solver);
+    if (!initialised) PhysicsSystem::backendOf(solver).reset(solver);
     return StartState::finish(property);
 }
 
@@ -179,7 +173,7 @@ void TmSolver::computeStartState(ecs::entity solver) {
         fullStartState(solver);
     }
     _blendOutput(solver, 0);
-    updateModels(solver, 0);
+    PhysicsSystem::backendOf(solver).updateModels(solver, 0);
     TmRegistry.replace<TmSolverChangedComponent>(solver, true);
     TmRegistry.replace<TmScaleChangedComponent>(solver, false);
 }
@@ -196,7 +190,7 @@ void TmSolver::computeCurrentState(ecs::entity solver, std::int32_t frame) {
             lookUp(solver, frame);
             _copyAnimationToSimulation(solver, frame);
             (void)PhysicsSystem::snapToAnimation(solver);
-            updateModels(solver, frame);
+            PhysicsSystem::backendOf(solver).updateModels(solver, frame);
         } else {
             simulateTo(solver, frame);
         }
@@ -209,14 +203,15 @@ void TmSolver::computeCurrentState(ecs::entity solver, std::int32_t frame) {
     TmRegistry.replace<TmSolverChangedComponent>(solver, true);
 }
 
-void _step(ecs::entity solver, std::int32_t frame) {
+void _step(ecs::entity solver, std::int32_t frame, const PhysicsSystem::Backend& backend) {
     auto& s = TmRegistry.get<TmSolverComponent>(solver);
     if (TmRegistry.get<TmTimeComponent>(solver).simulationFrame + 1 < frame) s.frameSkipped = true;
-    (void)PhysicsSystem::simulate(solver, frame);
-    (void)PhysicsSystem::fetch(solver, frame);
+    backend.simulate(solver, frame);
+    backend.fetch(solver, frame);
     (void)Scene::setSimulationFrame(frame, solver);
     (void)Scene::touchCurrentIndex(static_cast<std::uint64_t>(frame), solver);
-    updateModels(solver, frame);
+    // The models read the sample that the fetch wrote and the touch sized.
+    backend.updateModels(solver, frame);
 }
 
 void _rewind(ecs::entity solver, std::int32_t frame) {

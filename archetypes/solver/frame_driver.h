@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
+
+namespace Tumbra::PhysicsSystem {
+struct Backend;
+}
 
 // The steps of a solver's frame driver shared by its parts (TmSolver holds
 // the rest). Host thread only.
@@ -12,9 +16,10 @@ namespace Tumbra {
 /// The animation buffer index of the host's relative frame, 0..100000.
 int animationIndex();
 
-/// Forward to the frame in one step: simulate, fetch, move the buffers and
-/// the multibody model; flags a skip over more than one frame.
-void _step(ecs::entity solver, std::int32_t frame);
+/// Forward to the frame in one step on the solver's back end: simulate,
+/// fetch, move the buffers, then the multibody models; flags a skip over
+/// more than one frame.
+void _step(ecs::entity solver, std::int32_t frame, const PhysicsSystem::Backend& backend);
 
 /// Back (or in place) to the frame: the buffers' indices move there and the
 /// animation buffer to the host's relative frame. Nothing with a cache or in

@@ -15,7 +15,7 @@
 #include "core/context/linear_unit.h"
 #include "core/context/registry.h"
 #include "core/context/ui_invalidation.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/frames/frames.h"
 #include "scene/states/entity_state.h"
 

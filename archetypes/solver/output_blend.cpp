@@ -12,7 +12,7 @@
 #include "core/options/option_cache.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/membership.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "simulation/dispatch/physics_system.h"
 
 namespace Tumbra {

@@ -28,8 +28,8 @@
 #include "core/context/application_state.h"
 #include "core/context/emplace_each.h"
 #include "core/events/events.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
@@ -37,9 +37,8 @@
 #include "scene/states/destruction.h"
 #include "scene/states/dirty.h"
 #include "scene/states/entity_state.h"
+#include "simulation/dispatch/physics_system.h"
 #include "simulation/world/post_constructors.h"
-#include "wbc/system/rbdyn_system.h"
-#include "wbc/system/wbc_system.h"
 
 namespace Tumbra {
 
@@ -84,8 +83,7 @@ ecs::entity TmSolver::create(const std::string& name) const {
                 TmMembersChangedComponent, TmSolverChangedComponent, TmScaleChangedComponent,
                 TmSelectableComponent, TmMembersDirty, TmSceneRenderComponent>(solver);
     PhysXSystem::scenePostConstructor(solver);
-    RBDynSystem::postConstructor(solver);
-    WBCSystem::postConstructor(solver);
+    PhysicsSystem::characterPostConstructor(solver);
     readInterfaceScales();
     return solver;
 }

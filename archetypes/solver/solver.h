@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/components/lod_component.h"
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
 #include "core/events/graph_events.h"
 #include "scene/archetype/archetype_of.h"
 

@@ -5,7 +5,7 @@
 #include "archetypes/common/start_state.h"
 #include "archetypes/sequencer/sequencer.h"
 #include "core/context/context_state.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/connections/membership.h"
 #include "scene/evaluation/compute.h"
 #include "scene/frames/frames.h"

@@ -3,7 +3,7 @@
 #include "core/components/color_component.h"
 #include "core/components/track_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 namespace Tumbra::Timeline {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
 
 // Every case runs at 100,000 entities (in cache) and 1,000,000. The measured
 // work of each case is one noinline function, so that its instructions per

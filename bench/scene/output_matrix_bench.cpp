@@ -6,7 +6,7 @@
 #include "bench/bench_status.h"
 #include "core/buffers/sampler.h"
 #include "core/components/time_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/main/singletons.h"
 #include "core/math/transform.h"

@@ -6,8 +6,8 @@
 #include "core/context/registry.h"
 #include "core/main/singletons.h"
 #include "scene/graph/dependency_graph.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 
 // What the scene benchmarks share: the context singletons start-up creates,
 // and an evaluator that copies scalar values along the edges, as evaluation

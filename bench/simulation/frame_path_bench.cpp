@@ -32,7 +32,7 @@
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/d6_joint.h"
 #include "simulation/bullet/joints/joint_solver.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/fetch_restore.h"
 #include "simulation/world/physx_system.h"

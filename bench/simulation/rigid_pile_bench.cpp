@@ -15,7 +15,7 @@
 
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/conversions.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/tolerances.h"
 

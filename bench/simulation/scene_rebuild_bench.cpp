@@ -20,7 +20,7 @@
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/d6_joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/physx_system.h"

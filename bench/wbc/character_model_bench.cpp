@@ -15,7 +15,7 @@
 #include "core/context/registry.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "wbc/system/rbdyn_system.h"
 
 namespace {

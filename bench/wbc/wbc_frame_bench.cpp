@@ -10,7 +10,7 @@
 #include "bench/bench_status.h"
 #include "core/api/lifecycle.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/math/transform.h"
 #include "tests/wbc/system/standing_scene.h"
 #include "wbc/system/character_control.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/widgets/fresh_layout.h"
 #include "widgets/flexbox/flexbox.h"
 
 // A panel-like tree of 10,001 nodes: a column of 100 rows, each of 9 growing
@@ -67,15 +68,7 @@ struct Panel {
 };
 
 void BM_FlexboxColdLayout(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto panel = std::make_unique<Panel>();
-        state.ResumeTiming();
-        panel->layout();
-        state.PauseTiming();
-        panel.reset();
-        state.ResumeTiming();
-    }
+    timeFirstLayouts<Panel>(state);
     state.counters["nodes"] = 1 + kRows * (1 + kColumns * (1 + kLeaves));
 }
 BENCHMARK(BM_FlexboxColdLayout)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/export.h"
 #include "core/shared/enums.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::Api {
 

@@ -1,6 +1,6 @@
 #include "core/api/hierarchy.h"
 
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/hierarchy/symmetry.h"
 
 using Tumbra::ecs::entity;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/context/symmetry.h"
+#include "core/context/symmetry_settings.h"
 #include "core/ecs/entity.h"
 #include "core/export.h"
 #include "core/shared/enums.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/export.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/shared/enums.h"
 
 /// A new string holding the library's version, "2026.03.11"; valid before

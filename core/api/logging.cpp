@@ -1,6 +1,6 @@
 #include "core/api/logging.h"
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 
 std::ostream* TmPrint() {

@@ -1,6 +1,6 @@
 #include "core/api/math.h"
 
-#include "core/math/math.h"
+#include "core/math/math_functions.h"
 
 namespace Math = Tumbra::Math;
 

@@ -8,7 +8,7 @@
 #include "core/ecs/entity.h"
 #include "core/export.h"
 #include "core/shared/enums.h"
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 
 // The exported property queries. Each forwards to the Tumbra::Properties
 // function named in its comment, with the same arguments.

@@ -1,7 +1,7 @@
 #include "core/api/report.h"
 
+#include "scene/serialise/json_reports.h"
 #include "scene/serialise/manipulator_export.h"
-#include "scene/serialise/report.h"
 
 std::string TmReport() {
     return Tumbra::Serialise::report();

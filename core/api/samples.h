@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
 #include "core/export.h"
 

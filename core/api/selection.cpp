@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/api/guarded.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 using Tumbra::Api::guarded;
 using Tumbra::ecs::entity;

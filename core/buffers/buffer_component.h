@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/components/field_table.h"
 #include "core/shared/enums.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/buffers/buffer_component.h"
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
 

@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "core/context/context.h"
-#include "core/context/manipulator.h"
+#include "core/context/library_context.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/ui_invalidation.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::Scene {
 

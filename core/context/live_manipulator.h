@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/components/field_table.h"
+#include "core/components/live_event_component.h"
 #include "core/ecs/entity.h"
 
 /// Settings and state of Live Mode.
@@ -39,9 +40,12 @@ struct TmLiveManipulator {
     bool isRunning = false;
     std::vector<std::uint64_t> maskedIds;
     std::vector<std::uint64_t> frozenIds;
+    /// Queued Live Mode interactions, oldest first.
+    std::vector<TmLiveEventComponent> events;
 };
 
-/// Scripts set every setting; the grabbed entity and the id lists are the system's.
+/// Scripts set every setting; the grabbed entity, the id lists and the
+/// event queue are the system's.
 template <>
 struct TmFieldTable<TmLiveManipulator> {
     using C = TmLiveManipulator;
@@ -77,5 +81,6 @@ struct TmFieldTable<TmLiveManipulator> {
         TmComponentField("isRunning", &C::isRunning),
         TmComponentField("maskedIds", &C::maskedIds).readOnly(),
         TmComponentField("frozenIds", &C::frozenIds).readOnly(),
+        TmComponentField("events", &C::events).readOnly(),
     };
 };

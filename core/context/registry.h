@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ecs/context.h"
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
+#include "core/ecs/type_context.h"
 
 /// The one entity registry of the process: every entity and component, and in
 /// its context the process-wide singletons, one object per type. Constructed at

@@ -4,6 +4,6 @@
 #include "core/ecs/delegate.h"
 #include "core/ecs/dispatcher.h"
 #include "core/ecs/entity.h"
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
 #include "core/ecs/signal.h"
 #include "core/ecs/type_info.h"

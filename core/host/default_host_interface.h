@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 namespace Tumbra::Host {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/shared/enums.h"
 
 namespace Tumbra {

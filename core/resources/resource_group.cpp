@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra {
 

@@ -18,7 +18,7 @@
 #include "core/components/transform_component.h"
 #include "core/context/application_state.h"
 #include "core/context/context_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"

@@ -5,7 +5,9 @@
 // in every file: the engine enumerations through their Python enumeration
 // classes, entities through `Entity`, the containers of `tumbrac` as bound
 // classes (opaque: never converted to lists), other vectors of entities as
-// plain lists.
+// plain lists. A clip's targets, a target and its channels convert by value
+// through the classes of their Held forms (views of the engine's are made
+// as Held views, never by reference).
 
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -24,9 +26,9 @@
 #include "core/components/note_events.h"
 #include "core/components/track_component.h"
 #include "core/components/viewport_component.h"
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/render_state.h"
-#include "core/context/symmetry.h"
+#include "core/context/symmetry_settings.h"
 #include "core/context/ui_invalidation.h"
 #include "core/math/types.h"
 #include "core/shared/color.h"
@@ -34,6 +36,7 @@
 #include "core/shared/force_mode.h"
 #include "python/bindings/entity_caster.h"
 #include "python/bindings/enum_class.h"
+#include "python/bindings/types/held.h"
 #include "python/bindings/types/members_dirty_flags.h"
 #include "scene/animation/clip_animation.h"
 #include "scene/archetype/archetype_base.h"
@@ -41,6 +44,7 @@
 #include "scene/entities/defaults.h"
 #include "scene/properties/property.h"
 #include "scene/selection/selection_state.h"
+#include "simulation/functions/physics_joint_fn.h"
 
 namespace pybind11::detail {
 
@@ -91,6 +95,7 @@ TUMBRA_ENUM_CASTER(TmUiChange)
 TUMBRA_ENUM_CASTER(TmRenderStateComponent::DrawAPI)
 TUMBRA_ENUM_CASTER(TmTrackComponent::LoopMode)
 TUMBRA_ENUM_CASTER(TmTrackComponent::Interpolation)
+TUMBRA_ENUM_CASTER(TmPhysicsDrive::Enum)
 
 namespace Tumbra::Bindings {
 
@@ -116,8 +121,9 @@ using Bools = std::vector<bool>;
 
 }  // namespace Tumbra::Bindings
 
-PYBIND11_MAKE_OPAQUE(Tumbra::Bindings::ClipTargets)
-PYBIND11_MAKE_OPAQUE(Tumbra::Bindings::ClipChannels)
+TUMBRA_HELD_CASTER(Tumbra::Bindings::ClipTargets, "ClipTargets")
+TUMBRA_HELD_CASTER(Tumbra::Bindings::ClipChannels, "ClipChannels")
+TUMBRA_HELD_CASTER(TmClipTarget, "ClipTarget")
 PYBIND11_MAKE_OPAQUE(Tumbra::Bindings::Curves)
 PYBIND11_MAKE_OPAQUE(Tumbra::Bindings::Keyframes)
 PYBIND11_MAKE_OPAQUE(Tumbra::Bindings::ArchetypeBases)

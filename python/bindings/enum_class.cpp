@@ -13,11 +13,13 @@ py::object EnumClass::define(py::handle scope, const char* name,
         pairs.append(py::make_tuple(member.name, member.value));
     const py::object module =
         py::isinstance<py::module_>(scope) ? scope.attr("__name__") : scope.attr("__module__");
-    mClass = py::module_::import("enum").attr("IntEnum")(name, pairs, py::arg("module") = module);
+    const char* kind = options.isInteger ? "IntEnum" : "Enum";
+    mClass = py::module_::import("enum").attr(kind)(name, pairs, py::arg("module") = module);
     if (!py::isinstance<py::module_>(scope))
         mClass.attr("__qualname__") = scope.attr("__qualname__").cast<std::string>() + "." + name;
     mName = name;
     mUnsigned = options.isUnsigned;
+    mInteger = options.isInteger;
     mMembers.clear();
     for (const EnumMember& member : members)
         mMembers.emplace(member.value, mClass.attr(member.name));
@@ -43,8 +45,8 @@ py::object EnumClass::member(long long value) const {
 
 std::optional<long long> EnumClass::value(py::handle object, bool convert) const {
     if (!mClass) return std::nullopt;
-    if (py::isinstance(object, mClass)) return object.cast<long long>();
-    if (!convert || !PyLong_CheckExact(object.ptr())) return std::nullopt;
+    if (py::isinstance(object, mClass)) return object.attr("value").cast<long long>();
+    if (!convert || !mInteger || !PyLong_CheckExact(object.ptr())) return std::nullopt;
     const long long value = mUnsigned
                                 ? static_cast<long long>(PyLong_AsUnsignedLongLong(object.ptr()))
                                 : PyLong_AsLongLong(object.ptr());

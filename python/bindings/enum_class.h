@@ -10,7 +10,8 @@
 #include <vector>
 
 // Engine enumerations as Python integer enumerations (`enum.IntEnum`
-// subclasses). Each C++ enumeration has one EnumClass; its type caster
+// subclasses), or as plain ones (`enum.Enum`) where asked. Each C++
+// enumeration has one EnumClass; its type caster
 // (TUMBRA_ENUM_CASTER, declared for every bound enumeration in casters.h)
 // converts through it.
 
@@ -28,6 +29,9 @@ struct EnumOptions {
     bool isUnsigned = false;
     /// Every member that is not an alias becomes an attribute of the scope.
     bool exported = true;
+    /// An `enum.IntEnum`; otherwise an `enum.Enum`, whose members are no
+    /// integers and which takes no `int` in their place.
+    bool isInteger = true;
 };
 
 /// The Python class of one enumeration and its members by value.
@@ -44,8 +48,9 @@ public:
     pybind11::object member(long long value) const;
 
     /// The value of `object`: a member of this class, or, when `convert` is
-    /// set, a plain `int` (not a bool, not another enumeration's member)
-    /// equal to a member's value. Nothing otherwise.
+    /// set and the class is an integer one, a plain `int` (not a bool, not
+    /// another enumeration's member) equal to a member's value. Nothing
+    /// otherwise.
     std::optional<long long> value(pybind11::handle object, bool convert) const;
 
     bool isUnsigned() const { return mUnsigned; }
@@ -55,6 +60,7 @@ private:
     pybind11::object mClass;
     std::string mName;
     bool mUnsigned = false;
+    bool mInteger = true;
     std::unordered_map<long long, pybind11::object> mMembers;
 };
 

@@ -6,8 +6,8 @@
 #include "core/context/registry.h"
 #include "python/bindings/casters.h"
 #include "scene/connections/connections.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 
 // Reads and writes go straight to the entity's property block: a read
 // evaluates a dirty property first, a write dirties what lies downstream.

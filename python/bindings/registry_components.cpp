@@ -23,6 +23,7 @@
 #include "core/components/joint_component.h"
 #include "core/components/kinematic_component.h"
 #include "core/components/limit_component.h"
+#include "core/components/live_event_component.h"
 #include "core/components/marker_drawables.h"
 #include "core/components/marker_ui_component.h"
 #include "core/components/masked_component.h"
@@ -62,9 +63,8 @@ bool carries(ecs::entity e) {
     return TmRegistry.all_of<T>(e);
 }
 
-// In the order scripts know them. LiveEventComponent and MouseDevice join
-// when their types do.
-constexpr std::array<std::pair<std::string_view, Test>, 43> kTests{{
+// In the order scripts know them. MouseDevice joins when its type does.
+constexpr std::array<std::pair<std::string_view, Test>, 44> kTests{{
     {"ApplicationStateComponent", &carries<TmApplicationStateComponent>},
     {"ChildrenComponent", &carries<TmChildrenComponent>},
     {"ColorComponent", &carries<TmColorComponent>},
@@ -88,6 +88,7 @@ constexpr std::array<std::pair<std::string_view, Test>, 43> kTests{{
     {"LimitComponent", &carries<TmLimitComponent>},
     {"LimitDrawableComponent", &carries<TmLimitDrawableComponent>},
     {"LinearUnit", &carries<TmLinearUnit>},
+    {"LiveEventComponent", &carries<TmLiveEventComponent>},
     {"MarkerUIComponent", &carries<TmMarkerUIComponent>},
     {"MeshComponent", &carries<TmMeshComponent>},
     {"OriginComponent", &carries<TmOriginComponent>},

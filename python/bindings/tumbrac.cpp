@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "core/context/application_state.h"
-#include "core/context/context.h"
 #include "core/context/context_state.h"
+#include "core/context/library_context.h"
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
 #include "core/version.h"
@@ -12,13 +12,15 @@
 #include "python/bindings/casters.h"
 #include "python/bindings/components/components_module.h"
 #include "python/bindings/events/handlers.h"
+#include "python/bindings/fn/fn_module.h"
 #include "python/bindings/host/host_module.h"
-#include "python/bindings/https.h"
+#include "python/bindings/https_module.h"
 #include "python/bindings/logging_module.h"
 #include "python/bindings/multi_phase_module.h"
 #include "python/bindings/properties_module.h"
 #include "python/bindings/registry_module.h"
-#include "python/bindings/resources.h"
+#include "python/bindings/resources_module.h"
+#include "python/bindings/root_submodules.h"
 #include "python/bindings/scene_module.h"
 #include "python/bindings/types/types_module.h"
 #include "python/event_layer.h"
@@ -85,7 +87,7 @@ void body(py::module_& module) {
     module.def_submodule("hid", "Input module");
     properties::init(module);
     module.def_submodule("ui", "UI module");
-    module.def_submodule("fn", "Function sets");
+    fn::init(module);
     module.def_submodule("geometry", "Geometry to use with e.g. marker['inputGeometry']");
     logging::init(module);
     module.def_submodule("instrument", "");
@@ -93,9 +95,9 @@ void body(py::module_& module) {
     https::init(module);
     module.def_submodule("imgui_ext", "ImGui extension module");
 
-    module.def_submodule("archetypes", "Archetype module");
-    module.def_submodule("animation", "Animation module");
-    module.def_submodule("physics", "Physics module");
+    archetypes::init(module);
+    animation::init(module);
+    physics::init(module);
     // The submodule made above, extended; its docstring is replaced.
     module.def_submodule("geometry", "Geometry module");
     registry::init(module);

@@ -1,6 +1,6 @@
 #include "python/https/host_log.h"
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::Https::detail {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/shared/color.h"
 
 // The contacts of the selected bodies and their impulses, into the

@@ -11,14 +11,14 @@
 #include "core/components/rigid_component.h"
 #include "core/context/application_selection.h"
 #include "core/context/context_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
-#include "core/context/selection.h"
+#include "core/context/selection_state.h"
 #include "render/drawables/drawable_lookups.h"
 #include "render/drawables/drawable_state.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/current_scene.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 namespace Tumbra::Renderer3D {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 
 // The points and contact normals whole-body control tracks at the end
 // effectors, into the immediate queue. Host thread only.

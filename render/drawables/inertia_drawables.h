@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 
 // The bodies' inertia boxes, into the immediate queue. Host thread only.
 namespace Tumbra::Renderer3D {

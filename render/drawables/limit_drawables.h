@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
 
 // The joint-limit gizmos of a solver's markers: their stand-alone line

@@ -6,7 +6,7 @@
 
 #include "core/components/mesh_index_components.h"
 #include "core/components/rigid_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/shared/archetype_component.h"
@@ -19,7 +19,7 @@
 #include "render/util2d/px.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/current_scene.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 #include "scene/transforms/buffer_matrices.h"
 
 namespace Tumbra::Renderer3D {

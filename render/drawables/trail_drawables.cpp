@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/math/transform.h"
 #include "core/shared/archetype_component.h"
 #include "render/backend/immediate/immediate.h"

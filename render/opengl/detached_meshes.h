@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/backend/vertex.h"
-#include "render/opengl/mesh.h"
+#include "render/opengl/gl_mesh.h"
 
 // The detached meshes of the running renderer (opengl_renderer.h), by mesh
 // index; a slot, once appended, stays while the renderer does.

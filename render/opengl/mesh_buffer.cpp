@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "render/opengl/gl_functions.h"
+#include "render/opengl/gl_mesh.h"
 #include "render/opengl/gpu_buffer.h"
-#include "render/opengl/mesh.h"
 #include "render/opengl/vertex_layouts.h"
 
 namespace Tumbra::Renderer3D::OpenGL {

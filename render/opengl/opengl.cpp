@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "render/backend/outline_offsets.h"
 #include "render/backend/raytracing/blue_noise.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/opengl/host_state.h"
+#include "render/opengl/host_gl_state.h"
 #include "render/opengl/mesh_buffer.h"
 
 // Start-up and release of the OpenGL layer, and the host-state operations it

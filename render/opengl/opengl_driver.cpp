@@ -1,5 +1,5 @@
 #include "render/backend/driver.h"
-#include "render/frame/frame.h"
+#include "render/frame/opengl_frame.h"
 #include "render/opengl/detached_meshes.h"
 #include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/gl_functions.h"

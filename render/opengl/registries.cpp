@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "core/logging/output_streams.h"
-#include "core/util/environment.h"
+#include "core/util/environment_variables.h"
 #include "render/backend/shadow_cascades.h"
 #include "render/opengl/opengl_renderer.h"
 

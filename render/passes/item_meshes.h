@@ -7,7 +7,7 @@
 #include "core/context/render_state.h"
 #include "render/backend/draw_command.h"
 #include "render/backend/instance.h"
-#include "render/opengl/mesh.h"
+#include "render/opengl/gl_mesh.h"
 
 // Drawing a render item's mesh the way the drawing API keeps it: on OpenGL 4
 // from the shared mesh buffer (bound once per pass), on WebGL 2 from the

@@ -1,7 +1,7 @@
 #include "render/scene/drawn_scenes.h"
 
 #include "core/components/drawable_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/current_scene.h"

@@ -4,7 +4,7 @@
 
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/base_components.h"
 #include "scene/properties/parse.h"

@@ -21,6 +21,13 @@ TmArchetypeBase* TmArchetypeRegistry::get(TmArchetype archetype) const {
     return found == objects_.end() ? nullptr : found->second.get();
 }
 
+std::vector<const TmArchetypeBase*> TmArchetypeRegistry::ls() const {
+    std::vector<const TmArchetypeBase*> objects;
+    objects.reserve(objects_.size());
+    for (const auto& entry : objects_) objects.push_back(entry.second.get());
+    return objects;
+}
+
 namespace Archetypes {
 
 TmArchetypeBase* objectOf(ecs::entity entity) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "core/shared/enums.h"
 #include "scene/archetype/archetype_base.h"
@@ -17,6 +18,8 @@ public:
     void add(TmArchetype archetype, TmArchetypeBase* object);
     /// The object registered under exactly this value, or null.
     TmArchetypeBase* get(TmArchetype archetype) const;
+    /// Every registered object, in the map's own order.
+    std::vector<const TmArchetypeBase*> ls() const;
 
 private:
     std::unordered_map<TmArchetype, std::unique_ptr<TmArchetypeBase>> objects_;

@@ -1,7 +1,7 @@
 #include "scene/archetype/common.h"
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/member_caches.h"

@@ -1,7 +1,7 @@
 #include "scene/dot/scene_to_dot.h"
 
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 

@@ -1,7 +1,7 @@
 #include "scene/entities/current_scene.h"
 
 #include "core/components/solver_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/base_components.h"

@@ -17,8 +17,8 @@
 #include "scene/entities/entity_flags.h"
 #include "scene/entities/names.h"
 #include "scene/entities/scene_logger.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 #include "scene/states/state_hooks.h"
 
 namespace Tumbra::Scene {

@@ -1,6 +1,6 @@
 #include "scene/entities/scene_logger.h"
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::Scene {
 

@@ -3,7 +3,7 @@
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/archetype_registry.h"
 #include "scene/evaluation/log_text.h"
 #include "scene/properties/property_block.h"

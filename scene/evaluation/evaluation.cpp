@@ -9,8 +9,8 @@
 #include "scene/evaluation/value_copy.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/entity_validity.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property.h"
+#include "scene/properties/property_queries.h"
 
 namespace Tumbra::Evaluation {
 

@@ -1,8 +1,8 @@
 #include "scene/evaluation/log_text.h"
 
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
-#include "scene/properties/properties.h"
+#include "core/logging/loggers.h"
+#include "scene/properties/property_queries.h"
 
 namespace Tumbra::Evaluation {
 

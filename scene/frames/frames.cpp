@@ -6,11 +6,11 @@
 #include "core/components/solver_component.h"
 #include "core/components/time_component.h"
 #include "core/context/application_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/options/option_cache.h"
 #include "scene/entities/current_scene.h"
 

@@ -1,8 +1,8 @@
 #include "scene/functions/track_fn.h"
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/properties/property_block.h"

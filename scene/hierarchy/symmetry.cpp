@@ -12,7 +12,7 @@
 #include "core/math/vector.h"
 #include "core/shared/archetype_component.h"
 #include "scene/entities/current_scene.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/transforms/buffer_matrices.h"
 
 namespace Tumbra::Scene {

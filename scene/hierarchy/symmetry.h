@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/context/symmetry.h"
+#include "core/context/symmetry_settings.h"
 #include "core/ecs/entity.h"
 
 namespace Tumbra::Scene {

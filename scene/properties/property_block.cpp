@@ -9,9 +9,9 @@
 #include "core/context/registry.h"
 #include "core/debug/assert.h"
 #include "core/logging/enum_printers.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/graph/dependency_graph.h"
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 #include "scene/properties/read_context.h"
 
 namespace {

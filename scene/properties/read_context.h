@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/debug/assert.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/property.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/math/types.h"
 #include "scene/serialise/json_writer.h"
 

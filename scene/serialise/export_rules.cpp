@@ -11,7 +11,7 @@
 #include "core/components/solver_component.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"

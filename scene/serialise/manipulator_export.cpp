@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "scene/serialise/document_writer.h"

@@ -5,11 +5,11 @@
 #include "core/context/context_state.h"
 #include "core/context/live_manipulator.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/defaults.h"
 #include "scene/entities/entity_flags.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 #include "scene/states/destruction.h"
 
 namespace Tumbra::Scene {

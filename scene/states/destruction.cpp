@@ -22,7 +22,7 @@
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/property.h"
 #include "scene/properties/property_block.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 #include "scene/states/removal.h"
 #include "scene/states/tags.h"
 

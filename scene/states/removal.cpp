@@ -14,7 +14,7 @@
 #include "scene/graph/scene_graph.h"
 #include "scene/properties/property.h"
 #include "scene/properties/property_block.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 namespace Tumbra::Scene {
 

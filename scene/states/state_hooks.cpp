@@ -1,7 +1,7 @@
 #include "scene/states/state_hooks.h"
 
 #include "scene/graph/entity_validity.h"
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 #include "scene/states/dirty.h"
 #include "scene/states/entity_state.h"
 

@@ -7,7 +7,7 @@
 
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/material.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/counted.h"

@@ -4,7 +4,7 @@
 
 #include "core/debug/assert.h"
 #include "simulation/bullet/body.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 
 namespace Tumbra::Physics {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/ecs/entity.h"
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 #include "simulation/handles/counted.h"
 
 namespace Tumbra::Physics {

@@ -6,7 +6,7 @@
 #include "core/context/registry.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/conversions.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/slots.h"
 

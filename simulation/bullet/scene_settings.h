@@ -10,7 +10,7 @@ namespace Tumbra::Physics {
 
 /// What a solver's scene is built from: the settings of the solver's
 /// TmSolverComponent and TmSolverDrawableComponent as a reset reads them.
-/// Every setting is kept, also those Bullet has no use for (scene.h lists
+/// Every setting is kept, also those Bullet has no use for (physics_scene.h lists
 /// where each one goes).
 struct SceneSettings {
     TmSolverType solverType = TmSolverType::kStrong;

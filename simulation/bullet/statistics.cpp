@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "core/context/names.h"
+#include "core/context/entity_names.h"
 #include "core/context/registry.h"
 #include "core/context/telemetry.h"
 #include "core/shared/archetype_component.h"
 #include "simulation/bullet/body.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/live_counts.h"
 #include "simulation/handles/slots.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::geometry {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::geometry {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 namespace Tumbra::Cooking {
 

@@ -3,33 +3,24 @@
 #include <array>
 #include <cmath>
 
-#include "core/components/change_flags.h"
 #include "core/components/solver_component.h"
-#include "core/context/context_state.h"
 #include "core/context/registry.h"
 #include "core/logging/output_streams.h"
 #include "core/shared/archetype_component.h"
 #include "scene/entities/current_scene.h"
 #include "scene/states/entity_state.h"
 #include "simulation/bullet/cooking/cook_components.h"
+#include "simulation/dispatch/backend.h"
 #include "simulation/queries/queries.h"
 #include "simulation/queries/raycast.h"
 #include "simulation/world/fetch_restore.h"
-#include "simulation/world/physx_system.h"
 #include "simulation/world/stepping.h"
+#include "wbc/system/rbdyn_system.h"
 #include "wbc/system/wbc_system.h"
 
 namespace Tumbra::PhysicsSystem {
 
 namespace {
-
-bool liveMode() {
-    return Scene::getMode() == TmMode::kLiveMode;
-}
-
-TmSolverType typeOf(ecs::entity solver) {
-    return TmRegistry.get<TmSolverComponent>(solver).type;
-}
 
 /// A marker or a piece: the entities with a body whose mass is asked for.
 bool hasMass(ecs::entity entity) {
@@ -53,44 +44,40 @@ const char* solverTypeName(std::int16_t type) {
 }
 
 bool isPhysXSolver(ecs::entity solver) {
-    const TmSolverType type = typeOf(solver);
-    return type == TmSolverType::kStable || type == TmSolverType::kStrong || liveMode();
+    return backendOf(solver).scene;
 }
 
 TmStatus reset(ecs::entity solver) {
-    if (typeOf(solver) == TmSolverType::kWholeBodyControl)
-        WBCSystem::reset(solver);
-    else if (isPhysXSolver(solver))
-        PhysXSystem::reset(solver);
-    TmRegistry.patch<TmNewSceneComponent>(solver,
-                                          [](TmNewSceneComponent& flag) { flag.value = false; });
+    backendOf(solver).reset(solver);
     return TmStatus::kSuccess;
 }
 
 TmStatus simulate(ecs::entity solver, std::int32_t frame) {
-    if (const auto* flag = TmRegistry.try_get<TmNewSceneComponent>(solver); flag && flag->value)
-        (void)reset(solver);
-    if (typeOf(solver) == TmSolverType::kWholeBodyControl)
-        WBCSystem::simulate(solver, frame);
-    else if (isPhysXSolver(solver))
-        PhysXSystem::simulate(solver, frame);
+    backendOf(solver).simulate(solver, frame);
     return TmStatus::kSuccess;
 }
 
 TmStatus fetch(ecs::entity solver, std::int32_t frame) {
-    if (typeOf(solver) == TmSolverType::kWholeBodyControl) {
-        WBCSystem::fetch(solver, frame);
-        if (liveMode()) PhysXSystem::restore(solver, frame);
-    } else if (isPhysXSolver(solver)) {
-        PhysXSystem::fetch(solver, frame);
-    }
+    backendOf(solver).fetch(solver, frame);
     return TmStatus::kSuccess;
 }
 
 TmStatus restore(ecs::entity solver, std::int32_t frame) {
-    if (isPhysXSolver(solver)) PhysXSystem::restore(solver, frame);
-    if (typeOf(solver) == TmSolverType::kWholeBodyControl) WBCSystem::restore(solver, frame);
+    backendOf(solver).restore(solver, frame);
     return TmStatus::kSuccess;
+}
+
+TmStatus resetModels(ecs::entity solver) {
+    return RBDynSystem::reset(solver);
+}
+
+void characterPostConstructor(ecs::entity entity) {
+    RBDynSystem::postConstructor(entity);
+    WBCSystem::postConstructor(entity);
+}
+
+void eefChanged(ecs::entity endEffector) {
+    WBCSystem::eefChanged(endEffector);
 }
 
 TmStatus snapToAnimation(ecs::entity solver) {
@@ -108,13 +95,13 @@ TmStatus updateInitialState(ecs::entity solver) {
 }
 
 TmStatus updateRigid(ecs::entity marker, ecs::entity solver) {
-    const TmSolverType type = typeOf(solver);
-    if (type == TmSolverType::kOff || type == TmSolverType::kStable ||
-        type == TmSolverType::kStrong || type == TmSolverType::kWholeBodyControl || liveMode()) {
+    if (backendOf(solver).buildsBodies) {
         (void)PhysXSystem::updateRigid(marker, solver);
     } else if (std::ostream* warning = _TmWarning()) {
         *warning << "updateRigid not yet implemented for "
-                 << solverTypeName(static_cast<std::int16_t>(type)) << "\n";
+                 << solverTypeName(
+                        static_cast<std::int16_t>(TmRegistry.get<TmSolverComponent>(solver).type))
+                 << "\n";
     }
     return TmStatus::kSuccess;
 }

@@ -8,9 +8,11 @@
 #include "core/shared/enums.h"
 #include "core/shared/raycast_hit.h"
 
-// The one door to a solver's simulation: by the solver's type (and Live
-// Mode) to the physics scene (Tumbra::PhysXSystem), to whole-body control
-// (Tumbra::WBCSystem) or to nothing. Holds no state. Host thread only.
+// The one door to a solver's simulation: by the solver's back end (its type
+// and Live Mode, simulation/dispatch/backend.h) to the physics scene
+// (Tumbra::PhysXSystem), to whole-body control (Tumbra::WBCSystem) or to
+// nothing, and to the characters' multibody models (Tumbra::RBDynSystem).
+// Holds no state. Host thread only.
 //
 // | type | name                         | backend                  |
 // |------|------------------------------|--------------------------|
@@ -29,7 +31,8 @@ namespace Tumbra::PhysicsSystem {
 /// The type's name in messages (the table above).
 const char* solverTypeName(std::int16_t type);
 
-/// Whether the physics scene drives the solver: type 0 or 1, or Live Mode.
+/// Whether the physics scene holds the solver's bodies: type 0 or 1, or
+/// Live Mode.
 bool isPhysXSolver(ecs::entity solver);
 
 /// Rebuilds the solver's scene by its type, then clears its new-scene flag
@@ -43,6 +46,16 @@ TmStatus fetch(ecs::entity solver, std::int32_t frame);
 /// Back to a recorded frame: the physics scene, then whole-body control for
 /// type 6. kSuccess.
 TmStatus restore(ecs::entity solver, std::int32_t frame);
+/// Rebuilds the multibody model of every enabled character of the solver
+/// (RBDynSystem::reset), which whole-body control's reset builds from:
+/// kSuccess, or kFailure when a character has none (logged).
+TmStatus resetModels(ecs::entity solver);
+/// The multibody model's and whole-body control's records of a new
+/// character; nothing for another entity.
+void characterPostConstructor(ecs::entity entity);
+/// The end effector's character builds its control problem again
+/// (WBCSystem::eefChanged).
+void eefChanged(ecs::entity endEffector);
 TmStatus snapToAnimation(ecs::entity solver);
 /// Cooks the marker's convex pieces. kSuccess.
 TmStatus cookConvexMeshComponents(ecs::entity marker);

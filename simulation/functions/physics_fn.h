@@ -1,6 +1,5 @@
 #pragma once
 
-#include <variant>
 #include <vector>
 
 #include "core/ecs/entity.h"
@@ -11,18 +10,33 @@
 #include "simulation/functions/physics_joint_fn.h"
 #include "simulation/functions/physics_link_fn.h"
 
+/// A shape to cast: a sphere or a box.
+class TM_API TmPhysicsGeometryDescription {
+public:
+    virtual ~TmPhysicsGeometryDescription() = default;
+    /// The shape's geometry type: 0 for a sphere, 3 for a box.
+    virtual int getType() const = 0;
+};
+
 /// A sphere to cast, units.
-struct TmPhysicsSphereDescription {
-    double radius = 0.0;
+class TM_API TmPhysicsSphereDescription final : public TmPhysicsGeometryDescription {
+public:
+    explicit TmPhysicsSphereDescription(double radius = 0.0) : radius(radius) {}
+    int getType() const override { return 0; }
+
+    double radius;
 };
 
 /// A box to cast by its half extents, units.
-struct TmPhysicsBoxDescription {
-    Tumbra::Math::Vector3d extents{0.0};
-};
+class TM_API TmPhysicsBoxDescription final : public TmPhysicsGeometryDescription {
+public:
+    explicit TmPhysicsBoxDescription(
+        const Tumbra::Math::Vector3d& extents = Tumbra::Math::Vector3d(0.0))
+        : extents(extents) {}
+    int getType() const override { return 3; }
 
-using TmPhysicsGeometryDescription =
-    std::variant<TmPhysicsSphereDescription, TmPhysicsBoxDescription>;
+    Tumbra::Math::Vector3d extents;
+};
 
 /// The live scene of one solver, as scripts and the renderer reach it:
 /// scene-wide damping and gravity, joints made between its bodies, the link

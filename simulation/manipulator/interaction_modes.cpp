@@ -4,7 +4,7 @@
 #include "core/components/frozen_component.h"
 #include "core/components/masked_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/entities/current_scene.h"
 #include "scene/frames/frames.h"
 #include "scene/states/tags.h"

@@ -3,7 +3,7 @@
 #include "core/context/context_state.h"
 #include "core/context/live_manipulator.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/logging/output_streams.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/current_scene.h"

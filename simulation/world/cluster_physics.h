@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/components/cluster_pieces.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"

@@ -27,7 +27,7 @@ bool isStarted();
 
 /// Rebuilds the solver's scene from scratch: releases its scene and the
 /// bodies, shapes, materials and joints of its members, builds an empty
-/// dynamics world from the solver's settings (simulation/bullet/scene.h),
+/// dynamics world from the solver's settings (simulation/bullet/physics_scene.h),
 /// passes the cooking report to the host, records the time taken as the
 /// telemetry's setup time, lets the builders fill the scene (the bodies of
 /// simulation/world/rigid_bodies.h, dynamic then static, then the joints of

@@ -7,7 +7,7 @@
 
 #include "core/context/registry.h"
 #include "core/ecs/construction_order.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/shared/archetype_component.h"
 #include "scene/archetype/archetype_registry.h"
 #include "scene/entities/create.h"

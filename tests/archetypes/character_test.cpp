@@ -22,7 +22,7 @@
 #include "core/math/transform.h"
 #include "marker_fixture.h"
 #include "scene/entities/entity_printer.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "simulation/handles/slots.h"
 #include "wbc/system/rbdyn_components.h"
 #include "wbc/system/wbc_components.h"

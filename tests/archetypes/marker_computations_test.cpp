@@ -23,7 +23,7 @@
 #include "core/math/transform.h"
 #include "marker_fixture.h"
 #include "scene/archetype/archetype_registry.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/properties/property.h"
 #include "scene/properties/property_values.h"
 

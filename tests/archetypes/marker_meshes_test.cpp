@@ -24,12 +24,12 @@
 #include "core/components/mesh_component.h"
 #include "core/components/scale_component.h"
 #include "core/logging/output_streams.h"
-#include "core/math/bounding_box.h"
+#include "core/math/bounding_box_math.h"
 #include "core/math/transform.h"
 #include "geometry/human.h"
 #include "marker_fixture.h"
 #include "scene/entities/entity_printer.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "simulation/bullet/cooking/cook_components.h"
 
 namespace {

@@ -47,7 +47,7 @@
 #include "scene/archetype/archetype_registry.h"
 #include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "simulation/cooking/cooked_convex_mesh.h"
 #include "simulation/handles/slots.h"
 

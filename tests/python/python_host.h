@@ -8,7 +8,7 @@
 #include "core/api/lifecycle.h"
 #include "core/api/logging.h"
 #include "core/api/python.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/logging/logging_capture.h"
 
 /// A host that records the context state at each of its flushes.

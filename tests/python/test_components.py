@@ -260,23 +260,29 @@ def test_live_events_have_no_class_and_an_empty_queue_refuses_edits():
         live.eraseEvent("0")
 
 
-# (edit of the queue [1, 2, 3] or [], result or the exception it raises).
+# (edit of the engine's queue [1, 2, 3], the queue after it or the exception it raises).
 QUEUE_EDITS = [
-    (lambda: probe.popEvent([1, 2, 3]), [1, 2]),
-    (lambda: probe.eraseEvent([1, 2, 3], 0), [2, 3]),
-    (lambda: probe.eraseEvent([1, 2, 3], 1), [1, 3]),
-    (lambda: probe.eraseEvent([1, 2, 3], 2), [1, 2]),
-    (lambda: probe.eraseEvent([1, 2, 3], 3), IndexError),
-    (lambda: probe.eraseEvent([1, 2, 3], -1), IndexError),
-    (lambda: probe.popEvent([]), IndexError),
+    (lambda live: live.popEvent(), [1, 2]),
+    (lambda live: live.eraseEvent(0), [2, 3]),
+    (lambda live: live.eraseEvent(1), [1, 3]),
+    (lambda live: live.eraseEvent(2), [1, 2]),
+    (lambda live: live.eraseEvent(3), IndexError),
+    (lambda live: live.eraseEvent(-1), IndexError),
 ]
 
 
 @pytest.mark.parametrize("case", range(len(QUEUE_EDITS)))
-def test_queue_edits(case):
+def test_queue_edits_reach_the_engine(case):
     edit, expected = QUEUE_EDITS[case]
-    if isinstance(expected, list):
-        assert edit() == expected
-    else:
-        with pytest.raises(expected):
-            edit()
+    live = registry.ctx("LiveManipulator")
+    probe.queueLiveEvents([1, 2, 3])
+    try:
+        if isinstance(expected, list):
+            edit(live)
+            assert probe.liveEventTags() == expected
+        else:
+            with pytest.raises(expected):
+                edit(live)
+            assert probe.liveEventTags() == [1, 2, 3], "a refused edit changes nothing"
+    finally:
+        probe.clearLiveEvents()

@@ -68,6 +68,14 @@ def test_emplace_adds_or_resets_a_joint_component():
     assert registry.has("JointComponent", bare)
 
 
+def test_has_knows_the_live_event_component():
+    bare = probe.bareEntity()
+    assert not registry.has("LiveEventComponent", bare)
+    probe.carryLiveEvent(bare)
+    assert registry.has("LiveEventComponent", bare)
+    assert not registry.has("LiveEventComponents", bare)
+
+
 @pytest.mark.parametrize("tag", ["MaskedComponent", "FrozenComponent"])
 def test_tags_emplaced_and_erased(chain, tag):
     _, (hip, spine, _) = chain

@@ -14,7 +14,7 @@
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/d6_joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/handles/live_counts.h"
 #include "simulation/handles/slots.h"

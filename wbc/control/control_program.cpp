@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "wbc/multibody/argument_checks.h"
 #include "wbc/multibody/centre_of_mass.h"
-#include "wbc/multibody/checks.h"
 #include "wbc/multibody/integration.h"
 #include "wbc/multibody/jacobian.h"
 #include "wbc/multibody/kinematics.h"

@@ -7,8 +7,8 @@
 
 #include <Eigen/Cholesky>
 
+#include "wbc/multibody/argument_checks.h"
 #include "wbc/multibody/bias_forces.h"
-#include "wbc/multibody/checks.h"
 #include "wbc/multibody/integration.h"
 #include "wbc/multibody/kinematics.h"
 #include "wbc/multibody/mass_matrix.h"

@@ -1,6 +1,6 @@
 #include "wbc/multibody/bias_forces.h"
 
-#include "wbc/multibody/checks.h"
+#include "wbc/multibody/argument_checks.h"
 
 namespace Tumbra::Multibody {
 

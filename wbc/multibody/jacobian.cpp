@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "wbc/multibody/checks.h"
+#include "wbc/multibody/argument_checks.h"
 #include "wbc/multibody/kinematics.h"
 
 namespace Tumbra::Multibody {

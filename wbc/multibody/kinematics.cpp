@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "wbc/multibody/checks.h"
+#include "wbc/multibody/argument_checks.h"
 
 namespace Tumbra::Multibody {
 namespace {

@@ -1,6 +1,6 @@
 #include "wbc/multibody/mass_matrix.h"
 
-#include "wbc/multibody/checks.h"
+#include "wbc/multibody/argument_checks.h"
 
 namespace Tumbra::Multibody {
 

@@ -11,7 +11,7 @@
 #include "core/context/registry.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/entity_printer.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "wbc/system/eigen_conversions.h"
 
 namespace Tumbra::CharacterModel {

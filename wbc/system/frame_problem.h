@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
 #include "wbc/system/character_control.h"
 #include "wbc/system/rbdyn_components.h"

@@ -9,7 +9,7 @@
 #include "core/components/solver_component.h"
 #include "core/context/emplace_each.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/entity_printer.h"

@@ -2,7 +2,7 @@
 
 #include <Eigen/Core>
 
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "wbc/multibody/data.h"
 #include "wbc/multibody/model.h"
 #include "wbc/system/rbdyn_components.h"

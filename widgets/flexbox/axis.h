@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "widgets/flexbox/enums.h"
+#include "widgets/flexbox/style_enums.h"
 
 // Flex axes against physical edges. Physical edges index Left 0, Top 1,
 // Right 2, Bottom 3; dimensions index width 0, height 1.

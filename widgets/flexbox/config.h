@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "widgets/flexbox/enums.h"
+#include "widgets/flexbox/style_enums.h"
 
 namespace Tumbra::Flex {
 

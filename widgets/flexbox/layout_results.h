@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "widgets/flexbox/enums.h"
+#include "widgets/flexbox/style_enums.h"
 #include "widgets/flexbox/value.h"
 
 namespace Tumbra::Flex {

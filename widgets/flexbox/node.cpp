@@ -185,10 +185,15 @@ void Node::markDirty() {
 
 void Node::markDirtyAndPropagate() {
     // Walks up until an ancestor that is dirty already: its own ancestors are.
+    // The whole chain is dirty before the first callback runs, so that one
+    // that throws leaves no clean ancestor above a dirty node.
+    std::size_t turned = 0;
     for (Node* node = this; node && !node->dirty_; node = node->owner_) {
         node->dirty_ = true;
-        if (node->dirtied_) node->dirtied_(*node);
+        ++turned;
     }
+    for (Node* node = this; node && turned > 0; node = node->owner_, --turned)
+        if (node->dirtied_) node->dirtied_(*node);
 }
 
 float Node::computedEdge(const PhysicalEdges& edges, Edge edge) const {

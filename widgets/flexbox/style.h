@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "widgets/flexbox/enums.h"
+#include "widgets/flexbox/style_enums.h"
 #include "widgets/flexbox/value.h"
 
 namespace Tumbra::Flex {

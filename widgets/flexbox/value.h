@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "widgets/flexbox/enums.h"
+#include "widgets/flexbox/style_enums.h"
 
 namespace Tumbra::Flex {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/layered_hierarchy.h"
 #include "widgets/graph_layout/mersenne_twister.h"
 
 namespace Tumbra::drag::detail {

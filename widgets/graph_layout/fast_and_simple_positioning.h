@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/layered_hierarchy.h"
 #include "widgets/graph_layout/settings.h"
 
 namespace Tumbra::drag::detail {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/layered_hierarchy.h"
 
 namespace Tumbra::drag::detail {
 

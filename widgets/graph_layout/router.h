@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "widgets/graph_layout/cycle_removal.h"
-#include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/layered_hierarchy.h"
 #include "widgets/graph_layout/settings.h"
 
 namespace Tumbra::drag::detail {

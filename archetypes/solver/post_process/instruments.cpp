@@ -10,8 +10,8 @@
 #include "core/context/registry.h"
 #include "core/debug/assert.h"
 #include "core/events/events.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 
 namespace Tumbra::PostProcess {
 namespace {

@@ -7,10 +7,10 @@
 #include "core/components/pivot_component.h"
 #include "core/components/scale_component.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/math/transform.h"
 #include "scene/entities/entity_printer.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/transforms/buffer_matrices.h"
 
 namespace Tumbra::PostProcess {

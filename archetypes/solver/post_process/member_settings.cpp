@@ -11,16 +11,16 @@
 #include "core/components/solver_component.h"
 #include "core/components/solver_ui_component.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/connections/member_caches.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/states/entity_state.h"
-#include "wbc/system/rbdyn_system.h"
+#include "simulation/dispatch/physics_system.h"
 
 namespace Tumbra::PostProcess {
 
 void Characters(ecs::entity solver) {
-    if (RBDynSystem::reset(solver) == TmStatus::kSuccess) return;
+    if (PhysicsSystem::resetModels(solver) == TmStatus::kSuccess) return;
     Logging::log(TmLoggingLevel::kDebug, TmLoggingName::kSolver)
         << fmt::format("RBDynSystem::reset({}) failed", solver) << std::endl;
 }

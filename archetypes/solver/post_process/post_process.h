@@ -45,7 +45,7 @@ void Markers(ecs::entity solver);
 /// "Solver" logger. A zero scale component gives that pivot component 0.
 void Joints(ecs::entity solver);
 
-/// Rebuilds the solver's multibody models (Tumbra::RBDynSystem::reset); a
+/// Rebuilds the solver's multibody models (PhysicsSystem::resetModels); a
 /// failure is logged at debug level on the "Solver" logger.
 void Characters(ecs::entity solver);
 

@@ -14,7 +14,7 @@
 #include "core/context/registry.h"
 #include "core/math/transform.h"
 #include "geometry/sphere.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 
 namespace Tumbra::PostProcess {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 #include <optional>
 

@@ -2,12 +2,12 @@
 #include <ostream>
 #include <utility>
 
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/registry.h"
 #include "core/events/application_events.h"
 #include "core/events/events.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/options/option_cache.h"
 #include "render/backend/ground_grid.h"
 

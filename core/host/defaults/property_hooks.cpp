@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
-#include "scene/properties/properties.h"
+#include "core/host/host_interface.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 
 // The property hooks read and write the entity's property block.
 

@@ -3,8 +3,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/util/file_path.h"
 #include "scene/serialise/document_writer.h"
 #include "scene/serialise/json_writer.h"

@@ -1,11 +1,11 @@
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
 #include "scene/entities/current_scene.h"
-#include "scene/hierarchy/hierarchy.h"
-#include "scene/selection/selection.h"
+#include "scene/hierarchy/parenting.h"
+#include "scene/selection/selection_set.h"
 #include "scene/states/clear.h"
 #include "scene/states/removal.h"
 

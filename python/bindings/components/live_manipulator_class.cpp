@@ -1,6 +1,3 @@
-#include <cstddef>
-#include <vector>
-
 #include "python/bindings/components/component_classes.h"
 #include "python/bindings/components/event_queue.h"
 #include "python/bindings/components/field_binder.h"
@@ -10,18 +7,6 @@ namespace Tumbra::Bindings::components {
 namespace py = pybind11;
 
 namespace {
-
-/// The Live Mode event queue of `live`. The manipulator keeps none yet (its
-/// event record comes with Live Mode itself): until then it reads as empty.
-template <typename M>
-auto& eventQueue(M& live) {
-    if constexpr (requires { live.events; }) {
-        return live.events;
-    } else {
-        static std::vector<std::byte> none;  // always empty
-        return none;
-    }
-}
 
 [[noreturn]] void noEventClass() {
     throw py::type_error("TmLiveEventComponent has no Python class");
@@ -44,8 +29,8 @@ void defineLiveManipulator(py::class_<TmLiveManipulator>& cls) {
         "events", [](const C&) -> py::object { noEventClass(); },
         [](C&, const py::object&) { noEventClass(); });
     cls.def("addEvent", [](C&, const py::object&) { noEventClass(); });
-    cls.def("popEvent", [](C& live) { popLast(eventQueue(live)); });
-    cls.def("eraseEvent", [](C& live, long long index) { eraseAt(eventQueue(live), index); });
+    cls.def("popEvent", [](C& live) { popLast(live.events); });
+    cls.def("eraseEvent", [](C& live, long long index) { eraseAt(live.events, index); });
 }
 
 }  // namespace Tumbra::Bindings::components

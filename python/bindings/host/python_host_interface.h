@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "python/bindings/casters.h"
 #include "python/embedded/interpreter_lock.h"
 

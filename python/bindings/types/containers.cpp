@@ -6,8 +6,8 @@
 namespace Tumbra::Bindings::types {
 
 void defineContainers(pybind11::module_& root) {
-    bindMap<ClipTargets>(root, "ClipTargets");
-    bindMap<ClipChannels>(root, "ClipChannels");
+    bindMap<Held<ClipTargets>>(root, "ClipTargets");
+    bindMap<Held<ClipChannels>>(root, "ClipChannels");
     bindMap<Curves>(root, "Curves");
     bindList<Keyframes>(root, "TmKeyframes");
     bindList<ArchetypeBases>(root, "TmArchetypeBases");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/logging/enum_printers.h"
 #include "python/bindings/casters.h"
 

@@ -8,7 +8,7 @@
 #include "core/shared/rect2d.h"
 #include "python/bindings/casters.h"
 #include "scene/animation/tangent_pair.h"
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 
 namespace Tumbra::Bindings::types {
 
@@ -139,12 +139,17 @@ void defineCurveRecords(py::module_& types) {
     py::class_<TmTangentPair>(types, "TangentPair")
         .def_readonly("tanIn", &TmTangentPair::tanIn)
         .def_readonly("tanOut", &TmTangentPair::tanOut);
-    // The maps are the owner's own; they keep the owner alive.
-    py::class_<TmClipTarget>(types, "ClipTarget")
+    // The maps are the owner's own; they keep the owner alive (a channel,
+    // always a copy of its own in Python, keeps its curves by
+    // reference_internal).
+    py::class_<Held<TmClipTarget>>(types, "ClipTarget")
         .def(
             "getChannels",
-            [](TmClipTarget& target) -> ClipChannels& { return target.getChannels(); },
-            py::return_value_policy::reference_internal, "");
+            [](const Held<TmClipTarget>& target) {
+                return target.part<ClipChannels>(
+                    [](TmClipTarget& t) -> ClipChannels& { return t.getChannels(); });
+            },
+            "");
     py::class_<TmClipChannel>(types, "ClipChannel")
         .def(
             "getCurves", [](TmClipChannel& channel) -> Curves& { return channel.curves(); },

@@ -2,7 +2,7 @@
 
 #include "python/bindings/casters.h"
 #include "python/bindings/types/containers.h"
-#include "python/bindings/types/entity.h"
+#include "python/bindings/types/entities.h"
 #include "python/bindings/types/enumerations.h"
 #include "python/bindings/types/records.h"
 #include "python/bindings/types/value_classes.h"

@@ -9,7 +9,7 @@
 #include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/gl_functions.h"
 #include "render/opengl/registries.h"
-#include "render/passes/lighting/environment.h"
+#include "render/passes/lighting/environment_map.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 

@@ -11,7 +11,7 @@
 #include "render/opengl/registries.h"
 #include "render/opengl/static_meshes.h"
 #include "render/opengl/transfers.h"
-#include "render/passes/lighting/environment.h"
+#include "render/passes/lighting/environment_map.h"
 #include "render/passes/lighting/pass_inputs.h"
 
 namespace Tumbra::Renderer3D::OpenGL {

@@ -17,7 +17,7 @@
 #include "core/context/application_selection.h"
 #include "core/context/context_state.h"
 #include "core/context/linear_unit.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "render/backend/frame.h"

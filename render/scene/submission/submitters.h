@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/buffers/buffer_component.h"
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/ecs/entity.h"
 #include "core/math/types.h"
 

@@ -15,7 +15,7 @@
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/cluster/cluster_internals.h"
 #include "simulation/bullet/joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/world/cluster_physics.h"
 
 namespace Tumbra::cluster {

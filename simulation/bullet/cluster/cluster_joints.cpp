@@ -16,7 +16,7 @@
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/fixed_joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/cluster_physics.h"
 

@@ -8,7 +8,7 @@
 #include "core/context/registry.h"
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/cluster/cluster_internals.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/shape_list.h"
 #include "simulation/world/cluster_physics.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/math/vector.h"
 #include "simulation/bullet/cluster/cluster_internals.h"
 #include "simulation/world/cluster_physics.h"

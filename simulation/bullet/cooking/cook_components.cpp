@@ -13,7 +13,7 @@
 #include "core/context/emplace_each.h"
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/entities/names.h"
 #include "simulation/bullet/cooking/create_convex_mesh.h"

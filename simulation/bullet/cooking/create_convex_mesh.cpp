@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "simulation/bullet/cooking/cook_convex_mesh.h"
 #include "simulation/cooking/convex_mesh_desc_valid.h"
 

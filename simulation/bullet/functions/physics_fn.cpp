@@ -13,7 +13,7 @@
 #include "simulation/bullet/functions/handles_of.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/joints/d6_joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/world/joint_builders.h"

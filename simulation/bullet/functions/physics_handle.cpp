@@ -4,7 +4,7 @@
 
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/joint.h"
-#include "simulation/bullet/scene.h"
+#include "simulation/bullet/physics_scene.h"
 
 using Tumbra::Physics::Body;
 using Tumbra::Physics::Joint;

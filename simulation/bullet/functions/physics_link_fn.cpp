@@ -7,8 +7,8 @@
 #include "core/context/registry.h"
 #include "scene/transforms/scale_mapping.h"
 #include "simulation/bullet/body.h"
+#include "simulation/bullet/body_force_mode.h"
 #include "simulation/bullet/conversions.h"
-#include "simulation/bullet/force_mode.h"
 #include "simulation/bullet/functions/handles_of.h"
 #include "simulation/functions/physics_joint_fn.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 #include "simulation/bullet/joints/swing_twist.h"
 
 /// The six degrees of freedom of a D6 joint, in frame A's axes: the position

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 
 /// The range a distance joint keeps between its anchors (the origins of its
 /// two frames): a limit is active once the distance passes it by more than

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 
 struct TmFixedJointSettings {
     TmJointSettings joint;

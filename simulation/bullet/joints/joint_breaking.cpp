@@ -4,7 +4,7 @@
 
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 
 namespace Tumbra::Joints {
 

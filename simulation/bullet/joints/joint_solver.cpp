@@ -1,6 +1,6 @@
 #include "simulation/bullet/joints/joint_solver.h"
 
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 
 namespace Tumbra::Joints {
 

@@ -12,7 +12,7 @@
 #include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/math/rotation.h"
 #include "core/shared/archetype_component.h"
 #include "scene/entities/entity_printer.h"

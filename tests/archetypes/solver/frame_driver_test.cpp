@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "archetypes/solver/solver.h"
@@ -89,6 +90,35 @@ TEST_F(FrameDriver, TheFrameComesFromTheHostTimeLessTheRangeStart) {
         EXPECT_FLOAT_EQ(time().frameDuration, 1.0f / static_cast<float>(c.rate));
     }
     EXPECT_EQ(TmComputeSolverTime(sphere), -1) << "a marker has no solver time";
+}
+
+// The frame driver steps each solver type on its own back end, each in a
+// solver of its own: the physics scene drops the sphere and records every
+// frame; whole-body control (no character here) records the frames too; the
+// "off" type and the types without a back end record none.
+TEST_F(FrameDriver, EachSolverTypeStepsOnItsBackEnd) {
+    struct Case {
+        short type;
+        bool recorded;
+        bool falls;
+    };
+    for (const Case c : {Case{-1, false, false}, Case{0, true, true}, Case{1, true, true},
+                         Case{2, false, false}, Case{5, false, false}, Case{6, true, false}}) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        const entity own = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+        const entity ball = host.member(TmArchetype::kMarker, "ball", own, own);
+        host.place(ball, {0, 100, 0});
+        (void)host.ground(own, 500, -100);
+        ASSERT_EQ(host.setEnum(own, "solverType", c.type, false), TmStatus::kSuccess);
+        for (int frame = 0; frame <= 6; ++frame) host.show(own, frame);
+        EXPECT_EQ(static_cast<short>(TmRegistry.get<TmSolverComponent>(own).type), c.type);
+        const Tumbra::TmSimulationSample& last =
+            TmRegistry.get<Tumbra::TmSimulationBufferComponent>(own).samples.at(6);
+        EXPECT_EQ(last.state == TmSampleState::kActive, c.recorded);
+        if (c.falls) {
+            EXPECT_LT(last.transforms.at(ball).matrix[3][1], 99.0);
+        }
+    }
 }
 
 TEST_F(FrameDriver, AJumpSimulatesOnceAndCopiesTheFramesInBetween) {

@@ -9,7 +9,7 @@
 #include "core/components/rigid_component.h"
 #include "core/components/solver_component.h"
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "core/math/types.h"
 #include "scene/entities/entity_printer.h"

@@ -11,7 +11,7 @@
 #include "core/components/physics_lifecycle.h"
 #include "core/components/rigid_component.h"
 #include "core/components/time_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
 #include "scene/entities/current_scene.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/api/math.h"
-#include "core/math/math.h"
+#include "core/math/math_functions.h"
 
 namespace {
 

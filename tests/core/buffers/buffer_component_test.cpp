@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/buffers/buffer_component.h"
-#include "core/ecs/registry.h"
+#include "core/ecs/entity_registry.h"
 #include "core/math/transform.h"
 
 namespace {

@@ -43,6 +43,7 @@
 #include "core/components/kinematic_component.h"
 #include "core/components/limit_component.h"
 #include "core/components/limit_ui_component.h"
+#include "core/components/live_event_component.h"
 #include "core/components/lod_component.h"
 #include "core/components/marker_drawables.h"
 #include "core/components/marker_ui_component.h"
@@ -72,14 +73,14 @@
 #include "core/components/transform_component.h"
 #include "core/components/viewport_component.h"
 #include "core/context/application_state.h"
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/linear_unit.h"
 #include "core/context/live_manipulator.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/name_component.h"
 #include "core/context/render_state.h"
-#include "core/context/selection.h"
-#include "core/context/symmetry.h"
+#include "core/context/selection_state.h"
+#include "core/context/symmetry_settings.h"
 #include "core/context/texture_atlas.h"
 #include "core/context/ui_invalidation.h"
 #include "core/context/ui_state.h"
@@ -108,18 +109,19 @@ using CoreComponents = ::testing::Types<
     TmGroupUIComponent, TmHardMeshComponent, TmHullComponent, TmInputMeshComponent,
     TmInstrumentEvents, TmJointAnimation, TmJointChangedComponent, TmJointComponent,
     TmKinematicComponent, TmLimitComponent, TmLimitDrawableComponent, TmLimitUIComponent,
-    TmLodComponent, TmMarkerUIComponent, TmMembersDirty, TmMeshChangedComponent, TmMeshComponent,
-    TmNoteComponent, TmOrderComponent, _OrientedJointComponent, TmOriginComponent,
-    TmParentComponent, TmPhysicsNotDestroyed, TmPhysicsNotInitialised, TmPinJointComponent,
-    TmPinJointUIComponent, TmPivotComponent, TmRenderDrawableComponent, TmRestComponent,
-    TmRigidComponent, TmRigidStateComponent, TmRootComponent, TmRootsComponent, TmScaleComponent,
-    TmSceneRenderComponent, TmSelectableComponent, TmSolverComponent, TmSolverDrawableComponent,
-    TmSolverUIComponent, TmTaperedCapsuleComponent, TmTimeComponent, TmTrackComponent,
-    TmTransformComponent, TmViewportComponent, TmLinearUnit, TmNameComponent, TmArchetypeComponent,
-    TmClipEvents, TmTrackEvents, TmApplicationStateComponent, TmContext, TmLiveManipulator,
-    TmManipulator, TmManipulator::Display, TmRenderStateComponent, TmSelection, TmSymmetry,
-    _TmTextureAtlas, _TmTextures, TmUiInvalidation, TmUIState, TmScaleChangedComponent,
-    TmNewSceneComponent, TmBufferChangedComponent, TmFieldsChangedComponent, TmRootChangedComponent,
+    TmLiveEventComponent, TmLodComponent, TmMarkerUIComponent, TmMembersDirty,
+    TmMeshChangedComponent, TmMeshComponent, TmNoteComponent, TmOrderComponent,
+    _OrientedJointComponent, TmOriginComponent, TmParentComponent, TmPhysicsNotDestroyed,
+    TmPhysicsNotInitialised, TmPinJointComponent, TmPinJointUIComponent, TmPivotComponent,
+    TmRenderDrawableComponent, TmRestComponent, TmRigidComponent, TmRigidStateComponent,
+    TmRootComponent, TmRootsComponent, TmScaleComponent, TmSceneRenderComponent,
+    TmSelectableComponent, TmSolverComponent, TmSolverDrawableComponent, TmSolverUIComponent,
+    TmTaperedCapsuleComponent, TmTimeComponent, TmTrackComponent, TmTransformComponent,
+    TmViewportComponent, TmLinearUnit, TmNameComponent, TmArchetypeComponent, TmClipEvents,
+    TmTrackEvents, TmApplicationStateComponent, TmContext, TmLiveManipulator, TmManipulator,
+    TmManipulator::Display, TmRenderStateComponent, TmSelection, TmSymmetry, _TmTextureAtlas,
+    _TmTextures, TmUiInvalidation, TmUIState, TmScaleChangedComponent, TmNewSceneComponent,
+    TmBufferChangedComponent, TmFieldsChangedComponent, TmRootChangedComponent,
     TmSolverChangedComponent, TmOutputBufferComponent, TmAnimationBufferComponent,
     TmSimulationBufferComponent>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Core, ComponentFieldTable, CoreComponents);

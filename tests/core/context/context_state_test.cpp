@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/api/context.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/ui_invalidation.h"
 #include "core/main/singletons.h"

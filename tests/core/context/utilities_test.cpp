@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/context/current_path.h"
-#include "core/context/names.h"
+#include "core/context/entity_names.h"
 #include "core/context/notifications.h"
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"

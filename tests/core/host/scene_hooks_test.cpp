@@ -11,7 +11,7 @@
 #include "scene/entities/current_scene.h"
 #include "scene/entities/names.h"
 #include "scene/entities/scene_fixture.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/properties/property_block.h"
 #include "scene/properties/property_values.h"
 

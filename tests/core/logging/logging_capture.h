@@ -9,7 +9,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 
 /// Sends every logger made during a test to `out`, and leaves logging as it

@@ -18,7 +18,7 @@
 #include "core/host/default_host_interface.h"
 #include "core/logging/logging_capture.h"
 #include "core/main/main.h"
-#include "core/util/environment.h"
+#include "core/util/environment_variables.h"
 #include "scene/entities/current_scene.h"
 #include "scene/frames/frames.h"
 

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "core/math/bounding_box.h"
+#include "core/math/bounding_box_math.h"
 #include "core/math/intersection.h"
 #include "core/math/reflection.h"
 #include "core/math/rotation.h"

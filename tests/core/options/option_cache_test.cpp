@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/registry.h"
 #include "core/events/application_events.h"
 #include "core/events/events.h"

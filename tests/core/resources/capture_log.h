@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 
 // Captures, for the life of the object, the warning stream and the records

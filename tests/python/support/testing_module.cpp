@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "core/api/scene.h"
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/live_manipulator.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
@@ -24,14 +25,14 @@
 #include "core/events/manipulator_events.h"
 #include "core/events/render_events.h"
 #include "core/events/scene_events.h"
-#include "core/host/interface.h"
-#include "core/logging/logging.h"
+#include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "python/bindings/casters.h"
-#include "python/bindings/components/event_queue.h"
 #include "python/embedded/python_embedded.h"
 #include "scene/entities/defaults.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
+#include "simulation/functions/physics_fn.h"
 
 namespace py = pybind11;
 
@@ -225,15 +226,34 @@ void defineSingletonProbes(py::module_& module) {
         static int texture = 0;
         TmGlobals->get<_TmTextures>().Icon1x.handle = set ? &texture : nullptr;
     });
-    // The queue edits of the Live Mode events, on a queue of integers (a list).
-    module.def("popEvent", [](std::vector<long long> queue) {
-        Tumbra::Bindings::components::popLast(queue);
-        return queue;
+    // The Live Mode event queue, each event tagged by its first word.
+    module.def("queueLiveEvents", [](const std::vector<std::uint64_t>& tags) {
+        auto& events = TmGlobals->get<TmLiveManipulator>().events;
+        for (const std::uint64_t tag : tags) events.push_back(TmLiveEventComponent{{tag}});
     });
-    module.def("eraseEvent", [](std::vector<long long> queue, long long index) {
-        Tumbra::Bindings::components::eraseAt(queue, index);
-        return queue;
+    module.def("liveEventTags", [] {
+        std::vector<std::uint64_t> tags;
+        for (const auto& event : TmGlobals->get<TmLiveManipulator>().events)
+            tags.push_back(event.data[0]);
+        return tags;
     });
+    module.def("clearLiveEvents", [] { TmGlobals->get<TmLiveManipulator>().events.clear(); });
+    // An entity carrying a live event of its own, as registry.has sees it.
+    module.def("carryLiveEvent",
+               [](Tumbra::ecs::entity e) { TmRegistry.emplace<TmLiveEventComponent>(e); });
+}
+
+/// Shape descriptions, which only native code makes.
+void definePhysicsProbes(py::module_& module) {
+    module.def("sphereDescription",
+               [](double radius) -> std::unique_ptr<TmPhysicsGeometryDescription> {
+                   return std::make_unique<TmPhysicsSphereDescription>(radius);
+               });
+    module.def(
+        "boxDescription",
+        [](const Tumbra::Math::Vector3d& extents) -> std::unique_ptr<TmPhysicsGeometryDescription> {
+            return std::make_unique<TmPhysicsBoxDescription>(extents);
+        });
 }
 
 PyObject* initTesting() {
@@ -249,6 +269,7 @@ PyObject* initTesting() {
         module.def("stopCapture", &stopCapture);
         defineHostProbes(module);
         defineSingletonProbes(module);
+        definePhysicsProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();

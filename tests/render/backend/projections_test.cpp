@@ -8,7 +8,7 @@
 #include "core/components/drawable_component.h"
 #include "core/components/solver_drawable_component.h"
 #include "core/context/context_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "render/backend/backend_fixture.h"
 #include "render/backend/viewport_drawables.h"
 

@@ -20,7 +20,7 @@
 #include "render/drawables/shaded_drawables.h"
 #include "render/drawables/wireframe_drawables.h"
 #include "scene/connections/membership.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 
 namespace {
 

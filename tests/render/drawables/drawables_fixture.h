@@ -14,7 +14,7 @@
 #include "core/components/marker_drawables.h"
 #include "core/components/mesh_index_components.h"
 #include "core/context/application_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/logging/output_streams.h"

@@ -10,7 +10,7 @@
 #include "core/components/limit_component.h"
 #include "core/components/rest_component.h"
 #include "core/components/solver_drawable_component.h"
-#include "core/context/selection.h"
+#include "core/context/selection_state.h"
 #include "render/backend/meshes.h"
 #include "render/drawables/drawables_fixture.h"
 #include "render/drawables/limit_drawables.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "render/gl_test.h"
-#include "render/opengl/host_state.h"
+#include "render/opengl/host_gl_state.h"
 
 namespace {
 

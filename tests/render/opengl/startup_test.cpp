@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/context/registry.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/output_streams.h"
 #include "core/resources/embedded_files.h"
 #include "render/backend/outline_offsets.h"

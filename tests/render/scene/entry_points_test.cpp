@@ -17,7 +17,7 @@
 #include "core/components/viewport_component.h"
 #include "core/context/application_state.h"
 #include "core/context/context_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/name_component.h"
 #include "core/context/render_state.h"
 #include "core/events/events.h"

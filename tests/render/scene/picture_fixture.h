@@ -20,7 +20,7 @@
 #include "core/components/marker_drawables.h"
 #include "core/components/scale_component.h"
 #include "core/components/viewport_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "gl_context/headless_context.h"

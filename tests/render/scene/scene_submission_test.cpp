@@ -13,7 +13,7 @@
 #include "core/components/solver_drawable_component.h"
 #include "core/context/application_selection.h"
 #include "core/context/context_state.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/options/option_cache.h"

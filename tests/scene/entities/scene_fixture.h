@@ -15,8 +15,8 @@
 #include "scene/entities/defaults.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 
 /// The library as start-up leaves it, up to and including the default
 /// entities, with the log and the warning stream captured; each test runs in

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/api/properties.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/evaluation/compute.h"
 #include "scene/evaluation/evaluation_fixture.h"
 #include "scene/graph/entity_validity.h"

@@ -5,11 +5,11 @@
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/evaluation/evaluation.h"
 #include "scene/graph/dependency_graph.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 
 namespace {
 

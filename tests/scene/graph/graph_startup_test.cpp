@@ -6,7 +6,7 @@
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 

@@ -7,8 +7,8 @@
 #include "core/components/solver_component.h"
 #include "core/math/transform.h"
 #include "scene/entities/current_scene.h"
-#include "scene/hierarchy/hierarchy.h"
 #include "scene/hierarchy/hierarchy_fixture.h"
+#include "scene/hierarchy/parenting.h"
 #include "scene/hierarchy/symmetry.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <spdlog/spdlog.h>
 
 #include "core/api/properties.h"
-#include "core/context/context.h"
+#include "core/context/library_context.h"
 #include "core/events/property_events.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/resources/capture_log.h"
 #include "scene/graph/graph_context.h"
-#include "scene/properties/properties.h"
 #include "scene/properties/property_block.h"
+#include "scene/properties/property_queries.h"
 
 using NodeId = Tumbra::Graph::NodeId;
 using Tumbra::Math::Matrix4d;

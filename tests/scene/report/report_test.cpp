@@ -6,15 +6,15 @@
 
 #include "core/api/report.h"
 #include "core/components/export_message_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
 #include "core/context/telemetry.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/main/singletons.h"
+#include "scene/serialise/json_reports.h"
 #include "scene/serialise/manipulator_export.h"
-#include "scene/serialise/report.h"
 #include "scene/serialise/user_data.h"
 
 namespace {

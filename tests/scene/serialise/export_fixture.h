@@ -8,7 +8,7 @@
 
 #include "core/context/name_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/logging/output_streams.h"
 #include "core/main/singletons.h"
 #include "core/shared/archetype_component.h"

@@ -7,7 +7,7 @@
 
 #include "core/context/registry.h"
 #include "core/host/default_host_interface.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/logging/logging_capture.h"
 #include "core/main/singletons.h"
 #include "tests/scene/serialise/json_check.h"

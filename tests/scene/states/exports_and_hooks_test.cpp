@@ -6,7 +6,7 @@
 
 #include "core/api/scene_states.h"
 #include "core/api/selection.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "scene/archetype/base_components.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/defaults.h"

@@ -4,7 +4,7 @@
 #include "scene/entities/entity_flags.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/entity_validity.h"
-#include "scene/properties/properties.h"
+#include "scene/properties/property_queries.h"
 #include "scene/states/destruction.h"
 #include "scene/states/dirty.h"
 #include "scene/states/entity_state.h"

@@ -3,7 +3,7 @@
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
 #include "scene/entities/defaults.h"
-#include "scene/selection/selection.h"
+#include "scene/selection/selection_set.h"
 #include "scene/states/entity_state.h"
 #include "scene/states/removal.h"
 #include "scene/states/states_fixture.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "scene/connections/member_caches.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "scene/transforms/buffer_matrices.h"
 #include "scene/transforms/recorded_scene.h"
 

@@ -5,7 +5,7 @@
 
 #include "archetypes/cluster/cluster.h"
 #include "archetypes/cluster/cluster_meshes.h"
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/components/cluster_constraints.h"
 #include "core/components/cluster_pieces.h"
 #include "core/components/rigid_component.h"

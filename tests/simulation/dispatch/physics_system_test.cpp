@@ -9,7 +9,7 @@
 #include "core/components/change_flags.h"
 #include "core/components/solver_component.h"
 #include "core/context/emplace_each.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/logging/output_streams.h"
 #include "simulation/dispatch/physics_system.h"
 #include "simulation/rigid/rigid_fixture.h"

@@ -12,7 +12,7 @@
 #include "core/components/note_event_lists.h"
 #include "core/context/emplace_each.h"
 #include "core/context/live_manipulator.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/events/events.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
@@ -162,7 +162,7 @@ TEST_F(PhysicsFunctions, SceneWideSettingsAnswerByWhatTheSceneHolds) {
                      TmStatus::kIgnored});
     cases.push_back({"gravity", physics().setGravity(Vector3d(0, -2, 0)), TmStatus::kSuccess});
     cases.push_back({"a line of no length",
-                     physics().raycast(Vector3d(1), Vector3d(1), TmPhysicsSphereDescription{1.0},
+                     physics().raycast(Vector3d(1), Vector3d(1), TmPhysicsSphereDescription(1.0),
                                        Matrix4d(1.0), hit),
                      TmStatus::kSuccess});
     for (const Case& c : cases) EXPECT_EQ(c.status, c.expected) << c.name;
@@ -170,7 +170,7 @@ TEST_F(PhysicsFunctions, SceneWideSettingsAnswerByWhatTheSceneHolds) {
     EXPECT_EQ(hit.distance, 7.0) << "left untouched";
 
     hit.entity = solver;
-    EXPECT_EQ(physics().raycast(Vector3d(0), Vector3d(0, 0, 5), TmPhysicsBoxDescription{},
+    EXPECT_EQ(physics().raycast(Vector3d(0), Vector3d(0, 0, 5), TmPhysicsBoxDescription(),
                                 Matrix4d(1.0), hit),
               TmStatus::kFailure)
         << "no cast took place";

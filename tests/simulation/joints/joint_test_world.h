@@ -6,7 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "simulation/bullet/joints/joint.h"
+#include "simulation/bullet/joints/joint_core.h"
 
 // A small Bullet world in centimetres for the joint tests: gravity 981 cm/s^2
 // down -Y, substeps of 1/96 s, bodies that never sleep and have no damping,

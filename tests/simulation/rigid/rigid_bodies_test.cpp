@@ -11,7 +11,7 @@
 #include "scene/entities/entity_printer.h"
 #include "scene/serialise/user_data.h"
 #include "scene/states/entity_state.h"
-#include "simulation/bullet/force_mode.h"
+#include "simulation/bullet/body_force_mode.h"
 #include "simulation/bullet/shapes/material.h"
 #include "simulation/rigid/rigid_fixture.h"
 #include "simulation/world/user_data.h"

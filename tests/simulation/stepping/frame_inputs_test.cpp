@@ -9,7 +9,7 @@
 #include "core/components/solver_drawable_component.h"
 #include "core/context/context_state.h"
 #include "core/context/live_manipulator.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joints/d6_joint.h"
 #include "simulation/bullet/joints/distance_joint.h"

@@ -18,7 +18,7 @@
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
 #include "scene/entities/scene_fixture.h"
-#include "scene/hierarchy/hierarchy.h"
+#include "scene/hierarchy/parenting.h"
 #include "wbc/multibody/data.h"
 #include "wbc/multibody/kinematics.h"
 #include "wbc/system/character_model.h"

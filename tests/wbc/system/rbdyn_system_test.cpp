@@ -7,7 +7,7 @@
 #include "character_fixture.h"
 #include "core/components/dof_indices_component.h"
 #include "core/components/root_component.h"
-#include "core/logging/logging.h"
+#include "core/logging/loggers.h"
 #include "core/math/transform.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/frames/frames.h"

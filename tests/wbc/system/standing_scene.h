@@ -6,10 +6,10 @@
 
 #include "core/api/hierarchy.h"
 #include "core/api/scene.h"
-#include "core/buffers/samples.h"
+#include "core/buffers/sample_types.h"
 #include "core/components/rigid_component.h"
 #include "core/context/registry.h"
-#include "core/host/interface.h"
+#include "core/host/host_interface.h"
 #include "core/math/transform.h"
 #include "core/math/types.h"
 

@@ -7,7 +7,7 @@
 #include "core/api/samples.h"
 #include "core/components/character_description_component.h"
 #include "core/components/solver_component.h"
-#include "core/context/manipulator.h"
+#include "core/context/manipulator_state.h"
 #include "core/context/registry.h"
 #include "simulation/dispatch/physics_system.h"
 #include "simulation/world/physx_system.h"

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "tests/widgets/flexbox/flex_tree.h"
 #include "tests/widgets/flexbox/text_leaf.h"
@@ -44,6 +45,24 @@ TEST(FlexDirty, DirtiedCallbackFiresOnTurningDirty) {
     EXPECT_EQ(gDirtied, 2);
     leaf.setHeight(pt(30));
     EXPECT_EQ(gDirtied, 2) << "already dirty";
+}
+
+void refuseDirtied(Node&) {
+    throw std::runtime_error("dirtied refused");
+}
+
+TEST(FlexDirty, AThrowingDirtiedCallbackLeavesTheAncestorsDirty) {
+    TreeBuilder tree;
+    Node& root = tree.add(nullptr, WH(100, 100));
+    Node& middle = tree.add(&root);
+    Node& leaf = tree.add(&middle, H(10));
+    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+    leaf.setDirtiedFunc(refuseDirtied);
+    EXPECT_THROW(leaf.setHeight(pt(40)), std::runtime_error);
+    EXPECT_TRUE(middle.isDirty());
+    EXPECT_TRUE(root.isDirty());
+    calculateLayout(root, kNaN, kNaN, Direction::kLTR);
+    EXPECT_FLOAT_EQ(leaf.computedHeight(), 40.0f) << "the change is laid out";
 }
 
 /// A laid-out column of two items.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "widgets/graph_layout/graph.h"
-#include "widgets/graph_layout/hierarchy.h"
+#include "widgets/graph_layout/layered_hierarchy.h"
 
 namespace graph_layout_test {
 

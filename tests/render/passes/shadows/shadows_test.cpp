@@ -7,7 +7,7 @@
 #include "render/backend/shadow_cascades.h"
 #include "render/opengl/frame_buffer.h"
 #include "render/opengl/gl_functions.h"
-#include "render/opengl/mesh.h"
+#include "render/opengl/gl_mesh.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/shadow_map.h"
 #include "render/passes/lighting/lighting_models.h"

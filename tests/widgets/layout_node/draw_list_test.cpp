@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "widgets/layout_node/layout_node.h"
+
+// A node draws into its own list, else its nearest ancestor's, else the
+// current ImGui window's.
+
+namespace {
+
+using Yoga::Node;
+
+/// A headless ImGui frame with one window begun.
+class LayoutNodeDrawList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(400, 300);
+        io.DeltaTime = 1.0f / 60.0f;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        ImGui::NewFrame();
+        ImGui::Begin("Panel");
+    }
+    void TearDown() override {
+        ImGui::End();
+        ImGui::EndFrame();
+        ImGui::DestroyContext(context_);
+    }
+
+    ImGuiContext* context_ = nullptr;
+};
+
+TEST_F(LayoutNodeDrawList, NearestOwnListElseTheWindows) {
+    Node root(nullptr);
+    Node child(&root);
+    Node grandchild(&child);
+    ImDrawList* window = ImGui::GetWindowDrawList();
+    EXPECT_EQ(grandchild.getDrawList(), window);
+
+    ImDrawList rootList(ImGui::GetDrawListSharedData());
+    ImDrawList childList(ImGui::GetDrawListSharedData());
+    root.setDrawList(&rootList);
+    EXPECT_EQ(grandchild.getDrawList(), &rootList);
+    child.setDrawList(&childList);
+    EXPECT_EQ(grandchild.getDrawList(), &childList);
+    EXPECT_EQ(root.getDrawList(), &rootList);
+    child.setDrawList(nullptr);
+    EXPECT_EQ(grandchild.getDrawList(), &rootList);
+    root.setDrawList(nullptr);
+    EXPECT_EQ(grandchild.getDrawList(), window);
+}
+
+TEST(LayoutNodeDrawListOutsideAWindow, OnlyAnOwnListIsFound) {
+    Node root(nullptr);
+    Node child(&root);
+    EXPECT_THROW(child.getDrawList(), std::logic_error) << "no ImGui context";
+    ImDrawListSharedData shared;
+    ImDrawList list(&shared);
+    root.setDrawList(&list);
+    EXPECT_EQ(child.getDrawList(), &list);
+}
+
+}  // namespace
