@@ -20,6 +20,7 @@ py::object EnumClass::define(py::handle scope, const char* name,
     mName = name;
     mUnsigned = options.isUnsigned;
     mInteger = options.isInteger;
+    mBitSet = options.isBitSet;
     mMembers.clear();
     for (const EnumMember& member : members)
         mMembers.emplace(member.value, mClass.attr(member.name));
@@ -38,6 +39,7 @@ py::object EnumClass::define(py::handle scope, const char* name,
 py::object EnumClass::member(long long value) const {
     const auto found = mMembers.find(value);
     if (found != mMembers.end()) return found->second;
+    if (mBitSet) return py::int_(value);
     const std::string text =
         mUnsigned ? std::to_string(static_cast<unsigned long long>(value)) : std::to_string(value);
     throw py::value_error(text + " is not a valid " + mName + ".");

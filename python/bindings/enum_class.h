@@ -32,6 +32,9 @@ struct EnumOptions {
     /// An `enum.IntEnum`; otherwise an `enum.Enum`, whose members are no
     /// integers and which takes no `int` in their place.
     bool isInteger = true;
+    /// The values are sets of bits: one that combines several members reaches
+    /// Python as a plain `int` (an integer enumeration cannot hold it).
+    bool isBitSet = false;
 };
 
 /// The Python class of one enumeration and its members by value.
@@ -43,8 +46,9 @@ public:
     pybind11::object define(pybind11::handle scope, const char* name,
                             const std::vector<EnumMember>& members, EnumOptions options);
 
-    /// The member of a value; ValueError "%lli is not a valid %s." ("%llu"
-    /// for unsigned enumerations) when none has it.
+    /// The member of a value; for a bit set without a member of that value, the
+    /// value as a plain `int`; otherwise ValueError "%lli is not a valid %s."
+    /// ("%llu" for unsigned enumerations) when none has it.
     pybind11::object member(long long value) const;
 
     /// The value of `object`: a member of this class, or, when `convert` is
@@ -61,6 +65,7 @@ private:
     std::string mName;
     bool mUnsigned = false;
     bool mInteger = true;
+    bool mBitSet = false;
     std::unordered_map<long long, pybind11::object> mMembers;
 };
 

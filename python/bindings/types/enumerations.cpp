@@ -34,7 +34,8 @@ void defineStateEnumerations(py::module_& root, py::module_& types) {
                        {"kExecutingScript", E::kExecutingScript},
                        {"kEvaluating", E::kEvaluating},
                        {"kSimulating", E::kSimulating},
-                       {"kExiting", E::kExiting}});
+                       {"kExiting", E::kExiting}},
+                      {.isBitSet = true});
     }
     {
         using E = TmEvaluatorHint;
