@@ -5,12 +5,12 @@
 # path relative to that folder ("schemas/tmMarker.json" is "tmMarker.json",
 # "python/tumbra/ui.py" is "tumbra/ui.py"), except that each folder named in
 # NESTED holds roots one level down ("opengl/shared/gl_brdf.frag" is
-# "gl_brdf.frag", so that the shader reload folder mirrors it). Names must be
-# unique. The bytes are pulled in by the assembler's .incbin, so large and
+# "gl_brdf.frag", so that the shader reload folder mirrors it). FILES adds
+# files from elsewhere, each as NAME=PATH. Names must be unique. The bytes are pulled in by the assembler's .incbin, so large and
 # binary files cost no compile time; the table lists the files in ascending
 # byte order of name.
 function(tumbra_embed_resources)
-  cmake_parse_arguments(ARG "" "ROOT;OUTPUT_DIR;SOURCES_VAR;SYMBOL" "NESTED" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT;OUTPUT_DIR;SOURCES_VAR;SYMBOL" "NESTED;FILES" ${ARGN})
   if(NOT ARG_SYMBOL)
     set(ARG_SYMBOL tumbra_embedded)
   endif()
@@ -42,6 +42,20 @@ function(tumbra_embed_resources)
     set(seen_${name} "${rel}")
     list(APPEND entries "${name}")
     set(path_${name} "${file}")
+  endforeach()
+  foreach(pair IN LISTS ARG_FILES)
+    string(REGEX MATCH "^([^=]+)=(.+)$" matched "${pair}")
+    if(NOT matched)
+      message(FATAL_ERROR "Resource ${pair} is not given as NAME=PATH")
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    if(DEFINED seen_${name})
+      message(FATAL_ERROR "Resource name ${name} is given twice: ${seen_${name}} and ${CMAKE_MATCH_2}")
+    endif()
+    set(seen_${name} "${CMAKE_MATCH_2}")
+    list(APPEND entries "${name}")
+    set(path_${name} "${CMAKE_MATCH_2}")
+    list(APPEND files "${CMAKE_MATCH_2}")
   endforeach()
   # CMake's natural sort is off; plain list(SORT) compares strings bytewise.
   list(SORT entries COMPARE STRING CASE SENSITIVE)

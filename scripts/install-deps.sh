@@ -8,7 +8,7 @@ packages=(
   libbullet-dev libbullet-extras-dev
   libglm-dev libeigen3-dev rapidjson-dev
   libspdlog-dev libfmt-dev
-  libimgui-dev
+  libimgui-dev fonts-open-sans fonts-karla fonts-sora fonts-hack
   python3.11 python3.11-dev libpython3.11-dev pybind11-dev python3-pytest
   libstb-dev libtinyobjloader-dev
   zlib1g-dev libminizip-dev

@@ -2,10 +2,31 @@
 
 #include <imgui.h>
 
+#include "interface/renderer2d/renderer2d.h"
+#include "render/util2d/fonts.h"
+
+TmStatus TmRenderBegin2D() {
+    return Tumbra::Renderer2D::beginDrawable();
+}
+
+TmStatus TmRenderEnd2D() {
+    return Tumbra::Renderer2D::endDrawable();
+}
+
+std::string TmGetFont() {
+    // Up to the first zero character.
+    return Tumbra::Util2D::getFont().c_str();
+}
+
+bool TmPushFont(const std::string& name) {
+    return Tumbra::Util2D::pushFont(name);
+}
+
+// Stopped renderers leave no interface context to ask.
 bool TmUIIsAnyItemHovered() {
-    return ImGui::GetIO().WantCaptureMouse;
+    return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse;
 }
 
 int TmUIGetMouseCursor() {
-    return ImGui::GetMouseCursor();
+    return ImGui::GetCurrentContext() ? ImGui::GetMouseCursor() : ImGuiMouseCursor_Arrow;
 }

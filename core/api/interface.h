@@ -1,11 +1,33 @@
 #pragma once
 
+#include <string>
+
 #include "core/export.h"
+#include "core/shared/enums.h"
 
-// The exported queries of the 2D interface; they read the interface context
-// that TmInit makes, so they hold only between TmInit and TmDestroy.
+// The exported calls of the 2D interface. The frame and the fonts need the
+// 2D renderer that TmRenderInit starts; the queries read the interface
+// context, start-up's or the 2D renderer's.
 
-/// True when the interface wanted the mouse at its last frame.
+/// A 2D frame on its own: Tumbra::Renderer2D::beginDrawable; 1 while the 2D
+/// renderer is not running.
+TM_API TmStatus TmRenderBegin2D();
+/// Ends and draws it: Tumbra::Renderer2D::endDrawable; 1 while the 2D
+/// renderer is not running or no 2D frame began.
+TM_API TmStatus TmRenderEnd2D();
+
+/// The name of the interface's current font: "OpenSans", "OpenSansLarge",
+/// "OpenSansBold", "OpenSansBoldLarge", "RudaBold", "KarlaRegular",
+/// "KarlaBold", "SourceCodePro" or "Unknown".
+TM_API std::string TmGetFont();
+/// Pushes the font of that name (one of TmGetFont's, case-sensitive) onto
+/// the interface's font stack inside a 2D frame; false, pushing nothing, for
+/// any other name or outside a frame.
+TM_API bool TmPushFont(const std::string& name);
+
+/// True when the interface wanted the mouse at its last frame; false without
+/// an interface context.
 TM_API bool TmUIIsAnyItemHovered();
-/// The interface's current mouse cursor, an ImGuiMouseCursor value.
+/// The interface's current mouse cursor, an ImGuiMouseCursor value; the arrow
+/// (0) without an interface context.
 TM_API int TmUIGetMouseCursor();

@@ -14,7 +14,8 @@
 namespace Tumbra::ecs {
 
 /// Process-wide objects, one per type, found by type. Objects are destroyed in
-/// reverse order of creation.
+/// reverse order of creation. An object's destructor may find, make and erase
+/// the others: it runs once its own object is out of the context.
 class context {
 public:
     context() = default;
@@ -22,7 +23,11 @@ public:
     context& operator=(const context&) = delete;
 
     ~context() {
-        while (!order_.empty()) order_.pop_back();
+        while (!order_.empty()) {
+            const std::unique_ptr<holder_base> last = std::move(order_.back());
+            order_.pop_back();
+            by_type_[last->id] = nullptr;
+        }
     }
 
     /// Creates the object of type T from args (braces for aggregates); throws if one exists.
@@ -30,7 +35,7 @@ public:
     T& emplace(Args&&... args) {
         const std::size_t id = type_index<T>();
         if (find<T>()) fail("emplace of a context object that exists already", type_name<T>());
-        auto entry = std::make_unique<holder<T>>(std::forward<Args>(args)...);
+        auto entry = std::make_unique<holder<T>>(id, std::forward<Args>(args)...);
         T& value = entry->value;
         if (by_type_.size() <= id) by_type_.resize(id + 1, nullptr);
         order_.push_back(std::move(entry));
@@ -65,8 +70,11 @@ public:
         const std::size_t id = type_index<T>();
         if (id >= by_type_.size() || !by_type_[id]) return false;
         holder_base* entry = std::exchange(by_type_[id], nullptr);
-        std::erase_if(order_,
-                      [entry](const std::unique_ptr<holder_base>& e) { return e.get() == entry; });
+        const auto found = std::find_if(
+            order_.begin(), order_.end(),
+            [entry](const std::unique_ptr<holder_base>& e) { return e.get() == entry; });
+        const std::unique_ptr<holder_base> owned = std::move(*found);
+        order_.erase(found);
         return true;
     }
 
@@ -75,13 +83,16 @@ public:
 
 private:
     struct holder_base {
+        explicit holder_base(std::size_t type) : id(type) {}
         virtual ~holder_base() = default;
+        std::size_t id;  ///< type_index of the object's type
     };
 
     template <typename T>
     struct holder final : holder_base {
         template <typename... Args>
-        explicit holder(Args&&... args) : value(make_value<T>(std::forward<Args>(args)...)) {}
+        explicit holder(std::size_t type, Args&&... args)
+            : holder_base(type), value(make_value<T>(std::forward<Args>(args)...)) {}
 
         T value;
     };

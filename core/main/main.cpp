@@ -136,6 +136,8 @@ TmStatus Main::destroy() {
     spdlog::warn("Tumbra: I'm being destroyed.. good bye then");
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
+    // The renderers the host left running; their GL objects go with them.
+    (void)Renderer5D::destroy();  // always kSuccess
     Host::setInterface(gInitialHost);
     PhysXSystem::destroy();
     (void)PythonSystem::destroy();  // always kSuccess

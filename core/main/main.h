@@ -32,8 +32,9 @@ public:
     /// kUninitialised, doing nothing, before `init`.
     static TmStatus nextFrame();
 
-    /// Tears the library down, finalising the Python interpreter; it cannot
-    /// start again in this process.
+    /// Tears the library down: the renderers the host left running (their GL
+    /// objects with them, in the context current now), then the Python
+    /// interpreter; it cannot start again in this process.
     /// kUninitialised, doing nothing, before `init`.
     static TmStatus destroy();
 };

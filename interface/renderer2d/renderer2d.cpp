@@ -1,42 +1,66 @@
 #include "interface/renderer2d/renderer2d.h"
 
+#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <ostream>
+
+#include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/render_events.h"
+#include "core/logging/loggers.h"
+#include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
+#include "interface/renderer2d/session.h"
+#include "render/opengl/interface_functions.h"
 
 namespace Tumbra::Renderer2D {
 
 namespace {
 
-TmStatus contextStatus() {
-    return ImGui::GetCurrentContext() ? TmStatus::kSuccess : TmStatus::kFailure;
+bool running() {
+    return ImGui::GetCurrentContext() && session();
 }
 
 }  // namespace
 
 TmStatus init(void*) {
+    if (!Renderer3D::OpenGL::loadInterfaceFunctions()) {
+        Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault)
+            << "No OpenGL context found" << std::endl;
+        return TmStatus::kFailure;
+    }
+    TmGlobals->erase<Session>();
+    TmGlobals->emplace<Session>();
+    TmEmit<TmRendererInitialisedEvent>();
     return TmStatus::kSuccess;
 }
 
 TmStatus destroy() {
+    if (!running()) return TmStatus::kFailure;
+    TmGlobals->erase<Session>();
     return TmStatus::kSuccess;
 }
 
 TmStatus beginDrawable() {
+    if (!running()) return TmStatus::kFailure;
     TmEmit<TmRenderSaveStateEvent>();
-    return contextStatus();
-}
-
-TmStatus endDrawable() {
-    return contextStatus();
-}
-
-TmStatus submitScene(ecs::entity) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplTumbra_NewFrame();
+    ImGui::NewFrame();
+    session()->frameOpen = true;
     return TmStatus::kSuccess;
 }
 
-TmStatus renderTest() {
+TmStatus endDrawable() {
+    // Dear ImGui stops the process when a frame it never began is ended.
+    if (!running() || !session()->frameOpen) return TmStatus::kFailure;
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    session()->frameOpen = false;
+    return TmStatus::kSuccess;
+}
+
+TmStatus submitScene(ecs::entity) {
     return TmStatus::kSuccess;
 }
 

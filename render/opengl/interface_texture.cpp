@@ -5,7 +5,7 @@
 using namespace Tumbra::Renderer3D::OpenGL::Functions;
 
 bool ImGui_ImplOpenGL3_LoadTextureFromMemory(const unsigned char* pixels, int width, int height,
-                                             GLuint* outTexture) {
+                                             unsigned int* outTexture) {
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     GLuint texture = 0;
@@ -20,7 +20,7 @@ bool ImGui_ImplOpenGL3_LoadTextureFromMemory(const unsigned char* pixels, int wi
     return true;
 }
 
-bool ImGui_ImplOpenGL3_DeleteTexture(GLuint texture) {
+bool ImGui_ImplOpenGL3_DeleteTexture(unsigned int texture) {
     glDeleteTextures(1, &texture);
     return true;
 }

@@ -6,6 +6,16 @@ import pytest
 import tumbrac
 
 RESOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources"
+# Compiled in from Debian's font packages (cmake/TumbraFonts.cmake).
+FONTS = {
+    "Karla-Bold.ttf",
+    "Karla-Regular.ttf",
+    "OpenSans-Bold.ttf",
+    "OpenSans-Regular.ttf",
+    "Ruda-Bold.ttf",
+    "Sora-Regular.ttf",
+    "SourceCodePro-Regular.ttf",
+}
 
 
 def test_has_file():
@@ -29,8 +39,10 @@ def test_get_bytes_returns_the_stored_bytes():
 def test_ls_lists_every_file_sorted():
     names = tumbrac.resources.ls()
     assert names == sorted(names)
-    assert len(names) == sum(1 for path in RESOURCES.rglob("*") if path.is_file())
+    files = sum(1 for path in RESOURCES.rglob("*") if path.is_file())
+    assert len(names) == files + len(FONTS)
     assert {"main.py", "tumbra_importer.py", "tumbra/__init__.py", "human.zip"} <= set(names)
+    assert FONTS | {"icons_96dpi.png", "icons_192dpi.png"} <= set(names)
     assert all(tumbrac.resources.hasFile(name) for name in names)
 
 

@@ -14,6 +14,7 @@
     X(glIsTexture, PFNGLISTEXTUREPROC) \
     X(glIsFramebuffer, PFNGLISFRAMEBUFFERPROC) \
     X(glIsVertexArray, PFNGLISVERTEXARRAYPROC) \
+    X(glIsProgram, PFNGLISPROGRAMPROC) \
     X(glIsRenderbuffer, PFNGLISRENDERBUFFERPROC) \
     X(glIsQuery, PFNGLISQUERYPROC) \
     X(glIsSampler, PFNGLISSAMPLERPROC) \

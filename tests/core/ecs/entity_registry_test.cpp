@@ -457,6 +457,44 @@ TEST(EcsContext, DestroysInReverseOrderOfCreation) {
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
 
+// An owner that makes a context object of its own and erases it again when
+// it goes, by erase or with the whole context: each object goes once, and the
+// context stays whole (it corrupted its list before).
+TEST(EcsContext, AnObjectsDestructorMayEraseAnother) {
+    struct Part {
+        std::vector<std::string>* gone;
+        ~Part() { gone->push_back("part"); }
+    };
+    struct Owner {
+        context* ctx;
+        std::vector<std::string>* gone;
+        ~Owner() {
+            ctx->erase<Part>();
+            gone->push_back("owner");
+            EXPECT_EQ(ctx->find<Owner>(), nullptr) << "out of the context while it goes";
+        }
+    };
+    for (const bool erased : {true, false}) {
+        std::vector<std::string> gone;
+        {
+            context ctx;
+            ctx.emplace<Name>("kept");
+            ctx.emplace<Owner>(&ctx, &gone);
+            ctx.emplace<Part>(&gone);
+            ctx.emplace<Position>(1.0, 2.0);
+            if (erased) {
+                EXPECT_TRUE(ctx.erase<Owner>());
+                EXPECT_EQ(ctx.size(), 2u);
+                EXPECT_EQ(ctx.get<Name>().value, "kept");
+                EXPECT_EQ(ctx.get<Position>().y, 2.0);
+            }
+        }
+        // With the context, the part (newer) goes first and the owner finds it gone.
+        const std::vector<std::string> expected = {"part", "owner"};
+        EXPECT_EQ(gone, expected) << (erased ? "erased" : "with the context");
+    }
+}
+
 TEST(EcsStorage, LookUpComparesTheVersionAtEveryVersion) {
     // The storage's look-up keeps the version beside the position: a handle of
     // another version never finds the component, the last version included.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "core/events/render_events.h"
 #include "core/logging/output_streams.h"
 #include "core/options/option_cache.h"
+#include "gl_context/headless_context.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "render/backend/driver.h"
 #include "render/backend/recording_driver.h"
@@ -50,12 +52,17 @@ void countSaveState(TmRenderSaveStateEvent&) {
     ++gSaveStates;
 }
 
-/// The render entry points over the recording back end, with a Dear ImGui
-/// context for the 2D renderer and the debug stream captured.
+/// The render entry points over the recording back end, with the Dear ImGui
+/// context of start-up and a headless OpenGL context for the 2D renderer,
+/// and the debug stream captured.
 class EntryPoints : public StatesFixture {
 protected:
     void SetUp() override {
         StatesFixture::SetUp();
+        HeadlessGL::Creation creation = HeadlessGL::Context::create();
+        if (creation.noDevice) GTEST_SKIP() << "No EGL device: " << creation.error;
+        ASSERT_TRUE(creation.context) << creation.error;
+        context = std::move(creation.context);
         Tumbra::Renderer3D::Backend::setDriver(&driver);
         ImGui::CreateContext();
         Tumbra::setDebugStream(&debug);
@@ -64,12 +71,15 @@ protected:
     }
 
     void TearDown() override {
+        (void)TmRenderDestroy();
         Tumbra::setDebugStream(nullptr);
-        ImGui::DestroyContext();
+        if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
         Tumbra::Renderer3D::Backend::setDriver(nullptr);
+        context.reset();
         StatesFixture::TearDown();
     }
 
+    std::unique_ptr<HeadlessGL::Context> context;
     BackendTest::RecordingDriver driver;
     std::ostringstream debug;
 };
@@ -116,6 +126,7 @@ TEST_F(EntryPoints, AFrameSavesStateThreeTimesAndBracketsRendering) {
     time.previousTime = 1.0;
     time.currentTime = 1.5;
     time.deltaTime = 0.25;
+    ASSERT_EQ(TmRenderInit(nullptr), TmStatus::kSuccess);
     EXPECT_EQ(TmRenderBegin(false), TmStatus::kSuccess);
     EXPECT_EQ(gSaveStates, 3);
     EXPECT_TRUE(any(Tumbra::Scene::getContextState() & TmContextState::kRendering));
@@ -125,12 +136,14 @@ TEST_F(EntryPoints, AFrameSavesStateThreeTimesAndBracketsRendering) {
     EXPECT_DOUBLE_EQ(time.previousTime, 1.5);
 }
 
+// The renderers stopped, no interface context is left: the frame fails.
 TEST_F(EntryPoints, WithoutAnInterfaceContextTheFrameFailsAndStaysRendering) {
-    ImGui::DestroyContext();
+    ASSERT_EQ(TmRenderInit(nullptr), TmStatus::kSuccess);
+    ASSERT_EQ(TmRenderDestroy(), TmStatus::kSuccess);
+    EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
     EXPECT_EQ(TmRenderBegin(false), TmStatus::kFailure);
     EXPECT_EQ(TmRenderEnd(false), TmStatus::kFailure);
     EXPECT_TRUE(any(Tumbra::Scene::getContextState() & TmContextState::kRendering));
-    ImGui::CreateContext();
 }
 
 TEST_F(EntryPoints, ScenesThatCannotBeDrawnAreReportedOnTheDebugStream) {

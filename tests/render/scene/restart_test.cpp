@@ -41,13 +41,13 @@ bool live(GLuint name) {
     using OpenGL::Functions::glGetProgramiv;
     using OpenGL::Functions::glGetShaderiv;
     GLint deleted = GL_FALSE;
-    if (OpenGL::Functions::glIsProgram(name)) glGetProgramiv(name, GL_DELETE_STATUS, &deleted);
+    if (TestGL::glIsProgram(name)) glGetProgramiv(name, GL_DELETE_STATUS, &deleted);
     if (TestGL::glIsShader(name)) glGetShaderiv(name, GL_DELETE_STATUS, &deleted);
     if (deleted == GL_TRUE) return false;
     return TestGL::glIsBuffer(name) || TestGL::glIsTexture(name) || TestGL::glIsFramebuffer(name) ||
            TestGL::glIsRenderbuffer(name) || TestGL::glIsVertexArray(name) ||
-           TestGL::glIsShader(name) || OpenGL::Functions::glIsProgram(name) ||
-           TestGL::glIsQuery(name) || TestGL::glIsSampler(name);
+           TestGL::glIsShader(name) || TestGL::glIsProgram(name) || TestGL::glIsQuery(name) ||
+           TestGL::glIsSampler(name);
 }
 
 NamedObjects namedObjects() {
