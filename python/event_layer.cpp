@@ -1,31 +1,28 @@
 #include "python/event_layer.h"
 
 #include "python/bindings/events/handlers.h"
+#include "python/python_host_state.h"
 
 namespace Tumbra::PythonSystem {
 
-namespace {
-
-bool gInstalled = false;
-
-}  // namespace
-
 bool install() {
-    if (gInstalled) return false;
+    bool& installed = hostState().eventsInstalled;
+    if (installed) return false;
     Bindings::Events::init();
-    gInstalled = true;
+    installed = true;
     return true;
 }
 
 bool uninstall() {
-    if (!gInstalled) return false;
+    bool& installed = hostState().eventsInstalled;
+    if (!installed) return false;
     Bindings::Events::destroy();
-    gInstalled = false;
+    installed = false;
     return true;
 }
 
 bool installed() {
-    return gInstalled;
+    return hostState().eventsInstalled;
 }
 
 }  // namespace Tumbra::PythonSystem

@@ -19,6 +19,7 @@
 #include "python/embedded/interpreter_lock.h"
 #include "python/embedded/new_ref.h"
 #include "python/embedded/python_embedded.h"
+#include "python/python_host_state.h"
 
 namespace Tumbra::PythonSystem {
 
@@ -35,8 +36,6 @@ const std::string kScaffold =
     "\ndef flush():\n    \"\"\"Execute any deferred operators\"\"\"\n"
     "\ndef on_exit():\n    \"\"\"Do final clean up prior to Core being unloaded from "
     "memory\"\"\"\n";
-
-LibraryCalls gLibrary;
 
 /// The "Python" logger, made again should the loggers have been destroyed.
 spdlog::logger& logger() {
@@ -109,7 +108,7 @@ void onRuntimeExit() {
 TmStatus init(const std::vector<std::string>& argv, LibraryCalls library) {
     logger().debug("{} Python {}.{} initialising...", "Tumbra", 3, 11);
     const std::string pythonPath = Environment::gPythonPath.value_or("");
-    gLibrary = library;
+    hostState().library = library;
     const ResourceGroup resources;
     PythonEmbedded::appendBuiltin("imgui", Bindings::PyInit_imgui);
     PythonEmbedded::appendBuiltin("tumbrac", Bindings::PyInit_tumbrac_embedded);
@@ -203,21 +202,25 @@ TmStatus update() {
 }
 
 TmStatus destroy() {
-    if (!PythonEmbedded::isRunning()) return TmStatus::kSuccess;
-    if (PythonEmbedded::destroy())
-        logger().error("Failed to destroy Tumbra Python.");
-    else
-        logger().debug("Tumbra Python destroyed.");
+    if (PythonEmbedded::isRunning()) {
+        if (PythonEmbedded::destroy())
+            logger().error("Failed to destroy Tumbra Python.");
+        else
+            logger().debug("Tumbra Python destroyed.");
+    }
+    releaseHostState();
     return TmStatus::kSuccess;
 }
 
 void quit(int returnCode) {
-    if (gLibrary.destroy) gLibrary.destroy();
+    // The call destroys the host's state with the library.
+    if (void (*destroy)() = hostState().library.destroy) destroy();
     std::exit(returnCode);
 }
 
 TmStatus nextFrame() {
-    return gLibrary.nextFrame ? gLibrary.nextFrame() : TmStatus::kUninitialised;
+    TmStatus (*next)() = hostState().library.nextFrame;
+    return next ? next() : TmStatus::kUninitialised;
 }
 
 const std::string& getBuffer() {

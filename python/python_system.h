@@ -54,7 +54,8 @@ int cli(int argc, char** argv);
 /// Executes "tick()"; once per frame.
 TmStatus update();
 
-/// Finalises the interpreter, which runs the atexit handlers; kSuccess.
+/// Finalises the interpreter, which runs the atexit handlers, then destroys
+/// the host's state (python_host_state.h); kSuccess.
 TmStatus destroy();
 
 /// Destroys the library and ends the process with `returnCode`.

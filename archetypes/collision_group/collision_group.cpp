@@ -19,7 +19,8 @@ namespace Tumbra {
 
 namespace {
 
-/// The id of the next collision group of the process.
+/// The id of the next collision group of the process: never reset, so that
+/// ids stay unique within the process.
 std::int32_t gCollisionGroup = 10;
 
 }  // namespace

@@ -31,7 +31,8 @@ bool TmSequencer::contains(const _Interval& interval, double t) {
 
 std::uint32_t TmSequencer::getTimestamp() {
     using Clock = std::chrono::steady_clock;
-    static const Clock::time_point origin = Clock::now();  // initialised once, thread-safe
+    // The time origin of the process, initialised once, thread-safe.
+    static const Clock::time_point origin = Clock::now();
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - origin);
     return static_cast<std::uint32_t>(elapsed.count() / 1'000'000);

@@ -10,6 +10,7 @@
 #include "core/context/render_state.h"
 #include "core/options/option_cache.h"
 #include "gl_context/headless_context.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/raytracing/mesh_bvhs.h"
 #include "render/backend/render_target.h"
 #include "render/backend/shadow_cascades.h"
@@ -98,8 +99,8 @@ public:
 
     ~Frame() {
         for (OpenGLMesh& mesh : meshes_) mesh.Reset();
-        Raytracing::releaseMeshBvhs();
         destroy();
+        Tumbra::Renderer3D::Backend::releaseBackendState();
     }
 
     LightingInputs lighting() const {

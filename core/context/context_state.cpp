@@ -30,6 +30,8 @@ TmMode getMode() {
 }
 
 ModeHooks& modeHooks() {
+    // Process-wide: start-up installs the manipulator's steps once; this
+    // layer lies below the manipulator and cannot call it itself.
     static ModeHooks hooks;
     return hooks;
 }

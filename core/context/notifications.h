@@ -9,7 +9,8 @@ struct TmNotifications {
 
 namespace Tumbra {
 
-/// The flags saved by the open `PushNotifications` scopes, innermost last.
+/// The flags saved by the open `PushNotifications` scopes, innermost last;
+/// process-wide as the scopes nest across subsystems, and empty outside them.
 extern std::vector<bool> gNotifications;
 
 /// Saves the notification flag for the length of a scope:

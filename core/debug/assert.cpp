@@ -12,6 +12,8 @@ void abortWithMessage(const char* condition, const char* why, const char* file, 
     std::abort();
 }
 
+/// Process-wide: a handler installed by a host or a test serves every later
+/// failure, whichever subsystem it comes from.
 AssertHandler gHandler = abortWithMessage;
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace Tumbra::Host {
 
 namespace {
 
+/// Process-wide: the host's callbacks serve every subsystem, before start-up
+/// makes the registry's context and after shutdown clears the registry.
 Interface* gInterface = nullptr;
 
 /// Trace to critical log at their own level, everything else at info.

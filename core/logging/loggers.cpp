@@ -24,6 +24,8 @@ struct NamedLogger {
     std::array<std::unique_ptr<TmLoggingStream>, kLevelStreamCount> streams;
 };
 
+/// Process-wide: any subsystem logs by name at any time; start-up makes the
+/// loggers, shutdown drops them, and a name used after that gets a new one.
 std::unordered_map<TmLoggingName, NamedLogger> gLoggers;
 
 constexpr std::array<std::string_view, 13> kLoggerNames{"",

@@ -12,6 +12,7 @@ namespace Tumbra {
 
 namespace {
 
+// Process-wide: the streams the host names for every logger, before start-up too.
 std::ostream* outStream = &std::cout;
 std::ostream* errorStream = &std::cerr;
 NullStream nullStream;

@@ -33,7 +33,10 @@ namespace Tumbra {
 
 namespace {
 
+// The library starts once per process: this state outlives TmDestroy.
+/// Set by the first `init`; a later one refuses, after `destroy` too.
 bool gInitialised = false;
+/// Given before `init`, for the interpreter it starts.
 std::vector<std::string> gPythonArgv;
 /// Made when the host passes no interface; never freed.
 Host::DefaultHostInterface* gDefaultHostInterface = nullptr;

@@ -36,6 +36,8 @@ namespace Resources {
 
 namespace {
 
+/// The registered groups of compiled-in files: process-wide, as the files are
+/// the library's own from load to unload.
 std::vector<std::string>& groups() {
     static std::vector<std::string> names;
     return names;

@@ -42,10 +42,13 @@ namespace Tumbra::Renderer5D {
 
 namespace {
 
+// The start-up state of the render entry points, process-wide and outside
+// the registry: it survives TmRenderDestroy, and the test item is made once.
 TmStatus gRenderer2DStatus = TmStatus::kFailure;
 TmStatus gRenderer3DStatus = TmStatus::kFailure;
 ecs::entity gRenderTestEntity{ecs::null};
 bool gTestItemCreated = false;
+/// Installed once by start-up, from the layer above.
 DrawScript gDrawScript = nullptr;
 
 constexpr double kTestItemScale = 10.0;

@@ -1,25 +1,38 @@
 #include "python/bindings/binding_state.h"
 
 #include <utility>
-#include <vector>
+
+#include "core/util/lazy_owner.h"
+#include "python/bindings/events/handlers.h"
 
 namespace Tumbra::Bindings {
 
 namespace {
 
-std::vector<std::function<void()>>& releases() {
-    static std::vector<std::function<void()>> list;
-    return list;
-}
+LazyOwner<BindingState> gState;
 
 }  // namespace
 
+BindingState::BindingState() = default;
+BindingState::~BindingState() = default;
+
+BindingState& bindingState() {
+    return gState.get();
+}
+
+BindingState* findBindingState() {
+    return gState.find();
+}
+
 void onRelease(std::function<void()> release) {
-    releases().push_back(std::move(release));
+    bindingState().releases.push_back(std::move(release));
 }
 
 void releaseBindingState() {
-    std::vector<std::function<void()>> pending = std::exchange(releases(), {});
+    BindingState* state = gState.find();
+    if (!state) return;
+    std::vector<std::function<void()>> pending = std::move(state->releases);
+    gState.release();
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) (*it)();
 }
 

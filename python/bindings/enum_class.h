@@ -72,6 +72,7 @@ private:
 /// The class of the C++ enumeration E.
 template <typename E>
 EnumClass& enumClass() {
+    // One per enumeration type; its Python objects go with the binding state.
     static EnumClass table;
     return table;
 }

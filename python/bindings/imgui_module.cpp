@@ -59,7 +59,7 @@ void body(py::module_& module) {
     defineViewport(module);
 }
 
-MultiPhaseModule<body> gModule("imgui");
+MultiPhaseModule<body> gModule("imgui");  // its definition, kept by the runtime for the process
 
 }  // namespace
 

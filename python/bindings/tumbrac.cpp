@@ -108,7 +108,7 @@ void body(py::module_& module) {
     components::init(module);
 }
 
-MultiPhaseModule<body> gModule("tumbrac_embedded");
+MultiPhaseModule<body> gModule("tumbrac_embedded");  // kept by the runtime for the process
 
 }  // namespace
 

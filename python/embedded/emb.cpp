@@ -39,6 +39,8 @@ void dealloc(PyObject* self) {
     Py_TYPE(self)->tp_free(self);
 }
 
+// The method tables, types and module definition are process-wide: the
+// runtime keeps pointers to them for the process.
 PyMethodDef gStdoutMethods[] = {
     {"write", write, METH_VARARGS, "sys.stdout.write"},
     {"flush", nothing, METH_NOARGS, "sys.stdout.flush"},
@@ -80,7 +82,8 @@ PyModuleDef makeModule() {
 
 PyModuleDef gModule = makeModule();
 
-/// One of the two captured streams.
+/// One of the two captured streams; process-wide like the runtime they belong
+/// to, which starts once per process.
 struct Stream {
     const char* sysName;  ///< "stdout" or "stderr"
     PyTypeObject* type;

@@ -21,8 +21,10 @@ namespace {
 
 using PythonRAII::PyNewRef;
 
+/// Process-wide: the console buffer outlives the runtime; finalising does not clear it.
 std::string gConsoleBuffer;
-/// Set once the command-line console has run; the streams then stay as they are.
+/// Set once the command-line console has run; the streams then stay as they
+/// are. Process-wide: once set it stays set.
 bool gIsCliMode = false;
 
 /// Writes each text unchanged to `stream` (no newline, no flush), then into the buffer.

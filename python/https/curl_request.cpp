@@ -56,7 +56,7 @@ RequestFailure::RequestFailure(const std::string& message, const std::string& re
     : std::runtime_error(message + ": " + reason), mMessage(message) {}
 
 void initClient() {
-    static std::once_flag once;
+    static std::once_flag once;  // the client library starts once per process
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw std::runtime_error("The HTTPS client failed to start");

@@ -6,7 +6,7 @@ namespace Tumbra::Https::detail {
 
 namespace {
 
-bool gStopped = false;  // host thread only
+bool gStopped = false;  // host thread only; process-wide, as the loggers end once
 
 }  // namespace
 

@@ -20,7 +20,8 @@ namespace {
 
 using Impl = TmHttpsResponse::Impl;
 
-// Host thread only.
+// Host thread only. Process-wide: the downloads of every caller, so that
+// shutdown cancels them all, and no download starts after it.
 std::vector<std::weak_ptr<Impl>> gDownloads;
 bool gShutDown = false;
 

@@ -4,7 +4,9 @@ namespace Tumbra::Renderer3D::Backend {
 
 namespace {
 
-Driver* gDriver = nullptr;  ///< null: the OpenGL layer's
+/// Null: the OpenGL layer's. Process-wide: a driver installed (by a test)
+/// serves every start of the renderer until it is taken out.
+Driver* gDriver = nullptr;
 
 }  // namespace
 

@@ -5,13 +5,13 @@
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/batching.h"
 #include "render/backend/culling.h"
 #include "render/backend/driver.h"
 #include "render/backend/frame_state.h"
 #include "render/backend/ground_grid.h"
 #include "render/backend/immediate/builtin_meshes.h"
-#include "render/backend/immediate/immediate.h"
 #include "render/backend/meshes.h"
 #include "render/backend/raytracing/scene_bvh.h"
 #include "render/backend/render_lists.h"
@@ -25,21 +25,16 @@ namespace {
 
 using DrawAPI = TmRenderStateComponent::DrawAPI;
 
-struct Frame {
-    bool initialised = false;
-    ViewportData viewport;
-    LightingData lighting;
-    std::vector<Aabb> litBoxes;  ///< world boxes of the lit items, kept between frames
-};
-
-Frame gFrame;
+FrameRecord& frame() {
+    return backendState().frame;
+}
 
 const TmRenderStateComponent& renderState() {
     return TmGlobals->get<TmRenderStateComponent>();
 }
 
 bool reachesGraphics() {
-    return isDrawingApi(*getAPI()) && gFrame.initialised;
+    return isDrawingApi(*getAPI()) && frame().initialised;
 }
 
 ViewportData viewportDataOf(const TmRenderStateComponent& state) {
@@ -94,34 +89,28 @@ TmStatus init(void*) {
         graphics.backupGPUState();
         graphics.storeHostInternalFormats(false);
     }
-    gFrame.initialised = graphics.init() == 0;
+    frame().initialised = graphics.init() == 0;
     Immediate::ensureBuiltInMeshes();
     if (context) graphics.restoreGPUState();
-    return gFrame.initialised ? TmStatus::kSuccess : TmStatus::kFailure;
+    return frame().initialised ? TmStatus::kSuccess : TmStatus::kFailure;
 }
 
 TmStatus destroy() {
     const int released = isDrawingApi(*getAPI()) ? driver().destroy() : 0;
-    gFrame.initialised = false;
-    clearFrame();
-    releaseMeshes();
-    releaseGrid();
-    clearFrameStates();
-    Raytracing::clearScene();
-    Immediate::releaseBuiltInMeshes();
-    Immediate::clear();
+    releaseBackendState();
     return released == 0 ? TmStatus::kSuccess : TmStatus::kFailure;
 }
 
 bool isInitialised() {
-    return gFrame.initialised;
+    return frame().initialised;
 }
 
 void prepareFrame() {
     const TmRenderStateComponent& state = renderState();
     RenderLists& lists = renderLists();
-    gFrame.viewport = viewportDataOf(state);
-    gFrame.lighting = lightingDataOf(state);
+    FrameRecord& record = frame();
+    record.viewport = viewportDataOf(state);
+    record.lighting = lightingDataOf(state);
     fitRenderTarget(state);
     if (reachesGraphics()) {
         prepareGrid();
@@ -139,11 +128,11 @@ void prepareFrame() {
 
     // Every lit item casts shadows; the visible ones are drawn.
     std::swap(lists.shaded, lists.allShaded);
-    std::vector<Aabb>& litBoxes = gFrame.litBoxes;
+    std::vector<Aabb>& litBoxes = record.litBoxes;
     litBoxes.clear();
     for (const RenderItem& item : lists.allShaded)
         litBoxes.push_back(worldBoundsOf(item, litMeshSpace()));
-    prepareShadowCascades(lists.allShaded, litBoxes, gFrame.lighting.direction);
+    prepareShadowCascades(lists.allShaded, litBoxes, record.lighting.direction);
     if (state.shadowMode == 2 && state.api == DrawAPI::kOpenGL4)
         Raytracing::prepareScene(lists.allShaded, scene);
 
@@ -184,11 +173,11 @@ void restoreHostState() {
 }
 
 const ViewportData& getViewportData() {
-    return gFrame.viewport;
+    return frame().viewport;
 }
 
 const LightingData& getLightingData() {
-    return gFrame.lighting;
+    return frame().lighting;
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

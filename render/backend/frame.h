@@ -20,9 +20,10 @@ namespace Tumbra::Renderer3D::Backend {
 /// layer started, else kFailure (it says why). The host pointer is not used.
 TmStatus init(void* host);
 
-/// Releases the graphics layer (when the DrawAPI draws) and then the back
-/// end's render data: lists, meshes, ray-tracing data, grid and frame
-/// states. Returns the graphics layer's result, else kSuccess.
+/// Releases the graphics layer (when the DrawAPI draws), then destroys the
+/// back end's state (backend_state.h): lists, meshes, ray-tracing data,
+/// grid, frame states and the immediate queue. Returns the graphics layer's
+/// result, else kSuccess.
 TmStatus destroy();
 
 /// True between a successful `init` and `destroy`.

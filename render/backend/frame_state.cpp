@@ -4,11 +4,11 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
-#include <unordered_map>
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/options/option_cache.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/meshes.h"
 #include "render/backend/render_lists.h"
 
@@ -90,20 +90,9 @@ private:
                                         0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full};
 };
 
-struct FrameState {
-    TmRenderStateComponent state;
-    TmOptionCache options;
-    std::uint64_t scene = 0;
-
-    friend bool operator==(const FrameState&, const FrameState&) = default;
-};
-
-struct FrameStates {
-    std::unordered_map<std::uint32_t, FrameState> byViewport;
-    bool dirty = true;
-};
-
-FrameStates gStates;
+FrameStates& frameStates() {
+    return backendState().frameStates;
+}
 
 }  // namespace
 
@@ -130,17 +119,14 @@ void recordFrameState(std::uint64_t scene) {
     FrameState now{TmGlobals->get<TmRenderStateComponent>(), TmGlobals->get<TmOptionCache>(),
                    scene};
     const std::uint32_t viewport = ecs::to_integral(now.state.viewportEntity);
-    const auto [recorded, added] = gStates.byViewport.try_emplace(viewport, now);
-    gStates.dirty = added || !(recorded->second == now);
+    FrameStates& states = frameStates();
+    const auto [recorded, added] = states.byViewport.try_emplace(viewport, now);
+    states.dirty = added || !(recorded->second == now);
     if (!added) recorded->second = std::move(now);
 }
 
 bool frameStateIsDirty() {
-    return gStates.dirty;
-}
-
-void clearFrameStates() {
-    gStates = FrameStates{};
+    return frameStates().dirty;
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

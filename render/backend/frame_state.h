@@ -21,7 +21,4 @@ void recordFrameState(std::uint64_t scene);
 /// from its previous one; true when nothing was recorded before it.
 bool frameStateIsDirty();
 
-/// Forgets every viewport's frame state.
-void clearFrameStates();
-
 }  // namespace Tumbra::Renderer3D::Backend

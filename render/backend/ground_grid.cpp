@@ -3,6 +3,7 @@
 #include "core/context/registry.h"
 #include "core/context/up_axis.h"
 #include "core/options/option_cache.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/driver.h"
 #include "render/backend/render_target.h"
 
@@ -10,17 +11,14 @@ namespace Tumbra::Renderer3D::Backend {
 
 namespace {
 
-struct Grid {
-    bool dirty = true;
-    std::int32_t vertexCount = 0;
-};
-
-Grid gGrid;
+Grid& grid() {
+    return backendState().grid;
+}
 
 }  // namespace
 
 void setGridDirty() {
-    gGrid.dirty = true;
+    grid().dirty = true;
 }
 
 std::vector<LineVertex> gridVertices(std::int32_t subdivisions, std::int32_t spacing,
@@ -45,23 +43,20 @@ std::vector<LineVertex> gridVertices(std::int32_t subdivisions, std::int32_t spa
 }
 
 void prepareGrid() {
-    if (!gGrid.dirty || !isDrawingApi(*getAPI())) return;
+    Grid& uploaded = grid();
+    if (!uploaded.dirty || !isDrawingApi(*getAPI())) return;
     const TmOptionCache& options = TmGlobals->get<TmOptionCache>();
     const TmColor color(float(options.gridColorR), float(options.gridColorG),
                         float(options.gridColorB), 1.0f);
     const std::vector<LineVertex> vertices =
         gridVertices(options.gridSubdivisions, options.gridSpacing, color, isZAxisUp());
     driver().uploadGrid(vertices);
-    gGrid.vertexCount = static_cast<std::int32_t>(vertices.size());
-    gGrid.dirty = false;
+    uploaded.vertexCount = static_cast<std::int32_t>(vertices.size());
+    uploaded.dirty = false;
 }
 
 std::int32_t getGridVertexCount() {
-    return gGrid.vertexCount;
-}
-
-void releaseGrid() {
-    gGrid = Grid{};
+    return grid().vertexCount;
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

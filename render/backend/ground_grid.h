@@ -28,7 +28,4 @@ void prepareGrid();
 /// The vertex count of the uploaded grid.
 std::int32_t getGridVertexCount();
 
-/// Forgets the upload (the graphics layer released it): count 0, marked.
-void releaseGrid();
-
 }  // namespace Tumbra::Renderer3D::Backend

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/logging/output_streams.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/driver.h"
 #include "render/backend/frame.h"
 #include "render/backend/immediate/builtin_meshes.h"
@@ -17,16 +18,9 @@ namespace {
 
 using DrawAPI = TmRenderStateComponent::DrawAPI;
 
-struct Meshes {
-    std::vector<Vertex> vertices;        ///< of every shared mesh, in index order
-    std::vector<std::uint32_t> indices;  ///< relative to each mesh's base vertex
-    std::vector<MeshRecord> records;     ///< by shared index
-    std::vector<Aabb> sharedBounds;      ///< by shared index
-    std::vector<Aabb> detachedBounds;    ///< by detached index
-    std::uint64_t generation = 0;
-};
-
-Meshes gMeshes;
+MeshStore& meshes() {
+    return backendState().meshes;
+}
 
 Aabb boundsOf(const std::vector<Vertex>& vertices) {
     Aabb box;
@@ -50,11 +44,11 @@ bool refuseOutOfRange(const char* operation, const VertexBufferData& data) {
     return true;
 }
 
-std::int32_t vertexCountOf(std::size_t index) {
-    const std::int32_t end = index + 1 < gMeshes.records.size()
-                                 ? gMeshes.records[index + 1].baseVertex
-                                 : static_cast<std::int32_t>(gMeshes.vertices.size());
-    return end - gMeshes.records[index].baseVertex;
+std::int32_t vertexCountOf(const MeshStore& store, std::size_t index) {
+    const std::int32_t end = index + 1 < store.records.size()
+                                 ? store.records[index + 1].baseVertex
+                                 : static_cast<std::int32_t>(store.vertices.size());
+    return end - store.records[index].baseVertex;
 }
 
 template <typename T>
@@ -83,39 +77,41 @@ void storeHierarchy(int meshIndex, const VertexBufferData& data) {
 }  // namespace
 
 void storeSharedMesh(int& meshIndex, const VertexBufferData& data) {
-    if (meshIndex == -1) meshIndex = static_cast<int>(gMeshes.records.size());
+    MeshStore& store = meshes();
+    if (meshIndex == -1) meshIndex = static_cast<int>(store.records.size());
     const auto index = static_cast<std::size_t>(meshIndex);
-    while (gMeshes.records.size() <= index) {
-        gMeshes.records.push_back({static_cast<std::int32_t>(gMeshes.vertices.size()),
-                                   static_cast<std::int32_t>(gMeshes.indices.size()), 0});
-        gMeshes.sharedBounds.emplace_back();
+    while (store.records.size() <= index) {
+        store.records.push_back({static_cast<std::int32_t>(store.vertices.size()),
+                                 static_cast<std::int32_t>(store.indices.size()), 0});
+        store.sharedBounds.emplace_back();
     }
-    MeshRecord& record = gMeshes.records[index];
-    const std::int32_t oldVertexCount = vertexCountOf(index);
+    MeshRecord& record = store.records[index];
+    const std::int32_t oldVertexCount = vertexCountOf(store, index);
     const std::int32_t oldIndexCount = record.indexCount;
-    replaceRange(gMeshes.vertices, record.baseVertex, oldVertexCount, data.vertices);
-    replaceRange(gMeshes.indices, record.firstIndex, oldIndexCount, data.indices);
+    replaceRange(store.vertices, record.baseVertex, oldVertexCount, data.vertices);
+    replaceRange(store.indices, record.firstIndex, oldIndexCount, data.indices);
     record.indexCount = static_cast<std::int32_t>(data.indices.size());
     const auto vertexShift = static_cast<std::int32_t>(data.vertices.size()) - oldVertexCount;
     const std::int32_t indexShift = record.indexCount - oldIndexCount;
-    for (std::size_t later = index + 1; later < gMeshes.records.size(); ++later) {
-        gMeshes.records[later].baseVertex += vertexShift;
-        gMeshes.records[later].firstIndex += indexShift;
+    for (std::size_t later = index + 1; later < store.records.size(); ++later) {
+        store.records[later].baseVertex += vertexShift;
+        store.records[later].firstIndex += indexShift;
     }
-    gMeshes.sharedBounds[index] = boundsOf(data.vertices);
-    ++gMeshes.generation;
+    store.sharedBounds[index] = boundsOf(data.vertices);
+    ++store.generation;
     storeHierarchy(meshIndex, data);
-    driver().updateGlobalVertexBuffer(gMeshes.vertices, gMeshes.indices, record.baseVertex,
+    driver().updateGlobalVertexBuffer(store.vertices, store.indices, record.baseVertex,
                                       record.firstIndex);
 }
 
 void storeDetachedMesh(int& meshIndex, const VertexBufferData& data) {
     driver().updateDetachedMesh(meshIndex, data.vertices, data.indices);
     if (meshIndex < 0) return;
+    MeshStore& store = meshes();
     const auto index = static_cast<std::size_t>(meshIndex);
-    if (gMeshes.detachedBounds.size() <= index) gMeshes.detachedBounds.resize(index + 1);
-    gMeshes.detachedBounds[index] = data.indices.empty() ? Aabb{} : boundsOf(data.vertices);
-    ++gMeshes.generation;
+    if (store.detachedBounds.size() <= index) store.detachedBounds.resize(index + 1);
+    store.detachedBounds[index] = data.indices.empty() ? Aabb{} : boundsOf(data.vertices);
+    ++store.generation;
 }
 
 TmStatus updateVertexBuffer(int& meshIndex, const VertexBufferData& data) {
@@ -138,31 +134,26 @@ TmStatus updateDetachedMesh(int& meshIndex, const VertexBufferData& data) {
 }
 
 const MeshRecord* getMeshByIndex(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= gMeshes.records.size()) return nullptr;
-    return &gMeshes.records[static_cast<std::size_t>(index)];
+    const std::vector<MeshRecord>& records = meshes().records;
+    if (index < 0 || static_cast<std::size_t>(index) >= records.size()) return nullptr;
+    return &records[static_cast<std::size_t>(index)];
 }
 
 std::size_t getMeshCount() {
-    return gMeshes.records.size();
+    return meshes().records.size();
 }
 
 const Aabb* getMeshBounds(MeshSpace space, int index) {
+    const MeshStore& store = meshes();
     const std::vector<Aabb>& bounds =
-        space == MeshSpace::kShared ? gMeshes.sharedBounds : gMeshes.detachedBounds;
+        space == MeshSpace::kShared ? store.sharedBounds : store.detachedBounds;
     if (index < 0 || static_cast<std::size_t>(index) >= bounds.size()) return nullptr;
     const Aabb& box = bounds[static_cast<std::size_t>(index)];
     return box.empty() ? nullptr : &box;
 }
 
 std::uint64_t getMeshGeneration() {
-    return gMeshes.generation;
-}
-
-void releaseMeshes() {
-    const std::uint64_t generation = gMeshes.generation + 1;
-    gMeshes = Meshes{};
-    gMeshes.generation = generation;
-    Raytracing::releaseMeshBvhs();
+    return meshes().generation;
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

@@ -62,8 +62,4 @@ std::uint64_t getMeshGeneration();
 void storeSharedMesh(int& meshIndex, const VertexBufferData& data);
 void storeDetachedMesh(int& meshIndex, const VertexBufferData& data);
 
-/// Forgets the shared meshes and every mesh's bounds and hierarchy (the
-/// graphics layer releases its own).
-void releaseMeshes();
-
 }  // namespace Tumbra::Renderer3D::Backend

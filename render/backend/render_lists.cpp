@@ -1,10 +1,10 @@
 #include "render/backend/render_lists.h"
 
+#include "render/backend/backend_state.h"
+
 namespace Tumbra::Renderer3D::Backend {
 
 namespace {
-
-RenderLists gLists;
 
 /// Appends to the list of the value's layer; a layer above kFront is dropped.
 template <typename T>
@@ -16,96 +16,98 @@ void appendToLayer(std::vector<T> (&lists)[kLayerCount], const T& value) {
 }  // namespace
 
 RenderLists& renderLists() {
-    return gLists;
+    return backendState().lists;
 }
 
 void addShaded(const RenderItem& item) {
-    gLists.shaded.push_back(item);
+    renderLists().shaded.push_back(item);
 }
 
 void addWireframe(const RenderItem& item) {
-    gLists.wireframe.push_back(item);
+    renderLists().wireframe.push_back(item);
 }
 
 void addLimit(const RenderItem& item) {
-    gLists.limits.push_back(item);
+    renderLists().limits.push_back(item);
 }
 
 void addToCombinedOutline(const RenderItem& item) {
-    gLists.combinedOutline.push_back(item);
+    renderLists().combinedOutline.push_back(item);
 }
 
 void addOutline(const RenderItem& item) {
-    appendToLayer(gLists.outlines, item);
+    appendToLayer(renderLists().outlines, item);
 }
 
 void addImmediateFilled(const RenderItem& item) {
     if (item.color.a < 1.0f)
-        appendToLayer(gLists.immediateFilledTransparent, item);
+        appendToLayer(renderLists().immediateFilledTransparent, item);
     else
-        appendToLayer(gLists.immediateFilled, item);
+        appendToLayer(renderLists().immediateFilled, item);
 }
 
 void addImmediateShaded(const RenderItem& item) {
-    gLists.shaded.push_back(item);
+    renderLists().shaded.push_back(item);
 }
 
 void addGhostFrames(const std::vector<std::vector<RenderItem>>& frames) {
-    gLists.ghostFrames.insert(gLists.ghostFrames.end(), frames.begin(), frames.end());
+    std::vector<std::vector<RenderItem>>& ghosts = renderLists().ghostFrames;
+    ghosts.insert(ghosts.end(), frames.begin(), frames.end());
 }
 
 void addLine(const Line& line) {
-    appendToLayer(gLists.lines, line);
+    appendToLayer(renderLists().lines, line);
 }
 
 const std::vector<RenderItem>& getShadedRenderItems() {
-    return gLists.shaded;
+    return renderLists().shaded;
 }
 
 const std::vector<RenderItem>& getWireframeRenderItems() {
-    return gLists.wireframe;
+    return renderLists().wireframe;
 }
 
 const std::vector<RenderItem>& getLimitRenderItems() {
-    return gLists.limits;
+    return renderLists().limits;
 }
 
 const std::vector<RenderItem>& getCombinedOutlineRenderItems() {
-    return gLists.combinedOutline;
+    return renderLists().combinedOutline;
 }
 
 const std::vector<std::vector<RenderItem>>& getGhostFrameRenderItems() {
-    return gLists.ghostFrames;
+    return renderLists().ghostFrames;
 }
 
 const std::vector<RenderItem>& getOutlineRenderItems(TmRenderLayer layer) {
-    return ofLayer(gLists.outlines, layer);
+    return ofLayer(renderLists().outlines, layer);
 }
 
 const std::vector<RenderItem>& getImmediateFilledRenderItems(TmRenderLayer layer) {
-    return ofLayer(gLists.immediateFilled, layer);
+    return ofLayer(renderLists().immediateFilled, layer);
 }
 
 const std::vector<RenderItem>& getImmediateFilledTransparentRenderItems(TmRenderLayer layer) {
-    return ofLayer(gLists.immediateFilledTransparent, layer);
+    return ofLayer(renderLists().immediateFilledTransparent, layer);
 }
 
 const std::vector<Line>& getLines(TmRenderLayer layer) {
-    return ofLayer(gLists.lines, layer);
+    return ofLayer(renderLists().lines, layer);
 }
 
 void clearRenderLists() {
-    gLists.shaded.clear();
-    gLists.allShaded.clear();
-    gLists.wireframe.clear();
-    gLists.limits.clear();
-    gLists.combinedOutline.clear();
-    gLists.ghostFrames.clear();
+    RenderLists& lists = renderLists();
+    lists.shaded.clear();
+    lists.allShaded.clear();
+    lists.wireframe.clear();
+    lists.limits.clear();
+    lists.combinedOutline.clear();
+    lists.ghostFrames.clear();
     for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
-        gLists.outlines[layer].clear();
-        gLists.immediateFilled[layer].clear();
-        gLists.immediateFilledTransparent[layer].clear();
-        gLists.lines[layer].clear();
+        lists.outlines[layer].clear();
+        lists.immediateFilled[layer].clear();
+        lists.immediateFilledTransparent[layer].clear();
+        lists.lines[layer].clear();
     }
 }
 

@@ -3,19 +3,15 @@
 #include <algorithm>
 
 #include "core/context/registry.h"
+#include "render/backend/backend_state.h"
 
 namespace Tumbra::Renderer3D::Backend {
 
 namespace {
 
-struct RenderTarget {
-    std::int32_t width = 1;   ///< pixels
-    std::int32_t height = 1;  ///< pixels
-    std::int32_t tilesX = 1;
-    std::int32_t tilesY = 1;
-};
-
-RenderTarget gRenderTarget;
+RenderTarget& target() {
+    return backendState().renderTarget;
+}
 
 std::int32_t tilesCovering(std::int32_t pixels) {
     return (pixels + getTileSize() - 1) / getTileSize();
@@ -32,26 +28,27 @@ std::uint16_t getShadowMode() {
 }
 
 std::int32_t getRenderTargetWidth() {
-    return gRenderTarget.width;
+    return target().width;
 }
 
 std::int32_t getRenderTargetHeight() {
-    return gRenderTarget.height;
+    return target().height;
 }
 
 void setRenderTargetSize(std::int32_t width, std::int32_t height) {
-    gRenderTarget.width = std::max(width, 1);
-    gRenderTarget.height = std::max(height, 1);
-    gRenderTarget.tilesX = tilesCovering(gRenderTarget.width);
-    gRenderTarget.tilesY = tilesCovering(gRenderTarget.height);
+    RenderTarget& size = target();
+    size.width = std::max(width, 1);
+    size.height = std::max(height, 1);
+    size.tilesX = tilesCovering(size.width);
+    size.tilesY = tilesCovering(size.height);
 }
 
 std::int32_t getTileCountX() {
-    return gRenderTarget.tilesX;
+    return target().tilesX;
 }
 
 std::int32_t getTileCountY() {
-    return gRenderTarget.tilesY;
+    return target().tilesY;
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

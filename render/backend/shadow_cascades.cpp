@@ -6,19 +6,16 @@
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/util3d.h"
 
 namespace Tumbra::Renderer3D::Backend {
 
 namespace {
 
-struct Cascades {
-    std::vector<Math::Matrix4f> matrices;
-    std::vector<std::vector<const RenderItem*>> casters;  ///< emptied, not freed, between frames
-    std::vector<Aabb> casterBoxes;                        ///< in the light's frame
-};
-
-Cascades gCascades;
+Cascades& cascades() {
+    return backendState().cascades;
+}
 
 /// The light's direction, or straight down when it has no length.
 Math::Vector3d directionOf(const Math::Vector3d& light) {
@@ -55,11 +52,11 @@ const std::vector<float>& getShadowCascadeLevels() {
 }
 
 const std::vector<Math::Matrix4f>& getLightSpaceMatrices() {
-    return gCascades.matrices;
+    return cascades().matrices;
 }
 
 const std::vector<std::vector<const RenderItem*>>& getShadowMapCascadeRenderItems() {
-    return gCascades.casters;
+    return cascades().casters;
 }
 
 std::array<Math::Vector3d, 8> frustumSlice(const std::array<Math::Vector3d, 8>& corners,
@@ -127,7 +124,8 @@ void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector
     const std::array<Math::Vector3d, 8> corners =
         Util3D::GetFrustumCornersWorldSpace2(state.projectionMatrix, state.viewMatrix);
     const Math::Matrix4d rotation = lightRotation(Math::Vector3d(lightDirection));
-    std::vector<Aabb>& casters = gCascades.casterBoxes;
+    Cascades& frame = cascades();
+    std::vector<Aabb>& casters = frame.casterBoxes;
     casters.clear();
     for (const Aabb& box : boxes) casters.push_back(transformBounds(box, rotation));
 
@@ -135,16 +133,16 @@ void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector
     for (float split : getShadowCascadeLevels()) bounds.push_back(split);
     bounds.push_back(std::max(double(state.farPlane), bounds.back()));
 
-    gCascades.matrices.clear();
-    gCascades.casters.resize(getShadowMapCascadeCount());
+    frame.matrices.clear();
+    frame.casters.resize(getShadowMapCascadeCount());
     for (std::size_t range = 0; range + 1 < bounds.size(); ++range) {
         Aabb slice;
         for (const Math::Vector3d& corner :
              frustumSlice(corners, state.viewMatrix, bounds[range], bounds[range + 1]))
             slice.expand(Math::Vector3f(rotation * Math::Vector4d(corner, 1.0)));
-        gCascades.matrices.emplace_back(lightSpaceMatrix(slice, rotation, casters));
-        if (range >= gCascades.casters.size()) continue;
-        std::vector<const RenderItem*>& list = gCascades.casters[range];
+        frame.matrices.emplace_back(lightSpaceMatrix(slice, rotation, casters));
+        if (range >= frame.casters.size()) continue;
+        std::vector<const RenderItem*>& list = frame.casters[range];
         list.clear();
         // An item without bounds may shade any cascade.
         for (std::size_t i = 0; i < lit.size(); ++i)
@@ -153,8 +151,9 @@ void prepareShadowCascades(const std::vector<RenderItem>& lit, const std::vector
 }
 
 void clearShadowCascades() {
-    gCascades.matrices.clear();
-    for (std::vector<const RenderItem*>& list : gCascades.casters) list.clear();
+    Cascades& frame = cascades();
+    frame.matrices.clear();
+    for (std::vector<const RenderItem*>& list : frame.casters) list.clear();
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

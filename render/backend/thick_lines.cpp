@@ -1,15 +1,10 @@
 #include "render/backend/thick_lines.h"
 
+#include "render/backend/backend_state.h"
 #include "render/backend/line_offsets.h"
 #include "render/backend/render_lists.h"
 
 namespace Tumbra::Renderer3D::Backend {
-
-namespace {
-
-std::vector<LineVertex> gLineVertices[kLayerCount];
-
-}  // namespace
 
 std::vector<LineVertex> thickLineVertices(const std::vector<Line>& lines) {
     std::vector<LineVertex> vertices;
@@ -27,16 +22,17 @@ std::vector<LineVertex> thickLineVertices(const std::vector<Line>& lines) {
 }
 
 void prepareLineVertices() {
+    BackendState& state = backendState();
     for (std::size_t layer = 0; layer < kLayerCount; ++layer)
-        gLineVertices[layer] = thickLineVertices(renderLists().lines[layer]);
+        state.lineVertices[layer] = thickLineVertices(state.lists.lines[layer]);
 }
 
 const std::vector<LineVertex>& getLineVertices(TmRenderLayer layer) {
-    return ofLayer(gLineVertices, layer);
+    return ofLayer(backendState().lineVertices, layer);
 }
 
 void clearLineVertices() {
-    for (std::vector<LineVertex>& vertices : gLineVertices) vertices.clear();
+    for (std::vector<LineVertex>& vertices : backendState().lineVertices) vertices.clear();
 }
 
 }  // namespace Tumbra::Renderer3D::Backend

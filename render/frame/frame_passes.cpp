@@ -46,6 +46,8 @@ FramePasses defaultFramePasses() {
 }
 
 FramePasses& framePasses() {
+    // Process-wide: the table is code, not a renderer's state; what is swapped
+    // in serves every start of the renderer.
     static FramePasses passes = defaultFramePasses();
     return passes;
 }

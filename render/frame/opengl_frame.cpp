@@ -104,7 +104,7 @@ void updateFrameBuffers() {
 }
 
 void renderFrame() {
-    if (!gInitilized) return;
+    if (!isInitialised()) return;
     hotloadShaders();
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);

@@ -3,10 +3,9 @@
 #include <ostream>
 
 #include "core/logging/output_streams.h"
+#include "render/opengl/opengl_renderer.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
-
-std::vector<OpenGLMesh> gMeshes;
 
 void updateDetachedMesh(int& meshIndex, const std::vector<Vertex>& vertices,
                         const std::vector<std::uint32_t>& indices) {
@@ -16,23 +15,21 @@ void updateDetachedMesh(int& meshIndex, const std::vector<Vertex>& vertices,
         return;
     }
     if (meshIndex == -1) {
-        meshIndex = int(gMeshes.size());
-        gMeshes.emplace_back();
+        std::vector<OpenGLMesh>& meshes = renderer().detachedMeshes;
+        meshIndex = int(meshes.size());
+        meshes.emplace_back();
     }
     if (OpenGLMesh* mesh = getMeshByIndex(meshIndex)) mesh->UpdateBuffers(vertices, indices);
 }
 
 OpenGLMesh* getMeshByIndex(int index) {
-    if (index < 0 || index >= int(gMeshes.size())) {
+    std::vector<OpenGLMesh>& meshes = renderer().detachedMeshes;
+    if (index < 0 || index >= int(meshes.size())) {
         getLoggingErrorStream() << "getMeshByIndex() failed, " << index << " out of range of size "
-                                << gMeshes.size() << '\n';
+                                << meshes.size() << '\n';
         return nullptr;
     }
-    return &gMeshes[std::size_t(index)];
-}
-
-void resetDetachedMeshes() {
-    for (OpenGLMesh& mesh : gMeshes) mesh.Reset();
+    return &meshes[std::size_t(index)];
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

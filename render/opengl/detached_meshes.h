@@ -6,10 +6,9 @@
 #include "render/backend/vertex.h"
 #include "render/opengl/gl_mesh.h"
 
+// The detached meshes of the running renderer (opengl_renderer.h), by mesh
+// index; a slot, once appended, stays while the renderer does.
 namespace Tumbra::Renderer3D::OpenGL {
-
-/// The detached meshes by mesh index; a slot, once appended, stays for the run.
-extern std::vector<OpenGLMesh> gMeshes;
 
 /// Fills the mesh of `meshIndex`, appending a slot and setting the index to
 /// it when the index is -1; with no vertex or no index releases the mesh of
@@ -20,8 +19,5 @@ void updateDetachedMesh(int& meshIndex, const std::vector<Vertex>& vertices,
 
 /// The mesh of an index, or null after a warning when it is out of range.
 OpenGLMesh* getMeshByIndex(int index);
-
-/// Releases every detached mesh; the slots stay.
-void resetDetachedMeshes();
 
 }  // namespace Tumbra::Renderer3D::OpenGL

@@ -4,19 +4,16 @@
 #include "core/context/render_state.h"
 #include "render/opengl/gl_functions.h"
 #include "render/opengl/gpu_buffer.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/vertex_layouts.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
-GLuint gImmediateVAO = 0;
-GLuint gInstanceVBO = 0;
-GLuint gLinesVAO = 0;
-GLuint gLinesVBO = 0;
-GLuint gGridVAO = 0;
-GLuint gGridVBO = 0;
-GLuint gFullscreenTriangleVAO = 0;
-
 namespace {
+
+FixedVertexArrays& arrays() {
+    return renderer().fixedVertexArrays;
+}
 
 void uploadLineVertices(GLuint& vao, GLuint& vbo, const std::vector<LineVertex>& vertices) {
     if (vao == 0) {
@@ -37,7 +34,7 @@ void drawTriangle(std::int32_t width, std::int32_t height, bool depthTest) {
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(gFullscreenTriangleVAO);
+    glBindVertexArray(arrays().fullscreenTriangleVAO);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
 }
@@ -55,41 +52,44 @@ void deleteVertexArray(GLuint& vao) {
 }  // namespace
 
 void uploadLines(const std::vector<LineVertex>& lineVertices) {
-    uploadLineVertices(gLinesVAO, gLinesVBO, lineVertices);
+    FixedVertexArrays& fixed = arrays();
+    uploadLineVertices(fixed.linesVAO, fixed.linesVBO, lineVertices);
 }
 
 void uploadGrid(const std::vector<LineVertex>& lineVertices) {
-    uploadLineVertices(gGridVAO, gGridVBO, lineVertices);
+    FixedVertexArrays& fixed = arrays();
+    uploadLineVertices(fixed.gridVAO, fixed.gridVBO, lineVertices);
 }
 
 GLuint getImmediateVao() {
-    return gImmediateVAO;
+    return arrays().immediateVAO;
 }
 
 GLuint getInstanceVbo() {
-    return gInstanceVBO;
+    return arrays().instanceVBO;
 }
 
 GLuint getGridVao() {
-    return gGridVAO;
+    return arrays().gridVAO;
 }
 
 GLuint getLinesVao() {
-    return gLinesVAO;
+    return arrays().linesVAO;
 }
 
 void _initImmediateVAO() {
-    glGenVertexArrays(1, &gImmediateVAO);
-    glBindVertexArray(gImmediateVAO);
-    glGenBuffers(1, &gInstanceVBO);
-    glBindBuffer(GL_ARRAY_BUFFER, gInstanceVBO);
+    FixedVertexArrays& fixed = arrays();
+    glGenVertexArrays(1, &fixed.immediateVAO);
+    glBindVertexArray(fixed.immediateVAO);
+    glGenBuffers(1, &fixed.instanceVBO);
+    glBindBuffer(GL_ARRAY_BUFFER, fixed.instanceVBO);
     setInstanceAttributes();
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void initFullscreenTriangle() {
-    glGenVertexArrays(1, &gFullscreenTriangleVAO);
+    glGenVertexArrays(1, &arrays().fullscreenTriangleVAO);
 }
 
 void drawFullscreenTriangle() {
@@ -104,14 +104,14 @@ void drawFullscreenTriangleWithDepth() {
     drawOverRenderState(true);
 }
 
-void releaseFixedVertexArrays() {
-    deleteBuffer(gInstanceVBO);
-    deleteVertexArray(gImmediateVAO);
-    deleteBuffer(gLinesVBO);
-    deleteVertexArray(gLinesVAO);
-    deleteBuffer(gGridVBO);
-    deleteVertexArray(gGridVAO);
-    deleteVertexArray(gFullscreenTriangleVAO);
+void releaseFixedVertexArrays(FixedVertexArrays& arrays) {
+    deleteBuffer(arrays.instanceVBO);
+    deleteVertexArray(arrays.immediateVAO);
+    deleteBuffer(arrays.linesVBO);
+    deleteVertexArray(arrays.linesVAO);
+    deleteBuffer(arrays.gridVBO);
+    deleteVertexArray(arrays.gridVAO);
+    deleteVertexArray(arrays.fullscreenTriangleVAO);
 }
 
 void _deleteVAO(GLuint vao) {

@@ -12,13 +12,16 @@
 // fullscreen triangle is drawn from. 0 = none.
 namespace Tumbra::Renderer3D::OpenGL {
 
-extern GLuint gImmediateVAO;
-extern GLuint gInstanceVBO;
-extern GLuint gLinesVAO;
-extern GLuint gLinesVBO;
-extern GLuint gGridVAO;
-extern GLuint gGridVBO;
-extern GLuint gFullscreenTriangleVAO;
+/// The handles, held by the running renderer (opengl_renderer.h).
+struct FixedVertexArrays {
+    GLuint immediateVAO = 0;
+    GLuint instanceVBO = 0;
+    GLuint linesVAO = 0;
+    GLuint linesVBO = 0;
+    GLuint gridVAO = 0;
+    GLuint gridVBO = 0;
+    GLuint fullscreenTriangleVAO = 0;
+};
 
 /// Replaces the thick-line vertices (made with their vertex array on first
 /// use; an empty list keeps the previous contents). Leaves the vertex array
@@ -47,9 +50,9 @@ void drawFullscreenTriangle(std::int32_t width, std::int32_t height);
 /// As `drawFullscreenTriangle()` with the depth test on.
 void drawFullscreenTriangleWithDepth();
 
-/// Deletes every fixed vertex array and buffer that exists; each handle
-/// becomes 0, so that the next start and upload make them anew.
-void releaseFixedVertexArrays();
+/// Deletes every vertex array and buffer of `arrays` that exists; each
+/// handle becomes 0.
+void releaseFixedVertexArrays(FixedVertexArrays& arrays);
 
 /// Deletes a vertex array when the handle is not 0 (the handle stays).
 void _deleteVAO(GLuint vao);

@@ -4,6 +4,8 @@
 
 namespace Tumbra::Renderer3D::OpenGL {
 
+// Process-wide: the entry points of the process's OpenGL library serve every
+// context, the library dispatching to the current one.
 namespace Functions {
 #define TM_GL_DEFINE_FUNCTION(name, type) type name = nullptr;
 TM_GL_LOOKED_UP_FUNCTIONS(TM_GL_DEFINE_FUNCTION)

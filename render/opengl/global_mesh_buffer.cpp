@@ -1,17 +1,17 @@
 #include "render/opengl/global_mesh_buffer.h"
 
-namespace Tumbra::Renderer3D::OpenGL {
+#include "render/opengl/opengl_renderer.h"
 
-OpenGLMeshBuffer gGlobalMeshBuffer;
+namespace Tumbra::Renderer3D::OpenGL {
 
 void updateGlobalVertexBuffer(const std::vector<Vertex>& vertices,
                               const std::vector<std::uint32_t>& indices, std::int64_t firstVertex,
                               std::int64_t firstIndex) {
-    gGlobalMeshBuffer.UpdateVertexData(vertices, indices, firstVertex, firstIndex);
+    GetGlobalMeshBuffer().UpdateVertexData(vertices, indices, firstVertex, firstIndex);
 }
 
 OpenGLMeshBuffer& GetGlobalMeshBuffer() {
-    return gGlobalMeshBuffer;
+    return renderer().globalMeshBuffer;
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

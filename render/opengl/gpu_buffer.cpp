@@ -11,6 +11,7 @@ namespace Tumbra::Renderer3D::OpenGL {
 
 namespace {
 
+/// A limit of the driver, asked once for the process.
 std::int64_t maxUniformBlockSize() {
     static const std::int64_t kSize = [] {
         GLint size = 0;

@@ -10,8 +10,6 @@
 
 namespace Tumbra::Renderer3D::OpenGL {
 
-OpenGLHostState gHostState;
-
 namespace {
 
 GLint integer(GLenum name) {

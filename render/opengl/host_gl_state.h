@@ -10,8 +10,9 @@ namespace Tumbra::Renderer3D::OpenGL {
 /// What belongs to the host application: its draw framebuffer, the GL state
 /// the renderer changes (saved before drawing, put back afterwards) and the
 /// internal formats of its framebuffer's attachments, which the renderer's
-/// own framebuffers copy so that blits between them are legal. One instance
-/// per process (`gHostState`). Host thread only, with its context current.
+/// own framebuffers copy so that blits between them are legal. The running
+/// renderer holds it (opengl_renderer.h). Host thread only, with its context
+/// current.
 struct OpenGLHostState {
     std::array<float, 4> clearColor{};  ///< RGBA
     bool depthWriteMask = false;
@@ -57,9 +58,6 @@ struct OpenGLHostState {
     /// writes what it found to the debug stream when `print` is true.
     void StoreHostInternalFormats(bool print);
 };
-
-/// The host state of the process.
-extern OpenGLHostState gHostState;
 
 /// The depth format of a default framebuffer with these depth and stencil bits.
 GLenum depthFormatFromBits(GLint depthBits, GLint stencilBits);

@@ -8,17 +8,13 @@
 #include "render/backend/outline_offsets.h"
 #include "render/backend/raytracing/blue_noise.h"
 #include "render/backend/render_target.h"
-#include "render/opengl/detached_meshes.h"
 #include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/gl_functions.h"
-#include "render/opengl/global_mesh_buffer.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/startup_tables.h"
-#include "render/opengl/static_meshes.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
-
-bool gInitilized = false;
 
 namespace {
 
@@ -31,12 +27,13 @@ void drainHostErrors() {
 
 /// The depth format a framebuffer of that rule gets, or 0 for none.
 GLenum depthFormatOf(DepthRule rule) {
-    const bool host = gHostState.hostFramebuffer != 0;
+    const OpenGLHostState& hostState = getHostState();
+    const bool host = hostState.hostFramebuffer != 0;
     switch (rule) {
     case DepthRule::kHostOrDefault:
-        return host ? gHostState.hostDepthInternalFormat : GL_DEPTH24_STENCIL8;
+        return host ? hostState.hostDepthInternalFormat : GL_DEPTH24_STENCIL8;
     case DepthRule::kHostOnly:
-        return host ? gHostState.hostDepthInternalFormat : 0;
+        return host ? hostState.hostDepthInternalFormat : 0;
     case DepthRule::kNone:
         return 0;
     }
@@ -45,7 +42,7 @@ GLenum depthFormatOf(DepthRule rule) {
 
 void createFrameBuffers(DrawAPI api) {
     for (const FrameBufferSpec& spec :
-         startupFrameBuffers(api, gHostState.hostColorInternalFormat)) {
+         startupFrameBuffers(api, getHostState().hostColorInternalFormat)) {
         OpenGLFrameBuffer& frameBuffer = createFrameBuffer(spec.name);
         frameBuffer.Create(
             spec.name, spec.tileSized ? Backend::getTileCountX() : Backend::getRenderTargetWidth(),
@@ -88,11 +85,6 @@ void createTextures() {
                   GL_CLAMP_TO_EDGE, nullptr);
 }
 
-template <typename T>
-void resetAll(ResourceRegistry<T>& registry) {
-    registry.forEach([](const std::string&, T& record) { record.Reset(); });
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> unitFloatsToBytes(const std::vector<float>& values) {
@@ -120,50 +112,41 @@ int init() {
     createTextures();
     initFullscreenTriangle();
     _initImmediateVAO();
-    gInitilized = true;
+    renderer().initialised = true;
     return 0;
 }
 
 int destroy() {
-    if (gInitilized) glDisable(GL_DEBUG_OUTPUT);
-    gGlobalMeshBuffer.Reset();
-    resetAll(gFrameBuffers);
-    resetAll(gShaders);
-    resetAll(gSSBOs);
-    resetAll(gTextures);
-    resetAll(gTextureArrays);
-    resetAll(gUBOs);
-    resetAll(gCubemaps);
-    resetAll(gShadowMaps);
-    releaseFixedVertexArrays();
-    releaseStaticMeshes();
-    resetDetachedMeshes();
-    gInitilized = false;
+    releaseRenderer();
     return 0;
 }
 
+bool isInitialised() {
+    return renderer().initialised;
+}
+
 OpenGLHostState& getHostState() {
-    return gHostState;
+    return renderer().hostState;
 }
 
 void storeHostFramebufferHandle() {
-    gHostState.StoreHostFramebufferHandle();
+    getHostState().StoreHostFramebufferHandle();
 }
 
 void backupGPUState() {
-    gHostState.BackupState();
+    getHostState().BackupState();
 }
 
 void restoreGPUState() {
-    gHostState.RestoreState();
+    getHostState().RestoreState();
 }
 
 void storeHostInternalFormats(bool print) {
-    gHostState.StoreHostInternalFormats(print);
+    getHostState().StoreHostInternalFormats(print);
 }
 
 void bindHostFrameBuffer() {
-    gHostState.BindFrameBuffer();
+    getHostState().BindFrameBuffer();
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

@@ -10,19 +10,21 @@
 // forwards. Host thread only, with the host's context current.
 namespace Tumbra::Renderer3D::OpenGL {
 
-/// True between a successful `init` and `destroy`.
-extern bool gInitilized;
-
 /// Loads the GL functions and creates the renderer's framebuffers,
 /// programs, storage buffers, textures, cube maps and vertex arrays for the
-/// back end's DrawAPI and render-target size; 0 on success, 1 on failure
-/// (no GL context, or a program that did not build; the layer then stays
-/// not initialised). The host's framebuffer formats must be stored first.
+/// back end's DrawAPI and render-target size, in the running renderer
+/// (opengl_renderer.h); 0 on success, 1 on failure (no GL context, or a
+/// program that did not build; the layer then stays not initialised). The
+/// host's framebuffer formats must be stored first.
 int init();
 
-/// Releases the GL objects of every registry, the meshes and the fixed vertex
-/// arrays; the registries keep their (empty) entries. Returns 0.
+/// Destroys the running renderer, which deletes every GL object it holds:
+/// the registries' resources, the meshes and the fixed vertex arrays. The
+/// next use starts from a new, empty renderer. Returns 0.
 int destroy();
+
+/// True between a successful `init` and `destroy`.
+bool isInitialised();
 
 /// Bytes from values 0 to 1: v x 255 + 0.5, clamped to 0..255, truncated.
 std::vector<std::uint8_t> unitFloatsToBytes(const std::vector<float>& values);

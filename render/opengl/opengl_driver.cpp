@@ -26,7 +26,7 @@ public:
 }  // namespace
 
 Backend::Driver& Backend::openGLDriver() {
-    static OpenGLDriver driver;
+    static OpenGLDriver driver;  // stateless: the state is the running renderer's
     return driver;
 }
 

@@ -5,17 +5,9 @@
 #include "core/logging/output_streams.h"
 #include "core/util/environment_variables.h"
 #include "render/backend/shadow_cascades.h"
+#include "render/opengl/opengl_renderer.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
-
-ResourceRegistry<OpenGLFrameBuffer> gFrameBuffers;
-ResourceRegistry<OpenGLShader> gShaders;
-ResourceRegistry<OpenGLShadowMap> gShadowMaps;
-ResourceRegistry<OpenGLTexture> gTextures;
-ResourceRegistry<OpenGLTextureArray> gTextureArrays;
-ResourceRegistry<OpenGLCubemap> gCubemaps;
-ResourceRegistry<OpenGLUBO> gUBOs;
-ResourceRegistry<OpenGLSSBO> gSSBOs;
 
 namespace {
 
@@ -29,41 +21,43 @@ T* getOrReport(ResourceRegistry<T>& registry, const std::string& name, const cha
 }  // namespace
 
 OpenGLFrameBuffer& createFrameBuffer(const std::string& name) {
-    return gFrameBuffers.store(name);
+    return renderer().frameBuffers.store(name);
 }
 
 void createShader(const std::string& group, const std::string& name,
                   const std::vector<std::string>& sources) {
-    gShaders.store(name, OpenGLShader(group, sources));
+    renderer().shaders.store(name, OpenGLShader(group, sources));
 }
 
 void createTexture(const std::string& name, std::int32_t width, std::int32_t height,
                    GLenum internalFormat, GLenum format, GLenum dataType, GLenum minFilter,
                    GLenum magFilter, GLenum wrapMode, const void* data) {
-    gTextures.store(name).Create(width, height, internalFormat, format, dataType, minFilter,
-                                 magFilter, wrapMode, data);
+    renderer().textures.store(name).Create(width, height, internalFormat, format, dataType,
+                                           minFilter, magFilter, wrapMode, data);
 }
 
 OpenGLTexture& createTexture(const std::string& name) {
-    return gTextures.store(name);
+    return renderer().textures.store(name);
 }
 
 void createTextureFromResource(const std::string& name, const std::string& fileName) {
-    gTextures.store(name).CreateFromResource(fileName);
+    renderer().textures.store(name).CreateFromResource(fileName);
 }
 
 void createTextureArray(const std::string& name, const std::vector<std::string>& fileNames,
                         GLenum minFilter, GLenum magFilter, GLenum wrapMode) {
-    gTextureArrays.store(name).CreateFromResources(fileNames, minFilter, magFilter, wrapMode);
+    renderer().textureArrays.store(name).CreateFromResources(fileNames, minFilter, magFilter,
+                                                             wrapMode);
 }
 
 void createCubemap(const std::string& name, std::uint32_t size, GLenum minFilter, GLenum magFilter,
                    GLenum internalFormat, bool mipmaps) {
-    gCubemaps.store(name).AllocateStorage(size, minFilter, magFilter, internalFormat, mipmaps);
+    renderer().cubemaps.store(name).AllocateStorage(size, minFilter, magFilter, internalFormat,
+                                                    mipmaps);
 }
 
 void createShadowMap(const std::string& name, std::uint32_t size) {
-    gShadowMaps.store(name).Create(size);
+    renderer().shadowMaps.store(name).Create(size);
 }
 
 void createShadowMaps(std::uint32_t size) {
@@ -71,49 +65,49 @@ void createShadowMaps(std::uint32_t size) {
 }
 
 void createShadowMaps(std::uint32_t size, std::uint32_t cascadeCount) {
-    gShadowMaps.forEach([](const std::string&, OpenGLShadowMap& map) { map.Reset(); });
+    renderer().shadowMaps.forEach([](const std::string&, OpenGLShadowMap& map) { map.Reset(); });
     for (std::uint32_t i = 0; i < cascadeCount; ++i)
         createShadowMap("ShadowMap" + std::to_string(i), size);
 }
 
 void createUBO(const std::string& name, std::int64_t size) {
-    gUBOs.store(name).Create(size);
+    renderer().uniformBuffers.store(name).Create(size);
 }
 
 OpenGLSSBO& createSSBO(const std::string& name) {
-    return gSSBOs.store(name);
+    return renderer().storageBuffers.store(name);
 }
 
 OpenGLFrameBuffer* getFrameBuffer(const std::string& name) {
-    return getOrReport(gFrameBuffers, name, "Failed to get framebuffer: ");
+    return getOrReport(renderer().frameBuffers, name, "Failed to get framebuffer: ");
 }
 
 OpenGLShader* getShader(const std::string& name) {
-    return getOrReport(gShaders, name, "Failed to get shader: ");
+    return getOrReport(renderer().shaders, name, "Failed to get shader: ");
 }
 
 OpenGLShadowMap* getShadowMap(const std::string& name) {
-    return getOrReport(gShadowMaps, name, "Failed to get shadow map: ");
+    return getOrReport(renderer().shadowMaps, name, "Failed to get shadow map: ");
 }
 
 OpenGLTexture* getTexture(const std::string& name) {
-    return getOrReport(gTextures, name, "Failed to get texture: ");
+    return getOrReport(renderer().textures, name, "Failed to get texture: ");
 }
 
 OpenGLTextureArray* getTextureArray(const std::string& name) {
-    return getOrReport(gTextureArrays, name, "Failed to get texture array: ");
+    return getOrReport(renderer().textureArrays, name, "Failed to get texture array: ");
 }
 
 OpenGLCubemap* getCubemap(const std::string& name) {
-    return getOrReport(gCubemaps, name, "Failed to get cubemap: ");
+    return getOrReport(renderer().cubemaps, name, "Failed to get cubemap: ");
 }
 
 OpenGLUBO* getUBO(const std::string& name) {
-    return getOrReport(gUBOs, name, "Failed to get UBO: ");
+    return getOrReport(renderer().uniformBuffers, name, "Failed to get UBO: ");
 }
 
 OpenGLSSBO* getSSBO(const std::string& name) {
-    return getOrReport(gSSBOs, name, "Failed to get SSBO: ");
+    return getOrReport(renderer().storageBuffers, name, "Failed to get SSBO: ");
 }
 
 void updateSSBO(const std::string& name, std::int64_t size, const void* data) {
@@ -127,7 +121,7 @@ void bindSSBO(const std::string& name, GLuint bindingPoint) {
 
 std::uint16_t loadShaders() {
     std::uint16_t status = 0;
-    gShaders.forEach([&](const std::string&, OpenGLShader& shader) {
+    renderer().shaders.forEach([&](const std::string&, OpenGLShader& shader) {
         if (shader.Load() != 0) status = 1;
     });
     return status;
@@ -135,7 +129,7 @@ std::uint16_t loadShaders() {
 
 void hotloadShaders() {
     if (!Environment::gShaderPath) return;
-    gShaders.forEach([](const std::string&, OpenGLShader& shader) {
+    renderer().shaders.forEach([](const std::string&, OpenGLShader& shader) {
         shader.Hotload(*Environment::gShaderPath);
     });
 }

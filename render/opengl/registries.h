@@ -15,21 +15,13 @@
 #include "render/opengl/texture.h"
 #include "render/opengl/texture_array.h"
 
-// The process-wide registries of named GPU resources, with their create and
-// get operations. Every get of a missing name writes "Failed to get <kind>: "
-// and the name to the warning stream and returns null; callers skip their
-// work on null. Every create first stores an empty record under the name
-// (the GL objects of a replaced record are not released), then builds it.
+// The create and get operations over the registries of named GPU resources
+// that the running renderer holds (opengl_renderer.h). Every get of a
+// missing name writes "Failed to get <kind>: " and the name to the warning
+// stream and returns null; callers skip their work on null. Every create
+// first stores an empty record under the name (the GL objects of a replaced
+// record are not released), then builds it.
 namespace Tumbra::Renderer3D::OpenGL {
-
-extern ResourceRegistry<OpenGLFrameBuffer> gFrameBuffers;
-extern ResourceRegistry<OpenGLShader> gShaders;
-extern ResourceRegistry<OpenGLShadowMap> gShadowMaps;
-extern ResourceRegistry<OpenGLTexture> gTextures;
-extern ResourceRegistry<OpenGLTextureArray> gTextureArrays;
-extern ResourceRegistry<OpenGLCubemap> gCubemaps;
-extern ResourceRegistry<OpenGLUBO> gUBOs;
-extern ResourceRegistry<OpenGLSSBO> gSSBOs;
 
 /// An empty framebuffer (label "undefined") for the caller to build.
 OpenGLFrameBuffer& createFrameBuffer(const std::string& name);

@@ -1,28 +1,11 @@
 #include "render/opengl/static_meshes.h"
 
 #include "render/opengl/gl_functions.h"
+#include "render/opengl/opengl_renderer.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
 
 namespace {
-
-struct StaticMesh {
-    GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
-};
-
-// Vertex arrays belong to one context: the meshes are made on first use in
-// each start of the renderer and released with it.
-StaticMesh gQuad;
-StaticMesh gCube;
-
-void release(StaticMesh& mesh) {
-    if (mesh.vertexArray != 0) glDeleteVertexArrays(1, &mesh.vertexArray);
-    for (GLuint* buffer : {&mesh.vertexBuffer, &mesh.indexBuffer})
-        if (*buffer != 0) glDeleteBuffers(1, buffer);
-    mesh = {};
-}
 
 StaticMesh makeQuad() {
     StaticMesh quad;
@@ -61,22 +44,26 @@ StaticMesh makeCube() {
 }  // namespace
 
 void drawQuad() {
-    if (gQuad.vertexArray == 0) gQuad = makeQuad();
-    glBindVertexArray(gQuad.vertexArray);
+    StaticMesh& quad = renderer().quad;
+    if (quad.vertexArray == 0) quad = makeQuad();
+    glBindVertexArray(quad.vertexArray);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
 }
 
 void drawCube() {
-    if (gCube.vertexArray == 0) gCube = makeCube();
-    glBindVertexArray(gCube.vertexArray);
+    StaticMesh& cube = renderer().cube;
+    if (cube.vertexArray == 0) cube = makeCube();
+    glBindVertexArray(cube.vertexArray);
     glDrawElements(GL_TRIANGLES, GLsizei(kCubeIndices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 
-void releaseStaticMeshes() {
-    release(gQuad);
-    release(gCube);
+void releaseStaticMesh(StaticMesh& mesh) {
+    if (mesh.vertexArray != 0) glDeleteVertexArrays(1, &mesh.vertexArray);
+    for (GLuint* buffer : {&mesh.vertexBuffer, &mesh.indexBuffer})
+        if (*buffer != 0) glDeleteBuffers(1, buffer);
+    mesh = {};
 }
 
 }  // namespace Tumbra::Renderer3D::OpenGL

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <GL/glcorearb.h>
+
 #include <array>
 #include <cstdint>
 
 // The small meshes of fullscreen and cube-map passes, made on first use in
-// the current context and kept until the renderer is released.
+// the current context and held by the running renderer (opengl_renderer.h).
 namespace Tumbra::Renderer3D::OpenGL {
+
+/// One of them; 0 = none.
+struct StaticMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+};
 
 /// Four vertices (x, y, u, v) of a triangle strip over clip space; locations
 /// 0 position (two floats), 1 texture coordinate (two floats).
@@ -31,7 +40,7 @@ inline constexpr std::array<std::uint32_t, 36> kCubeIndices = {
 void drawQuad();
 /// Draws the cube's 36 indices as triangles.
 void drawCube();
-/// Deletes both meshes; the next draw makes them anew.
-void releaseStaticMeshes();
+/// Deletes the mesh's GL objects; its handles become 0.
+void releaseStaticMesh(StaticMesh& mesh);
 
 }  // namespace Tumbra::Renderer3D::OpenGL

@@ -30,7 +30,8 @@ void wire(TmStatus status) {
     TM_ASSERT(status == TmStatus::kSuccess, "the default entities wire up on a fresh scene");
 }
 
-/// The default entities by slot: filled once by `init`, never changed.
+/// The default entities by slot: filled once by `init`, never changed;
+/// process-wide, as the library starts once per process.
 std::unordered_map<TmDefault, ecs::entity>& defaults() {
     static std::unordered_map<TmDefault, ecs::entity> table;
     return table;

@@ -62,6 +62,7 @@ ecs::entity TmNameCache::at(const std::string& name) const {
 namespace Scene {
 
 TmNameCache& nameCache() {
+    // Process-wide, as the one scene's names and counters are kept for the run.
     static TmNameCache cache;
     return cache;
 }

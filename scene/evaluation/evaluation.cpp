@@ -50,6 +50,8 @@ public:
     std::vector<Graph::NodeId>& operator*() { return *list_; }
 
 private:
+    // Process-wide scratch: every pull of the process shares the lists, which
+    // hold nothing between pulls.
     static inline std::vector<std::unique_ptr<std::vector<Graph::NodeId>>> gLists;
     static inline std::size_t gDepth = 0;
     std::vector<Graph::NodeId>* list_;

@@ -10,6 +10,7 @@ bool isAlive(ecs::entity entity) {
     return TmRegistry.valid(entity);
 }
 
+/// Process-wide: one test serves every graph, as the scene installs it (tests too).
 EntityTest gTest = &isAlive;
 
 }  // namespace

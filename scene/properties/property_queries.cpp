@@ -63,6 +63,7 @@ bool isDirtyEntity(ecs::entity entity) {
 }  // namespace
 
 Hooks& hooks() {
+    // Process-wide: installed once by start-up, from the layers above.
     static Hooks installed;
     return installed;
 }

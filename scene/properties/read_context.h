@@ -16,7 +16,7 @@ struct ReadContext {
 };
 
 namespace detail {
-extern ReadContext gRead;  ///< taken at the first use
+extern ReadContext gRead;  ///< taken at the first use; process-wide like the singletons
 void takeReadContext();
 }  // namespace detail
 

@@ -24,6 +24,8 @@ struct Template {
 
 using TemplateCache = std::unordered_map<std::string, Template, FileNameHash>;
 
+/// Process-wide: a cache of the compiled-in schema files, never emptied, so
+/// that a reference to a text stays valid for the run.
 TemplateCache& templateCache() {
     static TemplateCache gKeyToResource = [] {
         TemplateCache cache;

@@ -22,7 +22,8 @@ namespace {
 
 using Entities = std::vector<ecs::entity>;
 
-/// The state of every entity in the selection as of the last notification.
+/// The state of every entity in the selection as of the last notification;
+/// process-wide, like the one selection it mirrors.
 std::unordered_map<ecs::entity, TmSelectionState>& stateCache() {
     static std::unordered_map<ecs::entity, TmSelectionState> cache;
     return cache;

@@ -20,7 +20,8 @@ namespace Tumbra::Serialise {
 
 namespace {
 
-/// The host interface, kept from the first call that finds one.
+/// The host interface, kept for the process from the first call that finds
+/// one: the writer asks that host even after another is installed.
 Host::Interface* host() {
     static Host::Interface* kept = nullptr;
     if (!kept) kept = Host::getInterface();

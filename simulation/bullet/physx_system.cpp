@@ -26,6 +26,7 @@
 namespace Tumbra {
 
 Physics::WorldRecord& Physics::worldRecord() {
+    // Process-wide: the world starts once per process, as Bullet's pools do.
     static WorldRecord ph;
     return ph;
 }

@@ -6,6 +6,7 @@ namespace Tumbra::Physics {
 
 namespace {
 
+// Process-wide: the handles of every start are counted, for leak checks.
 // Constant-initialised, so objects still alive at exit count safely.
 constinit LiveCounts gCounts;
 

@@ -17,7 +17,8 @@ namespace Tumbra::ManipulatorSystem {
 
 namespace {
 
-/// The mode the manipulator was last left in, restored when it is entered.
+/// The mode the manipulator was last left in, restored when it is entered;
+/// process-wide, as the one manipulator's is.
 TmMode gLastMode = TmMode::kPlaybackMode;
 
 void onManipulatorEnteredExited(TmManipulatorActiveEvent& event) {

@@ -5,6 +5,7 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/logging/output_streams.h"
+#include "render/opengl/opengl_renderer.h"
 
 extern "C" const Tumbra::Embedded::File tumbra_fixture_render_files[];
 extern "C" const std::size_t tumbra_fixture_render_file_count;
@@ -48,6 +49,8 @@ void GLTest::SetUp() {
 
 void GLTest::TearDown() {
     streams.reset();
+    // What a test left in the renderer goes with the context it was made in.
+    if (context) Tumbra::Renderer3D::OpenGL::releaseRenderer();
     context.reset();
 }
 

@@ -16,6 +16,7 @@
     X(glIsVertexArray, PFNGLISVERTEXARRAYPROC) \
     X(glIsProgram, PFNGLISPROGRAMPROC) \
     X(glIsRenderbuffer, PFNGLISRENDERBUFFERPROC) \
+    X(glIsQuery, PFNGLISQUERYPROC) \
     X(glIsSampler, PFNGLISSAMPLERPROC) \
     X(glGetIntegeri_v, PFNGLGETINTEGERI_VPROC) \
     X(glGetUniformfv, PFNGLGETUNIFORMFVPROC) \

@@ -12,7 +12,7 @@ namespace Tumbra::Flex {
 namespace {
 
 /// Every pass has its own number; caches of dirty nodes from older passes
-/// are stale.
+/// are stale. Process-wide, as any node may be laid out by any pass.
 std::uint32_t gGeneration = 0;
 
 bool approximately(float a, float b) {

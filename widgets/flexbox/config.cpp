@@ -8,6 +8,7 @@
 namespace Tumbra::Flex {
 
 Config& Config::defaults() {
+    // Process-wide: the configuration of every node made without one.
     static Config config;
     return config;
 }

@@ -37,6 +37,7 @@ private:
         std::vector<Item> items;
         std::vector<Line> lines;
     };
+    // Scratch of each thread's nested passes, empty between them.
     static thread_local std::deque<Buffers> pool_;
     static thread_local std::size_t depth_;
 };

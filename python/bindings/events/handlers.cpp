@@ -13,8 +13,6 @@ namespace py = pybind11;
 
 namespace {
 
-std::unique_ptr<Handlers> gHandlers;
-
 py::module_ handlersModule() {
     return py::module_::import("tumbrac").attr("handlers");
 }
@@ -28,16 +26,14 @@ Handlers::Handlers() {
 namespace Events {
 
 Handlers& getHandlers() {
-    if (!gHandlers) {
-        gHandlers = std::make_unique<Handlers>();
-        // The lists go before the interpreter ends.
-        onRelease([] { gHandlers.reset(); });
-    }
-    return *gHandlers;
+    std::unique_ptr<Handlers>& lists = bindingState().handlers;
+    if (!lists) lists = std::make_unique<Handlers>();
+    return *lists;
 }
 
 Handlers* handlers() {
-    return gHandlers.get();
+    const BindingState* state = findBindingState();
+    return state ? state->handlers.get() : nullptr;
 }
 
 void init() {
@@ -49,12 +45,12 @@ void init() {
 }
 
 void destroy() {
-    if (gHandlers) {
-        py::module_ module = handlersModule();
-        for (const char* name : kHandlerNames)
-            if (py::hasattr(module, name)) module.attr("__delattr__")(name);
-    }
-    gHandlers.reset();
+    BindingState* state = findBindingState();
+    if (!state || !state->handlers) return;
+    py::module_ module = handlersModule();
+    for (const char* name : kHandlerNames)
+        if (py::hasattr(module, name)) module.attr("__delattr__")(name);
+    state->handlers.reset();
 }
 
 }  // namespace Events

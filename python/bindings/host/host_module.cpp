@@ -19,25 +19,13 @@ using Host::Interface;
 
 using InterfaceClass = py::class_<Interface, PythonHostInterface>;
 
-/// Every interface object installed from Python, kept alive until the
-/// interpreter ends: code keeps the first host pointer it is given.
-py::list& installedInterfaces() {
-    static py::list* installed = nullptr;
-    if (!installed) {
-        installed = new py::list();
-        onRelease([] {
-            delete installed;
-            installed = nullptr;
-        });
-    }
-    return *installed;
-}
-
 /// TypeError for None: the library always has an interface.
 void setInterface(const py::object& interface) {
     if (interface.is_none()) throw py::type_error("setInterface takes an Interface, not None");
     Interface* native = interface.cast<Interface*>();
-    installedInterfaces().append(interface);
+    std::optional<py::list>& installed = bindingState().installedInterfaces;
+    if (!installed) installed.emplace();
+    installed->append(interface);
     Host::setInterface(native);
 }
 

@@ -10,6 +10,7 @@
 #include "geometry/human.h"
 #include "geometry/revolution.h"
 #include "geometry/sphere.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/frame.h"
 #include "render/backend/meshes.h"
 #include "render/backend/render_target.h"
@@ -24,14 +25,9 @@ using Geometry::ProfileRing;
 constexpr std::size_t kMeshCount = static_cast<std::size_t>(BuiltInMesh::kCount);
 constexpr unsigned kSegments = 32;
 
-struct BuiltIns {
-    std::array<int, kMeshCount> indices;  ///< -1 until stored
-    bool stored = false;                  ///< in this start of the back end
-
-    BuiltIns() { indices.fill(-1); }
-};
-
-BuiltIns gBuiltIns;
+BuiltIns& builtIns() {
+    return Backend::backendState().builtIns;
+}
 
 bool isSolid(BuiltInMesh mesh) {
     return mesh != BuiltInMesh::kBoxWire && mesh != BuiltInMesh::kSphereWire &&
@@ -101,7 +97,7 @@ void store(BuiltInMesh mesh, bool shared) {
                                 << error.what() << '\n';
         return;
     }
-    int& index = gBuiltIns.indices[static_cast<std::size_t>(mesh)];
+    int& index = builtIns().indices[static_cast<std::size_t>(mesh)];
     Backend::storeDetachedMesh(index, data);
     if (!shared || !isSolid(mesh) || index < 0) return;
     int sharedIndex = index;
@@ -112,7 +108,8 @@ void store(BuiltInMesh mesh, bool shared) {
 }  // namespace
 
 int builtInMeshIndex(BuiltInMesh mesh) {
-    return gBuiltIns.stored ? gBuiltIns.indices[static_cast<std::size_t>(mesh)] : -1;
+    const BuiltIns& stored = builtIns();
+    return stored.stored ? stored.indices[static_cast<std::size_t>(mesh)] : -1;
 }
 
 std::optional<BuiltInMesh> builtInMeshOf(RenderItem::PrimitiveType type) {
@@ -146,14 +143,11 @@ std::optional<BuiltInMesh> builtInMeshOf(RenderItem::PrimitiveType type) {
 
 void ensureBuiltInMeshes() {
     const auto api = *Backend::getAPI();
-    if (gBuiltIns.stored || !Backend::isDrawingApi(api) || !Backend::isInitialised()) return;
-    gBuiltIns.stored = true;
+    BuiltIns& meshes = builtIns();
+    if (meshes.stored || !Backend::isDrawingApi(api) || !Backend::isInitialised()) return;
+    meshes.stored = true;
     for (std::size_t mesh = 0; mesh < kMeshCount; ++mesh)
         store(static_cast<BuiltInMesh>(mesh), api == TmRenderStateComponent::DrawAPI::kOpenGL4);
-}
-
-void releaseBuiltInMeshes() {
-    gBuiltIns.stored = false;
 }
 
 void resolveBuiltInMeshes(std::vector<RenderItem>& items) {

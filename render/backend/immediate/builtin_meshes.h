@@ -32,13 +32,10 @@ int builtInMeshIndex(BuiltInMesh mesh);
 std::optional<BuiltInMesh> builtInMeshOf(RenderItem::PrimitiveType type);
 
 /// When the DrawAPI draws and the back end is initialised, stores every
-/// built-in mesh not stored yet (the stand-alone ones keep their index for
-/// the run and are refilled after a new start). A mesh that cannot be made
-/// (the stock human's resource missing) is left out with a warning.
+/// built-in mesh not stored yet in this start of the back end. A mesh that
+/// cannot be made (the stock human's resource missing) is left out with a
+/// warning.
 void ensureBuiltInMeshes();
-
-/// Forgets that the meshes are stored (the back end released them).
-void releaseBuiltInMeshes();
 
 /// Gives items of a built-in primitive type queued before its mesh was
 /// stored (mesh index -1) that mesh.

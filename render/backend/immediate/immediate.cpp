@@ -5,6 +5,7 @@
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/immediate/builtin_meshes.h"
 
 namespace Tumbra::Renderer3D::Immediate {
@@ -13,15 +14,9 @@ namespace {
 
 using Type = RenderItem::PrimitiveType;
 
-struct State {
-    std::vector<ImmediateCommand> queue;
-    Math::Matrix4d matrix{1.0};
-    TmColor color{1.0f, 1.0f, 1.0f, 1.0f};
-    float lineThickness = 1.0f;
-    TmRenderLayer layer = TmRenderLayer::kInside;
-};
-
-State gState;
+Queue& queueState() {
+    return Backend::backendState().immediate;
+}
 
 Math::Matrix4d translation(const Math::Vector3d& t) {
     Math::Matrix4d m(1.0);
@@ -37,15 +32,16 @@ Math::Matrix4d scaling(const Math::Vector3d& s) {
 
 /// A command with the current state and the sequence number.
 ImmediateCommand& push(Type type, TmPrimitiveMode mode, const Math::Matrix4d& model) {
-    ImmediateCommand& command = gState.queue.emplace_back();
-    command.header.sequence = static_cast<std::uint32_t>(gState.queue.size() - 1);
+    Queue& state = queueState();
+    ImmediateCommand& command = state.commands.emplace_back();
+    command.header.sequence = static_cast<std::uint32_t>(state.commands.size() - 1);
     RenderItem& item = command.item;
     item.primitiveType = type;
     item.primitiveMode = mode;
     item.modelMatrix = model;
-    item.lineThickness = gState.lineThickness;
-    item.color = gState.color;
-    item.layer = gState.layer;
+    item.lineThickness = state.lineThickness;
+    item.color = state.color;
+    item.layer = state.layer;
     if (const std::optional<BuiltInMesh> mesh = builtInMeshOf(type))
         item.meshIndex = builtInMeshIndex(*mesh);
     item.lit = type == Type::kBoxShaded || type == Type::kCylinderShaded ||
@@ -57,7 +53,8 @@ ImmediateCommand& push(Type type, TmPrimitiveMode mode, const Math::Matrix4d& mo
 void primitive(Type type, const Math::Matrix4d& local) {
     const bool wire =
         type == Type::kBoxWire || type == Type::kSphereWire || type == Type::kCircleWire;
-    push(type, wire ? TmPrimitiveMode::kLines : TmPrimitiveMode::kTriangles, gState.matrix * local);
+    push(type, wire ? TmPrimitiveMode::kLines : TmPrimitiveMode::kTriangles,
+         queueState().matrix * local);
 }
 
 void box(Type type, const Math::Matrix4d& matrix, const Math::Vector3d& extents) {
@@ -89,48 +86,48 @@ Math::Matrix4d facingCamera() {
 }  // namespace
 
 const std::vector<ImmediateCommand>& queue() {
-    return gState.queue;
+    return queueState().commands;
 }
 
 void clear() {
-    gState.queue.clear();
+    queueState().commands.clear();
 }
 
 void setMatrix(const Math::Matrix4d& matrix) {
-    gState.matrix = matrix;
+    queueState().matrix = matrix;
 }
 
 const Math::Matrix4d& getMatrix() {
-    return gState.matrix;
+    return queueState().matrix;
 }
 
 void setColor(const TmColor& color) {
-    gState.color = color;
+    queueState().color = color;
 }
 
 void setColor(std::uint32_t packed) {
-    gState.color = TmColor::fromHex(packed);
+    queueState().color = TmColor::fromHex(packed);
 }
 
 std::uint32_t getColor() {
-    const TmColor& c = gState.color;
+    const TmColor& c = queueState().color;
     return byteOf(c.a) << 24 | byteOf(c.b) << 16 | byteOf(c.g) << 8 | byteOf(c.r);
 }
 
 void setLineThickness(float pixels) {
-    gState.lineThickness = pixels;
+    queueState().lineThickness = pixels;
 }
 
 float getLineThickness() {
-    return gState.lineThickness;
+    return queueState().lineThickness;
 }
 
 void setLayer(TmRenderLayer layer) {
-    gState.layer = layer;
+    queueState().layer = layer;
 }
 
 TmRenderLayer getLayer() {
-    return gState.layer;
+    return queueState().layer;
 }
 
 void Box(const Math::Matrix4d& matrix, const Math::Vector3d& extents) {
@@ -159,7 +156,7 @@ void CapsuleFilled(const Math::Matrix4d& matrix, double radius, double halfLengt
 }
 
 void Line(const Math::Vector3d& start, const Math::Vector3d& end) {
-    ImmediateCommand& command = push(Type::kNone, TmPrimitiveMode::kLines, gState.matrix);
+    ImmediateCommand& command = push(Type::kNone, TmPrimitiveMode::kLines, queueState().matrix);
     for (const Math::Vector3d& p : {start, end}) {
         const Math::Vector3f point(p);
         command.data.vertices.push_back({{point.x, point.y, point.z}, {}, {}, {}});
@@ -188,7 +185,7 @@ void SphereOutline(const Math::Vector3d& centre, float radius) {
 }
 
 void Circle(const Math::Vector3d& centre, float radius) {
-    const Math::Vector3d placed(gState.matrix * Math::Vector4d(centre, 1.0));
+    const Math::Vector3d placed(queueState().matrix * Math::Vector4d(centre, 1.0));
     push(Type::kCircleWire, TmPrimitiveMode::kLines,
          translation(placed) * facingCamera() * scaling(Math::Vector3d(radius)));
 }

@@ -10,9 +10,10 @@
 
 // The immediate-mode queue: primitives queued by scripts, gizmos and the
 // scene drawables, each with the state (matrix, colour, line thickness,
-// layer) current when it was queued; the state persists until changed. The
-// scene renderer turns the queue into render items and clears it. Host
-// thread only.
+// layer) current when it was queued; the state persists until changed (the
+// back end's `destroy` starts queue and state anew with the rest of its
+// state). The scene renderer turns the queue into render items and clears
+// it. Host thread only.
 namespace Tumbra::Renderer3D::Immediate {
 
 /// The commands queued since the last clear, in order.

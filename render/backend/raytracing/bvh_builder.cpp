@@ -39,6 +39,7 @@ struct Device {
 };
 
 Device& device() {
+    // Process-wide: the device holds no scene, and making one is costly.
     static Device instance;
     return instance;
 }

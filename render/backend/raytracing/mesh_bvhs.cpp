@@ -1,21 +1,15 @@
 #include "render/backend/raytracing/mesh_bvhs.h"
 
+#include "render/backend/backend_state.h"
 #include "render/backend/raytracing/bvh_builder.h"
 
 namespace Tumbra::Renderer3D::Raytracing {
 
 namespace {
 
-struct MeshBvhs {
-    std::vector<MeshBvh> meshes;  ///< by mesh index
-    /// The concatenation, made again after a change.
-    bool concatenated = true;
-    std::vector<GpuBvhNode> nodes;
-    std::vector<float> triangles;
-    std::vector<std::int32_t> roots;  ///< by mesh index
-};
-
-MeshBvhs gBvhs;
+MeshBvhs& bvhs() {
+    return Backend::backendState().meshBvhs;
+}
 
 Math::Vector3f positionOf(const Vertex& v) {
     return {v.position[0], v.position[1], v.position[2]};
@@ -25,25 +19,28 @@ void appendFloats(std::vector<float>& out, const Math::Vector3f& v) {
     out.insert(out.end(), {v.x, v.y, v.z});
 }
 
-void concatenate() {
-    if (gBvhs.concatenated) return;
-    gBvhs.nodes.clear();
-    gBvhs.triangles.clear();
-    gBvhs.roots.assign(gBvhs.meshes.size(), -1);
-    for (std::size_t mesh = 0; mesh < gBvhs.meshes.size(); ++mesh) {
-        const MeshBvh& bvh = gBvhs.meshes[mesh];
+/// The hierarchies with their concatenation up to date.
+MeshBvhs& concatenated() {
+    MeshBvhs& all = bvhs();
+    if (all.concatenated) return all;
+    all.nodes.clear();
+    all.triangles.clear();
+    all.roots.assign(all.meshes.size(), -1);
+    for (std::size_t mesh = 0; mesh < all.meshes.size(); ++mesh) {
+        const MeshBvh& bvh = all.meshes[mesh];
         if (bvh.nodes.empty()) continue;
-        const auto nodeOffset = static_cast<std::uint32_t>(gBvhs.nodes.size());
+        const auto nodeOffset = static_cast<std::uint32_t>(all.nodes.size());
         const auto triangleOffset =
-            static_cast<std::uint32_t>(gBvhs.triangles.size() / kFloatsPerTriangle);
-        gBvhs.roots[mesh] = static_cast<std::int32_t>(nodeOffset);
+            static_cast<std::uint32_t>(all.triangles.size() / kFloatsPerTriangle);
+        all.roots[mesh] = static_cast<std::int32_t>(nodeOffset);
         for (GpuBvhNode node : bvh.nodes) {
             node.firstChildOrPrim += node.primCount == 0 ? nodeOffset : triangleOffset;
-            gBvhs.nodes.push_back(node);
+            all.nodes.push_back(node);
         }
-        gBvhs.triangles.insert(gBvhs.triangles.end(), bvh.triangles.begin(), bvh.triangles.end());
+        all.triangles.insert(all.triangles.end(), bvh.triangles.begin(), bvh.triangles.end());
     }
-    gBvhs.concatenated = true;
+    all.concatenated = true;
+    return all;
 }
 
 }  // namespace
@@ -75,30 +72,25 @@ MeshBvh buildMeshBvh(const std::vector<Vertex>& vertices,
 }
 
 void storeMeshBvh(int meshIndex, MeshBvh bvh) {
+    MeshBvhs& all = bvhs();
     const auto index = static_cast<std::size_t>(meshIndex);
-    if (index >= gBvhs.meshes.size()) gBvhs.meshes.resize(index + 1);
-    gBvhs.meshes[index] = std::move(bvh);
-    gBvhs.concatenated = false;
-}
-
-void releaseMeshBvhs() {
-    gBvhs = MeshBvhs{};
+    if (index >= all.meshes.size()) all.meshes.resize(index + 1);
+    all.meshes[index] = std::move(bvh);
+    all.concatenated = false;
 }
 
 std::int32_t meshBvhRoot(int meshIndex) {
-    concatenate();
+    const std::vector<std::int32_t>& roots = concatenated().roots;
     const auto index = static_cast<std::size_t>(meshIndex);
-    return meshIndex >= 0 && index < gBvhs.roots.size() ? gBvhs.roots[index] : -1;
+    return meshIndex >= 0 && index < roots.size() ? roots[index] : -1;
 }
 
 const std::vector<GpuBvhNode>& GetMeshGpuBvhNodes() {
-    concatenate();
-    return gBvhs.nodes;
+    return concatenated().nodes;
 }
 
 const std::vector<float>& GetTriangleData() {
-    concatenate();
-    return gBvhs.triangles;
+    return concatenated().triangles;
 }
 
 }  // namespace Tumbra::Renderer3D::Raytracing

@@ -28,8 +28,6 @@ MeshBvh buildMeshBvh(const std::vector<Vertex>& vertices,
 /// Keeps the hierarchy of a mesh of the shared buffer (an empty one for a
 /// mesh without triangles).
 void storeMeshBvh(int meshIndex, MeshBvh bvh);
-/// Forgets every mesh's hierarchy.
-void releaseMeshBvhs();
 
 /// The root node of a mesh in `GetMeshGpuBvhNodes`, or -1 for a mesh without
 /// a hierarchy.

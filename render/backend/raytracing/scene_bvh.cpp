@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <exception>
-#include <optional>
 
 #include "core/logging/output_streams.h"
+#include "render/backend/backend_state.h"
 #include "render/backend/meshes.h"
 #include "render/backend/raytracing/bvh_builder.h"
 #include "render/backend/raytracing/mesh_bvhs.h"
@@ -13,13 +13,9 @@ namespace Tumbra::Renderer3D::Raytracing {
 
 namespace {
 
-struct Scene {
-    std::optional<std::uint64_t> fingerprint;  ///< of the scene made last
-    std::vector<GpuBvhNode> nodes;
-    std::vector<GpuEntityInstance> instances;
-};
-
-Scene gScene;
+SceneBvh& scene() {
+    return Backend::backendState().scene;
+}
 
 std::array<float, 16> floatsOf(const Math::Matrix4d& m) {
     std::array<float, 16> floats{};
@@ -38,7 +34,8 @@ bool finite(const std::array<float, 16>& values) {
 }  // namespace
 
 void prepareScene(const std::vector<RenderItem>& lit, std::uint64_t fingerprint) {
-    if (gScene.fingerprint == fingerprint) return;
+    SceneBvh& made = scene();
+    if (made.fingerprint == fingerprint) return;
     std::vector<GpuEntityInstance> instances;
     std::vector<Aabb> boxes;
     for (const RenderItem& item : lit) {
@@ -61,22 +58,18 @@ void prepareScene(const std::vector<RenderItem>& lit, std::uint64_t fingerprint)
                                 << error.what() << '\n';
         instances.clear();
     }
-    gScene.nodes = std::move(flat.nodes);
-    gScene.instances.clear();
-    for (std::uint32_t i : flat.order) gScene.instances.push_back(instances[i]);
-    gScene.fingerprint = fingerprint;
+    made.nodes = std::move(flat.nodes);
+    made.instances.clear();
+    for (std::uint32_t i : flat.order) made.instances.push_back(instances[i]);
+    made.fingerprint = fingerprint;
 }
 
 const std::vector<GpuBvhNode>& GetSceneGpuBvhNodes() {
-    return gScene.nodes;
+    return scene().nodes;
 }
 
 const std::vector<GpuEntityInstance>& GetGpuEntityInstances() {
-    return gScene.instances;
-}
-
-void clearScene() {
-    gScene = Scene{};
+    return scene().instances;
 }
 
 }  // namespace Tumbra::Renderer3D::Raytracing

@@ -23,7 +23,4 @@ const std::vector<GpuBvhNode>& GetSceneGpuBvhNodes();
 /// The instances in the scene hierarchy's leaf order.
 const std::vector<GpuEntityInstance>& GetGpuEntityInstances();
 
-/// Forgets the scene.
-void clearScene();
-
 }  // namespace Tumbra::Renderer3D::Raytracing

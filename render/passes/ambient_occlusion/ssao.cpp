@@ -224,12 +224,12 @@ void ssaoFactor(OpenGLShader& program, OpenGLShader& blur, OpenGLFrameBuffer& in
 }
 
 int _randomInt(int min, int max) {
-    static std::mt19937 engine = seededEngine();
+    static std::mt19937 engine = seededEngine();  // process-wide (random_int.h)
     return uniformInt(engine, min, max);
 }
 
 void ssaoPass(bool drawSSAO) {
-    static int seed = 0;
+    static int seed = 0;  // process-wide, redrawn on changed frames (random_int.h)
     OpenGLFrameBuffer* intermediate = getFrameBuffer("Intermediate");
     OpenGLShader* program = getShader("SSAO");
     OpenGLShader* blur = getShader("SSAOBlur");

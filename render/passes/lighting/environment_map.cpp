@@ -6,6 +6,7 @@
 #include "core/resources/resource_group.h"
 #include "render/opengl/frame_buffer.h"
 #include "render/opengl/gl_functions.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/resource_access.h"
 #include "render/opengl/static_meshes.h"
@@ -167,7 +168,8 @@ void preFilterHdrTexture(const std::string& fileName) {
 }
 
 void prepareEnvironmentOnce() {
-    static bool prepared = false;
+    // The maps belong to the running renderer: a new one fills its own.
+    bool& prepared = renderer().environmentPrepared;
     if (prepared) return;
     prepared = true;
     preFilterHdrTexture(kEnvironmentImageName);

@@ -59,7 +59,7 @@ void prepareEnvironment(const EnvironmentTargets& targets, GLuint equirectangula
 void preFilterHdrTexture(const std::string& fileName);
 
 /// `preFilterHdrTexture(kEnvironmentImageName)` on the first call of the
-/// process, whatever its outcome; nothing afterwards. The physically based
+/// running renderer, whatever its outcome; nothing afterwards. The physically based
 /// lighting and the environment background both call it first, so that the
 /// first frame's background shows the environment too.
 void prepareEnvironmentOnce();

@@ -34,7 +34,7 @@ void drawPostProcessing(OpenGLShader& program, const PostInputs& inputs, OpenGLF
 }
 
 int randomInt(int min, int max) {
-    static std::mt19937 engine = seededEngine();
+    static std::mt19937 engine = seededEngine();  // process-wide (random_int.h)
     return uniformInt(engine, min, max);
 }
 
@@ -43,7 +43,7 @@ int refreshedNoiseSeed(int seed, int (*draw)(int, int)) {
 }
 
 void postProcessingPass() {
-    static int seed = 0;
+    static int seed = 0;  // process-wide, redrawn on changed frames (random_int.h)
     OpenGLFrameBuffer* finalImage = getFrameBuffer("FinalImage");
     OpenGLFrameBuffer* gBuffer = getFrameBuffer("GBuffer");
     OpenGLShader* program = getShader("PostProcessing");

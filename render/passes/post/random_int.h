@@ -5,7 +5,10 @@
 
 // Uniform integers for the noise seeds of the passes. Each pass owns its
 // engine (a 32-bit Mersenne Twister seeded once from the system's random
-// device), so that one pass's draws do not shift another's.
+// device), so that one pass's draws do not shift another's. Engines and
+// seeds are process-wide: a seed is redrawn on every changed frame, and the
+// first frame of a new renderer always is one, so none outlives a renderer
+// in effect.
 namespace Tumbra::Renderer3D::OpenGL {
 
 /// The largest noise seed, 2^24 - 1.

@@ -12,6 +12,7 @@
 #include "render/opengl/gl_functions.h"
 #include "render/opengl/global_mesh_buffer.h"
 #include "render/opengl/opengl.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/registries.h"
 
 namespace Tumbra::Renderer3D::OpenGL {
@@ -47,7 +48,7 @@ bool casterDrawOf(const RenderItem& item, DrawAPI api, CasterDraw& draw) {
 /// Whether every cascade has its shadow map, `size` pixels square.
 bool shadowMapsOfSize(std::uint32_t size) {
     for (std::uint32_t i = 0; i < Backend::getShadowMapCascadeCount(); ++i) {
-        const OpenGLShadowMap* map = gShadowMaps.find("ShadowMap" + std::to_string(i));
+        const OpenGLShadowMap* map = renderer().shadowMaps.find("ShadowMap" + std::to_string(i));
         if (map == nullptr || map->size != size) return false;
     }
     return true;

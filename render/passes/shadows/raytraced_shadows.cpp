@@ -169,17 +169,17 @@ void denoiseShadow(OpenGLShader& program, const RayTracedShadowInputs& inputs, i
 }
 
 int _randomInt(int min, int max) {
-    static std::mt19937 engine = seededEngine();
+    static std::mt19937 engine = seededEngine();  // process-wide (random_int.h)
     return uniformInt(engine, min, max);
 }
 
 void _singleRayPass() {
-    static int seed = 0;
+    static int seed = 0;  // process-wide, redrawn on changed frames (random_int.h)
     tracePass(0, seed);
 }
 
 void _additionalRaysPass() {
-    static int seed = 0;
+    static int seed = 0;  // process-wide, redrawn on changed frames (random_int.h)
     tracePass(1, seed);
 }
 

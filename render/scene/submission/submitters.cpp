@@ -43,6 +43,7 @@ SceneSubmitters defaultSceneSubmitters() {
 }
 
 SceneSubmitters& sceneSubmitters() {
+    // Process-wide: the table is code, not a renderer's state.
     static SceneSubmitters table = defaultSceneSubmitters();
     return table;
 }

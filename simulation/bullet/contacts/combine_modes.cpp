@@ -59,6 +59,7 @@ CombineMode combinedMode(CombineMode a, CombineMode b) {
 }
 
 void installCombineCallbacks() {
+    // Bullet's own process-wide callbacks: every world of the process combines so.
     gCalculateCombinedFrictionCallback = &friction;
     gCalculateCombinedRestitutionCallback = &restitution;
 }

@@ -121,6 +121,7 @@ std::optional<std::vector<HullPoints>> run(HacdMesh& mesh, std::size_t clusters,
 std::optional<std::vector<HullPoints>>
 decomposeConvex(std::span<const float> points, std::span<const std::uint32_t> triangles,
                 const ConvexDecompositionParameters& parameters) {
+    // Process-wide: HACD keeps state of its own that two calls must not share.
     static std::mutex hacdState;
     const std::lock_guard lock(hacdState);
     HacdMesh mesh = hacdMesh(points, triangles);

@@ -54,6 +54,7 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
 }
 
 void installShapePairFilter() {
+    // Bullet's own process-wide callbacks: every world of the process filters so.
     gCompoundChildShapePairCallback = &childShapesCollide;
     gCompoundCompoundChildShapePairCallback = &childShapesCollide;
 }

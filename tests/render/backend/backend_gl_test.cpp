@@ -36,7 +36,7 @@ protected:
 // GPU: stand-alone, and the solid ones in the shared buffer too.
 TEST_F(BackendOnGL, StartsTheLayerAndStoresTheBuiltInMeshes) {
     ASSERT_EQ(Backend::init(nullptr), TmStatus::kSuccess) << streams->warnings();
-    EXPECT_TRUE(OpenGL::gInitilized);
+    EXPECT_TRUE(OpenGL::isInitialised());
     std::int64_t sharedVertices = 0;
     for (int m = 0; m < int(Immediate::BuiltInMesh::kCount); ++m) {
         const int index = Immediate::builtInMeshIndex(static_cast<Immediate::BuiltInMesh>(m));

@@ -7,6 +7,7 @@
 #include "render/gl_test.h"
 #include "render/opengl/gl_names.h"
 #include "render/opengl/host_gl_state.h"
+#include "render/opengl/opengl.h"
 #include "render/opengl/shader.h"
 
 namespace {
@@ -82,7 +83,7 @@ protected:
     void SetUp() override {
         GLTest::SetUp();
         if (IsSkipped()) return;
-        gHostState = OpenGLHostState{};
+        getHostState() = OpenGLHostState{};
         for (OpenGLShader* shader : {&odd, &other}) {
             *shader = OpenGLShader("shared", {"position.vert", "color.frag"});
             ASSERT_EQ(shader->Load(fixtureGroup()), 0) << streams->debug();
@@ -113,12 +114,12 @@ TEST_P(HostState, RestoreBringsBackWhatBackupSaved) {
     HostFramebuffer host(16, 16, GL_RGBA8, GL_DEPTH24_STENCIL8,
                          HostFramebuffer::Storage::kRenderbuffers);
     glBindFramebuffer(GL_FRAMEBUFFER, ownFramebuffer ? host.handle() : 0);
-    gHostState.StoreHostFramebufferHandle();
-    EXPECT_EQ(gHostState.hostFramebuffer, ownFramebuffer ? host.handle() : 0u);
+    getHostState().StoreHostFramebufferHandle();
+    EXPECT_EQ(getHostState().hostFramebuffer, ownFramebuffer ? host.handle() : 0u);
 
     setState(true, vertexArrays[0], odd.program, buffers[0]);
     const SavedState before = SavedState::read();
-    gHostState.BackupState();
+    getHostState().BackupState();
 
     setState(false, vertexArrays[1], other.program, buffers[1]);
     GLuint renderer = 0;
@@ -126,7 +127,7 @@ TEST_P(HostState, RestoreBringsBackWhatBackupSaved) {
     glBindFramebuffer(GL_FRAMEBUFFER, renderer);
     ASSERT_NE(SavedState::read(), before);
 
-    gHostState.RestoreState();
+    getHostState().RestoreState();
     const SavedState after = SavedState::read();
     EXPECT_EQ(after.clearColor, before.clearColor);
     EXPECT_EQ(after.depthWriteMask, before.depthWriteMask);
@@ -141,8 +142,8 @@ TEST_P(HostState, RestoreBringsBackWhatBackupSaved) {
     EXPECT_EQ(after.depthTest, before.depthTest);
     EXPECT_EQ(after.blendDestination, before.blendDestination);
     EXPECT_EQ(after.blendSource, before.blendSource);
-    EXPECT_EQ(GLuint(integer(GL_DRAW_FRAMEBUFFER_BINDING)), gHostState.hostFramebuffer);
-    EXPECT_EQ(GLuint(integer(GL_READ_FRAMEBUFFER_BINDING)), gHostState.hostFramebuffer);
+    EXPECT_EQ(GLuint(integer(GL_DRAW_FRAMEBUFFER_BINDING)), getHostState().hostFramebuffer);
+    EXPECT_EQ(GLuint(integer(GL_READ_FRAMEBUFFER_BINDING)), getHostState().hostFramebuffer);
     glDeleteFramebuffers(1, &renderer);
     EXPECT_EQ(drainErrors(), std::vector<GLenum>{});
 }
@@ -154,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(Framebuffers, HostState, ::testing::Values(false, true)
 
 TEST_P(HostState, ASavedProgramDeletedMeanwhileLeavesTheCurrentOne) {
     glUseProgram(odd.program);
-    gHostState.BackupState();
+    getHostState().BackupState();
     glUseProgram(other.program);
     odd.Reset();
-    gHostState.RestoreState();
+    getHostState().RestoreState();
     EXPECT_EQ(GLuint(integer(GL_CURRENT_PROGRAM)), other.program);
 
     glUseProgram(0);
-    gHostState.BackupState();
+    getHostState().BackupState();
     glUseProgram(other.program);
-    gHostState.RestoreState();
+    getHostState().RestoreState();
     EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
 }
 
@@ -183,17 +184,18 @@ class HostFormats : public GLTest, public ::testing::WithParamInterface<FormatCa
 TEST_P(HostFormats, AreReadFromTheHostsOwnAttachments) {
     const FormatCase& c = GetParam();
     HostFramebuffer host(8, 8, c.color, c.depth, c.storage);
-    gHostState = OpenGLHostState{};
-    gHostState.StoreHostFramebufferHandle();
-    gHostState.StoreHostInternalFormats(false);
-    EXPECT_EQ(gHostState.hostColorInternalFormat, c.color);
-    EXPECT_EQ(gHostState.hostDepthInternalFormat, c.depth);
-    EXPECT_EQ(gHostState.colorAttachmentType, c.type);
-    EXPECT_EQ(gHostState.depthAttachmentType, c.type);
-    EXPECT_EQ(gHostState.colorAttachmentObject, host.color());
-    EXPECT_EQ(gHostState.depthAttachmentObject, host.depth());
-    EXPECT_EQ(gHostState.colorEncoding, c.color == GL_SRGB8_ALPHA8 ? GLenum(GL_SRGB) : GL_LINEAR);
-    EXPECT_EQ(gHostState.maxUniformBlockSize, 65536);
+    getHostState() = OpenGLHostState{};
+    getHostState().StoreHostFramebufferHandle();
+    getHostState().StoreHostInternalFormats(false);
+    EXPECT_EQ(getHostState().hostColorInternalFormat, c.color);
+    EXPECT_EQ(getHostState().hostDepthInternalFormat, c.depth);
+    EXPECT_EQ(getHostState().colorAttachmentType, c.type);
+    EXPECT_EQ(getHostState().depthAttachmentType, c.type);
+    EXPECT_EQ(getHostState().colorAttachmentObject, host.color());
+    EXPECT_EQ(getHostState().depthAttachmentObject, host.depth());
+    EXPECT_EQ(getHostState().colorEncoding,
+              c.color == GL_SRGB8_ALPHA8 ? GLenum(GL_SRGB) : GL_LINEAR);
+    EXPECT_EQ(getHostState().maxUniformBlockSize, 65536);
     EXPECT_EQ(streams->debug(), "");
     EXPECT_EQ(drainErrors(), std::vector<GLenum>{});
 }
@@ -218,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GLTest, HostFormatsPrintWhatWasFound) {
     HostFramebuffer host(8, 8, GL_SRGB8_ALPHA8, GL_DEPTH24_STENCIL8,
                          HostFramebuffer::Storage::kTextures);
-    gHostState = OpenGLHostState{};
-    gHostState.StoreHostFramebufferHandle();
-    gHostState.StoreHostInternalFormats(true);
+    getHostState() = OpenGLHostState{};
+    getHostState().StoreHostFramebufferHandle();
+    getHostState().StoreHostInternalFormats(true);
     EXPECT_EQ(streams->debug(), "\nHOST FRAMEBUFFER SETTINGS\n"
                                 " attachment type:          GL_TEXTURE\n"
                                 " attachment target type:   GL_TEXTURE_2D\n"
@@ -245,9 +247,9 @@ void APIENTRY fakeBlockSize(GLenum name, GLint* value) {
 TEST_F(GLTest, AnImplausibleUniformBlockSizeFallsBackTo16K) {
     gRealGetIntegerv = glGetIntegerv;
     ReplaceFunction<PFNGLGETINTEGERVPROC> faked(glGetIntegerv, fakeBlockSize);
-    gHostState = OpenGLHostState{};
-    gHostState.StoreHostInternalFormats(false);
-    EXPECT_EQ(gHostState.maxUniformBlockSize, 16384);
+    getHostState() = OpenGLHostState{};
+    getHostState().StoreHostInternalFormats(false);
+    EXPECT_EQ(getHostState().maxUniformBlockSize, 16384);
     EXPECT_EQ(streams->debug(), "GL_MAX_UNIFORM_BLOCK_SIZE reported as <= 0, defaulting to 16k\n");
 }
 
@@ -274,13 +276,13 @@ protected:
 };
 
 TEST_P(DefaultFramebufferFormats, FollowFromTheBitsAndTheEncoding) {
-    gHostState = OpenGLHostState{};
-    gHostState.StoreHostInternalFormats(false);
-    EXPECT_EQ(gHostState.colorAttachmentType, GLenum(GL_FRAMEBUFFER_DEFAULT));
-    EXPECT_EQ(gHostState.depthAttachmentType, GLenum(GL_FRAMEBUFFER_DEFAULT));
-    EXPECT_EQ(gHostState.hostDepthInternalFormat, GetParam().depthFormat);
-    EXPECT_EQ(gHostState.hostColorInternalFormat,
-              gHostState.colorEncoding == GL_SRGB ? GLenum(GL_SRGB8_ALPHA8) : GL_RGBA8);
+    getHostState() = OpenGLHostState{};
+    getHostState().StoreHostInternalFormats(false);
+    EXPECT_EQ(getHostState().colorAttachmentType, GLenum(GL_FRAMEBUFFER_DEFAULT));
+    EXPECT_EQ(getHostState().depthAttachmentType, GLenum(GL_FRAMEBUFFER_DEFAULT));
+    EXPECT_EQ(getHostState().hostDepthInternalFormat, GetParam().depthFormat);
+    EXPECT_EQ(getHostState().hostColorInternalFormat,
+              getHostState().colorEncoding == GL_SRGB ? GLenum(GL_SRGB8_ALPHA8) : GL_RGBA8);
     EXPECT_EQ(drainErrors(), std::vector<GLenum>{});
 }
 

@@ -8,6 +8,7 @@
 #include "render/opengl/detached_meshes.h"
 #include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/global_mesh_buffer.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/shader.h"
 
 namespace {
@@ -57,12 +58,7 @@ std::vector<T> read(GLuint buffer, std::size_t first, std::size_t count) {
 class Meshes : public GLTest {
 protected:
     void TearDown() override {
-        if (context) {
-            resetDetachedMeshes();
-            gMeshes.clear();
-            gGlobalMeshBuffer.Reset();
-            releaseFixedVertexArrays();
-        }
+        if (context) releaseRenderer();
         gSubDataCalls.clear();
         GLTest::TearDown();
     }
@@ -74,8 +70,8 @@ TEST_F(Meshes, DetachedMeshesAppendReleaseAndRefillTheirSlot) {
     updateDetachedMesh(second, vertices(4), indices(6));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    ASSERT_EQ(gMeshes.size(), 2u);
-    const OpenGLMesh& mesh = gMeshes[1];
+    ASSERT_EQ(renderer().detachedMeshes.size(), 2u);
+    const OpenGLMesh& mesh = renderer().detachedMeshes[1];
     EXPECT_EQ(mesh.vertexCount, 4);
     EXPECT_EQ(mesh.indexCount, 6u);
     EXPECT_EQ(bufferSize(mesh.vertexBuffer), 4 * 48);
@@ -84,15 +80,15 @@ TEST_F(Meshes, DetachedMeshesAppendReleaseAndRefillTheirSlot) {
     // Empty indices release the mesh; the slot and the index stay.
     updateDetachedMesh(second, vertices(4), {});
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(gMeshes.size(), 2u);
-    EXPECT_EQ(gMeshes[1].vertexArray, 0u);
+    EXPECT_EQ(renderer().detachedMeshes.size(), 2u);
+    EXPECT_EQ(renderer().detachedMeshes[1].vertexArray, 0u);
     updateDetachedMesh(second, vertices(2), indices(3));
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(gMeshes[1].vertexCount, 2);
+    EXPECT_EQ(renderer().detachedMeshes[1].vertexCount, 2);
     int none = -1;
     updateDetachedMesh(none, {}, {});
     EXPECT_EQ(none, -1);
-    EXPECT_EQ(gMeshes.size(), 2u);
+    EXPECT_EQ(renderer().detachedMeshes.size(), 2u);
     EXPECT_EQ(streams->warnings(), "");
 }
 
@@ -100,7 +96,7 @@ TEST_F(Meshes, ADetachedMeshNeverShrinksItsBuffers) {
     int index = -1;
     updateDetachedMesh(index, vertices(100), indices(300));
     updateDetachedMesh(index, vertices(10, 500.0f), indices(30, 7));
-    const OpenGLMesh& mesh = gMeshes[0];
+    const OpenGLMesh& mesh = renderer().detachedMeshes[0];
     EXPECT_EQ(mesh.vertexCapacity, 100);
     EXPECT_EQ(mesh.indexCapacity, 300);
     EXPECT_EQ(mesh.vertexCount, 10);
@@ -110,14 +106,14 @@ TEST_F(Meshes, ADetachedMeshNeverShrinksItsBuffers) {
     EXPECT_EQ(read<std::uint32_t>(mesh.indexBuffer, 0, 1)[0], 7u);
 
     updateDetachedMesh(index, vertices(150), indices(300));
-    EXPECT_EQ(gMeshes[0].vertexCapacity, 150);
-    EXPECT_EQ(bufferSize(gMeshes[0].vertexBuffer), 150 * 48);
+    EXPECT_EQ(renderer().detachedMeshes[0].vertexCapacity, 150);
+    EXPECT_EQ(bufferSize(renderer().detachedMeshes[0].vertexBuffer), 150 * 48);
 }
 
 TEST_F(Meshes, MeshLookupsOutOfRangeWarn) {
     int index = -1;
     updateDetachedMesh(index, vertices(3), indices(3));
-    EXPECT_EQ(getMeshByIndex(0), &gMeshes[0]);
+    EXPECT_EQ(getMeshByIndex(0), &renderer().detachedMeshes[0]);
     EXPECT_EQ(getMeshByIndex(-1), nullptr);
     EXPECT_EQ(getMeshByIndex(1), nullptr);
     EXPECT_EQ(streams->warnings(), "getMeshByIndex() failed, -1 out of range of size 1\n"
@@ -131,8 +127,8 @@ TEST_F(Meshes, TheSharedBufferGrowsInStepsAndUploadsOnlyTheChangedTail) {
     std::vector<Vertex> all = vertices(4167);
     std::vector<std::uint32_t> allIndices = indices(30);
     updateGlobalVertexBuffer(all, allIndices, 0, 0);
-    EXPECT_EQ(gGlobalMeshBuffer.vertexCapacity, 262144);
-    EXPECT_EQ(bufferSize(gGlobalMeshBuffer.vertexBuffer), 262144);
+    EXPECT_EQ(renderer().globalMeshBuffer.vertexCapacity, 262144);
+    EXPECT_EQ(bufferSize(renderer().globalMeshBuffer.vertexBuffer), 262144);
 
     // A second mesh appended: 300,000 bytes outgrow the step, so the buffer
     // is replaced at 524,288 and filled completely.
@@ -144,18 +140,19 @@ TEST_F(Meshes, TheSharedBufferGrowsInStepsAndUploadsOnlyTheChangedTail) {
     allIndices.insert(allIndices.end(), addedIndices.begin(), addedIndices.end());
     gSubDataCalls.clear();
     updateGlobalVertexBuffer(all, allIndices, baseVertex, firstIndex);
-    EXPECT_EQ(gGlobalMeshBuffer.vertexCapacity, 524288);
-    EXPECT_EQ(bufferSize(gGlobalMeshBuffer.vertexBuffer), 524288);
+    EXPECT_EQ(renderer().globalMeshBuffer.vertexCapacity, 524288);
+    EXPECT_EQ(bufferSize(renderer().globalMeshBuffer.vertexBuffer), 524288);
     ASSERT_EQ(gSubDataCalls.size(), 2u);
     EXPECT_EQ(gSubDataCalls[0], (std::pair<GLintptr, GLsizeiptr>{0, 300000}));
     EXPECT_EQ(gSubDataCalls[1], (std::pair<GLintptr, GLsizeiptr>{firstIndex * 4, 12 * 4}))
         << "the index buffer still fits: only its tail";
 
     // The mesh reads back at its base vertex and first index.
-    const GLuint vertexBuffer = gGlobalMeshBuffer.vertexBuffer;
+    const GLuint vertexBuffer = renderer().globalMeshBuffer.vertexBuffer;
     EXPECT_EQ(read<Vertex>(vertexBuffer, std::size_t(baseVertex), 1)[0].position[0], 90000.0f);
-    EXPECT_EQ(read<std::uint32_t>(gGlobalMeshBuffer.indexBuffer, std::size_t(firstIndex), 12),
-              addedIndices);
+    EXPECT_EQ(
+        read<std::uint32_t>(renderer().globalMeshBuffer.indexBuffer, std::size_t(firstIndex), 12),
+        addedIndices);
     EXPECT_EQ(read<Vertex>(vertexBuffer, 4166, 1)[0].position[0], 4166.0f);
 
     // Changed from vertex 6000 on, within the capacity: the tail only.
@@ -165,9 +162,9 @@ TEST_F(Meshes, TheSharedBufferGrowsInStepsAndUploadsOnlyTheChangedTail) {
     ASSERT_EQ(gSubDataCalls.size(), 1u);
     EXPECT_EQ(gSubDataCalls[0], (std::pair<GLintptr, GLsizeiptr>{6000 * 48, 250 * 48}));
     EXPECT_EQ(read<Vertex>(vertexBuffer, 6100, 1)[0].position[0], -1.0f);
-    EXPECT_EQ(gGlobalMeshBuffer.vertexCount, 6250);
-    EXPECT_EQ(gGlobalMeshBuffer.indexCount, 42);
-    EXPECT_EQ(&GetGlobalMeshBuffer(), &gGlobalMeshBuffer);
+    EXPECT_EQ(renderer().globalMeshBuffer.vertexCount, 6250);
+    EXPECT_EQ(renderer().globalMeshBuffer.indexCount, 42);
+    EXPECT_EQ(&GetGlobalMeshBuffer(), &renderer().globalMeshBuffer);
 }
 
 TEST_F(Meshes, TheSharedBufferCanBeReplacedWholeWithoutShrinking) {
@@ -189,7 +186,7 @@ TEST_F(Meshes, TheSharedBufferCanBeReplacedWholeWithoutShrinking) {
 
 TEST_F(Meshes, TheSharedVertexArrayReadsTheVertexLayout) {
     updateGlobalVertexBuffer(vertices(3), indices(3), 0, 0);
-    const GLuint vao = gGlobalMeshBuffer.vertexArray;
+    const GLuint vao = renderer().globalMeshBuffer.vertexArray;
     for (GLuint location = 0; location < 4; ++location) {
         GLint enabled = 0, size = 0;
         TestGL::glGetVertexArrayIndexediv(vao, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
@@ -200,19 +197,19 @@ TEST_F(Meshes, TheSharedVertexArrayReadsTheVertexLayout) {
     }
     GLint elements = 0;
     TestGL::glGetVertexArrayiv(vao, GL_ELEMENT_ARRAY_BUFFER_BINDING, &elements);
-    EXPECT_EQ(GLuint(elements), gGlobalMeshBuffer.indexBuffer);
+    EXPECT_EQ(GLuint(elements), renderer().globalMeshBuffer.indexBuffer);
 }
 
 TEST_F(Meshes, LinesAndGridMakeTheirArraysOnFirstUseAndKeepOldContentsWhenEmpty) {
     uploadGrid({});
     EXPECT_NE(getGridVao(), 0u);
-    EXPECT_EQ(bufferSize(gGridVBO), 0);
+    EXPECT_EQ(bufferSize(renderer().fixedVertexArrays.gridVBO), 0);
     std::vector<LineVertex> line(4);
     line[3].offset = {2.0f, -1.0f};
     uploadLines(line);
-    EXPECT_EQ(bufferSize(gLinesVBO), 4 * 36);
+    EXPECT_EQ(bufferSize(renderer().fixedVertexArrays.linesVBO), 4 * 36);
     uploadLines({});
-    EXPECT_EQ(bufferSize(gLinesVBO), 4 * 36);
+    EXPECT_EQ(bufferSize(renderer().fixedVertexArrays.linesVBO), 4 * 36);
     GLint vao = 0;
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
     EXPECT_EQ(GLuint(vao), getLinesVao()) << "left bound";

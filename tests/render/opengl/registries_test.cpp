@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/gl_test.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/registries.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Registries, ShadowMapsFollowTheCascadeCountAndAreRemadeEachTime) {
         ASSERT_NE(map, nullptr) << name;
         EXPECT_EQ(textureLevelParameter(GL_TEXTURE_2D, map->depthTexture, GL_TEXTURE_WIDTH), 64);
     }
-    EXPECT_EQ(gShadowMaps.names(),
+    EXPECT_EQ(renderer().shadowMaps.names(),
               (std::vector<std::string>{"ShadowMap0", "ShadowMap1", "ShadowMap2"}));
     createShadowMaps(32, 2);
     EXPECT_EQ(textureLevelParameter(GL_TEXTURE_2D, getShadowMap("ShadowMap1")->depthTexture,
@@ -88,7 +89,7 @@ TEST_F(Registries, LoadShadersTriesEveryProgramInCreationOrder) {
     createShader("shared", "Good", {"gl_fullscreen_triangle.vert", "gl_solid_color.frag"});
     createShader("shared", "Broken", {"gl_fullscreen_triangle.vert", "no_such.frag"});
     createShader("shared", "AlsoGood", {"gl_fullscreen_triangle.vert", "gl_solid_color.frag"});
-    EXPECT_EQ(gShaders.names(), (std::vector<std::string>{"Good", "Broken", "AlsoGood"}));
+    EXPECT_EQ(renderer().shaders.names(), (std::vector<std::string>{"Good", "Broken", "AlsoGood"}));
     EXPECT_EQ(loadShaders(), 1);
     EXPECT_NE(getShader("Good")->program, 0u);
     EXPECT_EQ(getShader("Broken")->program, 0u);

@@ -18,6 +18,7 @@
 #include "render/opengl/fixed_vertex_arrays.h"
 #include "render/opengl/gl_names.h"
 #include "render/opengl/opengl.h"
+#include "render/opengl/opengl_renderer.h"
 #include "render/opengl/registries.h"
 
 namespace {
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         GLTest::SetUp();
         if (IsSkipped()) return;
-        gHostState = OpenGLHostState{};
+        getHostState() = OpenGLHostState{};
         Backend::setRenderTargetSize(1, 1);
     }
 
@@ -77,7 +78,7 @@ protected:
     }
 
     Made made(const std::string& name) {
-        OpenGLFrameBuffer* frameBuffer = gFrameBuffers.find(name);
+        OpenGLFrameBuffer* frameBuffer = renderer().frameBuffers.find(name);
         if (!frameBuffer) return {name + " missing", {}, 0};
         Made result{frameBuffer->name, {}, 0};
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer->handle);
@@ -98,7 +99,7 @@ protected:
 
     std::vector<std::string> programsMissingAProgram() {
         std::vector<std::string> missing;
-        gShaders.forEach([&](const std::string& name, const OpenGLShader& shader) {
+        renderer().shaders.forEach([&](const std::string& name, const OpenGLShader& shader) {
             if (shader.program == 0) missing.push_back(name);
         });
         return missing;
@@ -178,11 +179,11 @@ std::vector<std::string> withSharedPrograms(std::vector<std::string> names) {
 TEST_F(StartUp, OpenGL4MakesItsPairTheSharedTargetsTheSixStorageBuffersAndTheTextures) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ASSERT_EQ(start(DrawAPI::kOpenGL4), 0) << streams->debug();
-    EXPECT_TRUE(gInitilized);
-    const GLenum host = gHostState.hostColorInternalFormat;
+    EXPECT_TRUE(isInitialised());
+    const GLenum host = getHostState().hostColorInternalFormat;
     ASSERT_TRUE(host == GL_SRGB8_ALPHA8 || host == GL_RGBA8) << internalFormatToString(host);
 
-    EXPECT_EQ(gFrameBuffers.names(), withShared({"Shadow", "SSAO"}));
+    EXPECT_EQ(renderer().frameBuffers.names(), withShared({"Shadow", "SSAO"}));
     EXPECT_EQ(made("Shadow"), (Made{"Shadow",
                                     {{"Shadow", GL_R32F, GL_NEAREST, true},
                                      {"DenoiseIntermediate", GL_R32F, GL_NEAREST, true}},
@@ -199,16 +200,16 @@ TEST_F(StartUp, OpenGL4MakesItsPairTheSharedTargetsTheSixStorageBuffersAndTheTex
     EXPECT_EQ(gBuffer.width, 1);
     EXPECT_EQ(gBuffer.height, 1);
 
-    EXPECT_EQ(gSSBOs.names(),
+    EXPECT_EQ(renderer().storageBuffers.names(),
               (std::vector<std::string>{"InstanceData", "RaytracingMeshesBvh",
                                         "RaytracingPrimtiveInstances", "RaytracingTriangleData",
                                         "RaytracingSceneBvh", "RayCountBuffer"}));
-    gSSBOs.forEach([](const std::string& name, const OpenGLSSBO& buffer) {
+    renderer().storageBuffers.forEach([](const std::string& name, const OpenGLSSBO& buffer) {
         EXPECT_EQ(buffer.buffer, 0u) << name;
         EXPECT_EQ(buffer.capacity, 0) << name;
     });
 
-    EXPECT_EQ(gShaders.names(),
+    EXPECT_EQ(renderer().shaders.names(),
               withSharedPrograms({"DebugColor", "GeometryWireframe", "GeometryTileCulling",
                                   "ImmediateFilled", "ImmediateFilledDepthPeelingColor",
                                   "ShadowDenoiser", "ShadowRayTrace", "ShadowComputeSampleCount",
@@ -220,9 +221,9 @@ TEST_F(StartUp, OpenGL4MakesItsPairTheSharedTargetsTheSixStorageBuffersAndTheTex
     EXPECT_EQ(getShader("LightingPBR")->group, "shared");
     EXPECT_EQ(getShader("SSAO")->group, "opengl4");
 
-    EXPECT_NE(gFullscreenTriangleVAO, 0u);
-    EXPECT_NE(gImmediateVAO, 0u);
-    EXPECT_NE(gInstanceVBO, 0u);
+    EXPECT_NE(renderer().fixedVertexArrays.fullscreenTriangleVAO, 0u);
+    EXPECT_NE(renderer().fixedVertexArrays.immediateVAO, 0u);
+    EXPECT_NE(renderer().fixedVertexArrays.instanceVBO, 0u);
     EXPECT_EQ(streams->warnings(), "") << "every configured framebuffer is complete";
     EXPECT_EQ(drainErrors(), std::vector<GLenum>{});
 }
@@ -287,22 +288,23 @@ TEST_F(StartUp, MakesTheTexturesAndCubeMapsWithTheirFormats) {
 
 TEST_F(StartUp, WebGL2MakesOneAttachmentTargetsAndNoStorageBuffers) {
     ASSERT_EQ(start(DrawAPI::kWebGL2), 0) << streams->debug();
-    EXPECT_EQ(gFrameBuffers.names(), withShared({"Shadow", "SSAO"}));
+    EXPECT_EQ(renderer().frameBuffers.names(), withShared({"Shadow", "SSAO"}));
     EXPECT_EQ(made("Shadow"), (Made{"Shadow", {{"Shadow", GL_R32F, GL_NEAREST, false}}, 0}))
         << "not configured";
     EXPECT_EQ(made("SSAO"), (Made{"SSAO", {{"SSAO", GL_R32F, GL_NEAREST, true}}, 0}));
-    EXPECT_EQ(gSSBOs.size(), 0u);
-    EXPECT_EQ(gShaders.names(), withSharedPrograms({"DebugColor", "GeometryWireframe",
-                                                    "ImmediateFilled", "SSAO", "SSAOBlur"}));
+    EXPECT_EQ(renderer().storageBuffers.size(), 0u);
+    EXPECT_EQ(renderer().shaders.names(),
+              withSharedPrograms(
+                  {"DebugColor", "GeometryWireframe", "ImmediateFilled", "SSAO", "SSAOBlur"}));
     EXPECT_EQ(getShader("SSAO")->group, "webgl2");
     EXPECT_EQ(programsMissingAProgram(), std::vector<std::string>{});
 }
 
 TEST_F(StartUp, AnotherAPIMakesOnlyTheSharedTargetsAndPrograms) {
     ASSERT_EQ(start(DrawAPI::kNone), 0) << streams->debug();
-    EXPECT_EQ(gFrameBuffers.names(), kSharedFrameBufferNames);
-    EXPECT_EQ(gShaders.names(), kSharedPrograms);
-    EXPECT_EQ(gSSBOs.size(), 0u);
+    EXPECT_EQ(renderer().frameBuffers.names(), kSharedFrameBufferNames);
+    EXPECT_EQ(renderer().shaders.names(), kSharedPrograms);
+    EXPECT_EQ(renderer().storageBuffers.size(), 0u);
 }
 
 // A host with its own framebuffer: its depth format everywhere, Ghosting
@@ -311,7 +313,7 @@ TEST_F(StartUp, TheHostsOwnFramebufferLendsItsFormats) {
     HostFramebuffer host(32, 32, GL_RGBA16F, GL_DEPTH32F_STENCIL8,
                          HostFramebuffer::Storage::kTextures);
     ASSERT_EQ(start(DrawAPI::kOpenGL4), 0) << streams->debug();
-    EXPECT_EQ(gHostState.hostFramebuffer, host.handle());
+    EXPECT_EQ(getHostState().hostFramebuffer, host.handle());
     for (const Made& expected :
          sharedFrameBuffers(GL_RGBA16F, GL_DEPTH32F_STENCIL8, GL_DEPTH32F_STENCIL8))
         EXPECT_EQ(made(expected.name), expected);
@@ -346,13 +348,13 @@ TEST_F(StartUp, AProgramThatDoesNotBuildFailsStartUpAfterTryingAll) {
     TmGlobals->emplace<Tumbra::ResourceGroup>(files);
 
     EXPECT_EQ(start(DrawAPI::kOpenGL4), 1);
-    EXPECT_FALSE(gInitilized);
+    EXPECT_FALSE(isInitialised());
     EXPECT_EQ(programsMissingAProgram(), std::vector<std::string>{"Brdf"});
     EXPECT_EQ(streams->debug(), "Failed to load shader. Resource not found: gl_brdf.frag\n");
-    EXPECT_EQ(gSSBOs.size(), 0u);
+    EXPECT_EQ(renderer().storageBuffers.size(), 0u);
     EXPECT_EQ(getTexture("BlueNoise"), nullptr);
     EXPECT_EQ(streams->warnings(), "Failed to get texture: BlueNoise\n");
-    EXPECT_EQ(gImmediateVAO, 0u);
+    EXPECT_EQ(renderer().fixedVertexArrays.immediateVAO, 0u);
 
     TmGlobals->erase<Tumbra::ResourceGroup>();
     if (hadGroup) TmGlobals->emplace<Tumbra::ResourceGroup>();
@@ -367,18 +369,26 @@ TEST_F(StartUp, DestroyReleasesEverythingAndStartUpCanRunAgain) {
     updateSSBO("InstanceData", 16, "0123456789abcdef");
     uploadLines(std::vector<LineVertex>(2));
     createShadowMaps(16, 1);
+    const GLuint storage = getSSBO("InstanceData")->buffer;
+    const GLuint lines = renderer().fixedVertexArrays.linesVBO;
+    const GLuint shadowMap = getShadowMap("ShadowMap0")->framebuffer;
 
     EXPECT_EQ(destroy(), 0);
-    EXPECT_FALSE(gInitilized);
+    EXPECT_FALSE(isInitialised());
     EXPECT_FALSE(glIsEnabled(GL_DEBUG_OUTPUT));
     EXPECT_FALSE(TestGL::glIsFramebuffer(gBuffer));
     EXPECT_FALSE(glIsProgram(program));
     EXPECT_FALSE(TestGL::glIsTexture(environment));
-    EXPECT_EQ(getFrameBuffer("GBuffer")->handle, 0u) << "the entries stay, emptied";
-    EXPECT_EQ(getSSBO("InstanceData")->buffer, 0u);
-    EXPECT_EQ(getShadowMap("ShadowMap0")->framebuffer, 0u);
-    for (GLuint handle : {gImmediateVAO, gInstanceVBO, gLinesVAO, gLinesVBO, gGridVAO, gGridVBO,
-                          gFullscreenTriangleVAO})
+    EXPECT_FALSE(TestGL::glIsBuffer(storage));
+    EXPECT_FALSE(TestGL::glIsBuffer(lines));
+    EXPECT_FALSE(TestGL::glIsFramebuffer(shadowMap));
+    // The entries went with the renderer: the next one starts empty.
+    EXPECT_EQ(renderer().frameBuffers.size(), 0u);
+    EXPECT_EQ(renderer().storageBuffers.size(), 0u);
+    EXPECT_EQ(renderer().shadowMaps.size(), 0u);
+    const FixedVertexArrays& fixed = renderer().fixedVertexArrays;
+    for (GLuint handle : {fixed.immediateVAO, fixed.instanceVBO, fixed.linesVAO, fixed.linesVBO,
+                          fixed.gridVAO, fixed.gridVBO, fixed.fullscreenTriangleVAO})
         EXPECT_EQ(handle, 0u);
 
     ASSERT_EQ(start(DrawAPI::kOpenGL4), 0) << streams->debug();
@@ -440,9 +450,9 @@ TEST(StartUpWithoutContext, SaysSoAndFails) {
     EXPECT_EQ(streams.warnings(), "OpenGL library not loaded!\n");
     EXPECT_NE(log.str().find("[warning] No OpenGL context found\n"), std::string::npos)
         << log.str();
-    EXPECT_EQ(gFrameBuffers.size(), 0u);
-    EXPECT_EQ(gShaders.size(), 0u);
-    EXPECT_FALSE(gInitilized);
+    EXPECT_EQ(renderer().frameBuffers.size(), 0u);
+    EXPECT_EQ(renderer().shaders.size(), 0u);
+    EXPECT_FALSE(isInitialised());
     EXPECT_EQ(Tumbra::Logging::destroy(), TmStatus::kSuccess);
     Tumbra::setLoggingOutStream(&std::cout);
 }

@@ -103,7 +103,7 @@ void RendererTest::start(TmRenderStateComponent::DrawAPI api, std::int32_t width
     renderState().viewportWidth = width;
     renderState().viewportHeight = height;
     Tumbra::Renderer3D::Backend::setRenderTargetSize(width, height);
-    gHostState = OpenGLHostState{};
+    getHostState() = OpenGLHostState{};
     storeHostFramebufferHandle();
     storeHostInternalFormats(false);
     ASSERT_EQ(init(), 0) << streams->debug();
