@@ -8,20 +8,11 @@ import sys
 
 import pytest
 import tumbrac as tm
+from current_scene import scene  # noqa: F401 (a fixture)
 from tumbra import archetypes, commands, options
 from tumbrac import types as t
 
 HOST = tm.host.getInterface()
-
-
-@pytest.fixture
-def scene():
-    """A solver of its own as the current scene."""
-    before = tm.scene.getCurrent()
-    solver = tm.scene.create(tm.kSolver, "shot")
-    assert tm.scene.setCurrent(solver) == tm.kSuccess
-    yield solver
-    tm.scene.setCurrent(before)
 
 
 def channels(color):

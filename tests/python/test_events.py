@@ -8,26 +8,15 @@ import io
 import logging
 import sys
 import time
-import types
 
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
 from imgui_double import imgui_io  # noqa: F401 (a fixture)
+from window_events import deliver, window_event, window_event_type  # noqa: F401 (a fixture)
 from tumbra import _, events, hotkeys, layout, operator
 from tumbra.operator import Modifier
 from tumbra.types import kHotkey
-
-
-def window_event(type, value="PRESS", device="KEYBOARD", **held):
-    """A window event as the input devices make it, with the modifiers held."""
-    flags = {flag: held.get(flag, False) for flag in ("shift", "alt", "ctrl", "super")}
-    return types.SimpleNamespace(type=type, value=value, device=device, **flags)
-
-
-def deliver(event):
-    for handler in tm.handlers.windowEvent:
-        handler(event)
 
 
 class Bound:
@@ -326,9 +315,7 @@ def test_host_playback_drives_clip_recording(world, monkeypatch):
     assert "execute" not in [call[0] for call in world.calls]
 
 
-def test_a_tick_advances_the_bus_and_feeds_a_continuous_modal_operator(world, monkeypatch):
-    if not hasattr(tm.types, "WindowEvent"):
-        monkeypatch.setattr(tm.types, "WindowEvent", lambda: window_event("", value=""), raising=False)
+def test_a_tick_advances_the_bus_and_feeds_a_continuous_modal_operator(world, window_event_type):
     world.modal = Bound
     probe.nextFrame()
     assert world.calls == [("modal", "TICK")]

@@ -1,34 +1,14 @@
 """tumbra.scheduling: work requested while the engine is busy waits for a safe point of the frame."""
 
-import contextlib
 import io
 import sys
 
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
+from engine_state import context_state
 from tumbra import scheduling
 from tumbra.scheduling import kPostRender, kPreRender
-
-STATES = [tm.kInitialising, tm.kHandlingEvent, tm.kRendering, tm.kExecutingScript, tm.kEvaluating,
-          tm.kSimulating, tm.kExiting]
-
-
-@contextlib.contextmanager
-def context_state(*bits):
-    """The context state holding exactly the given bits."""
-    before = [bit for bit in STATES if int(tm.context().state) & int(bit)]
-    try:
-        for bit in STATES:
-            tm.unsetContextState(bit)
-        for bit in bits:
-            tm.setContextState(bit)
-        yield
-    finally:
-        for bit in STATES:
-            tm.unsetContextState(bit)
-        for bit in before:
-            tm.setContextState(bit)
 
 
 @pytest.fixture

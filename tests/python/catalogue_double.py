@@ -1,0 +1,29 @@
+"""Stand-ins for the operators that "hotkeys.json" and "menu.json" name,
+registered for a test: each records its executions in `RUNS`."""
+
+import pytest
+from tumbra import disk, operator
+
+RUNS = []
+
+
+def named_operators():
+    """Every operator name of the two files, in file order, once."""
+    names = [name for bindings in disk.hotkeys.values() for name in bindings]
+    names += [entry["operator"] for menu in disk.menu["items"] for entry in menu["items"] if entry["operator"]]
+    return list(dict.fromkeys(names))
+
+
+class Recording(operator.Operator):
+    def execute(self, context):
+        RUNS.append(self.name)
+        return self.Finished
+
+
+@pytest.fixture
+def catalogue():
+    """Name to the stand-in class registered under it."""
+    classes = {name: type(name, (Recording,), {"name": name}) for name in named_operators()}
+    RUNS.clear()
+    with operator.registered(*classes.values()):
+        yield classes
