@@ -29,8 +29,8 @@ bool labelledRow(const char* label, Draw draw) {
 bool DragInt(const char* label, int* v, float speed, int min, int max, float width,
              const char* format, ImGuiSliderFlags flags) {
     if (label[0] != '\0')
-        return labelledRow(
-            label, [&] { return ImGui::DragInt("", v, speed, min, max, format, flags); });
+        return labelledRow(label,
+                           [&] { return ImGui::DragInt("", v, speed, min, max, format, flags); });
     // An empty label pushed as the ID adds nothing to it: the drag gets a
     // hidden label of its own, as Dear ImGui refuses the window's own ID.
     ImGui::SetNextItemWidth(width == 0.0f ? Util2D::px(230) : Util2D::px(width));
