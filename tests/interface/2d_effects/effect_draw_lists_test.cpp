@@ -3,13 +3,16 @@
 #include <imgui.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/logging/output_streams.h"
 #include "interface/2d_effects/pending_draw_lists.h"
 #include "interface/2d_gui/imgui_ext.h"
 #include "interface/renderer2d/gl_objects.h"
 #include "interface/renderer2d/interface_fixture.h"
+#include "render/opengl/effect_resources.h"
 
 // Off-screen draw lists with effects, composited over framebuffer 0 at the
 // end of a 2D frame on the headless context, checked by their pixels.
@@ -251,6 +254,32 @@ TEST_F(EffectDrawLists, DestroyingReleasesEveryEffectObject) {
     ImGuiExt::destroy();
     EXPECT_EQ(Renderer2D::pendingDrawListCount(), 0);
     EXPECT_EQ(liveGLObjects(), objects);
+}
+
+// A program that does not load: its message, nothing drawn, nothing left,
+// the lists consumed; the next frame with a list tries again.
+TEST_F(EffectDrawLists, AProgramThatFailsToLoadDrawsNothingAndIsTriedAgain) {
+    using Tumbra::Renderer3D::OpenGL::EffectResources;
+    frame([] {});
+    const int objects = liveGLObjects();
+    auto& resources = TmGlobals->emplace<EffectResources>();
+    resources.colorise.sources.back() = "no_such_colorise.frag";
+    std::ostringstream warnings;
+    std::ostream* errors = Tumbra::_TmWarning();
+    Tumbra::setLoggingErrorStream(&warnings);
+    clear(0, 0, 0);
+    frame([] { ImGuiExt::SubmitDrawList(square(kRed), {}); });
+    Tumbra::setLoggingErrorStream(errors);
+    EXPECT_EQ(warnings.str(), "Failed to load ImGui effects colorise shader.\n");
+    EXPECT_EQ(at(readBack(), kCentreX, kCentreY)[0], 0);
+    EXPECT_EQ(Renderer2D::pendingDrawListCount(), 0);
+    EXPECT_EQ(liveGLObjects(), objects);
+    EXPECT_FALSE(resources.initialised);
+
+    resources.colorise.sources.back() = "gl_imgui_colorise.frag";
+    frame([] { ImGuiExt::SubmitDrawList(square(kRed), {}); });
+    EXPECT_TRUE(resources.initialised);
+    EXPECT_EQ(at(readBack(), kCentreX, kCentreY)[0], 255);
 }
 
 TEST(EffectRecords, DefaultsAndTagOrder) {

@@ -178,6 +178,34 @@ TEST_F(GuiHelpers, AKnobKeepsItsValueInRangeUnderADrag) {
     frame(knob);
 }
 
+// While held, the knob shows its value: four vertices a glyph, at most
+// three glyphs ("12." of 12.5).
+TEST_F(GuiHelpers, AHeldKnobShowsAtMostThreeCharacters) {
+    for (const float start : {12.5f, 0.5f}) {
+        float value = start;
+        ImVec2 centre;
+        int vertices = 0;
+        const auto knob = [&] {
+            const int before = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+            Gui::Knob("Gain", &value, 0.0f, 20.0f, ImColor(255, 0, 0));
+            vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size - before;
+            centre = (ImGui::GetItemRectMin() + ImGui::GetItemRectMax()) * 0.5f;
+        };
+        mouse(ImVec2(700, 550), false);
+        frame(knob);
+        mouse(centre, false);
+        frame(knob);
+        const int idle = vertices;
+        mouse(centre, true);
+        frame(knob);
+        frame(knob);
+        EXPECT_EQ(vertices - idle, 3 * 4) << start;
+        EXPECT_EQ(value, start);
+        mouse(centre, false);
+        frame(knob);
+    }
+}
+
 TEST_F(GuiHelpers, KnobTextIsFixedNotationCutToThreeCharacters) {
     float value = 12.5f;
     EXPECT_EQ(Gui::to_string_with_precision(&value, 1), "12.5");
