@@ -206,6 +206,52 @@ TEST_F(GuiHelpers, AHeldKnobShowsAtMostThreeCharacters) {
     }
 }
 
+// The range follows the value at the last press: from 2, (0.5, 1) x 2;
+// from 0, speed and range 0.
+TEST_F(GuiHelpers, TheRatioDragScalesItsRangeByTheValueAtThePress) {
+    for (const float start : {2.0f, 0.0f}) {
+        float value = start;
+        const char* label = start == 0.0f ? "Zero" : "Two";
+        ImVec2 centre;
+        const auto drag = [&] {
+            Gui::DragFloatRatio(label, &value, 0.5, 0.5, 1.0, "%.3f", 0);
+            centre = (ImGui::GetItemRectMin() + ImGui::GetItemRectMax()) * 0.5f;
+        };
+        mouse(ImVec2(700, 550), false);
+        frame(drag);
+        mouse(centre, false);
+        frame(drag);
+        mouse(centre, true);
+        frame(drag);
+        for (int step = 1; step <= 10; ++step) {
+            mouse(centre + ImVec2(40.0f * float(step), 0), true);
+            frame(drag);
+        }
+        EXPECT_EQ(value, start) << "already at the top of its range";
+        for (int step = 1; step <= 10; ++step) {
+            mouse(centre + ImVec2(400.0f - 60.0f * float(step), 0), true);
+            frame(drag);
+        }
+        EXPECT_EQ(value, start / 2.0f) << "at the bottom of its range";
+        mouse(centre, false);
+        frame(drag);
+    }
+}
+
+TEST_F(GuiHelpers, ALabelRowIsOneIconRowHighAndShortOfTheFullWidth) {
+    ImVec2 size;
+    float available = 0.0f;
+    frame([&] {
+        available = ImGui::GetContentRegionAvail().x;
+        Gui::BeginLabelRow("Row", 50.0f, 0.5f);
+        size = ImGui::GetWindowSize();
+        Gui::EndLabelRow();
+        EXPECT_EQ(GImGui->ColorStack.Size, 0);
+    });
+    EXPECT_FLOAT_EQ(size.x, available - 50.0f);
+    EXPECT_FLOAT_EQ(size.y, 2.0f * ImGui::GetStyle().FramePadding.y + 14.0f);
+}
+
 TEST_F(GuiHelpers, KnobTextIsFixedNotationCutToThreeCharacters) {
     float value = 12.5f;
     EXPECT_EQ(Gui::to_string_with_precision(&value, 1), "12.5");
