@@ -103,16 +103,17 @@ TEST_F(SceneFiles, TheManikinHoldsTheCharacterTheHostBuilds) {
     ASSERT_EQ(built.markers.size(), 15u);
     std::vector<Settings> expected;
     for (const entity marker : built.markers) expected.push_back(settingsOf(host, marker));
+    const std::vector<std::string> names = namesOf(built.markers);
     (void)host.newScene(true);
 
-    const Sample::Character manikin = opened(namesOf(built.markers));
+    const Sample::Character manikin = opened(names);
     ASSERT_NE(manikin.solver, Tumbra::ecs::null);
     EXPECT_EQ(TmGetCurrentScene(), manikin.solver);
     EXPECT_EQ(TmSceneGetName(manikin.solver), "solver");
     EXPECT_EQ(TmSceneLs(TmArchetype::kMarker, false).size(), 15u);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const entity marker = manikin.markers[i];
-        ASSERT_NE(marker, Tumbra::ecs::null) << TmSceneGetName(built.markers[i]);
+        ASSERT_NE(marker, Tumbra::ecs::null) << names[i];
         const Settings settings = settingsOf(host, marker);
         EXPECT_EQ(settings.parent, expected[i].parent) << TmSceneGetName(marker);
         ASSERT_EQ(settings.numbers.size(), expected[i].numbers.size());

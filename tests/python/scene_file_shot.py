@@ -27,7 +27,7 @@ def build():
     root = marker("root", solver, solver, t.Vector(0, 50, 0))
     root["inputType"] = 2  # animated
     arm = marker("arm", root, solver, t.Vector(10, 50, 0))
-    arm["shapeType"] = int(tm.kCapsule)
+    arm["shapeType"] = 6  # a tapered capsule, cooked into convex pieces
     arm["shapeRadius"] = 2.5
     arm["shapeLength"] = 10.0
     arm["limitRange"] = t.Euler(0.4, 0.2, 0.2)

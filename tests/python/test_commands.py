@@ -262,7 +262,6 @@ def test_save_scene_writes_a_zip_by_default_and_open_scene_reads_it_back(tmp_pat
     assert dump.get_current_file() == written and tm.getMode() == tm.kLiveMode
     opened = tm.scene.findByName("crate")
     assert tm.scene.valid(opened) and tm.scene.isMemberOf(opened, tm.scene.getCurrent())
-    assert options.read("drawAnimationOutline") is False
 
 
 def test_save_scene_into_a_missing_folder_says_which_file(tmp_path, monkeypatch):

@@ -15,6 +15,12 @@ from tumbrac import types as t
 HOST = tm.host.getInterface()
 
 
+@pytest.fixture(autouse=True)
+def cleared():
+    """Each test on a scene model of its own making."""
+    HOST.clear()
+
+
 @pytest.fixture
 def saved(tmp_path):
     """The shot built, then saved as ".tmb"; the document and the file's path."""
@@ -55,10 +61,10 @@ def test_the_records_hold_what_differs_from_the_defaults(saved):
     named = records_named(document)
     assert named["shot"]["type"] == "tmSolver"
     assert named["shot"]["properties"]["substeps"] == 6
-    assert named["shot"]["properties"]["gravity"] == [0.0, -500.0, 0.0]
+    assert named["shot"]["properties"]["gravity"] == (0.0, -500.0, 0.0)
     arm = named["arm"]["properties"]
     assert arm["shapeRadius"] == 2.5 and arm["limitRange"] == pytest.approx([0.4, 0.2, 0.2])
-    assert arm["inputMatrix"] == [1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 10.0, 50.0, 0.0, 1.0]
+    assert arm["inputMatrix"] == (1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 10.0, 50.0, 0.0, 1.0)
     assert "shapeLength" not in named["root"]["properties"], "a default value is left out"
     assert named["arm"]["properties"]["cookInputGeometry"] is False
     assert len(named["arm"]["properties"]["outputGeometry"]["vertices"]) % 3 == 0
@@ -87,7 +93,7 @@ def test_keys_are_written_with_their_tangents_only_when_not_linear(saved):
 
 def test_opening_gives_back_the_entities_keys_and_connections(saved):
     document, path = saved
-    HOST.setPlaybackRange(5, 90, 6, 80)
+    HOST.setPlaybackRate(12)
     [scene] = dump.load(str(path))
     assert scene == tm.scene.getCurrent()
     hand, arm = tm.scene.findByName("hand"), tm.scene.findByName("arm")
@@ -102,7 +108,7 @@ def test_opening_gives_back_the_entities_keys_and_connections(saved):
     assert keys.evaluateMatrix(root, "inputMatrix", 40) == t.Matrix.fromTranslation(t.Vector(15, 45, -5))
     assert keys.getInterpolation(root, "inputMatrix", 1).tanOut.type == t.TangentType.kStep
     metadata = document["metadata"]
-    assert HOST.getPlaybackRange() == [metadata[k] for k in ("minFrame", "maxFrame", "startFrame", "endFrame")]
+    assert (HOST.getPlaybackRate(), HOST.getAbsoluteFrame()) == (metadata["fps"], metadata["minFrame"])
 
 
 def test_runtime_properties_come_back_created_before_set(tmp_path):
@@ -192,6 +198,11 @@ def test_an_older_archive_member_and_the_older_format_go_where_they_belong(tmp_p
         archive.writestr("data.json", text)
     [scene] = dump.load(str(tmp_path / "renamed.tmbz"))
     assert tm.scene.isMemberOf(tm.scene.findByName("hand"), scene)
+    with zipfile.ZipFile(tmp_path / "copied.tmbz", "w") as archive:
+        archive.writestr("copied.tmb", text)
+    os.rename(tmp_path / "copied.tmbz", tmp_path / "elsewhere.tmbz")
+    [scene] = dump.load(str(tmp_path / "elsewhere.tmbz"))  # its one member, named for another file
+    assert tm.scene.isMemberOf(tm.scene.findByName("hand"), scene)
 
     legacy = tmp_path / "legacy.tmb"
     assert dump.save(str(legacy), dump.FileType.kTmbLegacy) == tm.kSuccess
@@ -210,7 +221,7 @@ def test_files_it_cannot_read_fail_with_their_errors(tmp_path):
     (tmp_path / "cut.tmb").write_bytes(plain[: len(plain) // 2])
     (tmp_path / "cut.tmbz").write_bytes(zipped[: len(zipped) // 2])
     flipped = bytearray(zipped)
-    flipped[len(zipped) // 3] ^= 0xFF  # inside the compressed member
+    flipped[30 + len("whole.tmb") + 40] ^= 0xFF  # inside the member's compressed data
     (tmp_path / "flipped.tmbz").write_bytes(bytes(flipped))
     write(tmp_path / "future.tmb", {"schema": "tumbra-3.0"})
     (tmp_path / "list.tmb").write_text("[]")

@@ -16,6 +16,12 @@ WIDTH, HEIGHT = 160, 120
 BACKGROUND_TOLERANCE = 12
 
 
+@pytest.fixture(autouse=True)
+def cleared():
+    """Each test on a scene model of its own making."""
+    tumbrac.host.getInterface().clear()
+
+
 @pytest.fixture
 def drawn(tmp_path):
     """The shot in the default viewport, drawn once on a headless context, the interface

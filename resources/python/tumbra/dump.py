@@ -283,8 +283,10 @@ def collect_runtime_properties(entity):
 
 
 def is_written(entity):
-    return host.getBoolean(entity, "export") and not tm.scene.isInternal(entity) \
-        and type_name(entity) != "tmCollisionGroup"
+    if tm.archetypes.fromEntity(entity) is None or tm.scene.isInternal(entity):
+        return False
+    exported = "export" not in entity or host.getBoolean(entity, "export")
+    return exported and type_name(entity) != "tmCollisionGroup"
 
 
 def collect_entity(entity):
@@ -435,6 +437,15 @@ def dumps(metadata=None):
 # Reading.
 
 
+def archive_member(archive, fname):
+    """The member named after the file, else "data.json"; a renamed archive's only member."""
+    names = archive.namelist()
+    for name in (member_name(fname), "data.json"):
+        if name in names:
+            return name
+    return names[0] if len(names) == 1 else "data.json"
+
+
 def read_document(fname):
     extension = os.path.splitext(fname)[1]
     if extension == ".tmb":
@@ -442,8 +453,7 @@ def read_document(fname):
             return json.load(text)
     if extension == ".tmbz":
         with zipfile.ZipFile(fname) as archive:
-            name = member_name(fname)
-            return json.loads(archive.read(name if name in archive.namelist() else "data.json"))
+            return json.loads(archive.read(archive_member(archive, fname)))
     raise TypeError("Unsupported file '%s'" % fname)
 
 
