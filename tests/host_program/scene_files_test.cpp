@@ -15,6 +15,7 @@
 #include "character.h"
 #include "core/api/hierarchy.h"
 #include "core/api/lifecycle.h"
+#include "core/api/python.h"
 #include "core/api/resources.h"
 #include "core/api/scene.h"
 #include "core/api/scene_transforms.h"
@@ -149,6 +150,18 @@ TEST_F(SceneFiles, TheOpenedManikinFallsFreelyAsOneBody) {
     EXPECT_NEAR(drop, 0.5 * g * t * t, 0.05 * 0.5 * g * t * t);
     EXPECT_NEAR(Tumbra::Math::length(at(head) - at(pelvis)),
                 Tumbra::Math::length(headStart - pelvisStart), 1.0);
+}
+
+/// The script layer hands a "tumbra-1.0" file to the host it runs in.
+TEST_F(SceneFiles, TheScriptLayerOpensTheOlderFormatThroughTheHost) {
+    const std::string path = ::testing::TempDir() + "manikin.tmb";
+    std::ofstream(path, std::ios::binary) << TmResourceGetString("manikin.tmb");
+    const std::string opened = TmEvalPython(
+        "str(scenes[0]) if len(scenes) == 1 else ''",
+        "import tumbra.dump as dump\nscenes = dump.load('" + path + "')");
+    EXPECT_EQ(opened, "solver");
+    EXPECT_EQ(TmSceneGetName(TmGetCurrentScene()), "solver");
+    EXPECT_EQ(TmSceneLs(TmArchetype::kMarker, false).size(), 15u);
 }
 
 /// A case of a broken file: its text (none: no file) and the reason said.
