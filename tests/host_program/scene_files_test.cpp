@@ -156,9 +156,9 @@ TEST_F(SceneFiles, TheOpenedManikinFallsFreelyAsOneBody) {
 TEST_F(SceneFiles, TheScriptLayerOpensTheOlderFormatThroughTheHost) {
     const std::string path = ::testing::TempDir() + "manikin.tmb";
     std::ofstream(path, std::ios::binary) << TmResourceGetString("manikin.tmb");
-    const std::string opened = TmEvalPython(
-        "str(scenes[0]) if len(scenes) == 1 else ''",
-        "import tumbra.dump as dump\nscenes = dump.load('" + path + "')");
+    const std::string opened =
+        TmEvalPython("str(scenes[0]) if len(scenes) == 1 else ''",
+                     "import tumbra.dump as dump\nscenes = dump.load('" + path + "')");
     EXPECT_EQ(opened, "solver");
     EXPECT_EQ(TmSceneGetName(TmGetCurrentScene()), "solver");
     EXPECT_EQ(TmSceneLs(TmArchetype::kMarker, false).size(), 15u);
