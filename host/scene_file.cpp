@@ -110,9 +110,11 @@ void setSettings(Interface& host, entity e, const JsonRegistry& file, const std:
                  const char* name) {
     if (!file.has(key, name)) return;
     const JsonComponent component = file.get(key, name);
-    const rapidjson::Value& members = component.value()["members"];
-    if (!members.IsObject()) return;
-    for (const auto& member : members.GetObject())
+    const rapidjson::Value& object = component.value();
+    if (!object.IsObject()) return;
+    const auto members = object.FindMember("members");
+    if (members == object.MemberEnd() || !members->value.IsObject()) return;
+    for (const auto& member : members->value.GetObject())
         setFromMember(host, e, component, member.name.GetString(), member.value);
 }
 

@@ -197,4 +197,25 @@ TEST_F(SceneFiles, AFileTheHostCannotReadIsRefusedWithItsReasonAndMakesNothing) 
     EXPECT_EQ(TmSceneLs(TmArchetype::kAny, true).size(), before);
 }
 
+/// Components of other shapes than the writer's are read as far as they go.
+TEST_F(SceneFiles, ComponentsOfOddShapesAreReadAsFarAsTheyGo) {
+    const std::string path = ::testing::TempDir() + "odd.tmb";
+    std::ofstream(path, std::ios::binary) << R"({"schema": "tumbra-1.0", "entities": {
+        "1": {"components": {"SolverComponent": {"type": "SolverComponent"},
+                             "NameComponent": {"members": {"value": "odd"}}}},
+        "2": {"components": {"MarkerUIComponent": {"members": [1, 2]},
+                             "RigidComponent": 7,
+                             "GeometryDescriptionComponent": {"members": {"type": 3}},
+                             "SceneComponent": {"members": {"entity": {"type": "Entity", "value": 1}}},
+                             "NameComponent": {"members": {"value": "box"}}}}}})";
+    const entity scene = host.openScene(path);
+    ASSERT_NE(scene, Tumbra::ecs::null);
+    EXPECT_EQ(TmSceneGetName(scene), "odd");
+    const entity box = TmSceneFindByName("box", TmArchetype::kMarker);
+    ASSERT_NE(box, Tumbra::ecs::null);
+    const entity fresh = host.create(TmArchetype::kMarker, "fresh", Tumbra::ecs::null);
+    EXPECT_EQ(host.getEnum(box, "shapeType"), host.getEnum(fresh, "shapeType"))
+        << "an unnamed shape type is left";
+}
+
 }  // namespace
