@@ -8,6 +8,7 @@ import zipfile
 
 import pytest
 import scene_file_shot as shot
+import tumbra_testing as probe
 import tumbrac as tm
 from tumbra import dump
 from tumbrac import types as t
@@ -135,6 +136,7 @@ def minimal(entities, **metadata):
 
 
 def test_two_solvers_become_the_one_new_scene_and_the_default_camera_is_reused(tmp_path):
+    """And what cannot be made is said and left."""
     camera = tm.scene.getDefault(tm.types.kPerspectiveCamera)
     entities = {
         "7": {"name": "a", "type": "tmSolver", "properties": {"substeps": 3}},
@@ -142,11 +144,20 @@ def test_two_solvers_become_the_one_new_scene_and_the_default_camera_is_reused(t
         "9": {"name": "box", "type": "tmMarker", "properties": {"shapeRadius": 4.0, "noSuch": 1}},
         "10": {"name": "persp", "type": "tmCamera", "isDefault": True, "properties": {"distance": 44.0}},
         "11": {"name": "odd", "type": "tmNothing", "properties": {}},
+        "12": {"name": "pin", "type": "tmPinConstraint", "properties": {"parentMarker": "77"}},
     }
     document = minimal(entities)
     document["dependencies"] = [["9", "startState", "7", "inputStart"], ["9", "startState", "99", "x"]]
     write(tmp_path / "two.tmb", document)
-    [scene] = dump.load(str(tmp_path / "two.tmb"))
+    probe.startCapture()
+    try:
+        [scene] = dump.load(str(tmp_path / "two.tmb"))
+    finally:
+        said = [line.split("] ", 1)[1] for line in probe.stopCapture().splitlines()]
+    assert {"[Python] [warning] Unsupported archetype: odd (tmNothing)",
+            "[Python] [warning] box.noSuch was exported but is not a valid property",
+            "[Python] [warning] '77' is a reference to an entity that does not exist"} <= set(said), said
+    assert HOST.getEntity(tm.scene.findByName("pin"), "parentMarker") == tm.registry.null
     assert (scene["substeps"], scene["airDensity"]) == (3, 2.0)
     box = tm.scene.findByName("box")
     assert tm.scene.isMemberOf(box, scene) and box["shapeRadius"] == 4.0
