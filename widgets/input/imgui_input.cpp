@@ -1,0 +1,93 @@
+#include "widgets/input/imgui_input.h"
+
+#include <imgui.h>
+
+#include <utility>
+
+#include "core/context/registry.h"
+#include "core/context/library_context.h"
+#include "widgets/input/imgui_keys.h"
+
+namespace Tumbra::ImGuiInput {
+
+namespace {
+
+using namespace KeyboardInput;
+
+/// The KeysDown index of a named key.
+constexpr int indexOf(int namedKey) {
+    return namedKey - kNamedKeyBegin;
+}
+
+/// Dear ImGui's own 22 keys (text editing, navigation) find the named ones.
+void mapKeys(ImGuiIO& io) {
+    // Its first fifteen, Tab to Escape, are the named keys' first fifteen.
+    for (int key = ImGuiKey_Tab; key <= ImGuiKey_Escape; ++key)
+        io.KeyMap[key] = indexOf(ImGuiNamedKey_Tab + key);
+    const std::pair<int, int> rest[] = {{ImGuiKey_KeyPadEnter, ImGuiNamedKey_KeypadEnter},
+                                        {ImGuiKey_A, ImGuiNamedKey_A},
+                                        {ImGuiKey_C, ImGuiNamedKey_A + 2},
+                                        {ImGuiKey_V, ImGuiNamedKey_A + 21},
+                                        {ImGuiKey_X, ImGuiNamedKey_A + 23},
+                                        {ImGuiKey_Y, ImGuiNamedKey_A + 24},
+                                        {ImGuiKey_Z, ImGuiNamedKey_Z}};
+    for (const auto& [slot, named] : rest) io.KeyMap[slot] = indexOf(named);
+}
+
+bool* modifierOf(ImGuiIO& io, int key) {
+    switch (key) {
+    case ImGuiModifierKey_Ctrl:
+        return &io.KeyCtrl;
+    case ImGuiModifierKey_Shift:
+        return &io.KeyShift;
+    case ImGuiModifierKey_Alt:
+        return &io.KeyAlt;
+    case ImGuiModifierKey_Super:
+        return &io.KeySuper;
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void addMouseButtonEvent(int button, bool down) {
+    ImGui::GetIO().MouseDown[button] = down;
+}
+
+void addMousePosEvent(float x, float y) {
+    ImGui::GetIO().MousePos = ImVec2(x, y);
+}
+
+void addMouseWheelEvent(float x, float y) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MouseWheelH += x;
+    io.MouseWheel += y;
+}
+
+void addKeyEvent(int key, bool down) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (bool* modifier = modifierOf(io, key)) {
+        *modifier = down;
+        return;
+    }
+    if (key < kNamedKeyBegin || key >= kNamedKeyEnd) return;
+    mapKeys(io);
+    io.KeysDown[indexOf(key)] = down;
+}
+
+void addInputCharacter(unsigned int codepoint) {
+    ImGui::GetIO().AddInputCharacter(codepoint);
+}
+
+void headlessFrame() {
+    if (!any(TmGlobals->get<TmContext>().state & TmContextState::kExecutingScript)) return;
+    ImGui::NewFrame();
+    ImGui::EndFrame();
+}
+
+bool wantCaptureMouse() {
+    return ImGui::GetIO().WantCaptureMouse;
+}
+
+}  // namespace Tumbra::ImGuiInput
