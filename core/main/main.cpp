@@ -139,7 +139,7 @@ TmStatus Main::destroy() {
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
     // The renderers the host left running; their GL objects go with them.
-    (void)Renderer5D::destroy();  // always kSuccess
+    (void)Renderer5D::destroy();   // always kSuccess
     (void)InputSystem::destroy();  // always 0
     Host::setInterface(gInitialHost);
     PhysXSystem::destroy();

@@ -47,9 +47,9 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/shared/raycast_hit.h"
-#include "widgets/input/devices.h"
 #include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"
+#include "widgets/input/devices.h"
 
 namespace Tumbra::Bindings::registry {
 

@@ -23,14 +23,14 @@ struct Device {
     double pressTime = 0.0;            ///< s
     double releaseTime = 0.0;          ///< s, of the last release or move
     Math::Vector2i mousePosition{0};
-    Math::Vector2i mouseDeltaPosition{0};     ///< at the last move; 0 after a press or release
-    Math::Vector2i mouseRelativePosition{0};  ///< from pressPosition; 0 after a press or release
-    Math::Vector3d mousePosition3d{0.0};      ///< the hover hit, or the dragged pivot
-    Math::Vector3d mouseDeltaPosition3d{0.0};     ///< previous minus new, during a drag
-    Math::Vector3d mousePivot3d{0.0};             ///< the hover hit in the hit body's frame
+    Math::Vector2i mouseDeltaPosition{0};      ///< at the last move; 0 after a press or release
+    Math::Vector2i mouseRelativePosition{0};   ///< from pressPosition; 0 after a press or release
+    Math::Vector3d mousePosition3d{0.0};       ///< the hover hit, or the dragged pivot
+    Math::Vector3d mouseDeltaPosition3d{0.0};  ///< previous minus new, during a drag
+    Math::Vector3d mousePivot3d{0.0};          ///< the hover hit in the hit body's frame
     Math::Vector3d mouseRelativePosition3d{0.0};  ///< from pressPosition3d, during a drag
-    Math::Vector3d nearPosition{0.0};  ///< under the pointer on the near plane
-    Math::Vector3d farPosition{0.0};   ///< under the pointer on the far plane
+    Math::Vector3d nearPosition{0.0};             ///< under the pointer on the near plane
+    Math::Vector3d farPosition{0.0};              ///< under the pointer on the far plane
     Math::Vector3d hitPosition{0.0};
     Math::Vector3d hitRelativePosition{0.0};  ///< always 0
     Math::Vector3d hitNormal{0.0};
@@ -38,11 +38,13 @@ struct Device {
     Math::Vector2i pressPosition{0};
     Math::Vector3d pressPosition3d{0.0};  ///< the pivot fixed at the last press
     double pressDistance = 0.0;  ///< physical units, of the pivot along the ray from the near point
-    std::int32_t buttons = static_cast<std::int32_t>(Button::NoButton);  ///< held since the last release
-    std::int32_t previousButtons = static_cast<std::int32_t>(Button::NoButton);  ///< at the last release
-    std::int32_t modifiers = kNoModifier;  ///< of the last press
-    Math::Vector2f scrollOffset{0.0f};     ///< of the last scroll
-    std::bitset<kButtonBits> pressedButtons;  ///< bit n while a button of value n is held
+    std::int32_t buttons =
+        static_cast<std::int32_t>(Button::NoButton);  ///< held since the last release
+    std::int32_t previousButtons =
+        static_cast<std::int32_t>(Button::NoButton);  ///< at the last release
+    std::int32_t modifiers = kNoModifier;             ///< of the last press
+    Math::Vector2f scrollOffset{0.0f};                ///< of the last scroll
+    std::bitset<kButtonBits> pressedButtons;          ///< bit n while a button of value n is held
 };
 
 /// The result of the last hover ray cast; a miss until the first.
@@ -57,7 +59,7 @@ namespace Tumbra::KeyboardInput {
 inline constexpr std::size_t kKeyBits = 122;
 
 struct Device {
-    std::bitset<kKeyBits> pressedKeys;  ///< bit n while key code n is held
+    std::bitset<kKeyBits> pressedKeys;                 ///< bit n while key code n is held
     std::int32_t modifiers = MouseInput::kNoModifier;  ///< of the last press or release
 };
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "core/context/registry.h"
 #include "core/context/library_context.h"
+#include "core/context/registry.h"
 #include "widgets/input/imgui_keys.h"
 
 namespace Tumbra::ImGuiInput {
@@ -49,45 +49,55 @@ bool* modifierOf(ImGuiIO& io, int key) {
     }
 }
 
+/// The current context's input state; null between a destroyed interface
+/// context and the next (TmRenderDestroy leaves none current).
+ImGuiIO* currentIO() {
+    return ImGui::GetCurrentContext() ? &ImGui::GetIO() : nullptr;
+}
+
 }  // namespace
 
 void addMouseButtonEvent(int button, bool down) {
-    ImGui::GetIO().MouseDown[button] = down;
+    if (ImGuiIO* io = currentIO()) io->MouseDown[button] = down;
 }
 
 void addMousePosEvent(float x, float y) {
-    ImGui::GetIO().MousePos = ImVec2(x, y);
+    if (ImGuiIO* io = currentIO()) io->MousePos = ImVec2(x, y);
 }
 
 void addMouseWheelEvent(float x, float y) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.MouseWheelH += x;
-    io.MouseWheel += y;
+    ImGuiIO* io = currentIO();
+    if (!io) return;
+    io->MouseWheelH += x;
+    io->MouseWheel += y;
 }
 
 void addKeyEvent(int key, bool down) {
-    ImGuiIO& io = ImGui::GetIO();
-    if (bool* modifier = modifierOf(io, key)) {
+    ImGuiIO* io = currentIO();
+    if (!io) return;
+    if (bool* modifier = modifierOf(*io, key)) {
         *modifier = down;
         return;
     }
     if (key < kNamedKeyBegin || key >= kNamedKeyEnd) return;
-    mapKeys(io);
-    io.KeysDown[indexOf(key)] = down;
+    mapKeys(*io);
+    io->KeysDown[indexOf(key)] = down;
 }
 
 void addInputCharacter(unsigned int codepoint) {
-    ImGui::GetIO().AddInputCharacter(codepoint);
+    if (ImGuiIO* io = currentIO()) io->AddInputCharacter(codepoint);
 }
 
 void headlessFrame() {
-    if (!any(TmGlobals->get<TmContext>().state & TmContextState::kExecutingScript)) return;
+    if (!currentIO() || !any(TmGlobals->get<TmContext>().state & TmContextState::kExecutingScript))
+        return;
     ImGui::NewFrame();
     ImGui::EndFrame();
 }
 
 bool wantCaptureMouse() {
-    return ImGui::GetIO().WantCaptureMouse;
+    const ImGuiIO* io = currentIO();
+    return io && io->WantCaptureMouse;
 }
 
 }  // namespace Tumbra::ImGuiInput

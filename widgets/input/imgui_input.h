@@ -3,7 +3,8 @@
 // Input into the current Dear ImGui context. This Dear ImGui (1.86) has no
 // input event queue: the calls write its io state (MouseDown, MousePos,
 // MouseWheel, KeysDown, KeyCtrl...) at once, so a press and a release
-// within one interface frame leave only the release.
+// within one interface frame leave only the release. Without a current
+// context (after the renderer destroyed its own) they do nothing.
 
 namespace Tumbra::ImGuiInput {
 

@@ -76,9 +76,8 @@ TmRaycastHit raycast(const Device& device) {
     // Before the first ray the points are equal and the ray has no direction.
     if (device.nearPosition == device.farPosition) return {};
     const PointerRay ray = pointerRay(device);
-    TmRaycastHit hit =
-        PhysicsSystem::raycast(Scene::getCurrentScene(), ray.scale * ray.origin, ray.direction,
-                               std::numeric_limits<float>::max());
+    TmRaycastHit hit = PhysicsSystem::raycast(Scene::getCurrentScene(), ray.scale * ray.origin,
+                                              ray.direction, std::numeric_limits<float>::max());
     if (hit.entity == ecs::null) return hit;
     hit.position *= ray.inverseScale;
     hit.relativePosition *= ray.inverseScale;
