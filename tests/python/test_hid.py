@@ -28,7 +28,9 @@ def test_module_order_and_no_constants_on_the_module():
                      "MouseMoveEvent", "MouseScrollEvent", "KeyboardKeyEvent",
                      "KeyboardCharEvent", "KeyboardKey"]
     assert hid.__doc__ == "Input module"
-    assert hid.onMousePressed.__doc__.startswith("onMousePressed(arg0:")
+    assert not hid.onMousePressed.__doc__ and not hid.mouseRaycast.__doc__
+    with pytest.raises(TypeError):
+        hid.onKeyboardPressed(event=hid.KeyboardKeyEvent())  # positional only
 
 
 def test_the_records_start_at_their_defaults_and_are_writable():

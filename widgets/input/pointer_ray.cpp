@@ -64,7 +64,9 @@ PointerRay pointerRay(const Device& device) {
     ray.inverseScale = static_cast<double>(1.0f / scale);
     ray.origin = Math::transformPoint(Math::invert(TmRegistry.get<TmRestComponent>(scene).matrix),
                                       device.nearPosition);
-    ray.direction = Math::normalize(device.farPosition - device.nearPosition);
+    // Before the first ray the points are equal: no direction, rather than NaN.
+    if (device.farPosition != device.nearPosition)
+        ray.direction = Math::normalize(device.farPosition - device.nearPosition);
     return ray;
 }
 
@@ -73,7 +75,6 @@ Vector3d pointAlong(const PointerRay& ray, double distance) {
 }
 
 TmRaycastHit raycast(const Device& device) {
-    // Before the first ray the points are equal and the ray has no direction.
     if (device.nearPosition == device.farPosition) return {};
     const PointerRay ray = pointerRay(device);
     TmRaycastHit hit = PhysicsSystem::raycast(Scene::getCurrentScene(), ray.scale * ray.origin,

@@ -16,10 +16,10 @@ void _viewportToWorld(Device& device);
 
 /// The pointer's ray in the current scene's physical space.
 struct PointerRay {
-    double scale = 1.0;                       ///< s, the scene's physical units per scene unit
-    double inverseScale = 1.0;                ///< r = 1 / s, single precision widened
-    Math::Vector3d origin{0.0};               ///< p, the near point in the scene's rest frame
-    Math::Vector3d direction{0.0, 0.0, 1.0};  ///< unit, from the near to the far point
+    double scale = 1.0;             ///< s, the scene's physical units per scene unit
+    double inverseScale = 1.0;      ///< r = 1 / s, single precision widened
+    Math::Vector3d origin{0.0};     ///< p, the near point in the scene's rest frame
+    Math::Vector3d direction{0.0};  ///< unit, from the near to the far point; 0 without a ray
 };
 
 PointerRay pointerRay(const Device& device);

@@ -132,7 +132,9 @@ TEST_F(MouseInput, OnlyAVerticalScrollPublishesAndAlwaysAsAPress) {
         ImGui::GetIO().MouseWheel = 0.0f;
         TmMouseScrolled(ScrollEvent{{c.x, c.y}});
         EXPECT_EQ(mouse().scrollOffset.x, c.x);
-        if (!std::isnan(c.y)) EXPECT_EQ(ImGui::GetIO().MouseWheel, c.y);
+        if (!std::isnan(c.y)) {
+            EXPECT_EQ(ImGui::GetIO().MouseWheel, c.y);
+        }
         if (!c.type) {
             EXPECT_TRUE(events().empty());
             continue;
@@ -188,6 +190,11 @@ TEST_F(MouseInput, WithoutARayThePointerMisses) {
     const TmRaycastHit hit = TmMouseRaycast();
     EXPECT_EQ(hit.entity, Tumbra::ecs::null);
     EXPECT_EQ(hit.distance, 0.0);
+    mouse().pressDistance = 5.0;
+    TmMousePressed(button(Button::LeftButton, {50, 50}));
+    TmMouseMoved(moveTo({60, 50}));
+    EXPECT_EQ(mouse().pressPosition3d, Tumbra::Math::Vector3d(0.0)) << "no NaN without a ray";
+    EXPECT_EQ(mouse().mousePosition3d, Tumbra::Math::Vector3d(0.0));
 }
 
 }  // namespace

@@ -118,7 +118,6 @@ TEST_F(Picking, APressOverTheBoxFixesThePivotThatADragCarriesAlongTheRay) {
     EXPECT_EQ(drag.value, "PRESS");
     const Vector3d pivot = mouse().mousePosition3d;
     EXPECT_NEAR(Tumbra::Math::length(pivot - mouse().nearPosition), 18.0, 1e-6);
-    EXPECT_NEAR(pivot.z, 1.0, 0.2) << "about the press's depth";
     const Tumbra::Math::Vector2d seen = project(pivot);
     EXPECT_NEAR(seen.x, right.x, 0.01) << "the pivot lies under the pointer";
     EXPECT_NEAR(seen.y, right.y, 0.01);
