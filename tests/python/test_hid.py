@@ -1,6 +1,7 @@
 """tumbrac.hid: the input records and enumerations, input injected as a host injects it reaching
 the scripts' "windowEvent" handlers, and the ray cast under the mouse on the headless context."""
 
+import default_view
 import pytest
 import tumbra_testing as probe
 import tumbrac
@@ -150,13 +151,7 @@ def pictured():
         host.setAbsoluteFrame(0)
         host.setTime(solver, "currentTime", 0.5 / host.getPlaybackRate(), False)
         assert solver["startState"] == 0
-        view = scene.getDefault(t.Default.kViewport1)
-        view["width"], view["height"] = WIDTH, HEIGHT
-        camera = view["camera"]
-        camera["position"] = t.Vector(0, 0, 0)
-        camera["distance"] = 20.0
-        camera["pitch"], camera["yaw"] = 0.0, 0.0
-        camera["easeFactor"] = 0.0
+        view = default_view.aimed(WIDTH, HEIGHT)
         view["startState"]
         probe.renderBegin()
         try:

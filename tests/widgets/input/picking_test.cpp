@@ -133,6 +133,31 @@ TEST_F(Picking, APressOverTheBoxFixesThePivotThatADragCarriesAlongTheRay) {
     EXPECT_NEAR(Tumbra::Math::length(mouse().pressPosition3d - mouse().nearPosition), 18.0, 1e-6);
 }
 
+TEST_F(Picking, AHoverMarksOnlyADrawableFlagThereIsAndAGoneCameraKeepsTheRay) {
+    TmRegistry.remove<TmDrawableChangedComponent>(marker);
+    moveTo(pixelOf(Vector3d(0.0)));
+    EXPECT_EQ(TmGlobals->get<TmManipulator>().hovered, marker);
+    EXPECT_FALSE(TmRegistry.all_of<TmDrawableChangedComponent>(marker)) << "none is added";
+
+    const Vector3d nearPoint = mouse().nearPosition;
+    const Vector3d farPoint = mouse().farPosition;
+    TmRegistry.destroy(get<TmViewportComponent>(viewport).camera);
+    moveTo({5, 5});
+    EXPECT_EQ(mouse().nearPosition, nearPoint);
+    EXPECT_EQ(mouse().farPosition, farPoint);
+}
+
+TEST_F(Picking, AnOrthographicViewsFarPointLiesAlongTheCamerasViewDirection) {
+    auto& view = get<TmViewportComponent>(viewport);
+    view.projectionMatrix = glm::ortho(-8.0, 8.0, -6.0, 6.0, 1.0, 100.0);
+    moveTo({kWidth / 2 + 10, kHeight / 2});
+    const auto& camera = get<TmCameraComponent>(view.camera);
+    EXPECT_EQ(mouse().farPosition, mouse().nearPosition - Vector3d(camera.viewInverseMatrix[2]));
+    EXPECT_NEAR(mouse().nearPosition.x, 1.0, 1e-9) << "16 units across 160 pixels";
+    EXPECT_NEAR(mouse().nearPosition.z, 19.0, 1e-9);
+    EXPECT_EQ(TmMouseRaycast().entity, marker);
+}
+
 TEST_F(Picking, ARayWhoseNearPointLiesOnTheZ0PlaneStillHits) {
     // As a top view's pointer ray down the middle row.
     mouse().nearPosition = Vector3d(0.0, 19.0, 0.0);
