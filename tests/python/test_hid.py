@@ -185,3 +185,16 @@ def test_the_ray_under_the_balls_pixel_hits_it_and_off_it_misses(pictured, recei
     move_to(5, 5)
     assert hid.mouseRaycast().entity == registry.null
     assert received[-1].hitEntity == registry.null
+
+
+def test_input_around_the_renderers_start_and_stop_is_still_published(received):
+    error = probe.startRenderer(WIDTH, HEIGHT)
+    if error == "no device":
+        pytest.skip("No EGL device")
+    assert error == ""
+    try:
+        hid.onKeyboardPressed(hid.KeyboardKeyEvent())  # its new interface context drew no frame
+    finally:
+        probe.stopRenderer()
+    hid.onKeyboardReleased(hid.KeyboardKeyEvent())  # no interface context at all
+    assert [e.value for e in received] == ["PRESS", "RELEASE"]

@@ -1,6 +1,7 @@
 #include "widgets/input/imgui_input.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <utility>
 
@@ -55,6 +56,15 @@ ImGuiIO* currentIO() {
     return ImGui::GetCurrentContext() ? &ImGui::GetIO() : nullptr;
 }
 
+/// Whether a frame may begin now: none is open (a script may inject input
+/// while the interface draws) and the context has a display size and a
+/// built font atlas (a context that the 2D renderer made gets both at its
+/// first frame). Dear ImGui stops the process otherwise.
+bool canBeginFrame(const ImGuiIO& io) {
+    return !ImGui::GetCurrentContext()->WithinFrameScope && io.DisplaySize.x >= 0.0f &&
+           io.DisplaySize.y >= 0.0f && io.Fonts->IsBuilt();
+}
+
 }  // namespace
 
 void addMouseButtonEvent(int button, bool down) {
@@ -89,8 +99,9 @@ void addInputCharacter(unsigned int codepoint) {
 }
 
 void headlessFrame() {
-    if (!currentIO() || !any(TmGlobals->get<TmContext>().state & TmContextState::kExecutingScript))
-        return;
+    if (!any(TmGlobals->get<TmContext>().state & TmContextState::kExecutingScript)) return;
+    const ImGuiIO* io = currentIO();
+    if (!io || !canBeginFrame(*io)) return;
     ImGui::NewFrame();
     ImGui::EndFrame();
 }

@@ -18,7 +18,8 @@ void addKeyEvent(int key, bool down);
 void addInputCharacter(unsigned int codepoint);
 
 /// When the library runs headless (kExecutingScript), one empty interface
-/// frame, so that the input takes effect.
+/// frame, so that the input takes effect; none while a frame is open or on
+/// a context without a display size or a built font atlas.
 void headlessFrame();
 
 /// Whether the interface wants the mouse (its last frame's answer).

@@ -170,6 +170,22 @@ TEST_F(MouseInput, HeadlessEveryHandlerRunsOneInterfaceFrame) {
     EXPECT_EQ(ImGui::GetFrameCount(), before + 4);
 }
 
+TEST_F(MouseInput, HeadlessNoFrameBeginsInsideAnOpenOneOrOnAContextNotSetUpForOne) {
+    runHeadless();
+    ImGui::NewFrame();  // as the interface draws, a script injects input
+    const int open = ImGui::GetFrameCount();
+    TmMousePressed(button(Button::LeftButton, {1, 1}));
+    EXPECT_EQ(ImGui::GetFrameCount(), open);
+    ImGui::EndFrame();
+
+    // A new context, as the 2D renderer makes one, has neither display size nor fonts.
+    ImGui::DestroyContext();
+    ImGui::CreateContext();
+    TmMouseReleased(button(Button::LeftButton, {1, 1}));
+    EXPECT_EQ(ImGui::GetFrameCount(), 0);
+    EXPECT_EQ(events().size(), 2u);
+}
+
 TEST_F(MouseInput, WithoutAnInterfaceContextTheDevicesStillPublish) {
     ImGui::DestroyContext();  // as the 2D renderer's shutdown leaves it
     TmMousePressed(button(Button::LeftButton, {1, 2}));
