@@ -119,6 +119,16 @@ def test_a_failing_handler_is_logged_and_the_next_still_runs(received):
     assert [e.type for e in received] == ["UNKNOWN"]
 
 
+def test_window_event_fields_in_order():
+    assert [name for name in vars(t.WindowEvent) if not name.startswith("_")] == [
+        "type", "value", "device", "shift", "alt", "ctrl", "super", "time", "pressTime",
+        "releaseTime", "mousePosition", "mouseDeltaPosition", "mouseRelativePosition",
+        "mousePosition3d", "mouseDeltaPosition3d", "mouseRelativePosition3d", "mousePivot3d",
+        "nearPosition", "farPosition", "hitEntity", "hitPosition", "hitNormal", "hitDistance"]
+    assert t.WindowEvent.type.__doc__ == "Type of event"
+    assert t.WindowEvent.device.__doc__ == "Device from which event was made"
+
+
 def test_a_window_event_is_a_copy_the_handler_may_keep_and_change(received):
     hid.onKeyboardPressed(hid.KeyboardKeyEvent())
     kept = received[0]

@@ -2,10 +2,12 @@
 
 #include <imgui.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/api/input.h"
 #include "core/components/drawable_changed_component.h"
+#include "core/context/application_state.h"
 #include "core/context/manipulator_state.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "render/scene/picture_fixture.h"
@@ -145,6 +147,27 @@ TEST_F(Picking, AHoverMarksOnlyADrawableFlagThereIsAndAGoneCameraKeepsTheRay) {
     moveTo({5, 5});
     EXPECT_EQ(mouse().nearPosition, nearPoint);
     EXPECT_EQ(mouse().farPosition, farPoint);
+}
+
+TEST_F(Picking, NoHoverCastWhileNavigatingWhileTheInterfaceWantsTheMouseOrWithoutARay) {
+    const Vector2i centre = pixelOf(Vector3d(0.0));
+    auto& application = TmGlobals->get<TmApplicationStateComponent>();
+    application.isNavigating = true;
+    moveTo(centre);
+    EXPECT_EQ(mouse().hitEntity, Tumbra::ecs::null);
+    application.isNavigating = false;
+
+    ImGui::GetIO().WantCaptureMouse = true;
+    moveTo(centre);
+    EXPECT_EQ(mouse().hitEntity, Tumbra::ecs::null);
+    ImGui::GetIO().WantCaptureMouse = false;
+
+    get<TmViewportComponent>(viewport).width = 0;  // no ray: its x is 0 / 0
+    moveTo({0, centre.y});
+    EXPECT_TRUE(std::isnan(mouse().nearPosition.x));
+    EXPECT_EQ(mouse().hitEntity, Tumbra::ecs::null);
+    EXPECT_EQ(TmGlobals->get<TmManipulator>().hovered, Tumbra::ecs::null);
+    EXPECT_EQ(recorder.events.size(), 3u) << "each move still published";
 }
 
 TEST_F(Picking, AnOrthographicViewsFarPointLiesAlongTheCamerasViewDirection) {
