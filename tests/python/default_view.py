@@ -1,6 +1,8 @@
-"""The default viewport as the picture tests draw it."""
+"""The default viewport as the picture tests aim and draw it."""
 
-from tumbrac import scene
+import tumbra_testing as probe
+import tumbrac
+from tumbrac import render, scene
 from tumbrac import types as t
 
 
@@ -15,3 +17,12 @@ def aimed(width, height):
     camera["pitch"], camera["yaw"] = 0.0, 0.0
     camera["easeFactor"] = 0.0
     return view
+
+
+def draw(view):
+    """One render frame of the viewport's scenes on the started renderer."""
+    probe.renderBegin()
+    try:
+        assert render.scene(view) == tumbrac.kSuccess
+    finally:
+        probe.renderEnd()

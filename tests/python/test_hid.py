@@ -163,11 +163,7 @@ def pictured():
         assert solver["startState"] == 0
         view = default_view.aimed(WIDTH, HEIGHT)
         view["startState"]
-        probe.renderBegin()
-        try:
-            assert render.scene(view) == tumbrac.kSuccess
-        finally:
-            probe.renderEnd()
+        default_view.draw(view)
         yield ball
     finally:
         scene.setCurrent(before)
