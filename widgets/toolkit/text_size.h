@@ -1,0 +1,13 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <string>
+
+namespace UI {
+
+/// The size of a text in Dear ImGui's current font; throws std::logic_error
+/// while no font is current (no Dear ImGui frame has begun).
+ImVec2 textSize(const std::string& text);
+
+}  // namespace UI
