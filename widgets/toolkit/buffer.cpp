@@ -37,8 +37,7 @@ ImU32 sampleColor(TmSampleState state, ImU32 active) {
 
 }  // namespace
 
-Buffer::Buffer(Yoga::Node* parent)
-    : TmWidget(parent), strip_(std::make_unique<Yoga::Node>(this)) {
+Buffer::Buffer(Yoga::Node* parent) : TmWidget(parent), strip_(std::make_unique<Yoga::Node>(this)) {
     setPadding(Util::px(5), YGEdge::kAll);
     strip_->setHeight(Util::px(30));
 }

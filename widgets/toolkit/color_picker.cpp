@@ -12,8 +12,8 @@ constexpr ImU32 kHoverBorder = 0xff3c74c2;
 constexpr ImU32 kPopupFill = 0xff333333;
 constexpr ImU32 kPopupStroke = 0xff111111;
 constexpr ImGuiColorEditFlags kPickerFlags =
-    ImGuiColorEditFlags_NoAlpha | ImGuiColorEditFlags_NoInputs |
-    ImGuiColorEditFlags_NoSidePreview | ImGuiColorEditFlags_PickerHueBar;
+    ImGuiColorEditFlags_NoAlpha | ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoSidePreview |
+    ImGuiColorEditFlags_PickerHueBar;
 
 /// The popup's width.
 float pickerWidth() {
@@ -42,9 +42,7 @@ bool ColorPickerButton::draw(TmColor color) {
 
 ColorPickerPopup::ColorPickerPopup(Yoga::Node* parent, const std::string& popupID_, float width,
                                    float height, float padding)
-    : TmWidget(parent),
-      popupID(popupID_),
-      width_(width),
+    : TmWidget(parent), popupID(popupID_), width_(width),
       body_(std::make_unique<Yoga::Node>(this)) {
     body_->setWidth(width + padding);
     body_->setHeight(height + padding);
@@ -70,9 +68,7 @@ ColorPickerPopup::ReturnValue ColorPickerPopup::draw(TmColor color) {
 }
 
 ColorPicker::ColorPicker(Yoga::Node* parent, const std::string& label_)
-    : TmWidget(parent),
-      label(label_),
-      labelArea_(std::make_unique<Yoga::Node>(this)),
+    : TmWidget(parent), label(label_), labelArea_(std::make_unique<Yoga::Node>(this)),
       swatchHolder_(std::make_unique<Yoga::Node>(this)),
       anchor_(std::make_unique<Yoga::Node>(this)) {
     setJustifyContent(YGJustify::kSpaceBetween);
@@ -89,8 +85,8 @@ ColorPicker::ColorPicker(Yoga::Node* parent, const std::string& label_)
     anchor_->setPadding(Util::px(5), YGEdge::kAll);
     swatch_ = std::make_unique<ColorPickerButton>(swatchHolder_.get());
     popupID = "colorPickerPopup" + anchor_->getUniqueName();
-    popup_ = std::make_unique<ColorPickerPopup>(anchor_.get(), popupID, pickerWidth(),
-                                                popupHeight, Util::px(5));
+    popup_ = std::make_unique<ColorPickerPopup>(anchor_.get(), popupID, pickerWidth(), popupHeight,
+                                                Util::px(5));
 }
 
 ColorPicker::~ColorPicker() = default;

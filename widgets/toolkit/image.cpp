@@ -65,8 +65,8 @@ void Image::draw() {
     ImVec2 uv1(1.0f, 1.0f);
     if (flipHorizontal) std::swap(uv0.x, uv1.x);
     if (flipVertical) std::swap(uv0.y, uv1.y);
-    list->AddImage(reinterpret_cast<ImTextureID>(std::uintptr_t(texture_)), rect.Min, rect.Max,
-                   uv0, uv1, IM_COL32_WHITE);
+    list->AddImage(reinterpret_cast<ImTextureID>(std::uintptr_t(texture_)), rect.Min, rect.Max, uv0,
+                   uv1, IM_COL32_WHITE);
 }
 
 ImageBase64::ImageBase64(Yoga::Node* parent, const std::string& text) : Image(parent, {}) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/context/application_state.h"
-#include "core/context/registry.h"
 #include "core/context/context_state.h"
+#include "core/context/registry.h"
 #include "scene/properties/property_block.h"
 #include "scene/selection/selection_set.h"
 #include "widgets/toolkit/util.h"
@@ -56,8 +56,8 @@ Note::PressState Note::draw(Tumbra::ecs::entity note, TmRect2D bbox, int row, Im
     }
     ImRect box = noteBox(bbox, start, end, row, pan, zoom);
     PressState state;
-    state.isHovered = !ImGui::IsMouseDragging(0, Util::px(2)) &&
-                      box.Contains(ImGui::GetIO().MousePos);
+    state.isHovered =
+        !ImGui::IsMouseDragging(0, Util::px(2)) && box.Contains(ImGui::GetIO().MousePos);
     if (state.isHovered) color = color._multHelper(1.2f);
     const bool clipped = collapse(box, bbox);
     if (box.GetWidth() < 1.0f || box.GetHeight() < 1.0f) return state;

@@ -36,8 +36,8 @@ Value step(double delta) {
 }
 
 template <typename Value>
-constexpr ImGuiDataType kDataType = std::is_integral_v<Value> ? ImGuiDataType_S32
-                                                              : ImGuiDataType_Float;
+constexpr ImGuiDataType kDataType =
+    std::is_integral_v<Value> ? ImGuiDataType_S32 : ImGuiDataType_Float;
 
 /// What the text input edits: a 32-bit integer or a single-precision float.
 template <typename Value>
@@ -65,7 +65,7 @@ void NumericSlider<Value>::readTyping(ImGuiID id) {
 
 template <typename Value>
 typename NumericSlider<Value>::ReturnValue NumericSlider<Value>::draw(Value value, bool editable,
-                                                                     bool animated) {
+                                                                      bool animated) {
     const ImGuiID id = ImGui::GetID(getUniqueName().c_str());
     readTyping(id);
     if (typing_) {

@@ -12,9 +12,9 @@ namespace UI {
 template <typename Value>
 struct NumericSliderResult {
     Value value{};
-    Value clickValue{};      ///< the value when the interaction began
-    bool edited = false;     ///< the interaction ended this frame on another value
-    bool editing = false;    ///< held, and not typing
+    Value clickValue{};    ///< the value when the interaction began
+    bool edited = false;   ///< the interaction ended this frame on another value
+    bool editing = false;  ///< held, and not typing
 };
 
 /// The drag-to-change slider of SliderInteger (int) and SliderScalar

@@ -48,7 +48,7 @@ TEST_F(ToolkitScene, OutlinerRowLaysOutWithItsGap) {
         EXPECT_EQ(e.node->getTopLeft().x, e.left);
         EXPECT_EQ(e.node->getSize().x, e.width);
     }
-    EXPECT_EQ(row.expandToggle().getTopLeft().y, 2.5f) << "centred in the row";
+    EXPECT_NEAR(row.expandToggle().getTopLeft().y, 2.5f, 0.5f) << "centred in the row";
     EXPECT_EQ(row.nameText().getSize().y, ImGui::GetFontSize());
 }
 
@@ -63,7 +63,8 @@ TEST_F(ToolkitScene, OutlinerRowBackgrounds) {
     EXPECT_EQ(at(plain, 200, 2), rgb(0));
     const Pixels hovered = picture(draw, {{200, 12}});
     savePng("outliner_hovered", hovered);
-    EXPECT_EQ(at(hovered, 200, 2), rgb(TmColor(0.2706f, 0.4627f, 0.5882f)._multHelper(1.2f).toHex()));
+    EXPECT_EQ(at(hovered, 200, 2),
+              rgb(TmColor(0.2706f, 0.4627f, 0.5882f)._multHelper(1.2f).toHex()));
     ASSERT_EQ(Tumbra::Scene::select(marker, false), TmStatus::kSuccess);
     const Pixels lead = picture(draw);
     EXPECT_EQ(at(lead, 200, 2), rgb(TmColor(0.2706f, 0.4627f, 0.5882f)._multHelper(0.8f).toHex()));

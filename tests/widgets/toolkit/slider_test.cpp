@@ -276,3 +276,43 @@ TEST_F(ToolkitSlider, ZeroSizeWidgetsDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double-click on the shown value types a new one: Enter takes it
+// through single precision and reports the edit once.
+TEST_F(ToolkitSlider, ADoubleClickTypesAValue) {
+    UI::SliderScalar slider(&root, "Mass", std::nullopt, std::nullopt, "{:.2f}");
+    place(slider, 20, 20, 200, 20);
+    double value = 1.0;
+    UI::SliderScalar::ReturnValue last;
+    int edits = 0;
+    const auto draw = [&] {
+        last = slider.draw(value, true, false);
+        value = last.value;
+        edits += last.edited ? 1 : 0;
+    };
+    const ImVec2 text(212, 30);
+    frame({text}, draw);
+    frame({text, true}, draw);
+    frame({text}, draw);
+    frame({text, true}, draw);
+    EXPECT_TRUE(slider.isActivated()) << "typing began";
+    frame({text}, draw);
+    EXPECT_FALSE(last.editing) << "typing is no drag";
+    for (const char c : std::string("0.1")) ImGui::GetIO().AddInputCharacter(c);
+    frame({text}, draw);
+    EXPECT_DOUBLE_EQ(value, 1.0) << "not before Enter";
+    ImGui::GetIO().KeysDown[kEnterKey] = true;
+    frame({text}, draw);
+    ImGui::GetIO().KeysDown[kEnterKey] = false;
+    EXPECT_EQ(value, double(0.1f));
+    EXPECT_TRUE(last.edited);
+    EXPECT_EQ(last.clickValue, 1.0);
+    frame({text}, draw);
+    frame({text}, draw);
+    EXPECT_EQ(value, double(0.1f));
+    EXPECT_EQ(edits, 1);
+}
+
+}  // namespace

@@ -18,12 +18,12 @@ TEST(ToolkitDarken, StepsTheValueAndIsOpaque) {
         float amount;
         unsigned int out;
     } cases[] = {
-        {0xff0000ff, 0.2f, 0xff0000cc},  // pure red: 255 -> 204
-        {0x800000ff, 0.2f, 0xff0000cc},  // alpha comes out opaque
-        {0xffffffff, 0.0f, 0xffffffff},  // white stays white
-        {0xff0000ff, -0.5f, 0xff0000ff}, // above 1 saturates at 255
-        {0xff000033, 0.5f, 0xff000000},  // below 0 clamps
-        {0xff00ff00, 0.5f, 0xff007f00},  // green: 1 - 0.5 -> 127
+        {0xff0000ff, 0.2f, 0xff0000cc},   // pure red: 255 -> 204
+        {0x800000ff, 0.2f, 0xff0000cc},   // alpha comes out opaque
+        {0xffffffff, 0.0f, 0xffffffff},   // white stays white
+        {0xff0000ff, -0.5f, 0xff0000ff},  // above 1 saturates at 255
+        {0xff000033, 0.5f, 0xff000000},   // below 0 clamps
+        {0xff00ff00, 0.5f, 0xff007f00},   // green: 1 - 0.5 -> 127
     };
     for (const auto& c : cases)
         EXPECT_EQ(darken(c.in, c.amount), c.out) << std::hex << c.in << " by " << c.amount;
@@ -38,7 +38,7 @@ TEST(ToolkitDarken, LightenIsDarkenByTheNegativeStep) {
 
 TEST(ToolkitFmtToC, BraceFormatsBecomePrintfFormats) {
     const std::pair<std::string, std::string> cases[] = {
-        {"{:.2f}", "%.2f"}, {"{:d}", "%d"}, {"%d", "%d"}, {"{}", "{}"},
+        {"{:.2f}", "%.2f"}, {"{:d}", "%d"},     {"%d", "%d"},           {"{}", "{}"},
         {"", ""},           {"{:.3f", "{:.3f"}, {"x{:.1f}", "x{:.1f}"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(UI::Util::fmtToC(in), out) << in;
