@@ -75,7 +75,10 @@ typename NumericSlider<Value>::ReturnValue NumericSlider<Value>::draw(Value valu
         TmWidget::draw();
     }
     const ImRect rect = getRect();
-    if (rect.GetArea() <= 0.0f) return {value, clickValue_, false, false};
+    if (rect.GetArea() <= 0.0f) {
+        value_ = value;
+        return {value, clickValue_, false, false};
+    }
     const bool interactive = SliderStyle::interactive(editable);
     const bool doubleClicked =
         rect.Contains(ImGui::GetIO().MousePos) && ImGui::IsMouseDoubleClicked(0);
@@ -86,6 +89,7 @@ typename NumericSlider<Value>::ReturnValue NumericSlider<Value>::draw(Value valu
     if (interactive && (typing_ || (doubleClicked && !dragging))) type(id, rect, value);
     if (bounded(minVal, maxVal)) value = std::clamp(value, *minVal, *maxVal);
     paint(rect, value, interactive, animated);
+    value_ = value;
 
     ReturnValue result{value, clickValue_, false, false};
     if (!interactive) return result;

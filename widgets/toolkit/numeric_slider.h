@@ -36,6 +36,10 @@ public:
     ReturnValue draw(Value value, bool editable, bool animated);
     using TmWidget::draw;
 
+    /// The value and the click value of the last draw.
+    Value value() const { return value_; }
+    Value clickValue() const { return clickValue_; }
+
     /// While typing: the text input's activation, else the item's.
     bool isActivated() const override;
     /// The text input's end or the item's.
@@ -46,7 +50,8 @@ public:
     std::optional<Value> maxVal;
     std::string fmt;
 
-protected:
+private:
+    Value value_{};
     Value clickValue_{};
     bool typing_ = false;
     bool textActivated_ = false;

@@ -1,5 +1,7 @@
 #include "widgets/toolkit/widget.h"
 
+#include <algorithm>
+
 namespace UI {
 
 namespace {
@@ -123,11 +125,15 @@ void TmWidget::markEdited() {
 }
 
 bool TmWidget::isClicked(int button) const {
-    return button >= 0 && button < 3 && clicked_[std::size_t(button)];
+    return clicked_[std::size_t(std::clamp(button, 0, 2))];
 }
 
 bool TmWidget::isDoubleClicked(int button) const {
-    return button >= 0 && button < 3 && doubleClicked_[std::size_t(button)];
+    return doubleClicked_[std::size_t(std::clamp(button, 0, 2))];
+}
+
+bool TmWidget::isDragging(int button, float threshold) const {
+    return active_ && ImGui::IsMouseDragging(std::clamp(button, 0, 2), threshold);
 }
 
 }  // namespace UI

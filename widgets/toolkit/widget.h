@@ -66,9 +66,12 @@ public:
     bool isRectHovered() const { return rectHovered_; }
     bool isHovered() const { return hovered_; }
     bool isActive() const { return active_; }
-    /// button: 0 left, 1 right, 2 middle; false for any other.
+    /// button: 0 left, 1 right, 2 middle; others are clamped to that range.
     bool isClicked(int button) const;
     bool isDoubleClicked(int button) const;
+    /// While active: whether the button is dragged past the threshold
+    /// (pixels; negative for Dear ImGui's own).
+    bool isDragging(int button, float threshold) const;
 
 private:
     bool rectHovered_ = false;

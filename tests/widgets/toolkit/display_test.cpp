@@ -10,6 +10,7 @@
 #include "render/util2d/textures.h"
 #include "widget_frame.h"
 #include "widgets/toolkit/color_picker.h"
+#include "widgets/toolkit/icon.h"
 #include "widgets/toolkit/icon_widget.h"
 #include "widgets/toolkit/image.h"
 #include "widgets/toolkit/rectangle.h"
@@ -43,16 +44,17 @@ std::vector<unsigned char> redOverBlue(int width, int height) {
     return png;
 }
 
-/// How many pixels of the rectangle have exactly that colour.
-int count(const InterfaceFixture::Pixels& pixels, const ImRect& rect, std::array<int, 3> color) {
-    int n = 0;
-    for (int y = int(rect.Min.y); y < int(rect.Max.y); ++y)
-        for (int x = int(rect.Min.x); x < int(rect.Max.x); ++x)
-            if (InterfaceFixture::at(pixels, x, y) == color) ++n;
-    return n;
-}
-
-using ToolkitDisplay = WidgetFrame;
+class ToolkitDisplay : public WidgetFrame {
+protected:
+    /// How many pixels of the rectangle have exactly that colour.
+    static int count(const Pixels& pixels, const ImRect& rect, std::array<int, 3> color) {
+        int n = 0;
+        for (int y = int(rect.Min.y); y < int(rect.Max.y); ++y)
+            for (int x = int(rect.Min.x); x < int(rect.Max.x); ++x)
+                if (at(pixels, x, y) == color) ++n;
+        return n;
+    }
+};
 
 // The label's inner node is at least as large as the text, and follows a
 // new text; the text is drawn in its colour inside that node.
@@ -170,10 +172,10 @@ TEST_F(ToolkitDisplay, IconWidgetPicksTheAtlasByItsSize) {
 // The popup anchor hangs at the row's right edge, its bottom 0.9 x px(220)
 // + px(5) below the row's bottom.
 TEST_F(ToolkitDisplay, ColorPickerAnchorSitsWhereItsLayoutPutsIt) {
-    Yoga::Node row(&root);
-    row.setFlexDirection(YGFlexDirection::kRow);
+    Yoga::Node line(&root);
+    line.setFlexDirection(YGFlexDirection::kRow);
     std::unique_ptr<UI::ColorPicker> picker;
-    frame({}, [&] { picker = std::make_unique<UI::ColorPicker>(&row, "Tint"); });
+    frame({}, [&] { picker = std::make_unique<UI::ColorPicker>(&line, "Tint"); });
     root.setPadding(20, YGEdge::kAll);
     frame({}, [&] { picker->draw(TmColor(1, 0, 0, 0.5f)); });
     EXPECT_EQ(picker->getSize().y, 20.0f) << "its minimum height";
@@ -190,10 +192,10 @@ TEST_F(ToolkitDisplay, ColorPickerAnchorSitsWhereItsLayoutPutsIt) {
 // A click on the swatch opens the popup under the row; a click on the hue
 // bar edits red, green and blue and keeps the alpha passed in.
 TEST_F(ToolkitDisplay, ColorPickerOpensAndEditsTheHue) {
-    Yoga::Node row(&root);
-    row.setFlexDirection(YGFlexDirection::kRow);
+    Yoga::Node line(&root);
+    line.setFlexDirection(YGFlexDirection::kRow);
     std::unique_ptr<UI::ColorPicker> picker;
-    frame({}, [&] { picker = std::make_unique<UI::ColorPicker>(&row, "Tint"); });
+    frame({}, [&] { picker = std::make_unique<UI::ColorPicker>(&line, "Tint"); });
     picker->setMaxWidth(300);
     TmColor color(1, 0, 0, 0.5f);
     UI::ColorPicker::ReturnValue result;

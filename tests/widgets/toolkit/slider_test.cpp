@@ -161,7 +161,7 @@ TEST_F(ToolkitSlider, ScalarThreeDragsOneAxis) {
     const ImRect y = slider.axis(1).getRect();
     EXPECT_EQ(y.Min.y, slider.axis(0).getRect().Max.y) << "stacked";
     const ImVec2 start(y.GetCenter());
-    drag(start, start + ImVec2(30, 0), 2, draw);
+    drag(start, ImVec2(start.x + 30, start.y), 2, draw);
     EXPECT_DOUBLE_EQ(value.x, 1.0);
     EXPECT_NEAR(value.y, 5.0, 1e-6);
     EXPECT_DOUBLE_EQ(value.z, 3.0);

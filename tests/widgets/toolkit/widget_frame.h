@@ -9,8 +9,16 @@
 #include <functional>
 
 #include "core/api/interface.h"
+#include "core/api/render.h"
 #include "interface/renderer2d/interface_fixture.h"
 #include "widgets/layout_node/layout_node.h"
+
+/// The pointer and buttons of one scripted frame.
+struct ScriptedMouse {
+    ImVec2 position{-100.0f, -100.0f};
+    bool left = false;
+    bool middle = false;
+};
 
 /// The 2D renderer running on the headless context, a root layout node of
 /// the display's size, and 2D frames with a scripted mouse: each frame sets
@@ -20,12 +28,7 @@
 /// positions over the cleared framebuffer.
 class WidgetFrame : public InterfaceFixture {
 protected:
-    /// The pointer and buttons of one frame.
-    struct Mouse {
-        ImVec2 position{-100.0f, -100.0f};
-        bool left = false;
-        bool middle = false;
-    };
+    using Mouse = ScriptedMouse;
 
     void SetUp() override {
         InterfaceFixture::SetUp();
