@@ -10,6 +10,7 @@
 #include "scene/selection/selection_set.h"
 #include "widgets/toolkit/icon.h"
 #include "widgets/toolkit/mouse_area.h"
+#include "widgets/toolkit/text_size.h"
 #include "widgets/toolkit/util.h"
 
 namespace UI {
@@ -69,7 +70,7 @@ OutlinerItem::OutlinerItem(Yoga::Node* parent, int level) : TmWidget(parent) {
     name_->setFlexDirection(YGFlexDirection::kRow);
     name_->setAlignItems(YGAlign::kCenter);
     nameText_ = std::make_unique<Yoga::Node>(name_.get());
-    nameText_->setHeight(ImGui::GetFontSize());
+    nameText_->setHeight(fontSize());
     nameText_->setFlexGrow(1.0f);
     visibility_ = box(this, Util::px(20), Util::px(20));
 }

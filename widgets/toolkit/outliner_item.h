@@ -21,7 +21,8 @@ public:
         bool toggleVisibility = false;  ///< the visibility toggle was clicked
     };
 
-    /// The row for an entity `level` steps deep in the hierarchy.
+    /// The row for an entity `level` steps deep in the hierarchy; its name
+    /// is as high as the font: needs a Dear ImGui frame (std::logic_error).
     OutlinerItem(Yoga::Node* parent, int level);
     ~OutlinerItem() override;
 

@@ -37,7 +37,9 @@ SliderEnum::ReturnValue SliderEnum::draw(short value, bool editable) {
     if (rect.GetArea() <= 0.0f) return {value, clickValue_, false, false};
     const bool interactive = SliderStyle::interactive(editable) && names.size() > 1;
     if (interactive && isActivated()) clickValue_ = value;
-    const short current = isActive() ? clickValue_ : value;
+    // The drag counts from the click value, also on the release frame: the
+    // value passed in then already holds the drag.
+    const short current = isActive() || isDeactivated() ? clickValue_ : value;
     const double last = double(names.size()) - 1.0;
     double position = double(nearest(current));
     if (interactive && (isActive() || isDeactivated())) {

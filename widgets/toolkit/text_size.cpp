@@ -6,11 +6,23 @@
 
 namespace UI {
 
-ImVec2 textSize(const std::string& text) {
+namespace {
+
+void requireFont(const std::string& what) {
     const ImGuiContext* context = ImGui::GetCurrentContext();
-    if (!context || !context->Font)
-        throw std::logic_error("Measuring \"" + text + "\" needs a Dear ImGui frame");
+    if (!context || !context->Font) throw std::logic_error(what + " needs a Dear ImGui frame");
+}
+
+}  // namespace
+
+ImVec2 textSize(const std::string& text) {
+    requireFont("Measuring \"" + text + "\"");
     return ImGui::CalcTextSize(text.c_str());
+}
+
+float fontSize() {
+    requireFont("The font size");
+    return ImGui::GetFontSize();
 }
 
 }  // namespace UI

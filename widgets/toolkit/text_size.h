@@ -10,4 +10,7 @@ namespace UI {
 /// while no font is current (no Dear ImGui frame has begun).
 ImVec2 textSize(const std::string& text);
 
+/// Dear ImGui's current font size; the same std::logic_error without a font.
+float fontSize();
+
 }  // namespace UI

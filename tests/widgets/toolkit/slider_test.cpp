@@ -256,20 +256,26 @@ TEST_F(ToolkitSlider, CheckButtonLabelWidensIt) {
     });
 }
 
-// Zero-size sliders and buttons place no item and draw nothing.
+// Zero-size (hidden) sliders and a zero-size button place no item and draw
+// nothing.
 TEST_F(ToolkitSlider, ZeroSizeWidgetsDrawNothing) {
     UI::SliderInteger integer(&root, "A", 0, 1, "{}");
     UI::SliderEnum choice(&root, "B", {0, 1}, {"x", "y"});
     UI::SliderBoolean flag(&root, "C");
     UI::CheckButton check(&root, 0, 0, UI::CheckButton::kNoTint);
-    for (Yoga::Node* node : std::initializer_list<Yoga::Node*>{&integer, &choice, &flag})
-        place(*node, 10, 10, 0, 20);
+    // Hidden: their padding would keep them from a zero width.
+    integer.hide();
+    choice.hide();
+    flag.hide();
     frame({{12, 15}, true}, [&] {
         ImDrawList* list = ImGui::GetWindowDrawList();
         const int before = list->VtxBuffer.Size;
         EXPECT_EQ(integer.draw(1, true, true).value, 1);
+        EXPECT_EQ(list->VtxBuffer.Size, before);
         EXPECT_EQ(choice.draw(1, true).value, 1);
+        EXPECT_EQ(list->VtxBuffer.Size, before);
         EXPECT_FALSE(flag.draw(true, true));
+        EXPECT_EQ(list->VtxBuffer.Size, before);
         EXPECT_FALSE(check.draw(true));
         EXPECT_EQ(list->VtxBuffer.Size, before);
     });

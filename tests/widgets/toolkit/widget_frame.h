@@ -37,6 +37,9 @@ protected:
         root.setWidth(float(kWidth));
         root.setHeight(float(kHeight));
         ImGui::GetIO().KeyMap[ImGuiKey_Enter] = kEnterKey;
+        // Dear ImGui finds the window under the pointer from the last frame's
+        // windows: one frame makes the window before any widget draws.
+        frame({}, [] {});
     }
 
     void TearDown() override {

@@ -121,12 +121,14 @@ TEST_F(ToolkitWidget, AZeroHeightWidgetPlacesNothing) {
     ASSERT_TRUE(widget.isActive());
     widget.setHeight(0);
     ImGuiID last = 0;
+    ImGuiID own = 0;
     frame({{50, 40}, true}, [&] {
         widget.draw();
         last = ImGui::GetItemID();
+        own = ImGui::GetID(widget.getUniqueName().c_str());
     });
     EXPECT_TRUE(widget.frame.empty());
-    EXPECT_NE(last, ImGui::GetID(widget.getUniqueName().c_str()));
+    EXPECT_NE(last, own);
     EXPECT_FALSE(widget.isHovered());
     EXPECT_FALSE(widget.isActive());
     EXPECT_FALSE(widget.isRectHovered());
