@@ -99,6 +99,18 @@ TEST_F(ToolkitWidget, RightAndMiddleClicksAndDoubleClicks) {
     EXPECT_TRUE(widget.isDoubleClicked(0));
 }
 
+// The second click of a double-click just outside the widget: none.
+TEST_F(ToolkitWidget, NoDoubleClickOnceThePointerLeft) {
+    const auto draw = [&] { this->draw(); };
+    frame({{138, 40}}, draw);
+    frame({{138, 40}, true}, draw);
+    frame({{138, 40}}, draw);
+    frame({{142, 40}, true}, draw);
+    EXPECT_TRUE(ImGui::IsMouseDoubleClicked(0)) << "Dear ImGui saw one";
+    EXPECT_FALSE(widget.isDoubleClicked(0));
+    EXPECT_EQ(widget.frame, (Strings{"exited"}));
+}
+
 TEST_F(ToolkitWidget, AOnePixelMoveIsNoResize) {
     const auto draw = [&] { this->draw(); };
     frame({}, draw);
