@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -112,6 +114,27 @@ geometry::ConvexMeshDesc describe(const Solid& s, const Layout& layout, Arrays& 
     return d;
 }
 
+/// Whether cooked polygon p has the solid's polygon p's vertices, in their
+/// order, each on the cooked plane.
+::testing::AssertionResult keepsItsVertices(const Physics::CookedConvexMesh& mesh, std::size_t p,
+                                            const Solid& solid) {
+    const Physics::HullPolygon& polygon = mesh.polygons[p];
+    const std::vector<std::uint32_t>& given = solid.polygons[p];
+    if (polygon.vertexCount != given.size())
+        return ::testing::AssertionFailure() << polygon.vertexCount << " vertices";
+    if (polygon.indexBase + polygon.vertexCount > mesh.indices.size())
+        return ::testing::AssertionFailure()
+               << "indices from " << polygon.indexBase << " past the " << mesh.indices.size();
+    for (std::size_t k = 0; k != given.size(); ++k) {
+        const Vector3d& v = mesh.vertices[mesh.indices[polygon.indexBase + k]];
+        if (auto same = Testing::near(v, solid.vertices[given[k]], 0.0); !same)
+            return same << " at vertex " << k;
+        if (std::abs(Math::dot(Vector3d(polygon.plane), v) + polygon.plane.w) > 1e-6)
+            return ::testing::AssertionFailure() << "vertex " << k << " off the plane";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // Polygons given as they were cooked before, in any order of their indices,
@@ -135,24 +158,16 @@ TEST(GivenPolygons, EachCookedPolygonKeepsItsOwnVertices) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Arrays arrays;
-        const geometry::ConvexMeshDesc d = describe(c.solid, c.layout, arrays);
-        const Physics::ConvexCooking cooked = Physics::cookConvexMesh(d, {});
-        ASSERT_TRUE(cooked.mesh) << cooked.reason;
-        const Physics::CookedConvexMesh& mesh = *cooked.mesh;
-        ASSERT_EQ(mesh.polygons.size(), c.solid.polygons.size());
-        for (std::size_t p = 0; p != mesh.polygons.size(); ++p) {
-            const Physics::HullPolygon& polygon = mesh.polygons[p];
-            const std::vector<std::uint32_t>& given = c.solid.polygons[p];
-            ASSERT_EQ(polygon.vertexCount, given.size()) << "polygon " << p;
-            ASSERT_LE(polygon.indexBase + polygon.vertexCount, mesh.indices.size())
-                << "polygon " << p;
-            for (std::size_t k = 0; k != given.size(); ++k) {
-                const Vector3d& v = mesh.vertices[mesh.indices[polygon.indexBase + k]];
-                EXPECT_EQ(v, c.solid.vertices[given[k]]) << "polygon " << p << " vertex " << k;
-                EXPECT_NEAR(Math::dot(Vector3d(polygon.plane), v) + polygon.plane.w, 0.0, 1e-6)
-                    << "polygon " << p << " vertex " << k << " off its plane";
-            }
+        const Physics::ConvexCooking cooked =
+            Physics::cookConvexMesh(describe(c.solid, c.layout, arrays), {});
+        if (!cooked.mesh) {
+            ADD_FAILURE() << "not cooked: " << cooked.reason;
+            continue;
         }
+        const Physics::CookedConvexMesh& mesh = *cooked.mesh;
+        EXPECT_EQ(mesh.polygons.size(), c.solid.polygons.size());
+        for (std::size_t p = 0; p != std::min(mesh.polygons.size(), c.solid.polygons.size()); ++p)
+            EXPECT_TRUE(keepsItsVertices(mesh, p, c.solid)) << "polygon " << p;
         EXPECT_NEAR(mesh.unitMass.mass, c.solid.mass.mass, 1e-6);
         EXPECT_TRUE(Testing::near(mesh.unitMass.centerOfMass, c.solid.mass.centerOfMass, 1e-6));
     }
