@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/components/geometry_description_component.h"
+#include "core/components/rigid_component.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/stepping/stepping_fixture.h"
 
@@ -216,6 +218,17 @@ TEST_P(RestoredFields, PlacementsScaleScenePositionsIntoPhysics) {
                     << "box " << i << " bound " << k;
         }
     }
+}
+
+// A body rebuilt from a shape off its marker's origin reports its centre of
+// mass in scene units.
+TEST_P(RestoredFields, ARebuiltBodysCentreOfMassIsInSceneUnits) {
+    const Vector3d offset(1.5, -2.0, 3.0);  // scene units
+    TmRegistry.get<TmGeometryDescriptionComponent>(markers[1]).offset = offset;
+    ASSERT_EQ(PhysXSystem::updateRigid(markers[1], solver), 0);
+    const Vector3d centre = TmRegistry.get<TmRigidComponent>(markers[1]).centerOfMass;
+    EXPECT_TRUE(same(Tumbra::Physics::toBt(centre), offset, 1e-6))
+        << "(" << centre.x << ", " << centre.y << ", " << centre.z << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RestoredFields, ::testing::Values(1.0f, 0.01f, 4.0f),
