@@ -193,6 +193,28 @@ def test_a_window_with_items_follows_the_mouse(surface):
     assert near(pixel(rgb, 45, 65), over(style.Colors[imgui.ImGuiCol_Button], background))
 
 
+def test_a_child_window_clips_its_items_and_the_metrics_window_draws(surface):
+    mouse(surface, 300, 230)
+    for _ in range(2):  # the metrics window sizes itself in its first frame
+        with frame(), window():
+            imgui.SetCursorScreenPos(imgui.ImVec2(20, 20))
+            imgui.PushStyleColor(imgui.ImGuiCol_ChildBg, BLUE)
+            assert imgui.BeginChild("child", imgui.ImVec2(60, 40))
+            assert imgui.GetWindowPos() == imgui.ImVec2(20, 20) and imgui.GetWindowSize() == imgui.ImVec2(60, 40)
+            imgui.GetWindowDrawList().AddRectFilled(imgui.ImVec2(0, 0), imgui.ImVec2(WIDTH, HEIGHT), RED)
+            imgui.EndChild()
+            imgui.PopStyleColor()
+            imgui.SetNextWindowPos(imgui.ImVec2(160, 120))
+            imgui.SetNextWindowSizeConstraints(imgui.ImVec2(150, 100), imgui.ImVec2(150, 100))
+            imgui.PushStyleColor(imgui.ImGuiCol_WindowBg, GREEN)
+            assert imgui.ShowMetricsWindow() is None
+            imgui.PopStyleColor()
+    rgb = pixels("child_window_and_metrics")
+    assert pixel(rgb, 50, 40) == (255, 0, 0)  # the child's own list, clipped to the child
+    assert pixel(rgb, 85, 40) != (255, 0, 0) and pixel(rgb, 50, 65) != (255, 0, 0)
+    assert pixel(rgb, 161, 150) == (0, 255, 0) and pixel(rgb, 157, 150) != (0, 255, 0)
+
+
 def test_a_drag_is_measured_across_frames(surface):
     io = surface
     io.MouseDragThreshold = 6.0
