@@ -80,6 +80,8 @@ def test_io_is_a_view_of_the_current_context():
         io.MouseDown[5]
     with pytest.raises(ValueError, match="Mouse button 7 is not in 0 to 4"):
         imgui.IsMouseDown(7)
+    with pytest.raises(RuntimeError, match="key map entry"):
+        io.KeyMap[imgui.ImGuiKey_Tab] = 512
 
 
 @pytest.fixture(scope="module")
@@ -233,6 +235,24 @@ def test_a_drag_is_measured_across_frames(surface):
     mouse(io, 130, 110)
     with frame():
         assert not imgui.IsMouseDragging(0)
+        assert imgui.IsMouseReleased(0)
+
+
+def test_the_capture_flags_follow_the_interface_and_the_requests(surface):
+    io = surface
+    mouse(io, 300, 230)  # over no window
+    with frame():
+        pass
+    with frame():
+        imgui.CaptureMouseFromApp(True)
+        imgui.CaptureKeyboardFromApp(True)
+    assert not io.WantCaptureMouse and not io.WantCaptureKeyboard  # decided at the frame's start
+    with frame():
+        pass
+    assert io.WantCaptureMouse and io.WantCaptureKeyboard
+    with frame():
+        pass
+    assert not io.WantCaptureMouse and not io.WantCaptureKeyboard
 
 
 def popup_frame(open_it=False):
@@ -341,7 +361,9 @@ def with_key(io, index, text):
     """The field's frame with the key held; the key is let go after it."""
     io.KeysDown[index] = True
     try:
-        return field_frame(text)
+        result = field_frame(text)
+        assert imgui.IsKeyDown(index) and imgui.IsKeyPressed(index)
+        return result
     finally:
         io.KeysDown[index] = False
 

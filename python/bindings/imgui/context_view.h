@@ -25,6 +25,8 @@ template <typename View, typename T, std::size_t N>
 struct ArrayView {
     using Member = T (View::Type::*)[N];
     Member member;
+    /// Throws for a value the array must not hold; null accepts any.
+    void (*check)(const T& value) = nullptr;
 
     T& at(long index) const {
         if (index < 0) index += long(N);
@@ -42,7 +44,10 @@ void defineArrayView(pybind11::module_& module, const char* name) {
         .def("__len__", [](const Array&) { return N; })
         .def("__getitem__", [](const Array& array, long index) { return array.at(index); })
         .def("__setitem__",
-             [](const Array& array, long index, const T& value) { array.at(index) = value; })
+             [](const Array& array, long index, const T& value) {
+                 if (array.check) array.check(value);
+                 array.at(index) = value;
+             })
         .def("__iter__", [](const Array& array) {
             pybind11::list items;
             for (std::size_t i = 0; i < N; ++i) items.append(array.at(long(i)));
@@ -65,11 +70,13 @@ void viewReadOnly(pybind11::class_<View>& cls, const char* name, T View::Type::*
 }
 
 /// A property `name` giving the array view of `member` (its elements are
-/// assignable; the property itself is not).
+/// assignable, through `check` when given; the property itself is not).
 template <typename View, typename T, std::size_t N>
-void viewArray(pybind11::class_<View>& cls, const char* name, T (View::Type::*member)[N]) {
-    cls.def_property_readonly(name,
-                              [member](const View&) { return ArrayView<View, T, N>{member}; });
+void viewArray(pybind11::class_<View>& cls, const char* name, T (View::Type::*member)[N],
+               void (*check)(const T&) = nullptr) {
+    cls.def_property_readonly(name, [member, check](const View&) {
+        return ArrayView<View, T, N>{member, check};
+    });
 }
 
 }  // namespace Tumbra::Bindings::ImGuiModule

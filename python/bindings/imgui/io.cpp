@@ -23,6 +23,11 @@ using IoView = ContextView<ImGuiIO, currentIo>;
 constexpr std::size_t kButtons = IM_ARRAYSIZE(ImGuiIO::MouseDown);
 constexpr std::size_t kKeys = IM_ARRAYSIZE(ImGuiIO::KeysDown);
 
+/// Dear ImGui stops the process on a key map entry outside io.KeysDown.
+void checkKeyIndex(const int& index) {
+    require(index >= -1 && index < int(kKeys), "A key map entry is -1 or an index of io.KeysDown");
+}
+
 void defineArrays(py::module_& module) {
     defineArrayView<IoView, bool, kButtons>(module, "_IoButtonFlags");
     defineArrayView<IoView, bool, kKeys>(module, "_IoKeyFlags");
@@ -45,7 +50,7 @@ void defineSettings(py::class_<IoView>& io) {
     viewField(io, "KeyRepeatRate", &ImGuiIO::KeyRepeatRate);
     viewField(io, "FontGlobalScale", &ImGuiIO::FontGlobalScale);
     viewField(io, "MouseDrawCursor", &ImGuiIO::MouseDrawCursor);
-    viewArray(io, "KeyMap", &ImGuiIO::KeyMap);
+    viewArray(io, "KeyMap", &ImGuiIO::KeyMap, &checkKeyIndex);
 }
 
 /// The input of a frame, set before NewFrame.
