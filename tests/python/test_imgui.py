@@ -389,6 +389,23 @@ def test_an_input_text_takes_a_click_characters_and_keys(surface):
     assert (text, active, done) == ("hi", False, True)
 
 
+def test_a_slider_follows_a_drag_of_the_mouse(surface):
+    io = surface
+    values = []
+    value = 0.0
+    # Hover, press at the left end, drag to the right end, release.
+    for x, down in ((25, False), (25, True), (215, True), (215, False)):
+        mouse(io, x, 30, down)
+        with frame(), window():
+            imgui.SetCursorScreenPos(imgui.ImVec2(20, 20))
+            imgui.SetNextItemWidth(200)
+            changed, value = imgui.SliderFloat("##slider", value, 0.0, 10.0, "%.1f")
+            values.append((changed, round(value, 1), imgui.IsItemActive()))
+    assert values[0] == (False, 0.0, False)
+    assert values[2][0] and values[2][1] > 9.0 and values[2][2]
+    assert values[3] == (False, values[2][1], False)
+
+
 def test_a_text_input_rejects_what_would_stop_the_process(surface):
     with frame(), window():
         with pytest.raises(RuntimeError, match="callbacks"):
