@@ -11,6 +11,14 @@ namespace py = pybind11;
 
 namespace {
 
+/// Between RGB and HSV, each component from 0 to 1.
+template <void (*Convert)(float, float, float, float&, float&, float&)>
+std::tuple<float, float, float> convert(float a, float b, float c) {
+    float x = 0, y = 0, z = 0;
+    Convert(a, b, c, x, y, z);
+    return {x, y, z};
+}
+
 /// Packed colours are 0xAABBGGRR: red in the lowest byte.
 void defineConversions(py::module_& module) {
     module.def(
@@ -19,22 +27,10 @@ void defineConversions(py::module_& module) {
     module.def(
         "ColorConvertU32ToFloat4", [](ImU32 in) { return ImGui::ColorConvertU32ToFloat4(in); },
         py::arg("in_"));
-    module.def(
-        "ColorConvertRGBtoHSV",
-        [](float r, float g, float b) {
-            float h = 0, s = 0, v = 0;
-            ImGui::ColorConvertRGBtoHSV(r, g, b, h, s, v);
-            return std::make_tuple(h, s, v);
-        },
-        py::arg("r"), py::arg("g"), py::arg("b"));
-    module.def(
-        "ColorConvertHSVtoRGB",
-        [](float h, float s, float v) {
-            float r = 0, g = 0, b = 0;
-            ImGui::ColorConvertHSVtoRGB(h, s, v, r, g, b);
-            return std::make_tuple(r, g, b);
-        },
-        py::arg("h"), py::arg("s"), py::arg("v"));
+    module.def("ColorConvertRGBtoHSV", &convert<&ImGui::ColorConvertRGBtoHSV>, py::arg("r"),
+               py::arg("g"), py::arg("b"));
+    module.def("ColorConvertHSVtoRGB", &convert<&ImGui::ColorConvertHSVtoRGB>, py::arg("h"),
+               py::arg("s"), py::arg("v"));
     module.def(
         "IM_COL32",
         [](ImU32 r, ImU32 g, ImU32 b, ImU32 a) {
