@@ -59,7 +59,9 @@ TEST_F(VelocityPlot, OnlyAMarkerLeadingTheSelectionIsPlotted) {
 TEST_F(VelocityPlot, TheTwoSeriesRunInsideTheFrame) {
     TmGlobals->get<TmSelection>().lead = marker;
     ImRect frame;
+    clear(0, 0, 0);
     const ImDrawList* list = drawPlot(frame);
+    savePng("velocity_plot", readBack());
     EXPECT_EQ(frame.GetWidth(), 600.0f);
     EXPECT_EQ(frame.GetHeight(), 150.0f);
     const ImRect area(frame.Min + 10.0f, frame.Max - 10.0f);
