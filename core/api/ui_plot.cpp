@@ -1,7 +1,7 @@
 #include "core/api/ui_plot.h"
 
 #include "core/api/guarded.h"
-#include "interface/plot/imgui_ext_plot2d.h"
+#include "interface/2d_gui/imgui_ext.h"
 
 void TmUIPlot2D() {
     Tumbra::Api::guarded("TmUIPlot2D", 0, [] {

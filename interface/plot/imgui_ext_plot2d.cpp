@@ -1,4 +1,4 @@
-#include "interface/plot/imgui_ext_plot2d.h"
+#include "interface/2d_gui/imgui_ext.h"
 
 #include "interface/plot/plot2d.h"
 

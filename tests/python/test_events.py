@@ -13,7 +13,7 @@ import pytest
 import tumbra_testing as probe
 import tumbrac as tm
 from imgui_double import imgui_io  # noqa: F401 (a fixture)
-from window_events import deliver, window_event, window_event_type  # noqa: F401 (a fixture)
+from window_events import deliver, window_event
 from tumbra import _, events, hotkeys, layout, operator
 from tumbra.operator import Modifier
 from tumbra.types import kHotkey
@@ -315,7 +315,7 @@ def test_host_playback_drives_clip_recording(world, monkeypatch):
     assert "execute" not in [call[0] for call in world.calls]
 
 
-def test_a_tick_advances_the_bus_and_feeds_a_continuous_modal_operator(world, window_event_type):
+def test_a_tick_advances_the_bus_and_feeds_a_continuous_modal_operator(world):
     world.modal = Bound
     probe.nextFrame()
     assert world.calls == [("modal", "TICK")]

@@ -23,7 +23,7 @@ from engine_state import context_state
 from imgui_double import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from tumbra import _, commands, events, layout, operator, undo
 from tumbra.operator import Modifier, Operator
-from window_events import deliver, window_event, window_event_type  # noqa: F401 (a fixture)
+from window_events import deliver, window_event
 
 HOST = tm.host.getInterface()
 
@@ -486,7 +486,7 @@ def test_a_click_without_moving_calls_no_drag_hook(scene, imgui_io, dragging):
     assert dragging.hooks == ["press", "release", "finished"]
 
 
-def test_the_default_modal_handling(scene, imgui_io, window_event_type):
+def test_the_default_modal_handling(scene, imgui_io):
     class Defaults(Operator):
         name = "defaults"
 
