@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/components/color_component.h"
+#include "core/components/culled_component.h"
 #include "core/components/distance_joint_component.h"
 #include "core/components/drawable_component.h"
 #include "core/components/drive_component.h"
 #include "core/components/fields_component.h"
 #include "core/components/joint_component.h"
+#include "core/components/limit_component.h"
+#include "core/components/marker_drawables.h"
+#include "core/components/rigid_component.h"
+#include "core/components/solver_component.h"
+#include "core/components/solver_drawable_component.h"
+#include "core/context/selection_state.h"
 #include "interface/2d_solver_draw/overlay_colors.h"
 #include "interface/2d_solver_draw/overlay_drawing.h"
 #include "interface/2d_solver_draw/overlay_fixture.h"
@@ -171,6 +178,65 @@ TEST_F(ConstraintOverlays, WorldSpacePinsAreDrawnToTheirTargets) {
     animation.drives[pin].target = moved({3.0, 4.0, 0.0});
     joint.parent = marker;
     EXPECT_EQ(drawDrives()->VtxBuffer.Size, 0) << "held by a parent";
+}
+
+// A dot at each contact point and a line along its impulse over the body's
+// mass; a contact outside the frustum ends the body's contacts.
+TEST_F(ConstraintOverlays, ContactsShowTheirImpulses) {
+    TmRegistry.get<TmSolverComponent>(solver).sceneScale = 2.0f;
+    TmRegistry.get<TmRigidComponent>(marker).mass = 2.0f;
+    TmContactPointInfo first;
+    first.position = Vector3d(2.0, 2.0, 0.0);
+    first.impulse = Vector3d(0.0, 400.0, 0.0);
+    TmContactPointInfo outside;
+    outside.position = Vector3d(60.0, 0.0, 0.0);
+    TmContactPointInfo after;
+    after.position = Vector3d(-10.0, 0.0, 0.0);
+    simulation.contacts[marker] = {first, outside, after};
+    ImVec4 rgb(0, 0, 0, 1);
+    ImGui::ColorConvertHSVtoRGB(0.05f, 0.5f, 1.0f, rgb.x, rgb.y, rgb.z);
+    const ImDrawList* list = inWindow([&] { Renderer2D::Contacts(solver, simulation); });
+    const Blob contact = vertices(list, ImGui::ColorConvertFloat4ToU32(rgb));
+    const float r = Tumbra::Util2D::px(3);
+    EXPECT_NEAR(contact.min.x, pixel({1, 1, 0}).x - r + 0.5f, 1.0f);
+    EXPECT_NEAR(contact.max.x, pixel({1, 1, 0}).x + r - 0.5f, 1.0f)
+        << "nothing after the outside one";
+    EXPECT_NEAR(contact.min.y, pixel({1, 3, 0}).y + 0.5f, 1.0f) << "the impulse's end";
+    EXPECT_NEAR(contact.max.y, pixel({1, 1, 0}).y + r - 0.5f, 1.0f);
+}
+
+// The twist axis in green and the swing axis in red at the child's joint
+// frame, for the selected marker only while the solver draws the
+// selection's limits.
+TEST_F(ConstraintOverlays, LimitsShowTheTwistAndSwingAxes) {
+    ASSERT_EQ(Tumbra::Scene::assign(thigh, solver), TmStatus::kSuccess);
+    auto& joint = TmRegistry.get<TmJointComponent>(thigh);
+    joint.parent = marker;
+    joint.child = thigh;
+    auto& limit = TmRegistry.emplace_or_replace<TmLimitComponent>(thigh);
+    limit.twist = 0.5f;
+    limit.swing1 = 0.5f;
+    TmRegistry.emplace_or_replace<TmLimitDrawableComponent>(thigh);
+    Tumbra::TmOutputSample output;
+    output.transforms = simulation.transforms;
+    auto& draws = TmRegistry.get<TmSolverDrawableComponent>(solver);
+    draws.drawLimits = TmDrawLimits::kAlways;
+    const auto drawLimits = [&] { return inWindow([&] { Renderer2D::Limits(solver, output); }); };
+    const ImDrawList* list = drawLimits();
+    const Blob twist = vertices(list, IM_COL32(0, 255, 0, 255));
+    const Blob swing = vertices(list, IM_COL32(255, 0, 0, 255));
+    EXPECT_NEAR(twist.centre().x, pixel({3, 0, 0}).x + 0.5f, 1.0f);
+    EXPECT_NEAR(twist.min.y, pixel({3, 1, 0}).y + 0.5f, 1.0f);
+    EXPECT_NEAR(twist.max.y, pixel({3, 0, 0}).y + 0.5f, 1.0f);
+    EXPECT_NEAR(swing.max.x, pixel({4, 0, 0}).x + 0.5f, 1.0f);
+    EXPECT_NEAR(swing.centre().y, pixel({3, 0, 0}).y + 0.5f, 1.0f);
+
+    draws.drawLimits = TmDrawLimits::kSelected;
+    EXPECT_EQ(drawLimits()->VtxBuffer.Size, 0) << "not selected";
+    TmGlobals->get<TmSelection>().lead = thigh;
+    EXPECT_GT(drawLimits()->VtxBuffer.Size, 0) << "selected";
+    TmRegistry.emplace<TmCulledComponent>(thigh);
+    EXPECT_EQ(drawLimits()->VtxBuffer.Size, 0) << "culled";
 }
 
 /// Field lines of one colour per point.

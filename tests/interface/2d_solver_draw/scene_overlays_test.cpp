@@ -4,6 +4,7 @@
 #include "core/components/rigid_component.h"
 #include "core/components/solver_component.h"
 #include "core/components/solver_drawable_component.h"
+#include "core/context/application_state.h"
 #include "core/context/live_manipulator.h"
 #include "interface/2d_solver_draw/overlay_fixture.h"
 #include "interface/2d_solver_draw/overlays.h"
@@ -149,8 +150,7 @@ TEST_F(SceneOverlays, WireframeShowsTheCharactersCentreOfMassOverTheGround) {
     EXPECT_TRUE(near(pixelAt(picture, (com + ground) * 0.5f), {153, 0, 0}));
 }
 
-// Fields and the hud are left out while the manipulator is active on the
-// solver; in Live Mode without pins, the distance constraints still draw.
+// The hud is left out while the manipulator is active on the solver.
 TEST_F(SceneOverlays, TheManipulatorLeavesOutTheHud) {
     TmRegistry.get<TmSolverComponent>(solver).cacheMethod = TmCacheMethod::kStatic;
     fill(output, simulation, animation);
@@ -160,6 +160,27 @@ TEST_F(SceneOverlays, TheManipulatorLeavesOutTheHud) {
     TmGlobals->get<TmManipulator>().active = true;
     ASSERT_EQ(submit(), TmStatus::kSuccess);
     EXPECT_FALSE(window("hud1")->Active) << "not drawn this frame";
+}
+
+// An overlay that throws ends the overlays for the frame with a warning;
+// the window is still ended and the frame goes on.
+TEST_F(SceneOverlays, AThrowingOverlayIsLoggedAndTheFrameGoesOn) {
+    TmRegistry.get<TmSolverComponent>(solver).cacheMethod = TmCacheMethod::kStatic;
+    fill(output, simulation, animation);
+    TmStatus status = TmStatus::kFailure;
+    frame([&] {
+        // The centres of mass size their dots by the application state.
+        const auto application = TmGlobals->get<TmApplicationStateComponent>();
+        TmGlobals->erase<TmApplicationStateComponent>();
+        status = Renderer2D::submitScene(solver);
+        TmGlobals->emplace<TmApplicationStateComponent>(application);
+    });
+    EXPECT_EQ(status, TmStatus::kSuccess);
+    EXPECT_TRUE(logged("[Renderer] [warning] 2D rendering failed unexpectedly, std::exception('"))
+        << records();
+    EXPECT_TRUE(logged("TmApplicationStateComponent')")) << records();
+    EXPECT_EQ(window("hud1"), nullptr) << "the overlays after it left out";
+    EXPECT_NE(window(viewWindowName().c_str()), nullptr);
 }
 
 // The notification needs an inactive manipulator and a mode other than
