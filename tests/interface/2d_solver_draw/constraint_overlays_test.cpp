@@ -12,6 +12,7 @@
 #include "core/components/rigid_component.h"
 #include "core/components/solver_component.h"
 #include "core/components/solver_drawable_component.h"
+#include "core/context/live_manipulator.h"
 #include "core/context/selection_state.h"
 #include "interface/2d_solver_draw/overlay_colors.h"
 #include "interface/2d_solver_draw/overlay_drawing.h"
@@ -237,6 +238,33 @@ TEST_F(ConstraintOverlays, LimitsShowTheTwistAndSwingAxes) {
     EXPECT_GT(drawLimits()->VtxBuffer.Size, 0) << "selected";
     TmRegistry.emplace<TmCulledComponent>(thigh);
     EXPECT_EQ(drawLimits()->VtxBuffer.Size, 0) << "culled";
+}
+
+// Submitted in wireframe style in Live Mode with pins left out, the pins'
+// drives are not drawn but the distance constraints are.
+TEST_F(ConstraintOverlays, LiveModeWithoutPinsStillDrawsTheConstraints) {
+    const auto pin = make(TmArchetype::kPinConstraint, "pin");
+    auto& joint = TmRegistry.get<TmJointComponent>(pin);
+    joint.parent = Tumbra::ecs::null;
+    joint.child = thigh;
+    simulation.rigidStates[thigh] = {};
+    const TmColor pinned{0.2f, 0.8f, 0.4f, 1.0f};
+    TmRegistry.get<TmColorComponent>(thigh).value = pinned;
+    animation.drives[pin].target = moved({3.0, 4.0, 0.0});
+    animation.distanceJoints[distance] = limits(TmDistanceMethod::kCustom, 2, 4, -1);
+    fill({}, simulation, animation);
+    TmGlobals->get<TmRenderStateComponent>().displayStyle =
+        TmRenderStateComponent::DisplayStyle::kDisplayWireFrame;
+    auto& manipulator = TmGlobals->get<TmManipulator>();
+    manipulator.active = true;
+    manipulator.mode = TmMode::kLiveMode;
+    for (const bool includePins : {false, true}) {
+        TmGlobals->get<TmLiveManipulator>().includePins = includePins;
+        frame([&] { ASSERT_EQ(Renderer2D::submitScene(solver), TmStatus::kSuccess); });
+        const ImDrawList* list = window(viewWindowName().c_str())->DrawList;
+        EXPECT_EQ(vertices(list, Renderer2D::packed(pinned)).count > 0, includePins);
+        EXPECT_GT(vertices(list, kRed).count, 0) << includePins;
+    }
 }
 
 /// Field lines of one colour per point.
