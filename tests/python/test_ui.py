@@ -1,0 +1,96 @@
+"""The module ui: the interface fonts pushed and popped in headless 2D frames, the console and
+text-editor stand-ins, the captured interpreter output and the velocity plot."""
+
+import imgui
+import pytest
+import tumbrac
+from headless_2d import frame, surface, window  # noqa: F401 (surface: a fixture)
+
+ui = tumbrac.ui
+FONTS = ["OpenSans", "OpenSansLarge", "OpenSansBold", "OpenSansBoldLarge", "RudaBold", "KarlaRegular",
+         "KarlaBold", "SourceCodePro"]
+
+
+def test_the_functions_in_their_order():
+    assert ui.__doc__ == "UI module"
+    names = [name for name in vars(ui) if not name.startswith("__")]
+    assert names == ["getFont", "pushFont", "popFont", "Console", "ConsoleClear", "TextEditor",
+                     "TextEditorGetText", "getBuffer", "clearBuffer", "Plot2D"]
+    with pytest.raises(TypeError):
+        ui.pushFont(name="OpenSans")
+
+
+@pytest.mark.parametrize("name", FONTS)
+def test_a_pushed_font_is_current_until_popped(surface, name):
+    with frame(), window():
+        before = ui.getFont()
+        assert ui.pushFont(name) is True
+        assert ui.getFont() == name
+        text = imgui.CalcTextSize("Wide text")
+        ui.popFont()
+        assert ui.getFont() == before
+    assert before == "SourceCodePro"  # the first font of the atlas
+    assert text.x > 0
+
+
+def test_fonts_nest_and_differ_in_size(surface):
+    with frame(), window():
+        sizes = {}
+        for name in ("OpenSansBold", "OpenSansBoldLarge", "SourceCodePro"):
+            assert ui.pushFont(name)
+            sizes[name] = imgui.GetFontSize()
+        assert ui.getFont() == "SourceCodePro"
+        ui.popFont()
+        assert ui.getFont() == "OpenSansBoldLarge"
+        ui.popFont()
+        ui.popFont()
+    assert sizes["OpenSansBoldLarge"] > sizes["OpenSansBold"]
+
+
+def test_another_name_pushes_nothing(surface):
+    with frame(), window():
+        for name in ("", "opensans", "Unknown", "OpenSans ", "OpenSansBold\0"):
+            assert ui.pushFont(name) is False
+            assert ui.getFont() == "SourceCodePro"
+        with pytest.raises(RuntimeError, match="No font to pop"):
+            ui.popFont()
+        for wrong in (b"OpenSans", 3, None):
+            with pytest.raises(TypeError):
+                ui.pushFont(wrong)
+
+
+def test_outside_a_frame_nothing_is_pushed_or_popped(surface):
+    assert ui.pushFont("OpenSansBold") is False
+    with pytest.raises(RuntimeError, match="No Dear ImGui frame is open"):
+        ui.popFont()
+    with pytest.raises(RuntimeError, match="No Dear ImGui frame is open"):
+        ui.Plot2D()
+
+
+def test_the_stand_ins_draw_nothing(surface):
+    with frame(), window():
+        drawn = len(imgui.GetWindowDrawList().VtxBuffer)
+        assert ui.Console(0) is False and ui.Console(-7) is False
+        assert ui.ConsoleClear() is None
+        assert ui.TextEditor() is None
+        assert ui.TextEditorGetText() == ""
+        assert len(imgui.GetWindowDrawList().VtxBuffer) == drawn
+    with pytest.raises(TypeError):
+        ui.Console("0")
+
+
+def test_the_captured_output_is_read_and_cleared():
+    print("captured line")
+    assert ui.getBuffer().endswith("captured line\n")
+    assert ui.clearBuffer() == tumbrac.Status.kSuccess
+    assert ui.getBuffer() == ""
+    assert ui.clearBuffer() == tumbrac.Status.kFailure
+    print("after", "clearing")
+    assert ui.getBuffer() == "after clearing\n"
+
+
+def test_the_plot_without_a_selected_marker_draws_nothing(surface):
+    with frame(), window():
+        drawn = len(imgui.GetWindowDrawList().VtxBuffer)
+        assert ui.Plot2D() is None
+        assert len(imgui.GetWindowDrawList().VtxBuffer) == drawn
