@@ -223,6 +223,8 @@ void Grid::paint() const {
 
 void Grid::paintRows(ImDrawList* list) const {
     const Internal& in = *internal_;
+    // Under a zoom limit of 0 the zoom may reach 0, where the rows never end.
+    if (!(in.zoom.y > 0.0f)) return;
     const auto r0 = std::int32_t(-std::round(in.pan.y / in.zoom.y));
     const float rows = in.size.y / in.zoom.y;
     for (std::int32_t r = r0; float(r) < rows + float(r0); ++r) {
@@ -237,6 +239,7 @@ void Grid::paintRows(ImDrawList* list) const {
 
 void Grid::paintColumns(ImDrawList* list) const {
     const Internal& in = *internal_;
+    if (!(in.zoom.x > 0.0f)) return;
     const auto c0 = std::int32_t(-std::round(in.pan.x / in.zoom.x));
     const float columns = in.size.x / in.zoom.x;
     for (std::int32_t c = c0; float(c) < columns + float(c0); ++c) {

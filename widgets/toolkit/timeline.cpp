@@ -57,7 +57,8 @@ Timeline::~Timeline() = default;
 void Timeline::draw() {
     TmWidget::draw();
     Internal& in = *internal_;
-    if (isHovered() || isActive())
+    // A zoom of 0 has no frame under the pointer.
+    if ((isHovered() || isActive()) && in.zoom.x != 0.0f)
         in.hoveredFrame =
             int(std::round((ImGui::GetMousePos().x - getTopLeft().x - in.pan.x) / in.zoom.x));
     paint();
@@ -79,6 +80,8 @@ void Timeline::paint() const {
 
 void Timeline::paintTicks(ImDrawList* list, const ImRect& rect) const {
     const Internal& in = *internal_;
+    // The caller's zoom of 0 (or NaN) would show endless frames.
+    if (!(in.zoom.x > 0.0f)) return;
     const float h = rect.GetHeight();
     const int f0 = int(-std::round(in.pan.x / in.zoom.x));
     const float visible = rect.GetWidth() / in.zoom.x;

@@ -434,6 +434,16 @@ TEST_F(ToolkitGrid, HighlightsTheHoveredCell) {
     EXPECT_EQ(pictureOf({pointer}), plain);
 }
 
+// Under a zoom limit of 0 a zoom of 0 leaves the background alone.
+TEST_F(ToolkitGrid, ZeroZoomPaintsOnlyTheBackground) {
+    grid.setZoomMin({0.0f, 0.0f});
+    zoomTo({0.0f, 0.0f});
+    EXPECT_EQ(grid.getZoom().x, 0.0f);
+    const Pixels pixels = pictureOf({});
+    EXPECT_EQ(at(pixels, int(kLeft) + 5, int(kTop) + 5), rgb(0xff534a33));
+    EXPECT_EQ(at(pixels, int(kLeft) + 300, int(kTop) + 200), rgb(0xff534a33));
+}
+
 TEST_F(ToolkitGrid, GeometryChangedForOneFrameAfterAMove) {
     step({});
     EXPECT_FALSE(grid.geometryChanged());

@@ -224,6 +224,19 @@ TEST_F(ToolkitTimeline, CurrentFrameAndFill) {
     EXPECT_GT(edge(399), background + 40);
 }
 
+// A zoom of 0 draws the strip without ticks (the frames would never end)
+// and keeps the hovered frame.
+TEST_F(ToolkitTimeline, ZeroZoomDrawsNoTicks) {
+    ruler->setZoom({10.0f, 1.0f});
+    frame({{kLeft + 52.0f, kTop + 10.0f}}, draw);
+    ruler->setZoom({0.0f, 1.0f});
+    const Pixels pixels = rulerPicture({{kLeft + 100.0f, kTop + 10.0f}});
+    EXPECT_EQ(ruler->getHoveredFrame(), 5);
+    const int y = int(kTop + height()) - 2;
+    for (int x = int(kLeft) + 3; x < int(kRight); ++x)
+        ASSERT_EQ(at(pixels, x, y), at(pixels, int(kLeft) + 3, y)) << "a tick at " << x;
+}
+
 // The base draw runs first: the ruler is an item that reports clicks.
 TEST_F(ToolkitTimeline, RaisesTheBaseCallbacks) {
     const ImVec2 inside(kLeft + 100.0f, kTop + 10.0f);
