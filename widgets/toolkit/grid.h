@@ -70,7 +70,8 @@ public:
     void setDrawHovered(bool enabled);
     ///@}
 
-    /// Packed 0xAABBGGRR; a role outside GridColor throws std::out_of_range.
+    /// Packed 0xAABBGGRR; a role outside GridColor throws std::out_of_range
+    /// "unordered_map::at: key not found".
     unsigned int getColor(GridColor role) const;
     void setColor(GridColor role, unsigned int color);
 

@@ -55,7 +55,7 @@ public:
     int getHoveredFrame() const;
 
     /// Packed 0xAABBGGRR; a role outside TimelineColor throws
-    /// std::out_of_range.
+    /// std::out_of_range "unordered_map::at: key not found".
     unsigned int getColor(TimelineColor role) const;
     void setColor(TimelineColor role, unsigned int color);
 
