@@ -1,0 +1,221 @@
+"""tumbra.instruments: the script instruments, played by notes of a clip on balls a solver
+simulates, measured by where the balls go."""
+
+import pytest
+import tumbra_testing as probe
+import tumbrac as tm
+from instrument_stage import GRAVITY, near, stage  # noqa: F401 (a fixture)
+from tumbrac import scene
+from tumbrac import types as t
+
+import tumbra.instruments
+from tumbra import icons
+
+# name, class, label, icon, instantaneous, help text
+TABLE = [
+    ("pinch", "PinchInstrument", "", icons.Point, False, "Pinch, drag a single Marker"),
+    ("fk", "FkInstrument", "FK", icons.Translate, False,
+     "FK, manipulate Markers with forward kinematics"),
+    ("ik", "IkInstrument", "IK", icons.Translate3, False,
+     "IK, manipulate Markers with inverse kinematics"),
+    ("drop", "DropInstrument", "", icons.Drop, False,
+     "Drop, apply a downward force to Marker(s), similar to gravity"),
+    ("tense", "TenseInstrument", "", icons.Bend, False,
+     "Tense, return local orientation to its animated position"),
+    ("simpleTense", "SimpleTenseInstrument", "", icons.Tense, False,
+     "Apply torque externally, as opposed to via a joint"),
+    ("restore", "RestoreInstrument", "", icons.ArrowBackward, False,
+     "Restore, return simulation to its animated position"),
+    ("attach", "AttachInstrument", "", icons.Point, True, "Attach, constrain two Markers"),
+    ("mask", "MaskInstrument", "", icons.Point, True, "Mask, prevent a Marker from moving"),
+]
+
+
+def test_the_nine_are_registered_at_start_up_with_their_help():
+    assert sorted(i.name for i in tm.instrument.ls()) == sorted(row[0] for row in TABLE)
+    for name, cls, label, icon, instantaneous, text in TABLE:
+        found = tm.instrument.find(name)
+        assert isinstance(found, tumbra.instruments.base.Instrument)
+        assert (type(found).__name__, found.label, found.icon, found.is_instantaneous) == (
+            cls, label, icon, instantaneous), name
+        assert (found.summary(), found.description()) == (text, []), name
+    assert issubclass(type(tm.instrument.find("ik")), type(tm.instrument.find("fk")))
+
+
+def test_the_base_and_its_help_texts():
+    base = tumbra.instruments.base.Instrument
+    assert (base.name, base.label, base.icon, base.is_instantaneous) == (
+        "noname", "", icons.Question, False)
+    assert icons.unpack(icons.Question) == (1, 29)
+
+    class Undocumented(base):
+        pass
+
+    class Documented(base):
+        """First line
+
+        Second line
+        Third line
+        """
+
+    assert (Undocumented().summary(), Undocumented().description()) == ("", "")
+    assert Documented().summary() == "First line"
+    assert Documented().description() == ["", "Second line", "Third line"]
+
+
+def test_install_and_uninstall_in_order(monkeypatch):
+    calls = []
+    monkeypatch.setattr(tm.instrument, "register", lambda name, obj: calls.append(name))
+    monkeypatch.setattr(tm.instrument, "unregister", lambda name: calls.append("-" + name))
+    tumbra.instruments.uninstall()
+    tumbra.instruments.install()
+    order = ["pinch", "fk", "ik", "drop", "tense", "simpleTense", "restore", "attach", "mask"]
+    assert calls == ["-" + name for name in order] + order
+
+
+# name, properties added by create beyond freezeParenthood
+CREATED = [(row[0], ["pressure"] if row[0] in ("pinch", "fk", "ik") else []) for row in TABLE]
+
+
+@pytest.mark.parametrize("name, extra", CREATED, ids=[row[0] for row in CREATED])
+def test_create_makes_an_instrument_entity_of_its_type(name, extra):
+    host = tm.host.getInterface()
+    entity = tm.instrument.find(name).create("made")
+    try:
+        assert tm.registry.isA(entity, tm.kInstrument)
+        assert entity["typeName"] == name
+        assert host.getType(entity, "freezeParenthood") == tm.kBoolean
+        assert entity["freezeParenthood"] is False
+        assert ("pressure" in entity) == bool(extra)
+        if extra:
+            assert host.getType(entity, "pressure") == tm.kScalar and entity["pressure"] == 1.0
+    finally:
+        scene.destroy(entity)
+
+
+@pytest.mark.parametrize("name", ["pinch", "fk", "ik", "restore", "tense", "attach"])
+def test_a_note_never_set_up_fails(name):
+    """Without a set-up (its events sent straight to the instrument), a note has no joints."""
+    found = tm.instrument.find(name)
+    event = probe.instrumentEvent(name)
+    for operation in ["noteOn", "noteOff", "valueChange"]:
+        if operation in type(found).__dict__ or name == "ik":
+            assert getattr(found, operation)(event) == tm.kFailure, operation
+
+
+# --- drop ---------------------------------------------------------------------------------
+
+# channel, includeChildren on the instrument, kicks per value change (cm/s, downward): of the
+# ball the note names, and of its child
+DROPS = [
+    (t.Vector(0, 3, 4), None, 5.0, 0.0),
+    (t.Vector(0, -3, 4), False, 5.0, 0.0),
+    (t.Vector(1, 2, 2), True, 3.0, 3.0),
+    (t.Vector(0, 0, 0), True, 0.0, 0.0),
+]
+
+
+@pytest.mark.parametrize("channel, include, parent_kick, child_kick", DROPS)
+def test_drop_changes_the_downward_velocity(stage, channel, include, parent_kick, child_kick):
+    drop = stage("drop")
+    if include is not None:
+        drop.instrument["includeChildren"] = tm.kBoolean
+        drop.instrument["includeChildren"] = include
+    # A free ball as the reference, and apart from it a parent with a child of equal mass
+    # jointed below it, which share their kicks.
+    free = drop.ball("free", t.Vector(-50, 100, 0))
+    parent = drop.ball("parent", t.Vector(0, 100, 0))
+    child = drop.ball("child", t.Vector(0, 80, 0), parent=parent)
+    drop.play(1)
+    drop.note(parent, 2, 20, channel=channel)
+    heights = {ball: [] for ball in (free, parent, child)}
+    for frame in range(6, 9):
+        drop.play(frame)
+        for ball, seen in heights.items():
+            seen.append(drop.centre(ball).y)
+    # The second difference of the heights over three frames is the change of velocity over a
+    # frame times the frame's time; gravity's share is the free ball's. Value changes come
+    # once per substep.
+    dt = drop.frame_time()
+
+    def velocity_change(seen):
+        return (seen[2] - 2 * seen[1] + seen[0]) / dt
+
+    gravity = velocity_change(heights[free])
+    assert gravity == pytest.approx(-GRAVITY * dt, rel=1e-3)
+    shared = -(parent_kick + child_kick) / 2 * drop.substeps()
+    for ball in (parent, child):
+        assert velocity_change(heights[ball]) - gravity == pytest.approx(shared, abs=1e-3)
+
+
+def settle(stage, frames):
+    """Plays on by `frames` frames."""
+    stage.play(stage.frame + frames)
+
+
+# --- pinch --------------------------------------------------------------------------------
+
+# The drives are acceleration drives: a held ball sags by g / stiffness, whatever its mass.
+
+# instrument pressure, note pressure, ball radius, the note's rest frame when its first frame is
+# missed (else None: the pose at its first frame), the drive's stiffness (0: none, it falls)
+PINCHES = [
+    (1.0, 1.0, 1.0, None, 1e4),
+    (2.0, 0.5, 2.0, None, 1e4),
+    (4.0, 0.5, 1.0, None, 2e4),
+    (1.0, 1.0, 1.0, t.Vector(30, 50, -20), 1e4),
+    (1.0, 0.0, 1.0, None, 0.0),
+]
+
+
+@pytest.mark.parametrize("instrument_pressure, note_pressure, radius, rest, stiffness", PINCHES)
+def test_pinch_holds_the_ball_where_the_note_says(stage, instrument_pressure, note_pressure,
+                                                   radius, rest, stiffness):
+    pinch = stage("pinch")
+    pinch.instrument["pressure"] = instrument_pressure
+    ball = pinch.ball("ball", t.Vector(0, 100, 0), radius)
+    # Sounding first at frame 5, past its first frame, the note keeps the rest frame it has.
+    pinch.play(1 if rest is None else 4)
+    before = pinch.centre(ball)
+    channel = t.Vector(10, 5, -3)
+    note = pinch.note(ball, 2, 400, pressure=note_pressure, channel=channel)
+    if rest is not None:
+        note["restFrame"] = t.Matrix.fromTranslation(rest)
+    settle(pinch, 150)
+    held = pinch.centre(ball)
+    if not stiffness:
+        assert before.y - held.y > 1000.0, "falls freely"
+        return
+    stored = note["restFrame"].translation()
+    assert near(stored, rest if rest is not None else before, 1e-9)
+    expected = stored + channel - t.Vector(0, GRAVITY / stiffness, 0)
+    assert near(held, expected, 1e-3), (held, expected)
+
+
+# --- restore ------------------------------------------------------------------------------
+
+# channel (its length a hundredth of the drives' stiffness)
+RESTORES = [t.Vector(0, 6, 8), t.Vector(30, 0, 40), t.Vector(0, 0, 0)]
+
+
+@pytest.mark.parametrize("channel", RESTORES)
+def test_restore_drives_the_branch_back_to_its_animation(stage, channel):
+    restore = stage("restore")
+    parent = restore.ball("parent", t.Vector(0, 100, 0))
+    child = restore.ball("child", t.Vector(0, 80, 0), parent=parent)
+    animated = {parent: t.Vector(0, 100, 0), child: t.Vector(0, 80, 0)}
+    restore.play(9)
+    fallen = restore.centre(parent)
+    assert 100 - fallen.y > 10.0
+    restore.note(parent, 10, 160, channel=channel)
+    settle(restore, 140)
+    stiffness = 100 * channel.length()
+    if not stiffness:
+        assert fallen.y - restore.centre(parent).y > 1000.0, "falls freely"
+        return
+    for ball, position in animated.items():
+        held = restore.centre(ball)
+        assert near(held, position - t.Vector(0, GRAVITY / stiffness, 0), 1e-3), (held, position)
+    # Past the note's end (frame 160), the joints let go.
+    settle(restore, 20)
+    assert position.y - restore.centre(child).y > 10.0
