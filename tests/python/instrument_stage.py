@@ -27,15 +27,17 @@ class Stage:
         self.physics = fn.Physics(self.solver)
         self.frame = -1
 
-    def ball(self, name, position, radius=1.0, parent=None, animated=False):
-        """A marker whose frame and ball lie at `position`, under `parent` (jointed to it)."""
+    def ball(self, name, position, radius=1.0, parent=None, animated=False, damped=False):
+        """A marker whose frame and ball lie at `position`, under `parent` (jointed to it),
+        undamped unless `damped` (the default damping)."""
         marker = scene.create(tm.kMarker, name, parent or self.solver)
         assert scene.setParent(marker, parent or self.solver) == tm.kSuccess
         assert scene.assign(marker, self.solver) == tm.kSuccess
         marker["inputMatrix"] = t.Matrix.fromTranslation(position)
         marker["shapeRadius"] = radius
-        marker["linearDamping"] = 0.0
-        marker["angularDamping"] = 0.0
+        if not damped:
+            marker["linearDamping"] = 0.0
+            marker["angularDamping"] = 0.0
         if animated:
             marker["inputType"] = 2
         return marker

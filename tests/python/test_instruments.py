@@ -219,3 +219,89 @@ def test_restore_drives_the_branch_back_to_its_animation(stage, channel):
     # Past the note's end (frame 160), the joints let go.
     settle(restore, 20)
     assert position.y - restore.centre(child).y > 10.0
+
+
+# --- fk and ik ----------------------------------------------------------------------------
+
+
+def arm(stage, names):
+    """Balls stretched out along +X 20 cm apart, each jointed to the one before, weightless:
+    the drives reach their targets."""
+    stage.solver["gravity"] = t.Vector(0, 0, 0)
+    balls = []
+    for i, name in enumerate(names):
+        parent = balls[-1] if balls else None
+        balls.append(stage.ball(name, t.Vector(20 * i, 100, 0), parent=parent, damped=True))
+    return balls
+
+
+def offsets(stage, balls):
+    """Where each ball lies from the first."""
+    first = stage.centre(balls[0])
+    return [stage.centre(ball) - first for ball in balls[1:]]
+
+
+def local_poses(stage, balls):
+    """Each ball's pose in the frame of the one before."""
+    return [stage.link(a).getPose().inverted() * stage.link(b).getPose()
+            for a, b in zip(balls, balls[1:])]
+
+
+def quaternion(matrix):
+    q = matrix.rotation()
+    return (*q.vector, q.scalar)
+
+
+def same_pose(a, b, tolerance):
+    return (near(a.translation(), b.translation(), tolerance)
+            and near(quaternion(a), quaternion(b), tolerance))
+
+
+# the channel the upper arm is dragged by, the frames it ramps up from zero over: across the
+# arm's line a sudden drag would leave the arm spinning about the dragged ball (nothing holds its
+# orientation in the world), a slow one starts and stops its turn alike
+FKS = [(t.Vector(15, 0, 0), 0), (t.Vector(-10, 0, 0), 0), (t.Vector(0, 10, 0), 60),
+       (t.Vector(0, -5, 8), 60)]
+
+
+@pytest.mark.parametrize("channel, ramp", FKS)
+def test_fk_drags_the_arm_and_keeps_its_pose(stage, channel, ramp):
+    fk = stage("fk")
+    balls = arm(fk, ["upper", "lower", "hand"])
+    fk.play(1)
+    before = fk.centre(balls[0])
+    pose = local_poses(fk, balls)
+    note = fk.note(balls[0], 2, 400, channel=t.Vector(0, 0, 0) if ramp else channel)
+    fk.key(note, 2 + ramp, channel)
+    settle(fk, 120)
+    assert near(note["restFrame"].translation(), before, 1e-9)
+    assert near(fk.centre(balls[0]), before + channel, 1e-3), fk.centre(balls[0])
+    for kept, was in zip(local_poses(fk, balls), pose):
+        assert same_pose(kept, was, 1e-3), (kept, was)
+
+
+# the channel the hand is dragged by, ramped up over 60 frames; all within the arm's reach
+IKS = [t.Vector(-10, 10, 0), t.Vector(-15, 0, 10), t.Vector(-5, -20, 0)]
+
+
+@pytest.mark.parametrize("channel", IKS)
+def test_ik_brings_the_hand_to_its_target_and_holds_the_rest(stage, channel):
+    ik = stage("ik")
+    root, upper, lower, hand = balls = arm(ik, ["root", "upper", "lower", "hand"])
+    ik.play(1)
+    start = {ball: ik.centre(ball) for ball in balls}
+    turned = ik.link(hand).getPose()
+    note = ik.note(hand, 2, 200, channel=t.Vector(0, 0, 0))
+    ik.key(note, 62, channel)
+    settle(ik, 120)
+    # The hand where the note says, turned as it was, the arm's bones as long as they were; the
+    # root (the parenthood of the hand's grandparent) tagged frozen, which holds it only in
+    # Live Mode.
+    assert near(ik.centre(hand), start[hand] + channel, 1e-3), ik.centre(hand)
+    assert near(quaternion(ik.link(hand).getPose()), quaternion(turned), 1e-3)
+    assert ik.link(root).isFrozen() and not ik.link(upper).isFrozen()
+    for a, b in zip(balls, balls[1:]):
+        assert (ik.centre(b) - ik.centre(a)).length() == pytest.approx(20.0, abs=1e-2)
+    # Off, the root thaws.
+    settle(ik, 80)
+    assert not ik.link(root).isFrozen()

@@ -34,14 +34,14 @@ class SimpleTenseInstrument(base.Instrument):
 def rotation_error(matrix):
     """Axis times angle of the matrix's rotation, the shorter way round."""
     q = matrix.rotation()
-    sine = math.sqrt(q.x * q.x + q.y * q.y + q.z * q.z)
+    sine = q.vector.length()
     if sine == 0.0:
         # No rotation: its axis is undefined and the error nothing.
         return tm.types.Vector(0, 0, 0)
-    angle = 2.0 * math.atan2(sine, q.w)
+    angle = 2.0 * math.atan2(sine, q.scalar)
     if angle > math.pi:
         angle -= 2.0 * math.pi
-    return tm.types.Vector(q.x, q.y, q.z) / sine * angle
+    return q.vector * (angle / sine)
 
 
 def register():
