@@ -30,8 +30,9 @@ class Stage:
     def ball(self, name, position, radius=1.0, parent=None, animated=False, damped=False):
         """A marker whose frame and ball lie at `position`, under `parent` (jointed to it),
         undamped unless `damped` (the default damping)."""
-        marker = scene.create(tm.kMarker, name, parent or self.solver)
-        assert scene.setParent(marker, parent or self.solver) == tm.kSuccess
+        marker = scene.create(tm.kMarker, name)
+        if parent is not None:
+            assert scene.setParent(marker, parent) == tm.kSuccess
         assert scene.assign(marker, self.solver) == tm.kSuccess
         marker["inputMatrix"] = t.Matrix.fromTranslation(position)
         marker["shapeRadius"] = radius

@@ -224,14 +224,15 @@ def test_restore_drives_the_branch_back_to_its_animation(stage, channel):
 # --- fk and ik ----------------------------------------------------------------------------
 
 
-def arm(stage, names):
+def arm(stage, names, animated_root=False):
     """Balls stretched out along +X 20 cm apart, each jointed to the one before, weightless:
     the drives reach their targets."""
     stage.solver["gravity"] = t.Vector(0, 0, 0)
     balls = []
     for i, name in enumerate(names):
         parent = balls[-1] if balls else None
-        balls.append(stage.ball(name, t.Vector(20 * i, 100, 0), parent=parent, damped=True))
+        balls.append(stage.ball(name, t.Vector(20 * i, 100, 0), parent=parent, damped=True,
+                                animated=animated_root and not balls))
     return balls
 
 
@@ -305,3 +306,52 @@ def test_ik_brings_the_hand_to_its_target_and_holds_the_rest(stage, channel):
     # Off, the root thaws.
     settle(ik, 80)
     assert not ik.link(root).isFrozen()
+
+
+# --- tense --------------------------------------------------------------------------------
+
+# channel, useRest on the instrument; the drives' stiffness is 100 times the channel's length
+TENSES = [(t.Vector(0, 300, 400), None), (t.Vector(600, 0, 800), False),
+          (t.Vector(0, 600, 800), True), (t.Vector(0, 0, 0), None)]
+
+
+@pytest.mark.parametrize("channel, use_rest", TENSES)
+def test_tense_straightens_a_bent_arm_to_its_animation(stage, channel, use_rest):
+    tense = stage("tense")
+    if use_rest is not None:
+        tense.instrument["useRest"] = tm.kBoolean
+        tense.instrument["useRest"] = use_rest
+    # An arm out from a heavy shoulder, jointed to an animated root, all animated straight; the
+    # joints are free, so the arm falls limp, until weightless it is tensed from the upper arm
+    # down. The shoulder, which turns freely about its centre, hardly turns.
+    balls = arm(tense, ["root", "shoulder", "upper", "lower", "hand"], animated_root=True)
+    balls[1]["shapeRadius"] = 8.0
+    tense.solver["gravity"] = t.Vector(0, -GRAVITY, 0)
+    tense.play(9)
+    tense.solver["gravity"] = t.Vector(0, 0, 0)
+
+    def bend():
+        """The largest turn of an arm's ball against the one before (a quaternion's part)."""
+        return max(abs(part) for local in local_poses(tense, balls[1:])
+                   for part in quaternion(local)[:3])
+
+    assert bend() > 0.2
+    note = tense.note(balls[2], 10, 400, channel=channel)
+    settle(tense, 150)
+    # Each ball from the upper arm down to the one before it.
+    assert len(tumbra.instruments.tense.g_note_to_joints[note]) == 3
+    if channel.length():
+        assert bend() < 5e-3
+    else:
+        assert bend() > 0.05, "limp"
+
+
+def test_tense_skips_the_top_of_a_branch_without_a_parent(stage):
+    tense = stage("tense")
+    top = tense.ball("top", t.Vector(0, 100, 0))
+    below = tense.ball("below", t.Vector(20, 100, 0), parent=top)
+    tense.play(1)
+    note = tense.note(top, 2, 10, channel=t.Vector(1, 0, 0))
+    tense.play(3)
+    joints = tumbra.instruments.tense.g_note_to_joints[note]
+    assert [j.getChild().getEntity() for j in joints] == [below]
