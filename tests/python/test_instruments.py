@@ -1,11 +1,17 @@
 """tumbra.instruments: the script instruments, played by notes of a clip on balls a solver
 simulates, measured by where the balls go."""
 
+import base64
+import contextlib
+import io
+import types
+
+import png_image
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
 from instrument_stage import GRAVITY, near, stage  # noqa: F401 (a fixture)
-from tumbrac import scene
+from tumbrac import render, scene
 from tumbrac import types as t
 
 import tumbra.instruments
@@ -101,6 +107,27 @@ def test_a_note_never_set_up_fails(name):
     for operation in ["noteOn", "noteOff", "valueChange"]:
         if operation in type(found).__dict__ or name == "ik":
             assert getattr(found, operation)(event) == tm.kFailure, operation
+
+
+# the instrument, its freezeParenthood
+FREEZES = [("pinch", True), ("fk", True), ("tense", True), ("pinch", False)]
+
+
+@pytest.mark.parametrize("name, freezing", FREEZES)
+def test_a_sounding_note_freezes_the_rest_of_its_character(stage, name, freezing):
+    played = stage(name)
+    played.instrument["freezeParenthood"] = freezing
+    root = played.ball("root", t.Vector(0, 100, 0))
+    arm = played.ball("arm", t.Vector(20, 100, 0), parent=root)
+    hand = played.ball("hand", t.Vector(40, 100, 0), parent=arm)
+    other = played.ball("other", t.Vector(0, 50, 0))
+    played.play(1)
+    played.note(hand, 2, 5, pressure=1.0, channel=t.Vector(1, 0, 0))
+    played.play(3)
+    frozen = [played.link(ball).isFrozen() for ball in (root, arm, hand, other)]
+    assert frozen == [freezing, freezing, False, False]
+    played.play(7)
+    assert not any(played.link(ball).isFrozen() for ball in (root, arm, hand, other))
 
 
 # --- drop ---------------------------------------------------------------------------------
@@ -355,3 +382,155 @@ def test_tense_skips_the_top_of_a_branch_without_a_parent(stage):
     tense.play(3)
     joints = tumbra.instruments.tense.g_note_to_joints[note]
     assert [j.getChild().getEntity() for j in joints] == [below]
+
+
+# --- attach -------------------------------------------------------------------------------
+
+# the ball's offset from its frame, the frame its note sounds from
+ATTACHES = [(t.Vector(0, 0, 0), 5), (t.Vector(5, 0, 0), 10), (t.Vector(0, 3, -4), 8)]
+
+
+@pytest.mark.parametrize("offset, frame", ATTACHES)
+def test_attach_holds_the_ball_where_it_was_at_the_note(stage, offset, frame):
+    attach = stage("attach")
+    ball = attach.ball("ball", t.Vector(0, 100, 0))
+    ball["shapeOffset"] = offset
+    attach.play(frame - 1)
+    # Falling when caught, at its centre of mass: a drive of stiffness 1e5 at the centre holds
+    # it g / 1e5 below, and gravity turns it nowhere.
+    caught = attach.centre(ball)
+    assert 100 - caught.y > 1.0
+    note = attach.note(ball, frame, frame)  # instantaneous: sounds from its frame on
+    settle(attach, 60)
+    joint = tumbra.instruments.attach.g_note_to_joint[note]
+    assert joint["child"] == ball and joint["frame"].translation() == offset
+    assert near(attach.centre(ball), caught - t.Vector(0, GRAVITY / 1e5, 0), 1e-4)
+
+
+# --- simpleTense --------------------------------------------------------------------------
+
+# angle of a turn about Z, the shortest turn back (about -Z beyond a half turn)
+ERRORS = [(0.0, 0.0), (0.5, -0.5), (3.0, -3.0), (1.5 * 3.141592653589793, 0.5 * 3.141592653589793)]
+
+
+@pytest.mark.parametrize("angle, back", ERRORS)
+def test_simple_tense_takes_the_shortest_turn_back(angle, back):
+    turned = t.Matrix.fromAngleAxis(angle, t.Vector(0, 0, 1))
+    error = tumbra.instruments.simple_tense.rotation_error(turned.inverted())
+    assert near(error, t.Vector(0, 0, back), 1e-9), error
+
+
+# the animation's turn about its axis, whether a note sounds
+TURNS = [(0.8, t.Vector(0, 0, 1), True), (2.0, t.Vector(0.6, 0.8, 0), True),
+         (0.8, t.Vector(0, 0, 1), False)]
+
+
+@pytest.mark.parametrize("angle, axis, sounding", TURNS)
+def test_simple_tense_turns_the_ball_to_its_animation(stage, angle, axis, sounding):
+    simple = stage("simpleTense")
+    simple.solver["gravity"] = t.Vector(0, 0, 0)
+    ball = simple.ball("ball", t.Vector(0, 100, 0))
+    simple.play(1)
+    # The animation turns; the simulated ball does not follow by itself.
+    turn = t.Matrix.fromAngleAxis(angle, axis)
+    ball["inputMatrix"] = t.Matrix.fromTranslation(t.Vector(0, 100, 0)) * turn
+    if sounding:
+        simple.note(ball, 2, 200)
+    settle(simple, 60)
+    turned = quaternion(simple.link(ball).getPose())
+    print(turned, quaternion(turn))
+    if sounding:
+        assert near(turned, quaternion(turn), 1e-4), turned
+        assert near(simple.link(ball).getAngularVelocity(), t.Vector(0, 0, 0), 1e-3)
+    else:
+        assert near(turned, (0, 0, 0, 1), 1e-9), turned
+
+
+# --- mask ---------------------------------------------------------------------------------
+
+WIDTH, HEIGHT = 160, 120
+
+
+@pytest.fixture
+def viewport():
+    """The default viewport on a headless context, looking along -Z at the origin from 20
+    units, lit by Phong, without a grid."""
+    assert probe.startRenderer(WIDTH, HEIGHT) == ""
+    try:
+        view = scene.getDefault(t.Default.kViewport1)
+        view["width"], view["height"] = WIDTH, HEIGHT
+        view["lightingModel"] = 0
+        view["drawGrid"] = False
+        # Strong light, so that the masked shade (a dark grey) stands out of the background.
+        view["lightAmbientStrength"] = 6.0
+        camera = view["camera"]
+        camera["position"] = t.Vector(0, 0, 0)
+        camera["distance"] = 20.0
+        camera["pitch"], camera["yaw"] = 0.0, 0.0
+        camera["easeFactor"] = 0.0
+        view["startState"]
+        yield view
+    finally:
+        probe.stopRenderer()
+
+
+def picture(view):
+    probe.renderBegin()
+    try:
+        assert render.scene(view) == tm.kSuccess
+        text = render.viewportToBase64(0)
+    finally:
+        probe.renderEnd()
+    return base64.b64decode(text, validate=True)
+
+
+def colour_at(view, rows, position):
+    where = render.worldToViewport(position)
+    return png_image.pixel(rows, round(where.x), round(where.y))
+
+
+def grey(pixel):
+    """The masked shade, lit: neither the ball's colour nor the dark background's."""
+    return max(pixel) - min(pixel) < 10 and min(pixel) > 80
+
+
+def reddish(pixel):
+    r, g, b = pixel
+    return r > g + 60 and r > b + 60
+
+
+# the last frame played, whether the masked ball is greyed (the note sounds from 2 through 5)
+MASKS = [(1, False), (3, True), (5, True), (8, False)]
+
+
+@pytest.mark.parametrize("last, masked", MASKS)
+def test_mask_greys_the_masked_ball_in_the_viewport(stage, viewport, tmp_path, last, masked):
+    mask = stage("mask")
+    mask.solver["gravity"] = t.Vector(0, 0, 0)
+    left, right = [mask.ball(name, t.Vector(x, 0, 0), radius=2.0) for name, x in
+                   [("left", -4.0), ("right", 4.0)]]
+    for ball in (left, right):
+        ball["color"] = t.Color(0.9, 0.1, 0.1)
+    mask.play(0)
+    note = mask.note(left, 2, 5)
+    with contextlib.redirect_stdout(io.StringIO()) as out:
+        mask.play(last)
+    printed = out.getvalue()
+    assert mask.link(left).isMasked() == masked and not mask.link(right).isMasked()
+    assert ("%s is on!" % note in printed) == (last >= 2)
+    assert ("%s is off!" % note in printed) == (last > 5)
+    shot = picture(viewport)
+    (tmp_path / "mask.png").write_bytes(shot)  # to be looked at
+    _, _, rows = png_image.decode(shot)
+    left_colour, right_colour = [colour_at(viewport, rows, mask.centre(ball))
+                                 for ball in (left, right)]
+    assert reddish(right_colour), right_colour
+    assert grey(left_colour) if masked else reddish(left_colour), left_colour
+
+
+def test_mask_ignores_a_note_without_a_child(stage):
+    mask = stage("mask")
+    note = mask.note(tm.registry.null, 2, 2)
+    event = types.SimpleNamespace(note=note, scene=mask.solver)
+    found = tm.instrument.find("mask")
+    assert found.noteOn(event) == tm.kIgnored and found.noteOff(event) == tm.kIgnored
