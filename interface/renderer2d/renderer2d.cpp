@@ -9,6 +9,7 @@
 #include "core/events/events.h"
 #include "core/events/render_events.h"
 #include "core/logging/loggers.h"
+#include "interface/2d_gui/imgui_ext.h"
 #include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
 #include "interface/renderer2d/session.h"
 #include "render/opengl/interface_functions.h"
@@ -56,6 +57,7 @@ TmStatus endDrawable() {
     if (!running() || !session()->frameOpen) return TmStatus::kFailure;
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImGuiExt::RenderPendingDrawLists();
     session()->frameOpen = false;
     return TmStatus::kSuccess;
 }

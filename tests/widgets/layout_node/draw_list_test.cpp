@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "interface/2d_effects/pending_draw_lists.h"
 #include "widgets/layout_node/layout_node.h"
 
 // A node draws into its own list, else its nearest ancestor's, else the
@@ -64,6 +65,24 @@ TEST(LayoutNodeDrawListOutsideAWindow, OnlyAnOwnListIsFound) {
     ImDrawList list(&shared);
     root.setDrawList(&list);
     EXPECT_EQ(child.getDrawList(), &list);
+}
+
+// An off-screen list of the node's own serves its subtree until submitted;
+// the queue then owns it and the subtree draws into the window again.
+TEST_F(LayoutNodeDrawList, ACreatedListServesTheSubtreeUntilSubmitted) {
+    Node root(nullptr);
+    Node child(&root);
+    ImDrawList* window = ImGui::GetWindowDrawList();
+    root.createDrawList();
+    ImDrawList* own = child.getDrawList();
+    EXPECT_NE(own, window);
+    EXPECT_EQ(root.getDrawList(), own);
+    EXPECT_EQ(own->_Data, ImGui::GetDrawListSharedData());
+    root.submitDrawList();
+    EXPECT_EQ(child.getDrawList(), window);
+    EXPECT_EQ(Tumbra::Renderer2D::pendingDrawListCount(), 1);
+    Tumbra::Renderer2D::destroyPendingDrawLists();
+    EXPECT_EQ(Tumbra::Renderer2D::pendingDrawListCount(), 0);
 }
 
 }  // namespace
