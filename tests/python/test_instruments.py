@@ -4,6 +4,7 @@ simulates, measured by where the balls go."""
 import base64
 import contextlib
 import io
+import math
 import types
 
 import png_image
@@ -337,17 +338,13 @@ def test_ik_brings_the_hand_to_its_target_and_holds_the_rest(stage, channel):
 
 # --- tense --------------------------------------------------------------------------------
 
-# channel, useRest on the instrument; the drives' stiffness is 100 times the channel's length
-TENSES = [(t.Vector(0, 300, 400), None), (t.Vector(600, 0, 800), False),
-          (t.Vector(0, 600, 800), True), (t.Vector(0, 0, 0), None)]
+# the channel; the drives' stiffness is 100 times its length
+TENSES = [t.Vector(0, 300, 400), t.Vector(600, 0, 800), t.Vector(0, 0, 0)]
 
 
-@pytest.mark.parametrize("channel, use_rest", TENSES)
-def test_tense_straightens_a_bent_arm_to_its_animation(stage, channel, use_rest):
+@pytest.mark.parametrize("channel", TENSES)
+def test_tense_straightens_a_bent_arm_to_its_animation(stage, channel):
     tense = stage("tense")
-    if use_rest is not None:
-        tense.instrument["useRest"] = tm.kBoolean
-        tense.instrument["useRest"] = use_rest
     # An arm out from a heavy shoulder, jointed to an animated root, all animated straight; the
     # joints are free, so the arm falls limp, until weightless it is tensed from the upper arm
     # down. The shoulder, which turns freely about its centre, hardly turns.
@@ -371,6 +368,32 @@ def test_tense_straightens_a_bent_arm_to_its_animation(stage, channel, use_rest)
         assert bend() < 5e-3
     else:
         assert bend() > 0.05, "limp"
+
+
+# useRest on the instrument, the turn of the lower arm against the upper that the tense holds
+REST_POSES = [(True, 0.3), (False, 0.0), (None, 0.0)]
+
+
+@pytest.mark.parametrize("use_rest, turn", REST_POSES)
+def test_tense_with_use_rest_returns_to_the_clips_input_pose(stage, use_rest, turn):
+    tense = stage("tense")
+    if use_rest is not None:
+        tense.instrument["useRest"] = tm.kBoolean
+        tense.instrument["useRest"] = use_rest
+    balls = arm(tense, ["root", "shoulder", "upper", "lower", "hand"], animated_root=True)
+    balls[1]["shapeRadius"] = 8.0
+    # The clip's input pose turns the lower arm about Z at the elbow; the animation does not.
+    lower = t.Matrix.fromTranslation(t.Vector(60, 100, 0))
+    bent = lower * t.Matrix.fromAngleAxis(0.3, t.Vector(0, 0, 1))
+    assert tense.keys.setKeyframe(balls[3], "inputMatrix", 0, bent) == tm.kSuccess
+    tense.play(9)
+    tense.note(balls[2], 10, 400, channel=t.Vector(0, 600, 800))
+    settle(tense, 150)
+    held = [quaternion(local) for local in local_poses(tense, balls[1:])]
+    half = math.sin(turn / 2)
+    expected = [(0, 0, 0, 1), (0, 0, half, math.cos(turn / 2)), (0, 0, -half, math.cos(turn / 2))]
+    for got, want in zip(held, expected):
+        assert near(got, want, 1e-3), (got, want)
 
 
 def test_tense_skips_the_top_of_a_branch_without_a_parent(stage):

@@ -29,16 +29,7 @@ class TenseInstrument(base.Instrument):
 
     @base.with_joints("g_note_to_joints")
     def noteOn(self, event, joints):
-        if base.has_true(event.instrument, "useRest"):
-            clip = fn.Clip(event.clip)
-
-            def pose(entity):
-                return clip.evaluateMatrix(entity, "inputMatrix", event.time)
-        else:
-
-            def pose(entity):
-                return tm.scene.animationMatrix(entity, event.scene)
-
+        pose = animated_pose(event)
         for joint in joints:
             joint.setEnabled(True)
             parent = pose(joint.getParent().getEntity())
@@ -57,6 +48,15 @@ class TenseInstrument(base.Instrument):
     def noteOff(self, event, joints):
         base.set_enabled(joints, False)
         return super().noteOff(event)
+
+
+def animated_pose(event):
+    """The pose of an entity the tensed joints return to: its input matrix in the event's
+    clip when the instrument uses the rest pose, else its animation."""
+    if base.has_true(event.instrument, "useRest"):
+        clip = fn.Clip(event.clip)
+        return lambda entity: clip.evaluateMatrix(entity, "inputMatrix", event.time)
+    return lambda entity: tm.scene.animationMatrix(entity, event.scene)
 
 
 def register():
