@@ -1,7 +1,7 @@
 """The script instruments: the behaviour behind the notes of simulation clips."""
 
 import shared
-from tumbra.instruments import attach, base, drop, fk, ik, mask, pinch, restore, simple_tense, tense
+from tumbra.instruments import attach, drop, fk, ik, mask, pinch, restore, simple_tense, tense
 
 # In the order of registration.
 MODULES = [pinch, fk, ik, drop, tense, simple_tense, restore, attach, mask]
