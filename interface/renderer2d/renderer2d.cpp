@@ -79,8 +79,4 @@ TmStatus endDrawable() {
     return TmStatus::kSuccess;
 }
 
-TmStatus submitScene(ecs::entity) {
-    return TmStatus::kSuccess;
-}
-
 }  // namespace Tumbra::Renderer2D
