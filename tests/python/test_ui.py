@@ -3,6 +3,7 @@ text-editor stand-ins, the captured interpreter output and the velocity plot."""
 
 import imgui
 import pytest
+import tumbra_testing as probe
 import tumbrac
 from headless_2d import frame, surface, window  # noqa: F401 (surface: a fixture)
 
@@ -94,3 +95,23 @@ def test_the_plot_without_a_selected_marker_draws_nothing(surface):
         drawn = len(imgui.GetWindowDrawList().VtxBuffer)
         assert ui.Plot2D() is None
         assert len(imgui.GetWindowDrawList().VtxBuffer) == drawn
+
+
+@pytest.fixture(scope="module")
+def character():
+    solver, ground, markers = probe.buildCharacter()
+    assert markers
+    probe.flushGraphs()
+    yield solver, markers
+    tumbrac.scene.deselectAll()
+
+
+def test_the_plot_of_a_selected_marker_draws_its_frame(surface, character):
+    _, markers = character
+    tumbrac.scene.select(markers[0])
+    with frame(), window():
+        drawn = len(imgui.GetWindowDrawList().VtxBuffer)
+        ui.Plot2D()
+        assert len(imgui.GetWindowDrawList().VtxBuffer) > drawn
+        size = imgui.GetItemRectSize()
+    assert (size.x, size.y) == (600, 150)
