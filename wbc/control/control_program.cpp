@@ -228,6 +228,29 @@ void addDynamics(const Model& model, const Data& data, const ControlProblem& pro
     }
 }
 
+// Sizes the program for nv accelerations, `contacts` contacts and m rows.
+// Of H only the acceleration block and the forces' diagonal change from one
+// substep to the next, and every entry of A that is not zero is written by
+// each build: the rest, and the bounds of x, are set once for each shape.
+void shapeProgram(int nv, int contacts, int m, ControlProgram& program) {
+    const int n = nv + kEdges * contacts;
+    program.g.setZero(n);
+    program.jacobian.resize(3, nv);
+    program.linkJacobian.resize(6, nv);
+    if (program.h.rows() == n && program.a.rows() == m && program.a.cols() == n &&
+        program.contactJacobian.rows() == 3 * contacts) {
+        program.h.topLeftCorner(nv, nv).setZero();
+        return;
+    }
+    program.h.setZero(n, n);
+    program.a.setZero(m, n);
+    program.lbA.resize(m);
+    program.ubA.resize(m);
+    program.lb.setConstant(n, -kInfinity);
+    program.ub.setConstant(n, kInfinity);
+    program.lb.tail(kEdges * contacts).setZero();
+}
+
 }  // namespace
 
 const ContactAnchor& anchorOf(const std::vector<ContactAnchor>& anchors, int link) {
@@ -244,19 +267,9 @@ void buildProgram(const Model& model, const Data& data, const Eigen::VectorXd& q
     checkProblem(model, problem);
     const int nv = model.velocityCount();
     const auto contacts = static_cast<int>(problem.contacts.size());
-    const int n = nv + kEdges * contacts;
     chooseMotionRows(model, problem.settings, program.motionRows);
     const int m = static_cast<int>(program.motionRows.size()) + 3 * contacts;
-    program.h.setZero(n, n);
-    program.g.setZero(n);
-    program.a.setZero(m, n);
-    program.lbA.resize(m);
-    program.ubA.resize(m);
-    program.lb.setConstant(n, -kInfinity);
-    program.ub.setConstant(n, kInfinity);
-    program.lb.tail(kEdges * contacts).setZero();
-    program.jacobian.resize(3, nv);
-    program.linkJacobian.resize(6, nv);
+    shapeProgram(nv, contacts, m, program);
 
     for (const PoseTask& pose : problem.poses) addPose(model, data, pose, program);
     addCom(model, data, problem.com, program);
@@ -266,8 +279,9 @@ void buildProgram(const Model& model, const Data& data, const Eigen::VectorXd& q
     const double curvature = std::max(1.0, program.h.diagonal().head(nv).maxCoeff());
     program.h.diagonal().head(nv).array() +=
         curvature * problem.settings.accelerationRegularisation;
-    program.h.diagonal().tail(kEdges * contacts).array() +=
-        curvature * problem.settings.forceRegularisation;
+    program.h.diagonal()
+        .tail(kEdges * contacts)
+        .setConstant(curvature * problem.settings.forceRegularisation);
     addDynamics(model, data, problem, anchors, program);
 }
 

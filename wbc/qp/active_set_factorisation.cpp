@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <Eigen/Cholesky>
-
 namespace Tumbra::Qp {
 namespace {
 
@@ -13,19 +11,88 @@ double length(double a, double b) {
     return std::sqrt(a * a + b * b);
 }
 
+// The rows of the dense block: those before the trailing rows whose only
+// entry is their diagonal one. H is symmetric, and the rows below a trailing
+// row are trailing too, so its column above the diagonal tells.
+Eigen::Index denseRows(const Eigen::MatrixXd& h) {
+    Eigen::Index k = h.rows();
+    while (k > 0 && (h.col(k - 1).head(k - 1).array() == 0.0).all()) --k;
+    return k;
+}
+
 }  // namespace
 
 bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double singular) {
     const Eigen::Index n = hessian.rows();
-    const Eigen::LLT<Eigen::MatrixXd> llt(hessian);
-    if (llt.info() != Eigen::Success) return false;
+    mBlock = static_cast<int>(denseRows(hessian));
+    mRoot = hessian.diagonal().tail(n - mBlock);
     const double largest = hessian.diagonal().cwiseAbs().maxCoeff();
-    const Eigen::MatrixXd& l = llt.matrixLLT();
-    if (!(l.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
-    mJ.setIdentity(n, n);
-    llt.matrixU().solveInPlace(mJ);
-    mR.setZero(n, n);
+    if (!((mRoot.array() > singular * largest).all())) return false;
+    mRoot = mRoot.cwiseSqrt();
+    if (mBlock > 0) {
+        mBlockLlt.compute(hessian.topLeftCorner(mBlock, mBlock));
+        if (mBlockLlt.info() != Eigen::Success) return false;
+        const Eigen::MatrixXd& l = mBlockLlt.matrixLLT();
+        if (!(l.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
+    }
     mActive = 0;
+    return true;
+}
+
+void ActiveSetFactorisation::formJ() {
+    const auto n = static_cast<Eigen::Index>(variableCount());
+    mJ.setZero(n, n);
+    if (mBlock > 0) {
+        auto block = mJ.topLeftCorner(mBlock, mBlock);
+        block.setIdentity();
+        mBlockLlt.matrixU().solveInPlace(block);
+    }
+    mJ.diagonal().tail(n - mBlock) = mRoot.cwiseInverse();
+    // R is read only where add wrote it.
+    if (mR.rows() != n) mR.setZero(n, n);
+    mActive = 0;
+}
+
+void ActiveSetFactorisation::solveLower(Eigen::Ref<Eigen::MatrixXd> v) const {
+    if (mBlock > 0) mBlockLlt.matrixL().solveInPlace(v.topRows(mBlock));
+    v.bottomRows(v.rows() - mBlock).array().colwise() /= mRoot.array();
+}
+
+void ActiveSetFactorisation::solveUpper(Eigen::Ref<Eigen::MatrixXd> v) const {
+    if (mBlock > 0) mBlockLlt.matrixU().solveInPlace(v.topRows(mBlock));
+    v.bottomRows(v.rows() - mBlock).array().colwise() /= mRoot.array();
+}
+
+// With H = L Lᵀ, V = L⁻¹ N and w = L⁻¹ g: S = Vᵀ V, S u = b + Vᵀ w and
+// x = L⁻ᵀ (V u - w). The Cholesky pivot of column i of S is the length of
+// v_i outside the columns before it.
+bool ActiveSetFactorisation::equalitySolve(const Eigen::Ref<const Eigen::MatrixXd>& normals,
+                                           const Eigen::Ref<const Eigen::VectorXd>& b,
+                                           const Eigen::VectorXd& g, double dependence,
+                                           Eigen::VectorXd& x, Eigen::VectorXd& u) {
+    mW = g;
+    solveLower(mW);
+    if (normals.cols() == 0) {
+        x = -mW;
+        solveUpper(x);
+        u.resize(0);
+        return true;
+    }
+    mV = normals;
+    solveLower(mV);
+    mSchur.noalias() = mV.transpose() * mV;
+    mSchurLlt.compute(mSchur);
+    if (mSchurLlt.info() != Eigen::Success) return false;
+    const Eigen::MatrixXd& l = mSchurLlt.matrixLLT();
+    if (!(l.diagonal().cwiseAbs2().array() > dependence * dependence * mSchur.diagonal().array())
+             .all())
+        return false;
+    u = b;
+    u.noalias() += mV.transpose() * mW;
+    mSchurLlt.solveInPlace(u);
+    x = -mW;
+    x.noalias() += mV * u;
+    solveUpper(x);
     return true;
 }
 
