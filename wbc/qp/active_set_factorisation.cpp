@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "wbc/qp/small_cholesky.h"
+
 namespace Tumbra::Qp {
 namespace {
 
@@ -29,12 +31,9 @@ bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double si
     const double largest = hessian.diagonal().cwiseAbs().maxCoeff();
     if (!((mRoot.array() > singular * largest).all())) return false;
     mRoot = mRoot.cwiseSqrt();
-    if (mBlock > 0) {
-        mBlockLlt.compute(hessian.topLeftCorner(mBlock, mBlock));
-        if (mBlockLlt.info() != Eigen::Success) return false;
-        const Eigen::MatrixXd& l = mBlockLlt.matrixLLT();
-        if (!(l.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
-    }
+    mL = hessian.topLeftCorner(mBlock, mBlock);
+    if (!SmallCholesky::factorise(mL)) return false;
+    if (mBlock > 0 && !(mL.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
     mActive = 0;
     return true;
 }
@@ -42,11 +41,8 @@ bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double si
 void ActiveSetFactorisation::formJ() {
     const auto n = static_cast<Eigen::Index>(variableCount());
     mJ.setZero(n, n);
-    if (mBlock > 0) {
-        auto block = mJ.topLeftCorner(mBlock, mBlock);
-        block.setIdentity();
-        mBlockLlt.matrixU().solveInPlace(block);
-    }
+    mJ.topLeftCorner(mBlock, mBlock).setIdentity();
+    SmallCholesky::solveLowerTransposed(mL, mJ.topLeftCorner(mBlock, mBlock));
     mJ.diagonal().tail(n - mBlock) = mRoot.cwiseInverse();
     // R is read only where add wrote it.
     if (mR.rows() != n) mR.setZero(n, n);
@@ -54,16 +50,16 @@ void ActiveSetFactorisation::formJ() {
 }
 
 void ActiveSetFactorisation::solveLower(Eigen::Ref<Eigen::MatrixXd> v) const {
-    if (mBlock > 0) mBlockLlt.matrixL().solveInPlace(v.topRows(mBlock));
+    SmallCholesky::solveLower(mL, v.topRows(mBlock));
     v.bottomRows(v.rows() - mBlock).array().colwise() /= mRoot.array();
 }
 
 void ActiveSetFactorisation::solveUpper(Eigen::Ref<Eigen::MatrixXd> v) const {
-    if (mBlock > 0) mBlockLlt.matrixU().solveInPlace(v.topRows(mBlock));
+    SmallCholesky::solveLowerTransposed(mL, v.topRows(mBlock));
     v.bottomRows(v.rows() - mBlock).array().colwise() /= mRoot.array();
 }
 
-// With H = L Lᵀ, V = L⁻¹ N and w = L⁻¹ g: S = Vᵀ V, S u = b + Vᵀ w and
+// With H = L Lᵀ, Vᵀ = Nᵀ L⁻ᵀ and w = L⁻¹ g: S = Vᵀ V, S u = b + Vᵀ w and
 // x = L⁻ᵀ (V u - w). The Cholesky pivot of column i of S is the length of
 // v_i outside the columns before it.
 bool ActiveSetFactorisation::equalitySolve(const Eigen::Ref<const Eigen::MatrixXd>& normals,
@@ -72,26 +68,26 @@ bool ActiveSetFactorisation::equalitySolve(const Eigen::Ref<const Eigen::MatrixX
                                            Eigen::VectorXd& x, Eigen::VectorXd& u) {
     mW = g;
     solveLower(mW);
-    if (normals.cols() == 0) {
-        x = -mW;
+    x = -mW;
+    if (normals.rows() == 0) {
         solveUpper(x);
         u.resize(0);
         return true;
     }
-    mV = normals;
-    solveLower(mV);
-    mSchur.noalias() = mV.transpose() * mV;
-    mSchurLlt.compute(mSchur);
-    if (mSchurLlt.info() != Eigen::Success) return false;
-    const Eigen::MatrixXd& l = mSchurLlt.matrixLLT();
-    if (!(l.diagonal().cwiseAbs2().array() > dependence * dependence * mSchur.diagonal().array())
+    mVt = normals;
+    SmallCholesky::solveLowerTransposedOnTheRight(mL, mVt.leftCols(mBlock));
+    mVt.rightCols(mVt.cols() - mBlock).array().rowwise() /= mRoot.transpose().array();
+    mSchur.noalias() = mVt.lazyProduct(mVt.transpose());
+    mSchurDiagonal = mSchur.diagonal();
+    if (!SmallCholesky::factorise(mSchur) ||
+        !(mSchur.diagonal().cwiseAbs2().array() > dependence * dependence * mSchurDiagonal.array())
              .all())
         return false;
     u = b;
-    u.noalias() += mV.transpose() * mW;
-    mSchurLlt.solveInPlace(u);
-    x = -mW;
-    x.noalias() += mV * u;
+    u.noalias() += mVt * mW;
+    SmallCholesky::solveLower(mSchur, u);
+    SmallCholesky::solveLowerTransposed(mSchur, u);
+    x.noalias() += mVt.transpose() * u;
     solveUpper(x);
     return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Eigen/Cholesky>
 #include <Eigen/Core>
 
 namespace Tumbra::Qp {
@@ -30,10 +29,11 @@ public:
     /// below but equalitySolve need it.
     void formJ();
 
-    /// The minimum of ½ xᵀ H x + gᵀ x on Nᵀ x = b for the q columns of N,
+    /// The minimum of ½ xᵀ H x + gᵀ x on Nᵀ x = b for the q rows of `normals`
+    /// (Nᵀ, q x n),
     /// by the Schur complement S = Nᵀ H⁻¹ N on the Cholesky factor:
     /// S u = b + Nᵀ H⁻¹ g, x = H⁻¹ (N u - g), u the multipliers. False when
-    /// a column's part outside the columns before it is at most `dependence`
+    /// a normal's part outside the normals before it is at most `dependence`
     /// of its length (in the metric of H⁻¹), as freeNorm2 measures it.
     bool equalitySolve(const Eigen::Ref<const Eigen::MatrixXd>& normals,
                        const Eigen::Ref<const Eigen::VectorXd>& b, const Eigen::VectorXd& g,
@@ -79,18 +79,17 @@ private:
     void solveUpper(Eigen::Ref<Eigen::MatrixXd> v) const;
 
     ///@name The factor of H: L = diag(L₁, sqrt(D))
-    int mBlock = 0;                         ///< rows of the dense block
-    Eigen::LLT<Eigen::MatrixXd> mBlockLlt;  ///< L₁, of the dense block
-    Eigen::VectorXd mRoot;                  ///< sqrt(D), of the diagonal rest
+    int mBlock = 0;         ///< rows of the dense block
+    Eigen::MatrixXd mL;     ///< L₁ in its lower triangle, of the dense block
+    Eigen::VectorXd mRoot;  ///< sqrt(D), of the diagonal rest
 
     Eigen::MatrixXd mJ;
     Eigen::MatrixXd mR;
     int mActive = 0;
 
     ///@name Working space of equalitySolve
-    Eigen::MatrixXd mV, mSchur;
-    Eigen::VectorXd mW;
-    Eigen::LLT<Eigen::MatrixXd> mSchurLlt;
+    Eigen::MatrixXd mVt, mSchur;  ///< Nᵀ L⁻ᵀ, and S with its factor in the lower triangle
+    Eigen::VectorXd mW, mSchurDiagonal;
 };
 
 }  // namespace Tumbra::Qp

@@ -158,10 +158,10 @@ bool Problem::solveOnActiveSet() {
             continue;
         const auto i = static_cast<Eigen::Index>(mActive.size());
         if (active.constraint < mN) {
-            mNormals.col(i).setZero();
-            mNormals(active.constraint, i) = active.side;
+            mNormals.row(i).setZero();
+            mNormals(i, active.constraint) = active.side;
         } else {
-            mNormals.col(i) = active.side * mA.row(active.constraint - mN).transpose();
+            mNormals.row(i) = active.side * mA.row(active.constraint - mN);
         }
         mResidual[i] = bound(active.constraint, active.side);
         mPosition[k] = static_cast<int>(i);
@@ -169,7 +169,7 @@ bool Problem::solveOnActiveSet() {
     }
     const auto q = static_cast<Eigen::Index>(mActive.size());
     mLinear = mG;
-    if (!mFactorisation.equalitySolve(mNormals.leftCols(q), mResidual.head(q), mLinear, kDependence,
+    if (!mFactorisation.equalitySolve(mNormals.topRows(q), mResidual.head(q), mLinear, kDependence,
                                       mX, mEqualityMultipliers))
         return false;
     mHeld = false;

@@ -174,7 +174,7 @@ private:
     std::vector<int> mPosition;    ///< per constraint: position in mActive, or -1
     std::vector<char> mIgnored;    ///< dependent and satisfied within the tolerance
     Eigen::VectorXd mX, mRowValues, mD, mZ, mR, mResidual;
-    Eigen::MatrixXd mNormals;  ///< of equalityStart's active set, by column
+    Eigen::MatrixXd mNormals;  ///< of solveOnActiveSet's active set, by row
     Eigen::VectorXd mEqualityMultipliers;
 };
 
