@@ -22,14 +22,19 @@ using Multibody::Model;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kEdges = 4;
 
-void require(bool condition, const std::string& what) {
-    if (!condition) throw std::invalid_argument("Control: " + what);
+[[noreturn]] void fail(const std::string& what) {
+    throw std::invalid_argument("Control: " + what);
+}
+
+// Checks run every substep: a message is made only when one fails.
+void require(bool condition, const char* what) {
+    if (!condition) fail(what);
 }
 
 void checkGains(const Gains& gains, const char* task) {
-    require(gains.stiffness.allFinite() && gains.damping.allFinite() &&
-                (gains.weight.array() >= 0.0).all() && gains.weight.allFinite(),
-            std::string(task) + " has gains that are not finite or a negative weight");
+    if (!(gains.stiffness.allFinite() && gains.damping.allFinite() &&
+          (gains.weight.array() >= 0.0).all() && gains.weight.allFinite()))
+        fail(std::string(task) + " has gains that are not finite or a negative weight");
 }
 
 void checkProblem(const Model& model, const ControlProblem& problem) {
@@ -53,8 +58,8 @@ void checkProblem(const Model& model, const ControlProblem& problem) {
     }
     for (const ContactPoint& contact : problem.contacts) {
         Multibody::Checks::link(contact.link, model.linkCount());
-        require(contact.friction >= 0.0 && std::isfinite(contact.friction),
-                "friction " + std::to_string(contact.friction) + " is not finite and >= 0");
+        if (!(contact.friction >= 0.0 && std::isfinite(contact.friction)))
+            fail("friction " + std::to_string(contact.friction) + " is not finite and >= 0");
         require(contact.normal.allFinite() && contact.normal.norm() > 0.0,
                 "a contact normal that is zero or not finite");
     }
@@ -256,7 +261,7 @@ void shapeProgram(int nv, int contacts, int m, ControlProgram& program) {
 const ContactAnchor& anchorOf(const std::vector<ContactAnchor>& anchors, int link) {
     const auto found = std::find_if(anchors.begin(), anchors.end(),
                                     [link](const ContactAnchor& a) { return a.link == link; });
-    require(found != anchors.end(), "no anchor for the contact link " + std::to_string(link));
+    if (found == anchors.end()) fail("no anchor for the contact link " + std::to_string(link));
     return *found;
 }
 

@@ -77,7 +77,9 @@ bool ActiveSetFactorisation::equalitySolve(const Eigen::Ref<const Eigen::MatrixX
     mVt = normals;
     SmallCholesky::solveLowerTransposedOnTheRight(mL, mVt.leftCols(mBlock));
     mVt.rightCols(mVt.cols() - mBlock).array().rowwise() /= mRoot.transpose().array();
-    mSchur.noalias() = mVt.lazyProduct(mVt.transpose());
+    // The dot products of S along contiguous columns of V.
+    mV = mVt.transpose();
+    mSchur.noalias() = mV.transpose().lazyProduct(mV);
     mSchurDiagonal = mSchur.diagonal();
     if (!SmallCholesky::factorise(mSchur) ||
         !(mSchur.diagonal().cwiseAbs2().array() > dependence * dependence * mSchurDiagonal.array())

@@ -88,7 +88,8 @@ private:
     int mActive = 0;
 
     ///@name Working space of equalitySolve
-    Eigen::MatrixXd mVt, mSchur;  ///< Nᵀ L⁻ᵀ, and S with its factor in the lower triangle
+    Eigen::MatrixXd mVt, mV;  ///< Nᵀ L⁻ᵀ and its transpose
+    Eigen::MatrixXd mSchur;   ///< S, its factor in the lower triangle
     Eigen::VectorXd mW, mSchurDiagonal;
 };
 
