@@ -29,8 +29,10 @@ constexpr int kProximalRounds = 100;
 constexpr double kProximalChange = 1e-12;
 constexpr double kProximalNoise = 1e-9;
 
+// 0 x is 0 for a finite x and NaN for infinity or NaN, so the sum is 0
+// exactly when every value is finite: one vectorised pass without branches.
 bool finite(const double* values, Eigen::Index count) {
-    return Eigen::Map<const Eigen::VectorXd>(values, count).allFinite();
+    return (Eigen::Map<const Eigen::ArrayXd>(values, count) * 0.0).sum() == 0.0;
 }
 
 // Reads one side's bounds, `fill` (the infinity of no bound) for a null
