@@ -171,17 +171,28 @@ void BM_CharacterQpHotRatio(benchmark::State& state) {
 BENCHMARK(BM_CharacterQpHotRatio)->Unit(benchmark::kMillisecond);
 
 // One frame of the character: 4 substeps of evaluation, program, hot-started
-// solve and integration.
-void BM_CharacterFrame(benchmark::State& state) {
+// solve and integration; with `general`, the solver goes the general way only.
+void frames(benchmark::State& state, bool general) {
     Reach reach;
     for (int i = 0; i < 8; ++i) reach.step();
+    if (general) reach.state.solver->setEqualityStart(false);
     for (auto _ : state) {
         for (int substep = 0; substep < 4; ++substep)
             if (!reach.step()) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(reach.q.data());
     }
 }
+
+void BM_CharacterFrame(benchmark::State& state) {
+    frames(state, false);
+}
 BENCHMARK(BM_CharacterFrame)->Unit(benchmark::kMicrosecond);
+
+// The same for instruction counts of the general path under callgrind.
+void BM_CharacterFrameGeneral(benchmark::State& state) {
+    frames(state, true);
+}
+BENCHMARK(BM_CharacterFrameGeneral)->Unit(benchmark::kMicrosecond);
 
 [[gnu::noinline]] bool substeps(Reach& reach, int count) {
     for (int i = 0; i < count; ++i)
