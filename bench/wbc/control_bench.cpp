@@ -175,7 +175,7 @@ BENCHMARK(BM_CharacterQpHotRatio)->Unit(benchmark::kMillisecond);
 void frames(benchmark::State& state, bool general) {
     Reach reach;
     for (int i = 0; i < 8; ++i) reach.step();
-    if (general) reach.state.solver->setEqualityStart(false);
+    if (general && reach.state.solver) reach.state.solver->setEqualityStart(false);
     for (auto _ : state) {
         for (int substep = 0; substep < 4; ++substep)
             if (!reach.step()) state.SkipWithError("not solved");
@@ -214,7 +214,7 @@ void BM_CharacterSubstepRatio(benchmark::State& state) {
         auto start = Clock::now();
         if (!substeps(library, kSubsteps)) state.SkipWithError("not solved");
         libraryTime += Clock::now() - start;
-        general.state.solver->setEqualityStart(false);
+        if (general.state.solver) general.state.solver->setEqualityStart(false);
         start = Clock::now();
         if (!substeps(general, kSubsteps)) state.SkipWithError("not solved");
         generalTime += Clock::now() - start;
