@@ -4,6 +4,7 @@
 
 #include "interface/renderer2d/renderer2d.h"
 #include "render/util2d/fonts.h"
+#include "widgets/graph_view/graph_2d.h"
 
 TmStatus TmRenderBegin2D() {
     return Tumbra::Renderer2D::beginDrawable();
@@ -29,4 +30,12 @@ bool TmUIIsAnyItemHovered() {
 
 int TmUIGetMouseCursor() {
     return ImGui::GetCurrentContext() ? ImGui::GetMouseCursor() : ImGuiMouseCursor_Arrow;
+}
+
+void TmUIDependencyGraph(void* node) {
+    Tumbra::Renderer2D::renderDependencyGraph(node);
+}
+
+void TmUISceneGraph(void* node) {
+    Tumbra::Renderer2D::renderSceneGraph(node);
 }

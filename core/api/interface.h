@@ -31,3 +31,9 @@ TM_API bool TmUIIsAnyItemHovered();
 /// The interface's current mouse cursor, an ImGuiMouseCursor value; the arrow
 /// (0) without an interface context.
 TM_API int TmUIGetMouseCursor();
+
+/// The dependency graph (Tumbra::Renderer2D::renderDependencyGraph) or the
+/// scene graph (renderSceneGraph) drawn into a laid-out Yoga::Node inside a
+/// 2D frame and window; a null node draws nothing.
+TM_API void TmUIDependencyGraph(void* node);
+TM_API void TmUISceneGraph(void* node);
