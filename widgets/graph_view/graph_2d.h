@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "core/export.h"
 #include "widgets/graph_view/graph_canvas.h"
@@ -49,6 +51,11 @@ struct Graph2DViews {
     std::unique_ptr<DependencyGraph2D> dependency;
     std::unique_ptr<SceneGraph2D> scene;
 };
+
+/// The inspector's lines for a property fed by `incoming` nodes: "Core: ",
+/// "Host: " with its value in the library and in the host (by type), and
+/// "Count: ".
+std::array<std::string, 3> inspectorLines(const TmProperty& property, std::size_t incoming);
 
 /// The settings of the two views (margins scaled now).
 Graph2DOptions dependencyGraphOptions();

@@ -42,17 +42,19 @@ ValueTexts valueTexts(const TmProperty& property) {
 
 }  // namespace
 
+std::array<std::string, 3> inspectorLines(const TmProperty& property, std::size_t incoming) {
+    const ValueTexts texts = valueTexts(property);
+    return {"Core: " + texts.core, "Host: " + texts.host, fmt::format("Count: {}", incoming)};
+}
+
 void DependencyGraph2D::renderInspector(const drag::node& node) {
     const _NodePayload& payload = canvas_.getPayload(node.u);
     if (!payload.property) return;
     const TmProperty& property = *payload.property;
     const ImRect rect = canvas_.getNodeRect(property.getName(), canvas_.toScreen(node.pos));
     const ImVec2 anchor = rect.Max;
-    const ValueTexts texts = valueTexts(property);
-    const std::size_t count =
-        canvas_.graph->getIncoming(canvas_.state.indexToNode.at(node.u)).size();
-    const std::string lines[] = {"Core: " + texts.core, "Host: " + texts.host,
-                                 fmt::format("Count: {}", count)};
+    const std::array<std::string, 3> lines = inspectorLines(
+        property, canvas_.graph->getIncoming(canvas_.state.indexToNode.at(node.u)).size());
     ImVec2 sizes[3];
     ImVec2 box{0.0f, 0.0f};
     for (int i = 0; i < 3; ++i) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
 #include "core/api/interface.h"
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
+#include "core/host/host_interface.h"
 #include "graph_frame.h"
 #include "render/util2d/px.h"
 #include "scene/entities/create.h"
+#include "scene/properties/property_values.h"
 #include "widgets/graph_view/graph_2d.h"
 
 namespace {
@@ -171,6 +175,81 @@ TEST_F(RendererGraphViews, ZoomsAboutThePressWithinItsLimits) {
     EXPECT_NEAR(after.y, press.y, 0.05f);
     altDrag(1, press, {-2000, 120}, 5, [&] { TmUIDependencyGraph(&canvasNode); });
     EXPECT_EQ(view.state.zoom, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+/// The first property of a type among the dependency graph's nodes.
+TmProperty* firstOfType(TmPropertyType type) {
+    const TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
+    for (const std::uint64_t id : graph.vertex_ids()) {
+        TmProperty* property = graph.get_vertex(id).property;
+        if (property && property->getType() == type) return property;
+    }
+    return nullptr;
+}
+
+// The inspector's texts by the property's type: the library's value and the
+// host's read of it.
+TEST_F(RendererGraphViews, InspectorTextsByType) {
+    Tumbra::Host::Interface* host = Tumbra::Host::getInterface();
+    TmProperty* scalar = firstOfType(TmPropertyType::kScalar);
+    TmProperty* time = firstOfType(TmPropertyType::kTime);
+    TmProperty* integer = firstOfType(TmPropertyType::kInteger);
+    TmProperty* boolean = firstOfType(TmPropertyType::kBoolean);
+    ASSERT_TRUE(scalar && time && integer && boolean);
+    static_cast<TmScalarProperty*>(scalar)->setValue(1.5);
+    static_cast<TmTimeProperty*>(time)->setValue(1.5);
+    static_cast<TmIntegerProperty*>(integer)->setValue(7);
+    const TmMessageProperty message("note");
+    // The host's read may compute the time anew: read after the inspector's.
+    const auto timeLines = Tumbra::Renderer2D::inspectorLines(*time, 4);
+    const std::string hostTime =
+        fmt::format("Host: {:.2f}", host->getTime(time->getEntity(), time->getName()));
+    EXPECT_EQ(timeLines[0], "Core: 1.50");
+    EXPECT_EQ(timeLines[1], hostTime);
+    const struct {
+        const TmProperty* property;
+        const char* core;
+        std::string host;
+    } cases[] = {
+        {scalar, "Core: 1.500000", "Host: 1.500000"},
+        {integer, "Core: 7", "Host: 7"},
+        {&message, "Core: kMessage", "Host: kMessage"},
+        {boolean, "Core: Unknown", "Host: Unknown"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = Tumbra::Renderer2D::inspectorLines(*c.property, 4);
+        EXPECT_EQ(lines[0], c.core);
+        EXPECT_EQ(lines[1], c.host);
+        EXPECT_EQ(lines[2], "Count: 4");
+    }
+}
+
+// The mouse over a vertex of the dependency view, close up, shows the box at
+// the lower-right corner of the vertex's label box.
+TEST_F(RendererGraphViews, InspectorBoxAtTheVertex) {
+    drawDependencies();
+    UI::GraphCanvas& view = dependencyView();
+    const Tumbra::drag::node* node = nodeOf(view, character.markers[4]);
+    ASSERT_NE(node, nullptr);
+    view.setZoom(0.5f);
+    bring(view, node->pos, {200, 120});
+    ImVec2 anchor;
+    const Pixels image = picture(
+        [&] {
+            TmUIDependencyGraph(&canvasNode);
+            anchor = view.getNodeRect(view.getLabel(node->u), {200, 120}).Max;
+        },
+        {{200, 120}});
+    savePng("graph_inspector", image);
+    EXPECT_EQ(view.inspected, node);
+    const int left = int(anchor.x - px(10)) + 2;
+    const int top = int(anchor.y - px(5)) + 2;
+    EXPECT_EQ(at(image, left, top), rgb(0xFF111111));
+    EXPECT_NE(at(image, left - 4, top - 4), rgb(0xFF111111)) << "the box starts at its margin";
 }
 
 }  // namespace
