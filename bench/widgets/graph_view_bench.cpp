@@ -52,6 +52,8 @@ void run(benchmark::State& state, bool relayout) {
     Yoga::Node root(nullptr);
     root.setWidth(1280);
     root.setHeight(720);
+    // The first call makes the view; the next lays out the scene as it is now.
+    if (!TmGlobals->find<Tumbra::Renderer2D::Graph2DViews>()) frame(root, false);
     frame(root, true);
     for (auto _ : state) frame(root, relayout);
     const auto& view = TmGlobals->get<Tumbra::Renderer2D::Graph2DViews>().dependency->canvas();
@@ -59,14 +61,19 @@ void run(benchmark::State& state, bool relayout) {
     state.counters["paths"] = double(view.state.layout->paths().size());
 }
 
-void BM_DependencyGraphLayoutAndDraw(benchmark::State& state) {
-    run(state, true);
+// Arguments: characters, and 1 to lay out in every frame or 0 to draw only;
+// in ascending numbers of characters, as the scene only grows.
+void BM_DependencyGraphView(benchmark::State& state) {
+    run(state, state.range(1) != 0);
 }
-BENCHMARK(BM_DependencyGraphLayoutAndDraw)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
-
-void BM_DependencyGraphDraw(benchmark::State& state) {
-    run(state, false);
-}
-BENCHMARK(BM_DependencyGraphDraw)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DependencyGraphView)
+    ->ArgNames({"characters", "layout"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({10, 1})
+    ->Args({10, 0})
+    ->Args({50, 1})
+    ->Args({50, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
