@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 #include "core/events/events.h"
 #include "core/events/graph_events.h"
@@ -147,6 +149,60 @@ TEST_F(GraphWidget, DotsInTheEntityColourAndClickToSelect) {
     input({c}, [&] { graph.draw(); });
     ASSERT_FALSE(selected().empty());
     EXPECT_EQ(selected().back(), character.markers[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// An empty graph: extent (0, 0), framed from the px(50) margin alone and
+// clamped; indices without a graph node: no payload, no edge, no highlight.
+// A canvas without area is framed once it has one, never to a NaN zoom.
+TEST_F(GraphWidget, EmptyGraphsAndCanvases) {
+    TmDependencyGraph empty;
+    UI::GraphCanvas canvas(&empty, UI::GraphOptions{});
+    std::optional<ImVec2> clickPos;
+    Yoga::Node flat(&root);
+    flat.setHeight(0.0f);
+    const auto drawInto = [&](Yoga::Node& node) {
+        input({}, [&] {
+            UI::GraphCanvas::Frame frame;
+            frame.node = &node;
+            frame.drawList = ImGui::GetWindowDrawList();
+            frame.clickPos = &clickPos;
+            canvas.draw(frame);
+        });
+    };
+    drawInto(flat);
+    EXPECT_TRUE(canvas.state.frameRequested);
+    EXPECT_EQ(canvas.state.zoom, 0.25f);
+    drawInto(canvasNode);
+    EXPECT_FALSE(canvas.state.frameRequested);
+    EXPECT_EQ(canvas.state.extent.x, 0.0f);
+    EXPECT_EQ(canvas.state.extent.y, 0.0f);
+    EXPECT_EQ(canvas.state.zoom, 1.5f) << "0.75 of " << canvasNode.getSize().y / px(50);
+    try {
+        (void)canvas.getPayload(0);
+        ADD_FAILURE() << "no payload without a node";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "unordered_map::at: key not found");
+    }
+    EXPECT_EQ(canvas.getEdge(0, 1), 0);
+    canvas.highlightDirty(12345);
+    EXPECT_TRUE(canvas.state.dirtyHighlights.empty());
+}
+
+// An edge disabled by a soft delete has the value 0, which the edge pass
+// draws in 0xFF222222.
+TEST_F(GraphWidget, DisabledEdgesHaveNoValue) {
+    UI::Graph graph(&canvasNode, TmGraphType::kSceneGraph);
+    draw(graph);
+    UI::GraphCanvas& view = graph.canvas();
+    const Tumbra::drag::path& path = view.state.layout->paths().front();
+    EXPECT_EQ(view.getEdge(path.from, path.to), 1);
+    TmSceneGraph& scene = TmGlobals->get<TmSceneGraph>();
+    ASSERT_EQ(scene.enableNode(view.state.indexToNode.at(path.to), false), TmStatus::kSuccess);
+    EXPECT_EQ(view.getEdge(path.from, path.to), 0);
 }
 
 }  // namespace
