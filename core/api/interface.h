@@ -32,6 +32,16 @@ TM_API bool TmUIIsAnyItemHovered();
 /// (0) without an interface context.
 TM_API int TmUIGetMouseCursor();
 
+/// Stand-ins (ImGuiExt): no console and no text editor are built in.
+/// TmUIConsole draws nothing and returns false.
+TM_API bool TmUIConsole(int);
+/// Does nothing.
+TM_API void TmUIConsoleClear();
+/// Draws nothing.
+TM_API void TmUITextEditor();
+/// The empty string.
+TM_API std::string TmUITextEditorGetText();
+
 /// The dependency graph (Tumbra::Renderer2D::renderDependencyGraph) or the
 /// scene graph (renderSceneGraph) drawn into a laid-out Yoga::Node inside a
 /// 2D frame and window; a null node draws nothing.
