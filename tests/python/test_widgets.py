@@ -1,0 +1,287 @@
+"""tumbrac.widgets: the widget base and its Python subclasses, whose hooks the base draw calls,
+and the ready-made widgets with their return records, drawn in headless 2D frames with a
+scripted mouse (Dear ImGui's io set before each frame, as a host does)."""
+
+import contextlib
+import gc
+
+import imgui
+import png_image
+import pytest
+import tumbra_testing as probe
+import tumbrac
+from imgui import ImVec2
+from tumbrac import layout, widgets
+from tumbrac import types as t
+
+WIDTH, HEIGHT = 240, 160
+AWAY = (-100, -100)
+FLAGS = (imgui.ImGuiWindowFlags_NoDecoration | imgui.ImGuiWindowFlags_NoBackground
+         | imgui.ImGuiWindowFlags_NoMove | imgui.ImGuiWindowFlags_NoSavedSettings)
+HOOKS = ("onClicked", "onDoubleClicked", "onEntered", "onExited", "onHovered", "onActivated",
+         "onDeactivated", "onResized", "onMoved", "onGeometryChanged")
+
+
+@pytest.fixture(scope="module")
+def surface():
+    error = probe.startRenderer(WIDTH, HEIGHT)
+    if error == "no device":
+        pytest.skip("No EGL device")
+    assert error == ""
+    try:
+        yield imgui.GetIO()
+    finally:
+        probe.stopRenderer()
+
+
+@pytest.fixture
+def root(surface):
+    """The root of the display's size; one frame makes the window the pointer will find."""
+    node = layout.Node()
+    node.setWidth(WIDTH)
+    node.setHeight(HEIGHT)
+    frame(node, AWAY)
+    return node
+
+
+def frame(root, position, left=False, middle=False, draw=lambda: None):
+    """One 2D frame: the pointer and buttons, the layout, then `draw` in a full-display window."""
+    io = imgui.GetIO()
+    io.MousePos = ImVec2(*position)
+    io.MouseDown[0] = left
+    io.MouseDown[2] = middle
+    assert probe.renderBegin2D()
+    try:
+        root.calculateLayout(WIDTH, HEIGHT)
+        imgui.SetNextWindowPos(ImVec2(0, 0))
+        imgui.SetNextWindowSize(ImVec2(WIDTH, HEIGHT))
+        imgui.Begin("Widgets", flags=FLAGS)
+        draw()
+        imgui.End()
+    except BaseException:
+        probe.stopRenderer()  # Dear ImGui cannot end an unbalanced frame
+        probe.startRenderer(WIDTH, HEIGHT)
+        raise
+    assert probe.renderEnd2D()
+
+
+def place(node, left, top, width, height):
+    node.setPositionType(layout.Position.Absolute)
+    node.setPosition(left, edge=layout.Edge.Left)
+    node.setPosition(top, edge=layout.Edge.Top)
+    node.setWidth(width)
+    node.setHeight(height)
+    return node
+
+
+class Recorder(widgets.Widget):
+    """Writes down every hook it gets, per draw."""
+
+    def __init__(self, parent):
+        super().__init__(parent)
+        self.frames = []
+        self.args = []
+
+    def draw(self):
+        self.frames.append([])
+        super().draw()
+
+    def _note(self, name, *args):
+        self.frames[-1].append(name)
+        self.args.append((name,) + args)
+
+
+for _hook in HOOKS:
+    setattr(Recorder, _hook, lambda self, *args, _name=_hook: self._note(_name, *args))
+
+
+def test_the_hooks_of_a_python_subclass_run_in_order_over_one_mouse_sequence(root):
+    widget = place(Recorder(root), 40, 30, 100, 20)
+    assert isinstance(widget, layout.Node) and widget.getLayout() is widget
+    assert root.getChild(0) is widget  # the same Python object, subclass and all
+    script = [(AWAY, False), ((50, 40), False), ((50, 40), True), ((80, 40), True),
+              ((200, 40), True), ((90, 40), True), ((90, 40), False), (AWAY, False)]
+    held = []
+    for position, left in script:
+        frame(root, position, left, draw=widget.draw)
+        held.append(widget.isActive())
+    assert widget.frames == [
+        ["onResized", "onMoved", "onGeometryChanged"],
+        ["onEntered", "onHovered"],
+        ["onHovered", "onActivated", "onClicked"],
+        ["onHovered"],
+        ["onExited"],
+        ["onEntered", "onHovered"],
+        ["onHovered", "onDeactivated"],
+        ["onExited"],
+    ]
+    assert held == [False, False, True, True, True, True, False, False]
+    geometry = {name: args for name, *args in widget.args if name in
+                ("onResized", "onMoved", "onGeometryChanged", "onClicked")}
+    assert geometry["onResized"] == [ImVec2(100, 20)] and geometry["onMoved"] == [ImVec2(40, 30)]
+    rect = geometry["onGeometryChanged"][0]
+    assert isinstance(rect, t.Rect2D) and (rect.topLeft, rect.bottomRight) == (
+        ImVec2(40, 30), ImVec2(140, 50))
+    assert geometry["onClicked"] == [0]
+
+
+def test_only_the_hooks_a_subclass_defines_call_python(root):
+    class Activated(widgets.Widget):
+        def __init__(self, parent):
+            super().__init__(parent)
+            self.calls = []
+
+        def onActivated(self):
+            self.calls.append("activated")
+            return "ignored"
+
+    widget = place(Activated(root), 10, 10, 50, 50)
+    plain = place(widgets.Widget(root), 100, 10, 50, 50)
+    for position, left in (((20, 20), False), ((20, 20), True), ((25, 20), True), ((25, 20), False)):
+        frame(root, position, left, draw=lambda: (widget.draw(), plain.draw()))
+    assert widget.calls == ["activated"]
+    frame(root, (110, 20), draw=plain.draw)
+    frame(root, (110, 20), True, draw=plain.draw)
+    assert plain.isActivated()  # the plain widget runs the same base draw, calling no Python
+    frame(root, (110, 20), draw=plain.draw)
+    assert widget.onClicked(0) is None  # the base hook, callable directly, does nothing
+    widget.onActivated()
+    assert widget.calls == ["activated", "activated"]
+
+
+def test_a_draw_that_skips_the_base_fires_nothing(root):
+    class Silent(Recorder):
+        def draw(self):
+            self.frames.append([])
+
+    widget = place(Silent(root), 10, 10, 50, 50)
+    for left in (False, True, False):
+        frame(root, (20, 20), left, draw=widget.draw)
+    assert widget.frames == [[], [], []] and not widget.isHovered()
+
+
+def test_a_widget_of_zero_width_fires_nothing_and_is_not_hovered(root):
+    widget = place(Recorder(root), 10, 10, 0, 50)
+    for left in (False, True, False):
+        frame(root, (10, 20), left, draw=widget.draw)
+    assert widget.frames == [[], [], []] and not widget.isHovered() and not widget.isActive()
+
+
+def test_hide_and_show_make_the_next_draw_report_the_geometry_again(root):
+    widget = place(Recorder(root), 10, 10, 50, 50)
+    frame(root, AWAY, draw=widget.draw)
+    frame(root, AWAY, draw=widget.draw)
+    widget.hide()
+    assert widget.isHidden() and root.getChild(0).getDisplay() is layout.Display.Off
+    widget.show()
+    frame(root, AWAY, draw=widget.draw)
+    assert widget.frames == [["onResized", "onMoved", "onGeometryChanged"], []] + [
+        ["onResized", "onMoved", "onGeometryChanged"]]
+
+
+def test_button_numbers_are_clamped_and_dragging_needs_the_widget_active(root):
+    widget = place(widgets.Widget(root), 10, 10, 50, 50)
+    frame(root, (20, 20), draw=widget.draw)
+    frame(root, (20, 20), middle=True, draw=widget.draw)
+    assert widget.isClicked(2) and widget.isClicked(5) and not widget.isClicked(-1)
+    assert not widget.isClicked() and not widget.isDragging()
+    frame(root, (20, 20), draw=widget.draw)
+    frame(root, (100, 100), left=True, draw=widget.draw)  # pressed away from the widget
+    frame(root, (150, 120), left=True, draw=widget.draw)
+    assert imgui.IsMouseDragging(0) and not widget.isDragging()
+    frame(root, AWAY, draw=widget.draw)
+
+
+def test_an_exception_in_a_hook_leaves_the_draw_that_fired_it(root):
+    class Failing(widgets.Widget):
+        def onResized(self, size):
+            raise ValueError("hook failed at %d" % size.x)
+
+    widget = place(Failing(root), 10, 10, 30, 30)
+    with pytest.raises(ValueError, match="hook failed at 30"):
+        frame(root, AWAY, draw=widget.draw)
+
+
+def test_a_subclass_of_a_ready_made_widget_gets_no_routing(root):
+    class Rect(widgets.Rectangle):
+        def onResized(self, size):
+            raise AssertionError("not routed")
+
+    widget = place(Rect(root), 10, 10, 30, 30)
+    frame(root, AWAY, draw=widget.draw)
+
+
+def test_a_slider_returns_its_record_over_a_drag(root):
+    slider = place(widgets.SliderScalar(root, "Amount", minVal=0.0, maxVal=10.0), 20, 20, 100, 20)
+    value, records = 3.0, []
+
+    def draw():
+        nonlocal value
+        records.append(slider.draw(value))
+        value = records[-1].value
+
+    frame(root, (30, 30), draw=draw)
+    frame(root, (30, 30), left=True, draw=draw)
+    for x in (45, 60, 75):
+        frame(root, (x, 30), left=True, draw=draw)
+    frame(root, (75, 30), draw=draw)
+    during, last = records[-2], records[-1]
+    assert isinstance(last, widgets.SliderScalar2Rv)
+    assert during.editing and not during.edited and during.value == pytest.approx(7.5, abs=0.2)
+    assert last.edited and not last.editing and last.clickValue == 3.0
+    assert last.value == pytest.approx(7.5, abs=0.2) and slider.value() == last.value
+    with pytest.raises(AttributeError):
+        last.value = 1.0
+    with pytest.raises(TypeError):
+        widgets.SliderScalar2Rv()
+
+
+def test_the_record_classes_keep_their_attribute_order():
+    names = [n for n in vars(widgets.OutlinerItemRv) if not n.startswith("_")]
+    assert names == ["dragged", "hovered", "select", "toggleLevel", "toggleVisibility"]
+    state = widgets.NotePressState()
+    assert (state.isHovered, state.isActivated, state.isDeactivated) == (False, False, False)
+    for record in ("SliderIntegerRv", "SliderEnumRv", "SliderScalar3Rv", "ColorPickerRv",
+                   "ColorPickerPopupRv"):
+        assert [n for n in vars(getattr(widgets, record)) if not n.startswith("_")] == [
+            "value", "clickValue", "edited", "editing"]
+
+
+def test_draws_outside_a_frame_raise():
+    parent = layout.Node()
+    for draw in (widgets.Widget(parent).draw, widgets.Rectangle(parent).draw,
+                 lambda: widgets.SliderBoolean(parent, "b").draw(True)):
+        with pytest.raises(RuntimeError, match="No Dear ImGui frame is open"):
+            draw()
+    with pytest.raises(TypeError):
+        widgets.Widget(None)
+
+
+def test_a_check_button_scales_with_the_interface_and_an_icon_does_not(root):
+    state = tumbrac.registry.ctx("ApplicationStateComponent")
+    scaled = 24 * state.dpiScale * state.resolutionScale
+    button, icon = widgets.CheckButton(root, 0), widgets.Icon(root, 0)
+    assert (button.getWidth(), button.getHeight()) == (scaled, scaled)
+    assert (icon.getWidth(), icon.getHeight()) == (24, 24)
+
+
+def png(width, height, rgb):
+    return png_image.encode(width, height, bytes(rgb) * (width * height))
+
+
+def test_images_take_bytes_or_integer_sequences(root):
+    empty, blank = widgets.Image(root), widgets.Image(root, b"")
+    assert empty.getWidth() == blank.getWidth() == 150
+    encoded = png(4, 2, (255, 0, 0))
+    for data in (encoded, bytearray(encoded), list(encoded)):
+        image = widgets.Image(root, data)
+        assert (image.getWidth(), image.getAspectRatio()) == (4, 2)
+    for bad, error in (([300], ValueError), ([1.5], TypeError), (3, TypeError)):
+        with pytest.raises(error):
+            empty.replace(bad)
+    assert empty.getWidth() == 150  # unchanged
+    place(empty, 0, 0, 150, 100)
+    frame(root, AWAY, draw=empty.draw)
+    picture = probe.readPixels()
+    grey = picture[(50 * WIDTH + 10) * 3:(50 * WIDTH + 10) * 3 + 3]
+    assert grey[0] == grey[1] == grey[2] and grey[0] > 0  # the grey box of "No image"
