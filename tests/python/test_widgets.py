@@ -285,3 +285,19 @@ def test_images_take_bytes_or_integer_sequences(root):
     picture = probe.readPixels()
     grey = picture[(50 * WIDTH + 10) * 3:(50 * WIDTH + 10) * 3 + 3]
     assert grey[0] == grey[1] == grey[2] and grey[0] > 0  # the grey box of "No image"
+
+
+def test_an_inner_node_reached_from_python_does_not_outlive_its_widget():
+    parent = layout.Node()
+    buffer = widgets.Buffer(parent)
+    strip = buffer.getChild(0)  # made by the widget for itself: no Python object owns it
+    assert type(strip) is layout.Node and strip.getParent() is buffer
+    assert buffer.getChild(0) is strip
+    strip.setName("strip")
+    del buffer
+    gc.collect()
+    assert parent.getChildCount() == 0 and layout.find("strip") is None
+    with pytest.raises(RuntimeError, match="The node was destroyed by its owner"):
+        strip.getChildCount()
+    with pytest.raises(TypeError):
+        layout.intersect(strip, parent)
