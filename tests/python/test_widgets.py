@@ -2,8 +2,8 @@
 and the ready-made widgets with their return records, drawn in headless 2D frames with a
 scripted mouse (Dear ImGui's io set before each frame, as a host does)."""
 
-import contextlib
 import gc
+import os
 
 import imgui
 import png_image
@@ -301,3 +301,110 @@ def test_an_inner_node_reached_from_python_does_not_outlive_its_widget():
         strip.getChildCount()
     with pytest.raises(TypeError):
         layout.intersect(strip, parent)
+
+
+def snapshot(name):
+    """The framebuffer, also written as widgets/<name>.png in the working folder for a look."""
+    rgb = probe.readPixels()
+    os.makedirs("widgets", exist_ok=True)
+    with open(os.path.join("widgets", name + ".png"), "wb") as file:
+        file.write(png_image.encode(WIDTH, HEIGHT, rgb))
+    return rgb
+
+
+def pixel(rgb, x, y):
+    i = (y * WIDTH + x) * 3
+    return tuple(rgb[i:i + 3])
+
+
+def test_each_ready_made_widget_draws_and_returns_its_record(root):
+    solver, *markers = probe.buildChain()
+    assert tumbrac.scene.setCurrent(solver) == tumbrac.kSuccess
+    red = t.Color(1, 0, 0, 1)
+    made = [
+        (widgets.SliderBoolean(root, "On##b"), lambda w: w.draw(True), bool),
+        (widgets.SliderInteger(root, "Count", 0, 10), lambda w: w.draw(3, animated=True),
+         widgets.SliderIntegerRv),
+        (widgets.SliderScalar3(root, "Offset", t.Vector(0, 0, 0), None),
+         lambda w: w.draw(t.Vector(1, 2, 3)), widgets.SliderScalar3Rv),
+        (widgets.SliderEnum(root, "Kind", [0, 1, 2], ["a", "b", "c"]), lambda w: w.draw(1, False),
+         widgets.SliderEnumRv),
+        (widgets.CheckButton(root, 0), lambda w: w.draw(checked=True), bool),
+        (widgets.Text(root, "Label", 0xFF00FF00), lambda w: w.draw(), type(None)),
+        (widgets.OutlinerItem(root, 1), lambda w: w.draw(markers[0], isOpen=True),
+         widgets.OutlinerItemRv),
+        (widgets.ColorPickerButton(root), lambda w: w.draw(red), bool),
+        (widgets.ColorPicker(root, "Tint"), lambda w: w.draw(red), widgets.ColorPickerRv),
+        (widgets.ColorPickerPopup(root, "popup", 100, 80, 4), lambda w: w.draw(red),
+         widgets.ColorPickerPopupRv),
+        (widgets.Buffer(root), lambda w: w.draw(0, solver), type(None)),
+    ]
+    for i, (widget, _, _) in enumerate(made):
+        place(widget, 0, i * 14, 200, 12)
+    results = []
+    probe.clear(0, 0, 0)
+    frame(root, AWAY, draw=lambda: results.extend(draw(w) for w, draw, _ in made))
+    snapshot("ready_made")
+    assert [type(r) for r in results] == [kind for _, _, kind in made]
+    assert results[2].value == t.Vector(1, 2, 3) and results[3].value == 1
+    assert results[9].clickValue.r == 1 and not results[9].editing
+    with pytest.raises(TypeError):
+        widgets.SliderEnum(root, "Kind", [40000], ["far"])  # not 16 bits
+
+
+def test_a_rectangle_fills_and_outlines_its_node(root):
+    rect = place(widgets.Rectangle(root), 20, 20, 40, 30)
+    rect.setOverrideFillColor(0xFF0000FF)
+    rect.setOverrideStrokeColor(0xFF00FF00)
+    probe.clear(0, 0, 0)
+    frame(root, AWAY, draw=rect.draw)
+    rgb = snapshot("rectangle")
+    assert pixel(rgb, 40, 35) == (255, 0, 0) and pixel(rgb, 20, 35) == (0, 255, 0)
+    assert pixel(rgb, 70, 35) == (0, 0, 0)
+
+
+def test_a_mouse_area_reports_the_item_it_placed(root):
+    node = place(layout.Node(root), 10, 10, 40, 40)
+    empty = place(layout.Node(root), 60, 10, 0, 40)
+    seen = []
+
+    def draw():
+        area = widgets.MouseArea(node)
+        seen.append((area.isHovered(), area.isActive(), area.isActivated(), area.isClicked()))
+        widgets.MouseArea(empty)  # nothing placed for a node of no width
+
+    for left in (False, True, False):
+        frame(root, (20, 20), left, draw=draw)
+    assert seen == [(True, False, False, False), (True, True, True, True),
+                    (True, False, False, False)]
+
+
+def test_notes_draw_from_their_entity_and_others_are_refused(root):
+    note = tumbrac.scene.create(tumbrac.kNote, "note")
+    bbox = t.Rect2D(ImVec2(0, 0), ImVec2(WIDTH, HEIGHT))
+    states = []
+    frame(root, AWAY, draw=lambda: states.append(
+        widgets.Note.draw(note, bbox, 0, ImVec2(0, 0), ImVec2(10, 20))))
+    assert isinstance(states[0], widgets.NotePressState) and not states[0].isHovered
+    with pytest.raises(ValueError, match="Not a note"):
+        frame(root, AWAY, draw=lambda: widgets.Note.draw(
+            probe.bareEntity(), bbox, 0, ImVec2(0, 0), ImVec2(10, 20)))
+
+
+def test_a_node_draws_into_its_own_list_its_ancestors_or_the_window(root):
+    node = place(layout.Node(root), 0, 0, 10, 10)
+    child = layout.Node(node)
+    lists = {}
+
+    def draw():
+        lists["window"] = imgui.GetWindowDrawList()
+        lists["inherited"] = child.getDrawList()
+        own = node.createDrawList()
+        lists["own"], lists["child"] = own, child.getDrawList()
+        node.submitDrawList()
+        lists["after"] = node.getDrawList()
+
+    frame(root, AWAY, draw=draw)
+    window = lists["window"]
+    assert lists["child"] is lists["own"] and lists["after"] is window
+    assert lists["inherited"] is window and lists["own"] is not window

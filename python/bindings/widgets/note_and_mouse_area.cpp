@@ -1,5 +1,7 @@
+#include "core/context/registry.h"
 #include "python/bindings/casters.h"
 #include "python/bindings/widgets/widget_classes.h"
+#include "scene/properties/property_block.h"
 #include "widgets/toolkit/mouse_area.h"
 #include "widgets/toolkit/note.h"
 
@@ -15,6 +17,9 @@ void defineNote(py::module_& m) {
         "draw",
         [](ecs::entity entity, const TmRect2D& bbox, int row, ImVec2 pan, ImVec2 zoom) {
             ImGuiModule::requireFrame();
+            // The toolkit reads the note's properties unchecked.
+            if (!TmRegistry.valid(entity) || !TmRegistry.all_of<TmPropertyBlock>(entity))
+                throw py::value_error("Not a note: the entity has no properties");
             return UI::Note::draw(entity, bbox, row, pan, zoom);
         },
         py::arg("note"), py::arg("bbox"), py::arg("row"), py::arg("pan"), py::arg("zoom"));
