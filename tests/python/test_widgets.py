@@ -408,3 +408,63 @@ def test_a_node_draws_into_its_own_list_its_ancestors_or_the_window(root):
     window = lists["window"]
     assert lists["child"] is lists["own"] and lists["after"] is window
     assert lists["inherited"] is window and lists["own"] is not window
+
+
+def test_a_grid_selects_the_cells_under_a_left_drag(root):
+    grid = place(widgets.Grid(root), 40, 30, 160, 100)
+    steady = 1 / 60
+
+    def step(position=AWAY, left=False):
+        def draw():
+            imgui.GetIO().DeltaTime = steady
+            grid.draw()
+        frame(root, position, left, draw=draw)
+
+    grid.setZoom(ImVec2(10, 20), ImVec2(0, 0))
+    for _ in range(120):
+        if grid.getZoom() == grid.getZoomTarget():
+            break
+        step()
+    assert grid.getZoom() == ImVec2(10, 20)
+    grid.setSelectEnabled(True)
+
+    def centre(x, y):
+        corner = grid.toPixels(t.Coord2D(x, y))
+        return corner.x + 5, corner.y + 10
+
+    step(centre(4, 2))
+    step(centre(4, 2), True)
+    step(centre(1, 1), True)
+    assert grid.isSelecting() and not grid.isSelecting(button=1) and not grid.isSelected()
+    step(centre(1, 1))
+    assert grid.isSelected() and not grid.isSelecting()
+    cells = grid.getSelectionCoordinates()
+    assert (cells.topLeft.x, cells.topLeft.y, cells.bottomRight.x, cells.bottomRight.y) == (1, 1, 5, 3)
+    pixels = grid.getSelectionRectangle()
+    assert (pixels.topLeft, pixels.bottomRight) == (grid.toPixels(t.Coord2D(1, 1)),
+                                                    grid.toPixels(t.Coord2D(5, 3)))
+    cell = grid.fromPixels(ImVec2(*centre(2, 3)))
+    assert (cell.x, cell.y) == (2, 3)
+    grid.setColor(widgets.GridColor.kRowDark, 0xFF112233)
+    assert grid.getColor(widgets.GridColor.kRowDark) == 0xFF112233
+    with pytest.raises(TypeError):
+        grid.setColor(widgets.TimelineColor.kText, 0)  # another enumeration's member
+    with pytest.raises(TypeError):
+        widgets.Grid(parent=root)  # the parent is positional
+
+
+def test_a_timeline_reports_the_frame_under_the_pointer(root):
+    ruler = place(widgets.Timeline(root), 20, 20, 200, 25)
+    ruler.setZoom(ImVec2(10, 1))
+    ruler.setPan(ImVec2(0, 0))
+    ruler.setPlaybackRange(0, 10)
+    ruler.setSelectionRange(2, 4)
+    ruler.setCurrentFrame(3)
+    ruler.setColor(widgets.TimelineColor.kFill, 0xFF0000FF)
+    assert ruler.getColor(widgets.TimelineColor.kFill) == 0xFF0000FF
+    assert (ruler.getZoom(), ruler.getPan()) == (ImVec2(10, 1), ImVec2(0, 0))
+    frame(root, (20 + 14.6 * 10, 30), draw=ruler.draw)
+    assert ruler.getHoveredFrame() == 15
+    assert [m.name for m in widgets.TimelineColor] == [
+        "kText", "kFill", "kCurrentFrame", "kHoveredFrame", "kBackground", "kVerticalLine"]
+    assert [int(m) for m in widgets.GridColor] == [0, 1, 2, 3, 4]

@@ -22,6 +22,8 @@ void defineSliders(pybind11::module_& m);
 void defineDisplays(pybind11::module_& m);
 /// OutlinerItem and the colour pickers.
 void defineEditors(pybind11::module_& m);
+/// Grid and Timeline with their colour-role enumerations.
+void defineGridAndTimeline(pybind11::module_& m);
 /// The return records of the sliders, pickers and outliner rows, and NotePressState.
 void defineRecords(pybind11::module_& m);
 /// The submodule Note and the class MouseArea.

@@ -12,6 +12,7 @@ void init(py::module_& root) {
     defineSliders(m);
     defineDisplays(m);
     defineEditors(m);
+    defineGridAndTimeline(m);
     defineRecords(m);
     defineNoteAndMouseArea(m);
 }
