@@ -41,18 +41,16 @@ void defineQueries(WidgetClass& widget) {
                 ImGuiModule::requireContext();
                 return self.isDragging(button, threshold);
             },
-            py::arg("button") = 0, py::arg("threshold") = -1.0f)
-        .def("isVisible", &TmWidget::isVisible)
-        .def("isHidden", [](const TmWidget& self) { return !self.isVisible(); });
+            py::arg("button") = 0, py::arg("threshold") = -1.0f);
 }
 
 }  // namespace
 
 WidgetClass defineWidgetClass(py::module_& m) {
     WidgetClass widget(m, "Widget");
-    // A Python subclass gets the routed variant (PyTmWidget), Widget itself the plain one.
+    // A Python subclass gets the routed variant (PyTmWidget), Widget itself
+    // the plain one. getLayout, isVisible and isHidden are the Node's.
     widget.def(py::init<Yoga::Node*>(), parentArg(), "Constructor")
-        .def("getLayout", [](py::object self) { return self; })
         .def("draw", framedDraw<TmWidget, void>(&TmWidget::draw))
         .def("show", &TmWidget::show)
         .def("hide", &TmWidget::hide);
