@@ -468,3 +468,20 @@ def test_a_timeline_reports_the_frame_under_the_pointer(root):
     assert [m.name for m in widgets.TimelineColor] == [
         "kText", "kFill", "kCurrentFrame", "kHoveredFrame", "kBackground", "kVerticalLine"]
     assert [int(m) for m in widgets.GridColor] == [0, 1, 2, 3, 4]
+
+
+def test_a_graph_view_draws_the_dependency_graph_of_the_scene(root):
+    solver, *_ = probe.buildChain()
+    assert tumbrac.scene.setCurrent(solver) == tumbrac.kSuccess
+    canvas = place(layout.Node(root), 0, 0, WIDTH, HEIGHT)
+    graph = widgets.Graph(canvas, tumbrac.GraphType.kDependencyGraph)
+    graph.showClusters(False)
+    graph.showInternalEdges()
+    probe.clear(0, 0, 0)
+    for _ in range(2):
+        frame(root, AWAY, draw=graph.draw)
+    rgb = snapshot("dependency_graph")
+    assert graph.getSize() == ImVec2(WIDTH, HEIGHT)  # grows to fill its parent
+    assert len(set(rgb[i:i + 3] for i in range(0, len(rgb), 3))) > 2  # nodes and edges drawn
+    with pytest.raises(TypeError):
+        widgets.Graph(canvas, 1.5)

@@ -24,6 +24,8 @@ void defineDisplays(pybind11::module_& m);
 void defineEditors(pybind11::module_& m);
 /// Grid and Timeline with their colour-role enumerations.
 void defineGridAndTimeline(pybind11::module_& m);
+/// Graph, the view of the scene or dependency graph.
+void defineGraph(pybind11::module_& m);
 /// The return records of the sliders, pickers and outliner rows, and NotePressState.
 void defineRecords(pybind11::module_& m);
 /// The submodule Note and the class MouseArea.

@@ -13,6 +13,7 @@ void init(py::module_& root) {
     defineDisplays(m);
     defineEditors(m);
     defineGridAndTimeline(m);
+    defineGraph(m);
     defineRecords(m);
     defineNoteAndMouseArea(m);
 }
