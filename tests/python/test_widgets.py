@@ -297,7 +297,7 @@ def test_an_inner_node_reached_from_python_does_not_outlive_its_widget():
     del buffer
     gc.collect()
     assert parent.getChildCount() == 0 and layout.find("strip") is None
-    with pytest.raises(RuntimeError, match="The node was destroyed by its owner"):
+    with pytest.raises(RuntimeError, match="The object was destroyed by its owner"):
         strip.getChildCount()
     with pytest.raises(TypeError):
         layout.intersect(strip, parent)
@@ -408,6 +408,8 @@ def test_a_node_draws_into_its_own_list_its_ancestors_or_the_window(root):
     window = lists["window"]
     assert lists["child"] is lists["own"] and lists["after"] is window
     assert lists["inherited"] is window and lists["own"] is not window
+    with pytest.raises(RuntimeError, match="destroyed by its owner"):
+        lists["own"].AddLine(ImVec2(0, 0), ImVec2(1, 1), 0xFFFFFFFF)  # the renderer's since submitted
 
 
 def test_a_grid_selects_the_cells_under_a_left_drag(root):

@@ -1,6 +1,6 @@
 #include "python/bindings/layout/layout_module.h"
 
-#include "python/bindings/layout/borrowed_nodes.h"
+#include "python/bindings/layout/borrowed_objects.h"
 #include "python/bindings/layout/layout_enums.h"
 #include "python/bindings/layout/node_class.h"
 #include "widgets/layout_node/layout_node.h"
@@ -24,7 +24,7 @@ void init(py::module_& root) {
     py::module_ m = root.def_submodule("layout", "Layout module");
     defineEnums(m);
     defineNodeClass(m);
-    watchBorrowedNodes(m);
+    watchBorrowedObjects(m);
     m.def("find", &Yoga::Node::find, py::arg("name"), py::return_value_policy::reference);
     m.def("intersect", &intersect, py::arg("first"), py::arg("second"),
           "Utility function to test whether two nodes intersect");

@@ -8,6 +8,7 @@
 
 #include "core/shared/rect2d.h"
 #include "python/bindings/casters.h"
+#include "python/bindings/layout/borrowed_objects.h"
 #include "python/bindings/layout/layout_casters.h"
 #include "python/bindings/layout/python_callbacks.h"
 #include "widgets/layout_node/layout_node.h"
@@ -209,7 +210,13 @@ void defineDrawLists(NodeClass& node) {
                 return self.getDrawList();
             },
             kByReference)
-        .def("submitDrawList", &Node::submitDrawList);
+        .def("submitDrawList", [](Node& self) {
+            // The renderer owns the list once submitted and frees it after
+            // the frame: Python objects of it must not reach it later.
+            ImDrawList* before = self.getDrawList();
+            self.submitDrawList();
+            if (self.getDrawList() != before) releaseBorrowed(before);
+        });
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "python/bindings/layout/borrowed_nodes.h"
+#include "python/bindings/layout/borrowed_objects.h"
 
 #include <string>
 #include <vector>
@@ -13,15 +13,15 @@ namespace py = pybind11;
 
 namespace {
 
-/// What a Python object of a destroyed node becomes: it holds nothing.
-struct ReleasedNode {};
+/// What a Python object of a gone native object becomes: it holds nothing.
+struct Released {};
 
-/// Turns `object` into a released node: its value pointer emptied and its
-/// class the released-node class, whose instances have the same layout.
-void release(py::detail::instance* object, Yoga::Node* node, PyTypeObject* releasedType) {
+/// Turns `object` into a released object: its value pointer emptied and
+/// its class the released class, whose instances have the same layout.
+void release(py::detail::instance* object, void* value, PyTypeObject* releasedType) {
     for (py::detail::value_and_holder held : py::detail::values_and_holders(object)) {
-        if (held.value_ptr() != node) continue;
-        py::detail::deregister_instance(object, node, held.type);
+        if (held.value_ptr() != value) continue;
+        py::detail::deregister_instance(object, value, held.type);
         held.set_instance_registered(false);
         held.value_ptr() = nullptr;
     }
@@ -31,31 +31,34 @@ void release(py::detail::instance* object, Yoga::Node* node, PyTypeObject* relea
     Py_DECREF(previous);
 }
 
-/// Releases every object that stands for `node` without owning it; owned
-/// objects are the ones destroying their node.
-void releaseBorrowed(Yoga::Node* node) {
-    // Nodes die outside Python too (the toolkit's own, at exit); Python
-    // objects are touched only with the interpreter's lock held.
-    if (!Py_IsInitialized() || !PyGILState_Check()) return;
-    auto& registered = py::detail::get_internals().registered_instances;
-    const auto [first, last] = registered.equal_range(node);
-    std::vector<py::detail::instance*> borrowed;
-    for (auto it = first; it != last; ++it)
-        if (!it->second->owned) borrowed.push_back(it->second);
-    if (borrowed.empty()) return;
-    const py::handle releasedType = py::detail::get_type_handle(typeid(ReleasedNode), true);
-    for (py::detail::instance* object : borrowed)
-        release(object, node, reinterpret_cast<PyTypeObject*>(releasedType.ptr()));
+void releaseNode(Yoga::Node* node) {
+    releaseBorrowed(node);
 }
 
 }  // namespace
 
-void watchBorrowedNodes(py::module_& m) {
-    py::class_<ReleasedNode>(m, "_ReleasedNode")
+void releaseBorrowed(void* value) {
+    // Nodes die outside Python too (the toolkit's own, at exit); Python
+    // objects are touched only with the interpreter's lock held.
+    if (!Py_IsInitialized() || !PyGILState_Check()) return;
+    auto& registered = py::detail::get_internals().registered_instances;
+    const auto [first, last] = registered.equal_range(value);
+    std::vector<py::detail::instance*> borrowed;
+    // Owned objects are the ones destroying what they stand for.
+    for (auto it = first; it != last; ++it)
+        if (!it->second->owned) borrowed.push_back(it->second);
+    if (borrowed.empty()) return;
+    const py::handle releasedType = py::detail::get_type_handle(typeid(Released), true);
+    for (py::detail::instance* object : borrowed)
+        release(object, value, reinterpret_cast<PyTypeObject*>(releasedType.ptr()));
+}
+
+void watchBorrowedObjects(py::module_& m) {
+    py::class_<Released>(m, "_Released")
         .def("__getattr__", [](py::handle, const std::string& name) -> py::object {
-            throw std::runtime_error("The node was destroyed by its owner: no " + name);
+            throw std::runtime_error("The object was destroyed by its owner: no " + name);
         });
-    Yoga::NodeRegistry::instance().setDestroyListener(&releaseBorrowed);
+    Yoga::NodeRegistry::instance().setDestroyListener(&releaseNode);
     onRelease([] { Yoga::NodeRegistry::instance().setDestroyListener(nullptr); });
 }
 
