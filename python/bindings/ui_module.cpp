@@ -10,6 +10,8 @@
 #include "python/bindings/imgui/guards.h"
 #include "python/python_system.h"
 #include "render/util2d/fonts.h"
+#include "widgets/graph_view/graph_2d.h"
+#include "widgets/layout_node/layout_node.h"
 
 namespace Tumbra::Bindings::ui {
 
@@ -24,6 +26,14 @@ void popFont() {
     ImGui::PopFont();
 }
 
+/// A graph view drawn into a layout node, in the current window of an open
+/// frame.
+template <void (*Render)(void*)>
+void graphView(Yoga::Node& node) {
+    ImGuiModule::requireFrame();
+    Render(&node);
+}
+
 /// Positional functions without docstrings, in registration order.
 void defineFunctions(py::module_& m) {
     m.def("getFont", &Util2D::getFont);
@@ -34,6 +44,10 @@ void defineFunctions(py::module_& m) {
     m.def("ConsoleClear", &ImGuiExt::ConsoleClear);
     m.def("TextEditor", &ImGuiExt::TextEditor);
     m.def("TextEditorGetText", &ImGuiExt::TextEditorGetText);
+    m.def("DependencyGraph", &graphView<&Renderer2D::renderDependencyGraph>,
+          py::arg("node").none(false), py::pos_only());
+    m.def("SceneGraph", &graphView<&Renderer2D::renderSceneGraph>, py::arg("node").none(false),
+          py::pos_only());
     m.def("getBuffer", [] { return PythonSystem::getBuffer(); });
     m.def("clearBuffer", &PythonSystem::clearBuffer);
     // The plot draws into the current window; a marker missing from a sample

@@ -1,11 +1,13 @@
 """The module ui: the interface fonts pushed and popped in headless 2D frames, the console and
 text-editor stand-ins, the captured interpreter output and the velocity plot."""
 
+import headless_2d
 import imgui
 import pytest
 import tumbra_testing as probe
 import tumbrac
-from headless_2d import frame, surface, window  # noqa: F401 (surface: a fixture)
+from headless_2d import HEIGHT, WIDTH, frame, surface, window  # noqa: F401 (surface: a fixture)
+from tumbrac import layout
 
 ui = tumbrac.ui
 FONTS = ["OpenSans", "OpenSansLarge", "OpenSansBold", "OpenSansBoldLarge", "RudaBold", "KarlaRegular",
@@ -16,7 +18,7 @@ def test_the_functions_in_their_order():
     assert ui.__doc__ == "UI module"
     names = [name for name in vars(ui) if not name.startswith("__")]
     assert names == ["getFont", "pushFont", "popFont", "Console", "ConsoleClear", "TextEditor",
-                     "TextEditorGetText", "getBuffer", "clearBuffer", "Plot2D"]
+                     "TextEditorGetText", "DependencyGraph", "SceneGraph", "getBuffer", "clearBuffer", "Plot2D"]
     with pytest.raises(TypeError):
         ui.pushFont(name="OpenSans")
 
@@ -115,3 +117,61 @@ def test_the_plot_of_a_selected_marker_draws_its_frame(surface, character):
         assert len(imgui.GetWindowDrawList().VtxBuffer) > drawn
         size = imgui.GetItemRectSize()
     assert (size.x, size.y) == (600, 150)
+
+
+def view_frame(root, view, at=(WIDTH / 2, HEIGHT / 2), middle=False, alt=False):
+    """One frame of `view` drawn into the laid-out root, the pointer at `at` with the middle button
+    and Alt as given."""
+    io = imgui.GetIO()
+    io.MousePos = imgui.ImVec2(*at)
+    io.MouseDown[2], io.KeyAlt = middle, alt
+    try:
+        with frame(), window():
+            root.calculateLayout(WIDTH, HEIGHT)
+            assert view(root) is None
+    finally:
+        io.MouseDown[2] = io.KeyAlt = False
+        io.MousePos = imgui.ImVec2(-100, -100)
+
+
+def saturated(picture):
+    """Pixels of a colour, not of the grey background, grid and edges; every other one counted."""
+    return sum(1 for y in range(0, HEIGHT, 2) for x in range(0, WIDTH, 2)
+               if max(picture.at(x, y)) - min(picture.at(x, y)) > 40)
+
+
+def shown(root, view, name):
+    """The view drawn, panned down by Alt and middle drags as a user looks for the graph (its
+    framing may leave it above the node), until its nodes show; the picture."""
+    for _ in range(12):
+        view_frame(root, view)
+        picture = headless_2d.pixels("ui", name)
+        if saturated(picture) > 50:
+            return picture
+        x, y = WIDTH / 2, HEIGHT / 2
+        view_frame(root, view, (x, y - 40), middle=True, alt=True)
+        view_frame(root, view, (x, y + 40), middle=True, alt=True)
+        view_frame(root, view, (x, y + 40), alt=True)
+    return picture
+
+
+@pytest.mark.parametrize("view", [ui.DependencyGraph, ui.SceneGraph], ids=["dependency", "scene"])
+def test_a_graph_view_of_the_character_draws_into_a_node(surface, character, view):
+    root = layout.Node()
+    root.setWidth(WIDTH)
+    root.setHeight(HEIGHT)
+    picture = shown(root, view, view.__name__)
+    assert saturated(picture) > 50
+    assert picture.at(WIDTH // 2, 1) != (0, 0, 0), "the view's background fills the node"
+
+
+def test_the_graph_views_take_only_a_node(surface):
+    with frame(), window():
+        for view in (ui.DependencyGraph, ui.SceneGraph):
+            for wrong in (None, 3, "node", imgui.ImVec2()):
+                with pytest.raises(TypeError):
+                    view(wrong)
+            with pytest.raises(TypeError):
+                view(node=layout.Node())
+    with pytest.raises(RuntimeError, match="No Dear ImGui frame is open"):
+        ui.DependencyGraph(layout.Node())

@@ -36,6 +36,7 @@
 #include "simulation/functions/physics_fn.h"
 #include "tests/python/support/binding_probes.h"
 #include "tests/python/support/character_probes.h"
+#include "tests/python/support/layout_probes.h"
 #include "tests/python/support/renderer_probes.h"
 
 namespace py = pybind11;
@@ -307,6 +308,7 @@ PyObject* initTesting() {
         defineRendererProbes(module);
         defineBindingProbes(module);
         defineCharacterProbes(module);
+        defineLayoutProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();
