@@ -11,6 +11,7 @@
 #include "python/bindings/casters.h"
 #include "python/bindings/imgui/guards.h"
 #include "python/bindings/imgui_ext/effect_classes.h"
+#include "python/bindings/layout/borrowed_objects.h"
 
 namespace Tumbra::Bindings::imgui_ext {
 
@@ -18,8 +19,8 @@ namespace py = pybind11;
 
 namespace {
 
-/// A new off-screen list owned by its Python object: destroyed once Python
-/// lets the object go (the type imgui binds never deletes a list).
+/// A new off-screen list held by its Python object alone: destroyed once
+/// Python lets the object go (the type imgui binds never deletes a list).
 py::object createDrawList() {
     std::unique_ptr<ImDrawList, void (*)(ImDrawList*)> list(ImGuiExt::CreateDrawList(),
                                                             [](ImDrawList* l) { IM_DELETE(l); });
@@ -34,11 +35,13 @@ py::object createDrawList() {
     return object;
 }
 
-/// The queue destroys what it is given when the frame ends: it gets a copy
-/// of the list's contents, so the script's list stays its own and valid.
-void submitDrawList(const ImDrawList& list, py::handle effects) {
+/// The queue owns what it is given and destroys it when the frame ends: it
+/// gets the list's contents, and the script's object of the list is released
+/// (any later use raises), while the list itself goes with that object.
+void submitDrawList(ImDrawList& list, py::handle effects) {
     Renderer2D::EffectList converted = effectList(effects);
     ImGuiExt::SubmitDrawList(list.CloneOutput(), std::move(converted));
+    layout::releaseBorrowed(&list);
 }
 
 void defineDrawLists(py::module_& m) {

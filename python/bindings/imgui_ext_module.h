@@ -8,8 +8,8 @@
 namespace Tumbra::Bindings::imgui_ext {
 
 /// Creates the submodule "imgui_ext" of `root`. The module imgui (ImVec2,
-/// ImDrawList) and the value classes of `types` (Color) must be registered
-/// first.
+/// ImDrawList), the value classes of `types` (Color) and the module layout
+/// (its released objects) must be registered first.
 void init(pybind11::module_& root);
 
 }  // namespace Tumbra::Bindings::imgui_ext

@@ -84,14 +84,13 @@ def test_an_effect_list_is_queued_as_copies_in_its_order(surface):
     with frame():
         shadow, blur = ext.DropShadowParams(), ext.GaussianBlurParams()
         shadow.radius = 7.0
-        draw = square()
-        ext.SubmitDrawList(draw, [shadow, blur])
+        ext.SubmitDrawList(square(), [shadow, blur])
         shadow.radius = 1.0
-        ext.SubmitDrawList(draw, (effect for effect in (blur, ext.OpacityParams(), ext.GlowParams(),
-                                                         ext.ColoriseParams())))
-        ext.SubmitDrawList(draw)
-        ext.SubmitDrawList(draw, None)
-        ext.SubmitDrawList(drawList=draw, effects=[])
+        ext.SubmitDrawList(square(), (effect for effect in (blur, ext.OpacityParams(), ext.GlowParams(),
+                                                             ext.ColoriseParams())))
+        ext.SubmitDrawList(square())
+        ext.SubmitDrawList(square(), None)
+        ext.SubmitDrawList(drawList=square(), effects=[])
         queued = probe.queuedEffects()
     assert kinds(queued) == [["DropShadowParams", "GaussianBlurParams"],
                              ["GaussianBlurParams", "OpacityParams", "GlowParams", "ColoriseParams"],
@@ -106,9 +105,9 @@ class Glowing(ext.GlowParams):
 
 def test_a_subclass_counts_as_its_class_and_anything_else_submits_nothing(surface):
     with frame():
-        draw = square()
-        ext.SubmitDrawList(draw, [Glowing()])
+        ext.SubmitDrawList(square(), [Glowing()])
         assert kinds(probe.queuedEffects()) == [["GlowParams"]]
+        draw = square()
         for effects in ([ext.GlowParams(), 3], [None], [ext.GlowParams], ["OpacityParams"]):
             with pytest.raises(TypeError, match="^Unsupported draw list effect type$"):
                 ext.SubmitDrawList(draw, effects)
@@ -118,6 +117,7 @@ def test_a_subclass_counts_as_its_class_and_anything_else_submits_nothing(surfac
         with pytest.raises(TypeError):
             ext.SubmitDrawList(None)
         assert len(probe.queuedEffects()) == 1
+        assert len(positions(draw)) == 4, "still the script's"
 
 
 # A white square with an opaque red shadow 40 pixels to its right, and a colorise turning hue by
@@ -149,24 +149,51 @@ def test_the_effects_are_drawn_in_list_order(surface):
     assert near(colorise_first.at(190, 110), (255, 0, 0), 8)
 
 
-def test_a_submitted_list_stays_the_scripts_and_goes_with_its_object(surface):
+def test_a_submitted_list_is_the_renderers_and_any_later_use_raises(surface):
     with frame():
         pass
     before = probe.activeAllocations()
     with frame():
         draw = square()
         ext.SubmitDrawList(draw, [ext.OpacityParams()])
-    # The queue drew and destroyed its copy; the script's list is whole and can be drawn again.
-    assert len(positions(draw)) == 4
-    draw.AddRectFilled(imgui.ImVec2(0, 0), imgui.ImVec2(20, 20), RED)
-    with frame():
-        ext.SubmitDrawList(draw)
-    picture = pixels("resubmitted")
-    assert picture.at(10, 10) == (255, 0, 0) and picture.at(130, 110) == (255, 255, 255)
+        with pytest.raises(RuntimeError, match="destroyed by its owner"):
+            draw.AddRectFilled(imgui.ImVec2(0, 0), imgui.ImVec2(20, 20), RED)
+        for call in (lambda: ext.SubmitDrawList(draw), lambda: ext.Translate(draw, imgui.ImVec2(1, 1)),
+                     lambda: ext.InputTextWithHint(draw, "##field", "", "")):
+            with pytest.raises(TypeError):
+                call()
+        assert len(probe.queuedEffects()) == 1
+    with pytest.raises(RuntimeError):
+        draw.VtxBuffer
     gone = weakref.ref(draw)
     del draw
     gc.collect()
     assert gone() is None
+    assert probe.activeAllocations() == before, "the queue's copy and the list are destroyed"
+
+
+def test_a_window_list_submitted_is_drawn_and_dear_imgui_keeps_its_own(surface):
+    with frame(), window():
+        own = imgui.GetWindowDrawList()
+        own.AddRectFilled(imgui.ImVec2(0, 0), imgui.ImVec2(20, 20), RED)
+        ext.SubmitDrawList(own)
+        with pytest.raises(RuntimeError):
+            own.AddRectFilled(imgui.ImVec2(0, 0), imgui.ImVec2(20, 20), RED)
+        again = imgui.GetWindowDrawList()
+        drawn = len(again.VtxBuffer)
+        again.AddRectFilled(imgui.ImVec2(40, 0), imgui.ImVec2(60, 20), WHITE)
+        assert len(again.VtxBuffer) == drawn + 4
+    assert pixels("window_list").at(10, 10) == (255, 0, 0)
+
+
+def test_a_list_never_submitted_goes_with_its_object(surface):
+    with frame():
+        pass
+    before = probe.activeAllocations()
+    draw = square()
+    assert probe.activeAllocations() > before
+    del draw
+    gc.collect()
     assert probe.activeAllocations() == before
 
 
