@@ -31,7 +31,7 @@ tumbrac.host.setInterface(Refusing())
 template <typename Call>
 std::string thrownBy(Call&& call) {
     try {
-        call();
+        (void)call();
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -60,10 +60,12 @@ TEST_F(ExportedExceptions, AHandlerThatPassesItsErrorOnReachesTheHost) {
     ASSERT_EQ(TmExecutePython(kRaisingHandlers), TmStatus::kSuccess);
     const Tumbra::ecs::entity scene = TmGetCurrentScene();
     (void)TmSceneCreate(TmArchetype::kGroup, "exported", scene);  // a group is told before export
-    for (const std::string& message :
-         {thrownBy([&] { TmSelect(scene, false); }), thrownBy([&] { TmDeselect(scene); }),
-          thrownBy([&] { TmSceneSetSelection({scene}); }), thrownBy([] { TmDeselectAll(); }),
-          thrownBy([] { TmSerialiseToJson(false, false, false); })})
+    for (const std::string& message : {thrownBy([&] { return TmSelect(scene, false); }),
+                                       thrownBy([&] { return TmDeselect(scene); }),
+                                       thrownBy([&] { return TmSceneSetSelection({scene}); }),
+                                       thrownBy([] { return TmDeselectAll(); }), thrownBy([] {
+                                           return TmSerialiseToJson(false, false, false);
+                                       })})
         EXPECT_NE(message.find("ValueError: handler refused"), std::string::npos) << message;
 }
 
