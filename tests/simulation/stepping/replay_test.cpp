@@ -44,7 +44,7 @@ void put(std::vector<std::uint64_t>& raw, const btRigidBody& rigid) {
 }
 
 class Replay : public SteppingFixture {
-protected:
+public:
     /// Two boxes of 10, one 2 above the other, welded by a fixed constraint
     /// that the landing breaks.
     void weldedPair() {
@@ -79,6 +79,7 @@ protected:
         ground("ground", 50.0);
     }
 
+protected:
     FrameRecord record() const {
         FrameRecord r;
         for (const entity marker : markers) put(r.raw, body(marker).rigid());
@@ -126,14 +127,27 @@ protected:
     entity stack = Tumbra::ecs::null;
 };
 
-TEST_F(Replay, AJointBrokenAfterTheRestoredFrameComesBackAndBreaksAgain) {
-    weldedPair();
-    expectExactReplay(40);
+/// A scene that breaks, and the frame its run goes to.
+struct Breaking {
+    const char* name;
+    void (Replay::*build)();
+    int last;
+};
+
+class ReplayOf : public Replay, public ::testing::WithParamInterface<Breaking> {};
+
+TEST_P(ReplayOf, ARestoreBeforeTheBreakBreaksTheSameWayOnTheSameFrame) {
+    (this->*GetParam().build)();
+    expectExactReplay(GetParam().last);
 }
 
-TEST_F(Replay, AClusterLandingFlatBreaksTheSameWayAgain) {
-    levelStack();
-    expectExactReplay(110);
-}
+// A joint that broke after the restored frame comes back and breaks again;
+// a cluster landing level, on four faces at once, breaks the same glue.
+INSTANTIATE_TEST_SUITE_P(Breaks, ReplayOf,
+                         ::testing::Values(Breaking{"WeldedPair", &Replay::weldedPair, 40},
+                                           Breaking{"LevelCluster", &Replay::levelStack, 110}),
+                         [](const ::testing::TestParamInfo<Breaking>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
