@@ -8,7 +8,8 @@
 // library's read interface. Last it draws the default perspective viewport at
 // frames 0 and 120 on a headless OpenGL context of its own and writes both
 // pictures beside the other files. It keeps its own
-// time, advanced by the library's per-frame flush; with --default-host it
+// time, advanced by the library's per-frame flush, and opens "tumbra-1.0"
+// scene files itself (scene_file.h); with --default-host it
 // passes no interface and the library's defaults serve. The library logs to
 // standard output too.
 #include <cerrno>
@@ -37,6 +38,7 @@
 #include "core/api/serialise.h"
 #include "pictures.h"
 #include "scene/io/json_registry.h"
+#include "scene_file.h"
 
 using Tumbra::ecs::entity;
 
@@ -57,6 +59,8 @@ public:
     void setAbsoluteFrame(int frame) override { frame_ = frame; }
     int getAbsoluteFrame() override { return frame_; }
     double getAbsoluteTime() const override { return frame_ / static_cast<double>(kRate); }
+
+    entity openScene(std::string fname) override { return Sample::openSceneFile(*this, fname); }
 
 private:
     int frame_ = 0;

@@ -24,7 +24,8 @@ using Tumbra::ecs::entity;
 /// The size of the host's window, which the viewport fills, pixels.
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
-constexpr short kPhong = 0;  ///< the viewport's "lightingModel" item
+constexpr short kPhong = 0;     ///< the viewport's "lightingModel" item
+constexpr short kGradient = 1;  ///< its "environment" item: sky, horizon and ground
 
 /// Where the camera looks from: the aim point between the character's
 /// standing and lying poses, a little above and to the side of it.
@@ -112,6 +113,10 @@ bool writePictures(const Character& character, const std::vector<int>& frames,
     // On a software rasteriser the image-based set-up of the PBR lighting
     // takes seconds; Phong lighting shows the bodies as well.
     (void)host.setEnum(viewport, "lightingModel", kPhong, false);
+    // The character stands on the ground grid under a sky.
+    (void)host.setBoolean(viewport, "drawGrid", true, false);
+    (void)host.setEnum(viewport, "environment", kGradient, false);
+    host.setBooleanOption("drawBackground", true);
     HeadlessGL::Creation creation = HeadlessGL::Context::create({kWidth, kHeight, 24, 8});
     if (!creation.context) {
         std::cerr << "cannot make an OpenGL context for the pictures: " << creation.error << '\n';

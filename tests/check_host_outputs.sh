@@ -61,9 +61,10 @@ for parent, child in zip(chain, chain[1:]):
 PYTHON
 # The pictures: each marker's centre at frames 0 and 120 (from frames.csv),
 # projected through the camera the host sets (aim point, distance, pitch, yaw;
-# the camera's own field of view of 1 rad across), is drawn over the flat
-# background; the border is background, and where the head stood at frame 0
-# is background once the character lies on the ground.
+# the camera's own field of view of 1 rad across), is drawn over the sky,
+# whose gradient runs down the picture: a pixel's background lies between the
+# two ends of its row. The border is background, and where the head stood at
+# frame 0 is background once the character lies on the ground.
 python3 - "$folder" <<'PYTHON'
 import csv, math, struct, sys, zlib
 folder = sys.argv[1]
@@ -123,18 +124,21 @@ def pixel(rows, x, y):
 
 rows = list(csv.DictReader(open(f"{folder}/frames.csv")))
 images = {frame: read_png(f"{folder}/viewport-{frame:04d}.png") for frame in (0, 120)}
-background = pixel(images[0], 0, 0)
-drawn = lambda p: max(abs(a - b) for a, b in zip(p, background)) > 8
+def drawn(image, x, y):
+    left, right = pixel(image, 0, y), pixel(image, WIDTH - 1, y)
+    t = x / (WIDTH - 1)
+    background = [a + (b - a) * t for a, b in zip(left, right)]
+    return max(abs(a - b) for a, b in zip(pixel(image, x, y), background)) > 8
 for frame, image in images.items():
     border = [(x, y) for x in range(WIDTH) for y in (0, HEIGHT - 1)] + \
              [(x, y) for y in range(HEIGHT) for x in (0, WIDTH - 1)]
-    assert not any(drawn(pixel(image, x, y)) for x, y in border), f"frame {frame}: drawn border"
+    assert not any(drawn(image, x, y) for x, y in border), f"frame {frame}: drawn border"
     for row in (r for r in rows if r["frame"] == str(frame)):
         x, y = project([float(row[k]) for k in ("tx", "ty", "tz")])
         assert 0 <= x < WIDTH and 0 <= y < HEIGHT, (frame, row["marker"], x, y)
-        assert drawn(pixel(image, x, y)), f"frame {frame}: nothing drawn at {row['marker']} ({x}, {y})"
+        assert drawn(image, x, y), f"frame {frame}: nothing drawn at {row['marker']} ({x}, {y})"
 head = next(r for r in rows if r["frame"] == "0" and r["marker"] == "/head")
 x, y = project([float(head[k]) for k in ("tx", "ty", "tz")])
-assert not drawn(pixel(images[120], x, y)), "frame 120 still shows the head where it stood"
+assert not drawn(images[120], x, y), "frame 120 still shows the head where it stood"
 PYTHON
 echo "host outputs checked"

@@ -17,7 +17,8 @@ cmake --build "$work/with-cmake" >/dev/null
 PKG_CONFIG_PATH=$libdir/pkgconfig
 export PKG_CONFIG_PATH
 # shellcheck disable=SC2046
-c++ "$host/main.cpp" "$host/character.cpp" "$host/pictures.cpp" "$host/gl_context/headless_context.cpp" \
+c++ "$host/main.cpp" "$host/character.cpp" "$host/pictures.cpp" "$host/scene_file.cpp" \
+    "$host/gl_context/headless_context.cpp" \
     -I"$host" $(pkg-config --cflags --libs tumbra) -lEGL -o "$work/with-pkg-config"
 
 for program in "$work/with-cmake/tumbra-host" "$work/with-pkg-config"; do

@@ -18,6 +18,7 @@
 #include "core/context/ui_invalidation.h"
 #include "core/context/ui_state.h"
 #include "core/context/up_axis.h"
+#include "core/context/viewport_picture.h"
 #include "core/ecs/dispatcher.h"
 #include "core/options/option_cache.h"
 #include "core/resources/resource_group.h"
@@ -46,6 +47,7 @@ void createSingletons() {
     TmGlobals->emplace<TmOptionCache>();
     TmGlobals->emplace<TmUiInvalidation>();
     TmGlobals->emplace<TmMainThread>();
+    TmGlobals->emplace<TmViewportPicture>();
     TmGlobals->emplace<TmSceneGraph>();
     TmGlobals->emplace<TmDependencyGraph>();
     TmGlobals->emplace<_TmTextureAtlas>();

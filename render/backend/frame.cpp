@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/context/context_state.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "render/backend/backend_state.h"
@@ -159,8 +160,14 @@ TmStatus renderToChar(std::vector<unsigned char>& bytes, std::int32_t& width,
     width = state.viewportWidth;
     height = state.viewportHeight;
     if (!reachesGraphics()) return TmStatus::kFailure;
+    // Inside a frame the host's state is saved already and put back at its
+    // end; outside one, a host drawing between frames finds its own.
+    const bool outsideFrame =
+        (Scene::getContextState() & TmContextState::kRendering) != TmContextState::kRendering;
+    if (outsideFrame) driver().backupGPUState();
     renderFrame();
     bytes = driver().saveFramebufferToChar(width, height);
+    if (outsideFrame) driver().restoreGPUState();
     return TmStatus::kSuccess;
 }
 

@@ -174,6 +174,9 @@ void OpenGLHostState::BackupState() {
     depthTestEnabled = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
     blendDestination = GLenum(integer(GL_BLEND_DST));
     blendSource = GLenum(integer(GL_BLEND_SRC));
+    drawFramebufferBinding = GLuint(integer(GL_DRAW_FRAMEBUFFER_BINDING));
+    readFramebufferBinding = GLuint(integer(GL_READ_FRAMEBUFFER_BINDING));
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
 }
 
 void OpenGLHostState::RestoreState() const {
@@ -189,6 +192,9 @@ void OpenGLHostState::RestoreState() const {
     glBindVertexArray(vertexArrayBinding);
     glBindBuffer(GL_ARRAY_BUFFER, arrayBufferBinding);
     BindFrameBuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebufferBinding);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebufferBinding);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     glDepthFunc(depthFunction);
     glDepthMask(depthWriteMask ? GL_TRUE : GL_FALSE);

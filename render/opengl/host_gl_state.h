@@ -36,6 +36,9 @@ struct OpenGLHostState {
     GLenum hostColorInternalFormat = 0;    ///< 0 when unknown
     GLenum hostDepthInternalFormat = 0;    ///< 0 when unknown
     std::int32_t maxUniformBlockSize = 0;  ///< bytes
+    GLuint drawFramebufferBinding = 0;     ///< bound when the state was saved
+    GLuint readFramebufferBinding = 0;
+    std::array<GLint, 4> viewport{};  ///< x, y, width, height when the state was saved
 
     /// False, after a warning, when the function table holds no
     /// glCompileShader (no GL library or no context when it was loaded).
@@ -47,11 +50,13 @@ struct OpenGLHostState {
     /// Saves the state the renderer changes: depth and stencil write masks,
     /// depth function, colour blend equation, vertex array, program, array
     /// buffer, clear colour, whether blending, face culling and the depth
-    /// test are on, and the blend factors. Also for a host that draws into
+    /// test are on, the blend factors, the framebuffers bound for drawing
+    /// and reading and the viewport. Also for a host that draws into
     /// framebuffer 0: its state is as much its own.
     void BackupState();
-    /// Puts the saved state back and binds the host framebuffer; a saved
-    /// program that no longer exists leaves the current one as it is.
+    /// Puts the saved state back: the host framebuffer bound, then the saved
+    /// draw and read bindings (the same within a frame); a saved program that
+    /// no longer exists leaves the current one as it is.
     void RestoreState() const;
     /// Reads the formats of the host framebuffer's colour and depth
     /// attachments and GL_MAX_UNIFORM_BLOCK_SIZE (16384 when GL reports none);

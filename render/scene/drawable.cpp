@@ -4,18 +4,21 @@
 #include "core/components/mesh_index_components.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
+#include "core/context/viewport_picture.h"
 #include "core/events/events.h"
 #include "core/events/render_events.h"
 #include "render/backend/frame.h"
+#include "render/scene/image_export.h"
 #include "render/scene/viewport_state.h"
 
 namespace Tumbra::Renderer3D {
 
-TmStatus init(void* host) {
-    return Backend::init(host);
-}
-
 namespace {
+
+/// The scene writer's thumbnail, while the renderer runs.
+void offerPicture(TmViewportPicture::Render render) {
+    if (TmViewportPicture* picture = TmGlobals->find<TmViewportPicture>()) picture->render = render;
+}
 
 /// The back end's meshes went with it: every drawable builds its own again
 /// after the next init.
@@ -34,7 +37,14 @@ void forgetMeshes() {
 
 }  // namespace
 
+TmStatus init(void* host) {
+    const TmStatus status = Backend::init(host);
+    if (status == TmStatus::kSuccess) offerPicture(&renderToBase64);
+    return status;
+}
+
 TmStatus destroy() {
+    offerPicture(nullptr);
     const TmStatus status = Backend::destroy();
     forgetMeshes();
     return status;

@@ -11,6 +11,7 @@
 #include "core/context/registry.h"
 #include "core/context/stopwatch.h"
 #include "core/context/up_axis.h"
+#include "core/context/viewport_picture.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/version.h"
@@ -85,10 +86,16 @@ void writeInfo(JsonWriter& writer, std::size_t count, const Stopwatch& stopwatch
     writer.EndObject();
 }
 
-/// The viewport as Base64 PNG text; empty while the library has no renderer,
-/// as for a failed render.
+constexpr int kThumbnailWidth = 512;
+
+/// The viewport as Base64 PNG text; empty while no renderer runs, as for a
+/// failed render.
 std::string thumbnail() {
-    return {};
+    std::string text;
+    const TmViewportPicture* picture = TmGlobals->find<TmViewportPicture>();
+    if (picture && picture->render && picture->render(text, kThumbnailWidth) != TmStatus::kSuccess)
+        text.clear();
+    return text;
 }
 
 void writeUi(JsonWriter& writer) {

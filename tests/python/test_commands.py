@@ -9,7 +9,7 @@ import sys
 import pytest
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
-from tumbra import archetypes, commands, options
+from tumbra import archetypes, commands, dump, options
 from tumbrac import types as t
 
 HOST = tm.host.getInterface()
@@ -250,25 +250,26 @@ def test_open_scene_of_a_missing_file_touches_nothing(tmp_path):
     assert (tm.scene.getCurrent(), tm.getMode()) == (current, mode)
 
 
-def has_scene_format():
-    try:
-        import tumbra.dump  # noqa: F401
-    except ModuleNotFoundError:
-        return False
-    return True
+def test_save_scene_writes_a_zip_by_default_and_open_scene_reads_it_back(tmp_path, scene):
+    box = commands.make_box("crate")
+    tm.scene.assign(box, scene)
+    written = commands.save_scene(str(tmp_path / "shot"))
+    assert written == (tmp_path / "shot.tmbz").as_posix()
+    assert dump.get_current_file() == str(tmp_path / "shot")
+    plain = commands.save_scene(str(tmp_path / "plain"), dump.FileType.kTmb)
+    assert plain.endswith("/plain.tmb")
+    assert commands.open_scene(written) == written
+    assert dump.get_current_file() == written and tm.getMode() == tm.kLiveMode
+    opened = tm.scene.findByName("crate")
+    assert tm.scene.valid(opened) and tm.scene.isMemberOf(opened, tm.scene.getCurrent())
 
 
-@pytest.mark.skipif(has_scene_format(), reason="the scene file format is there")
-def test_without_the_scene_file_format(tmp_path, monkeypatch):
-    existing = tmp_path / "shot.tmb"
-    existing.write_text("{}")
-    with pytest.raises(ModuleNotFoundError, match="^No module named 'tumbra.dump'$"):
-        commands.open_scene(str(existing))
+def test_save_scene_into_a_missing_folder_says_which_file(tmp_path, monkeypatch):
     monkeypatch.setattr(sys, "stderr", io.StringIO())
-    with pytest.raises(RuntimeError, match=r"^Error saving file \(shot\)$"):
-        commands.save_scene("shot")
-    assert "ModuleNotFoundError" in sys.stderr.getvalue()
-    assert options.read("drawAnimationOutline") is False
+    target = str(tmp_path / "missing" / "shot")
+    with pytest.raises(RuntimeError, match=r"^Error saving file \(%s\)$" % target):
+        commands.save_scene(target)
+    assert "FileNotFoundError" in sys.stderr.getvalue()
 
 
 def test_save_as_when_the_file_request_fails(monkeypatch):

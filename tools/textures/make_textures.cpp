@@ -1,7 +1,9 @@
 // Writes the renderer's generated textures into a folder: "BlueNoise256.png"
 // (256 x 256 grey blue noise, each value once per 256 texels) and the matcaps
 // "1.png" to "32.png" (256 x 256 RGB lit spheres, eight hues in four
-// materials). Usage: tumbra_make_textures OUT_FOLDER
+// materials) and the environment maps "newport_loft.hdr" (512 x 256) and
+// "newport_loft_low.hdr" (64 x 32): the renderer's built-in sky, a sky of our
+// own, as equirectangular HDR images. Usage: tumbra_make_textures OUT_FOLDER
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <stb_image_write.h>
 
 #include "render/backend/raytracing/blue_noise.h"
+#include "render/passes/lighting/environment_map.h"
 
 namespace {
 
@@ -81,6 +84,19 @@ std::vector<unsigned char> matcap(const Material& material, const Rgb& base) {
     return pixels;
 }
 
+/// The renderer's built-in sky as an equirectangular image, top row first.
+bool writeHdr(const std::string& path, int width) {
+    const std::vector<float> texels =
+        Tumbra::Renderer3D::OpenGL::builtInEnvironmentImage(std::int32_t(width));
+    // The built-in image starts at the bottom row, as GL's textures do.
+    stbi_flip_vertically_on_write(1);
+    const bool written = stbi_write_hdr(path.c_str(), width, width / 2, 3, texels.data()) != 0;
+    stbi_flip_vertically_on_write(0);
+    if (written) return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
 bool writePng(const std::string& path, int channels, const std::vector<unsigned char>& pixels,
               int size) {
     if (stbi_write_png(path.c_str(), size, size, channels, pixels.data(), size * channels))
@@ -111,5 +127,7 @@ int main(int argc, char** argv) {
         const std::string path = folder + std::to_string(i + 1) + ".png";
         if (!writePng(path, 3, matcap(material, base), kMatcapSize)) return 1;
     }
+    if (!writeHdr(folder + "newport_loft.hdr", 512)) return 1;
+    if (!writeHdr(folder + "newport_loft_low.hdr", 64)) return 1;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "render/backend/immediate/builtin_meshes.h"
 
 #include <array>
+#include <cmath>
 #include <exception>
 #include <ostream>
 
@@ -31,7 +32,7 @@ BuiltIns& builtIns() {
 
 bool isSolid(BuiltInMesh mesh) {
     return mesh != BuiltInMesh::kBoxWire && mesh != BuiltInMesh::kSphereWire &&
-           mesh != BuiltInMesh::kCircleWire;
+           mesh != BuiltInMesh::kCircleWire && mesh != BuiltInMesh::kConeWire;
 }
 
 /// Appends b to a, its indices moved past a's vertices.
@@ -46,6 +47,19 @@ TmMeshComponent cylinder() {
     TmMeshComponent mesh = Geometry::revolveSolid({{-1, 0, -1, 0}, {-1, 1, -1, 0}}, kSegments);
     append(mesh, Geometry::revolveSolid({{-1, 1, 0, 1}, {1, 1, 0, 1}}, kSegments));
     append(mesh, Geometry::revolveSolid({{1, 1, 1, 0}, {1, 0, 1, 0}}, kSegments));
+    return mesh;
+}
+
+/// The side of the cone: the radius falls from 1 to 0 over a length of 2,
+/// so the outward normal is (1, 2) / sqrt(5) in the (X, radial) plane.
+std::vector<ProfileRing> coneSide() {
+    const double nx = 1.0 / std::sqrt(5.0);
+    return {{-1, 1, nx, 2 * nx}, {1, 0, nx, 2 * nx}};
+}
+
+TmMeshComponent cone() {
+    TmMeshComponent mesh = Geometry::revolveSolid({{-1, 0, -1, 0}, {-1, 1, -1, 0}}, kSegments);
+    append(mesh, Geometry::revolveSolid(coneSide(), kSegments));
     return mesh;
 }
 
@@ -67,6 +81,10 @@ TmMeshComponent make(BuiltInMesh mesh) {
         return Geometry::revolveSolid({{0, 1, 1, 0}, {0, 0, 1, 0}}, kSegments);
     case BuiltInMesh::kHumanSolid:
         return Geometry::Human();
+    case BuiltInMesh::kConeSolid:
+        return cone();
+    case BuiltInMesh::kConeWire:
+        return Geometry::revolveWireframe(coneSide(), kSegments);
     case BuiltInMesh::kCount:
         break;
     }
@@ -134,6 +152,12 @@ std::optional<BuiltInMesh> builtInMeshOf(RenderItem::PrimitiveType type) {
     case Type::kSphereOutline:
     case Type::kSphereShaded:
         return BuiltInMesh::kSphereSolid;
+    case Type::kConeWire:
+        return BuiltInMesh::kConeWire;
+    case Type::kConeFilled:
+    case Type::kConeOutline:
+    case Type::kConeShaded:
+        return BuiltInMesh::kConeSolid;
     case Type::kHuman:
         return BuiltInMesh::kHumanSolid;
     default:

@@ -22,13 +22,15 @@ enum class BuiltInMesh : std::uint8_t {
     kCircleWire,     ///< the unit circle in the YZ plane
     kDiscSolid,      ///< the unit disc in the YZ plane, facing +X
     kHumanSolid,     ///< the stock human
+    kConeWire,       ///< the base ring and meridians of the solid cone
+    kConeSolid,      ///< base of radius 1 at x = -1, apex at x = 1, capped
     kCount,
 };
 
 /// The mesh index of a built-in mesh, or -1 while it is not stored.
 int builtInMeshIndex(BuiltInMesh mesh);
 
-/// The built-in mesh a primitive type draws, or none (kNone, the cones).
+/// The built-in mesh a primitive type draws, or none (kNone, the wire cylinder).
 std::optional<BuiltInMesh> builtInMeshOf(RenderItem::PrimitiveType type);
 
 /// When the DrawAPI draws and the back end is initialised, stores every

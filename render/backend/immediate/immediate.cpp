@@ -51,8 +51,8 @@ ImmediateCommand& push(Type type, TmPrimitiveMode mode, const Math::Matrix4d& mo
 
 /// A built-in primitive of the type at the local transform.
 void primitive(Type type, const Math::Matrix4d& local) {
-    const bool wire =
-        type == Type::kBoxWire || type == Type::kSphereWire || type == Type::kCircleWire;
+    const bool wire = type == Type::kBoxWire || type == Type::kSphereWire ||
+                      type == Type::kCircleWire || type == Type::kConeWire;
     push(type, wire ? TmPrimitiveMode::kLines : TmPrimitiveMode::kTriangles,
          queueState().matrix * local);
 }
@@ -153,6 +153,22 @@ void CapsuleFilled(const Math::Matrix4d& matrix, double radius, double halfLengt
     for (const double end : {-halfLength, halfLength})
         primitive(Type::kSphereFilled,
                   matrix * translation({end, 0.0, 0.0}) * scaling(Math::Vector3d(radius)));
+}
+
+void Cone(const Math::Matrix4d& matrix, double radius, double halfLength) {
+    primitive(Type::kConeWire, matrix * scaling({halfLength, radius, radius}));
+}
+
+void ConeFilled(const Math::Matrix4d& matrix, double radius, double halfLength) {
+    primitive(Type::kConeFilled, matrix * scaling({halfLength, radius, radius}));
+}
+
+void ConeOutline(const Math::Matrix4d& matrix, double radius, double halfLength) {
+    primitive(Type::kConeOutline, matrix * scaling({halfLength, radius, radius}));
+}
+
+void ConeShaded(const Math::Matrix4d& matrix, double radius, double halfLength) {
+    primitive(Type::kConeShaded, matrix * scaling({halfLength, radius, radius}));
 }
 
 void Line(const Math::Vector3d& start, const Math::Vector3d& end) {

@@ -57,6 +57,13 @@ void BoxShaded(const Math::Matrix4d& matrix, const Math::Vector3d& extents);
 /// filled cylinder and two filled spheres.
 void CapsuleFilled(const Math::Matrix4d& matrix, double radius, double halfLength);
 
+/// A cone along the matrix's X axis, its base of the radius at -halfLength
+/// and its apex at +halfLength: wireframe, filled, outlined or lit.
+void Cone(const Math::Matrix4d& matrix, double radius, double halfLength);
+void ConeFilled(const Math::Matrix4d& matrix, double radius, double halfLength);
+void ConeOutline(const Math::Matrix4d& matrix, double radius, double halfLength);
+void ConeShaded(const Math::Matrix4d& matrix, double radius, double halfLength);
+
 /// One line segment.
 void Line(const Math::Vector3d& start, const Math::Vector3d& end);
 /// Line segments between the points taken in pairs (an odd last point is

@@ -1,5 +1,6 @@
 #include "render/passes/shadows/cascaded_shadows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/context/registry.h"
@@ -97,6 +98,10 @@ void renderShadowMaps(OpenGLShader& depthProgram, const std::vector<OpenGLShadow
     glCullFace(GL_BACK);
 }
 
+float shadowBiasScale(float cameraDistance) {
+    return std::max(1.0f, cameraDistance / 25.0f);
+}
+
 void drawCascadeShadowFactor(OpenGLShader& program, const CascadeInputs& inputs,
                              OpenGLFrameBuffer& target, const char* attachment) {
     target.Bind();
@@ -114,6 +119,7 @@ void drawCascadeShadowFactor(OpenGLShader& program, const CascadeInputs& inputs,
     program.SetVec2("u_viewportRatio", viewportRatio(inputs.gBuffer));
     program.SetInt("u_cascadeCount", int(inputs.splits.size()));
     program.SetFloat("u_farPlane", inputs.farPlane);
+    program.SetFloat("u_biasScale", inputs.biasScale);
     program.SetVec3("u_lightDir", inputs.lightDirection);
     program.SetMat4("u_view", inputs.view);
     for (std::size_t i = 0; i < inputs.splits.size(); ++i) {
@@ -160,6 +166,7 @@ void _computeShadowFactor() {
     inputs.view = Backend::getViewportData().view;
     inputs.lightDirection = towardsLight(Backend::getLightingData().direction);
     inputs.farPlane = state().farPlane;
+    inputs.biasScale = shadowBiasScale(state().cameraDistance);
     drawCascadeShadowFactor(*program, inputs, *shadow, "Shadow");
 }
 

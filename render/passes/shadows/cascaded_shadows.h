@@ -43,7 +43,13 @@ struct CascadeInputs {
     Math::Matrix4f view{1.0f};                       ///< world to view
     Math::Vector3f lightDirection{0.0f};             ///< towards the light, unit length
     float farPlane = 1000.0f;                        ///< scene units
+    float biasScale = 1.0f;                          ///< shadowBiasScale of the camera
 };
+
+/// How much the depth bias grows with the scene: the camera's distance from
+/// its pivot over the 25 units the bias constants are made for, at least 1
+/// (the ray-traced shadows scale their minimum distance alike).
+float shadowBiasScale(float cameraDistance);
 
 /// Writes the shadow factor into the target's attachment over the viewport.
 /// Pixels beyond the last split are lit.

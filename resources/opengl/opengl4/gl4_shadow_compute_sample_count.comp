@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // Spreads the remaining ray budget evenly over the pixels of the penumbra
 // tiles (mean strictly between 0 and 1): at most 32 rays a pixel.

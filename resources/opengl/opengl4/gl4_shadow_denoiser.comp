@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // One direction of the edge-aware separable denoiser of the ray-traced
 // shadow: 7 taps, widening with the distance from the camera and the

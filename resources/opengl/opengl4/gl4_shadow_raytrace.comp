@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // Ray-traced soft shadows (red, 1 = lit). Pass 0 traces one ray for the
 // pixels whose blue noise is at least 0.65; pass 1 keeps uniform tiles at

@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // The mean shadow factor of each 32 x 32 tile over the pixels the first
 // trace pass wrote (blue noise at least 0.65).

@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // Screen-space ambient occlusion (red, 1 = unoccluded): 16 hemisphere
 // samples around each view-space point, turned per pixel by blue noise.

@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // One direction of the edge-aware separable denoiser of the occlusion:
 // 7 taps u_pixelStride pixels apart, weighted by the likeness of value,

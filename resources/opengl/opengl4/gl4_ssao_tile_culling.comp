@@ -1,4 +1,4 @@
-#version 450
+#version 430
 
 // The mean occlusion of each 32 x 32 tile: 64 invocations of 4 x 4 pixels.
 layout(local_size_x = 8, local_size_y = 8) in;

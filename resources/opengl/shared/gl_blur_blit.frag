@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // Copies the lower-left u_srcWidth x u_srcHeight region of the input onto the
 // viewport, filtered by the input's own filter, never reading beyond the region.

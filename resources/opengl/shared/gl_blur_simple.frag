@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // One direction of a separable 11-tap Gaussian over the rectangle
 // (0, 0) .. (u_width - 1, u_height - 1) pixels of the input.

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // One triangle over the viewport from the vertex index; v_uv 0 to 1 across it.
 out vec2 v_uv;

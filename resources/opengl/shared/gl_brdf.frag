@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The split-sum table: scale (red) and bias (green) of F0 in the specular
 // integral, by N.V (u) and roughness (v).

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // A shadow caster into one cascade's depth map.
 layout(location = 0) in vec3 a_position;

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // A cube around the capture camera; WorldPos is the direction of the texel.
 layout(location = 0) in vec3 a_position;

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // One triangle that covers the viewport, made from the vertex index alone
 // (no vertex buffer): corners (-1, -1), (3, -1) and (-1, 3) in clip space.

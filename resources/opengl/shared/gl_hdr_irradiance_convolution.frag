@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The cosine-weighted mean of the environment over the hemisphere of each
 // direction (diffuse irradiance / pi, times pi).

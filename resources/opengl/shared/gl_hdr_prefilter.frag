@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The environment convolved with the GGX lobe of `roughness` (0 to 1),
 // 1024 importance samples, each read from the mip level its solid angle covers.

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // An equirectangular image onto the faces of a cube map.
 in vec3 WorldPos;

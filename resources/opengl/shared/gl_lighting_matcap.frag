@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // Matcap lighting: the view-space normal looks up a lit-sphere image of the
 // matcap array, optionally taking the item's hue and saturation; shadows

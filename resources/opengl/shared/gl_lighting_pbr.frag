@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // Physically based lighting of the G-buffer: GGX distribution, Smith
 // geometry with Schlick-GGX, Schlick Fresnel, one white directional light

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // Phong lighting of the G-buffer. Colours are RGB from 0 to 1; positions
 // and directions are world space; u_lightDir points towards the light.

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The final image: fast approximate anti-aliasing of the lit image, a dither
 // of at most one 8-bit step everywhere and a fine grain on geometry.

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The unit quad over the viewport; uv covers the viewport's part of the
 // G-buffer, with the four diagonal neighbours one texel away.

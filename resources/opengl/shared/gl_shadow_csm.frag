@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The shadow factor (red, 1 = lit) from five cascaded shadow maps with a
 // slope-scaled bias per cascade and 3 x 3 percentage-closer filtering.
@@ -18,6 +18,7 @@ uniform float u_farPlane;
 uniform vec3 u_lightDir;
 uniform mat4 u_view;
 uniform float u_cascadePlaneDistances[16];
+uniform float u_biasScale;  // the scene's scale: camera distance / 25
 uniform mat4 u_lightSpaceMatrix0;
 uniform mat4 u_lightSpaceMatrix1;
 uniform mat4 u_lightSpaceMatrix2;
@@ -63,7 +64,7 @@ float shadowAmount(vec3 p, vec3 n) {
     if (projected.z > 1.0) return 0.0;
 
     float slopeBias = max(0.05 * (1.0 - dot(n, u_lightDir)), BIAS_CONSTANT[layer]);
-    float bias = slopeBias * BIAS_SCALE[layer] / u_cascadePlaneDistances[layer];
+    float bias = slopeBias * BIAS_SCALE[layer] * u_biasScale / u_cascadePlaneDistances[layer];
 
     vec2 texel = 1.0 / vec2(textureSize(u_shadowMap0, 0));
     float shadow = 0.0;

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The unit quad at the far plane.
 layout(location = 0) in vec2 a_position;

@@ -1,4 +1,4 @@
-#version 450
+#version 410
 
 // The background: the environment map along the view ray (physically based
 // model) or a gradient of three colours over the ray's height, dithered.

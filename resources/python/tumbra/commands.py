@@ -2,8 +2,7 @@
 selection, frozen and masked markers, opening and saving scenes, cameras,
 playback settings, default boxes and monitored tracks.
 
-Scene files are read and written by the scene file format, `tumbra.dump`,
-imported where it is used.
+Scene files are read and written by the scene file format, `tumbra.dump`.
 """
 
 import math
@@ -12,7 +11,7 @@ import traceback
 
 import tumbrac as tm
 
-from tumbra import options
+from tumbra import dump, options
 from tumbra.util import random_color
 
 host = tm.host.getInterface()
@@ -98,8 +97,6 @@ def open_scene(path=None):
     path = os.path.abspath(path)
     if not os.path.exists(path):
         raise RuntimeError("File does not exists (%s)" % path)
-    import tumbra.dump as dump
-
     dump.load(path)
     dump.set_current_file(path)
     tm.setMode(tm.kLiveMode)
@@ -109,12 +106,10 @@ def open_scene(path=None):
     return path
 
 
-def save_scene(fname, file_type=None):
+def save_scene(fname, file_type=dump.FileType.kTmbZ):
     """Writes the scene, as a zip unless `file_type` says otherwise; the file name written."""
     try:
-        import tumbra.dump as dump
-
-        document = dump.save(fname, file_type=dump.FileType.kTmbZ if file_type is None else file_type)
+        document = dump.save(fname, file_type=file_type)
     except Exception:
         traceback.print_exc()
         raise RuntimeError("Error saving file (%s)" % fname)
@@ -128,8 +123,6 @@ def save_as():
         fname = host.requestFile(existing=False)
     except RuntimeError as error:
         raise RuntimeError("Error requesting file (%s)" % error)
-    import tumbra.dump as dump
-
     base, extension = os.path.splitext(fname)
     return save_scene(base, dump.FileType.kTmb if extension == ".tmb" else dump.FileType.kTmbZ)
 

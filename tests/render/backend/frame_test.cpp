@@ -95,9 +95,10 @@ TEST_F(BackendFrame, FrameCallsReachTheGraphicsLayerOnlyWhenItDraws) {
         EXPECT_EQ(width, 4);
         EXPECT_EQ(height, 2);
         EXPECT_EQ(bytes.size(), c.reaches ? 24u : 0u);
-        EXPECT_EQ(driver.calls,
-                  c.reaches ? (std::vector<std::string>{"renderFrame", "saveFramebufferToChar"})
-                            : std::vector<std::string>{});
+        // Outside a frame the export saves the host's state and puts it back.
+        const std::vector<std::string> exported{"backupGPUState", "renderFrame",
+                                                "saveFramebufferToChar", "restoreGPUState"};
+        EXPECT_EQ(driver.calls, c.reaches ? exported : std::vector<std::string>{});
         if (!c.reaches) clearFrame();
         EXPECT_TRUE(getShadedRenderItems().empty());
         EXPECT_EQ(destroy(), TmStatus::kSuccess);

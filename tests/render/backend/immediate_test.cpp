@@ -103,6 +103,7 @@ TEST_F(BackendImmediate, PrimitivesQueueTheirTypeMeshAndPlacement) {
     const auto triangles = TmPrimitiveMode::kTriangles;
     const Matrix4d box = place * m * scale(extents / 2.0);
     const Matrix4d sphere = place * translate({7, 8, 9}) * scale(Vector3d(0.5));
+    const Matrix4d cone = place * m * scale({3.0, 2.0, 2.0});
     const Case cases[] = {
         {"Box", [&] { TmRenderImmediateBox(m, extents); }, Type::kBoxWire, lines,
          mesh(BuiltInMesh::kBoxWire), box},
@@ -134,6 +135,14 @@ TEST_F(BackendImmediate, PrimitivesQueueTheirTypeMeshAndPlacement) {
          Type::kSphereOutline, triangles, mesh(BuiltInMesh::kSphereSolid), sphere},
         {"CircleFilled", [&] { TmRenderImmediateCircleFilled(m, 2.0f); }, Type::kCircleFilled,
          triangles, mesh(BuiltInMesh::kDiscSolid), place * m * scale(Vector3d(2.0))},
+        {"Cone", [&] { Immediate::Cone(m, 2.0, 3.0); }, Type::kConeWire, lines,
+         mesh(BuiltInMesh::kConeWire), cone},
+        {"ConeFilled", [&] { Immediate::ConeFilled(m, 2.0, 3.0); }, Type::kConeFilled, triangles,
+         mesh(BuiltInMesh::kConeSolid), cone},
+        {"ConeOutline", [&] { Immediate::ConeOutline(m, 2.0, 3.0); }, Type::kConeOutline, triangles,
+         mesh(BuiltInMesh::kConeSolid), cone},
+        {"ConeShaded", [&] { Immediate::ConeShaded(m, 2.0, 3.0); }, Type::kConeShaded, triangles,
+         mesh(BuiltInMesh::kConeSolid), cone},
         {"Human", [&] { Immediate::Human(m, 0.01); }, Type::kHuman, triangles,
          mesh(BuiltInMesh::kHumanSolid), place * m * scale(Vector3d(0.01))},
     };
@@ -144,7 +153,8 @@ TEST_F(BackendImmediate, PrimitivesQueueTheirTypeMeshAndPlacement) {
         EXPECT_EQ(command.item.meshIndex, c.mesh) << c.what;
         EXPECT_GE(command.item.meshIndex, 0) << c.what;
         EXPECT_TRUE(near(command.item.modelMatrix, c.model)) << c.what;
-        EXPECT_EQ(command.item.lit, c.type == Type::kBoxShaded || c.type == Type::kSphereShaded)
+        EXPECT_EQ(command.item.lit, c.type == Type::kBoxShaded || c.type == Type::kSphereShaded ||
+                                        c.type == Type::kConeShaded)
             << c.what;
         EXPECT_TRUE(command.data.vertices.empty()) << c.what;
     }

@@ -58,7 +58,7 @@ TEST_F(BackendMeshes, BuiltInMeshesHoldOneIndexInBothSets) {
         const auto mesh = static_cast<BuiltInMesh>(m);
         EXPECT_EQ(Immediate::builtInMeshIndex(mesh), m);
         const bool wire = mesh == BuiltInMesh::kBoxWire || mesh == BuiltInMesh::kSphereWire ||
-                          mesh == BuiltInMesh::kCircleWire;
+                          mesh == BuiltInMesh::kCircleWire || mesh == BuiltInMesh::kConeWire;
         EXPECT_EQ(layoutOf(m).indexCount == 0, wire) << "built-in " << m;
         EXPECT_NE(getMeshBounds(MeshSpace::kDetached, m), nullptr) << "built-in " << m;
     }

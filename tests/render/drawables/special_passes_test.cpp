@@ -353,3 +353,25 @@ TEST_F(SpecialPasses, AJointsSwingConeIsDrawnAtTheJointInLimitMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A filled cone along +X: base of radius 3 at x = -4, apex at x = 4; its
+// radius at x is 3 (4 - x) / 8.
+TEST_F(SpecialPasses, AFilledConeCoversWhereItProjectsAndNarrowsToItsApex) {
+    boxMarker(Vector3d(0.5), translate(Vector3d(0.0, 40.0, 0.0)), kRed);  // out of sight
+    Immediate::setColor(TmColor{1.0f, 1.0f, 0.0f, 1.0f});
+    Immediate::ConeFilled(Matrix4d(1.0), 3.0, 4.0);
+    const Pixels image = render([] {});
+    save("immediate_cone_filled", image);
+    auto yellowAt = [&](double x, double y) {
+        const Vector2d p = project(Vector3d(x, y, 0.0));
+        return near(at(image, int(p.x), int(p.y)), {255, 255, 0});
+    };
+    for (const auto& [x, y] : {std::pair{-3.5, 2.5}, {-3.5, -2.5}, {0.0, 1.2}, {3.5, 0.0}})
+        EXPECT_TRUE(yellowAt(x, y)) << "inside at " << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{3.0, 1.0}, {0.0, 2.2}, {-5.0, 0.0}, {4.6, 0.0}})
+        EXPECT_FALSE(yellowAt(x, y)) << "outside at " << x << ", " << y;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -191,6 +192,48 @@ TEST_P(FirstPicture, AnExportAfterTheFrameHoldsTheViewportsScenes) {
             << "export " << exported << " holds no box in the middle";
         EXPECT_LT(image.rgb[0], 40) << "export " << exported << ": the corner is not background";
     }
+}
+
+/// A host drawing its own things between frames: an export then leaves its
+/// bindings, viewport, program and blending as they were.
+TEST_P(FirstPicture, AnExportOutsideTheFrameLeavesTheHostsGLStateAsItFoundIt) {
+    using namespace Tumbra::Renderer3D::OpenGL::Functions;
+    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
+    renderFrame();
+    GLuint own = 0;
+    glGenFramebuffers(1, &own);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, own);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glViewport(3, 5, 41, 37);
+    glUseProgram(0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glBlendEquation(GL_MAX);
+    auto read = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+    const GLenum names[] = {GL_DRAW_FRAMEBUFFER_BINDING,
+                            GL_READ_FRAMEBUFFER_BINDING,
+                            GL_CURRENT_PROGRAM,
+                            GL_BLEND_SRC,
+                            GL_BLEND_DST,
+                            GL_BLEND_EQUATION_RGB};
+    std::vector<GLint> before;
+    for (GLenum name : names) before.push_back(read(name));
+    std::array<GLint, 4> viewportBefore{}, viewportAfter{};
+    glGetIntegerv(GL_VIEWPORT, viewportBefore.data());
+
+    const Exported image = exportPng(0);
+    EXPECT_GT(image.rgb[(kHeight / 2 * kWidth + kWidth / 2) * 3], 100) << "the export is empty";
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(read(names[i]), before[i]) << "GL state 0x" << std::hex << names[i];
+    glGetIntegerv(GL_VIEWPORT, viewportAfter.data());
+    EXPECT_EQ(viewportAfter, viewportBefore);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &own);
 }
 
 TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSizeTopRowFirst) {

@@ -513,3 +513,73 @@ TEST_F(LitScene, ARendererStartedAgainOnANewContextDrawsTheSamePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The mean and the spread (standard deviation) of the luminance over the
+/// pixels of a face.
+struct FaceLight {
+    double mean = 0.0;
+    double spread = 0.0;
+    int pixels = 0;
+};
+
+// At the scale of a character measured in centimetres (a 170-unit box seen
+// from 1,000 units) the cascades' bias still keeps lit faces lit: each face
+// the light reaches looks the same with cascaded shadows as without.
+TEST_F(LitScene, CascadedShadowsAtCentimetreScaleLeaveLitFacesAsWithoutShadows) {
+    constexpr double kScale = 85.0;
+    place(2.0 * kScale, 12.0 * kScale);
+    auto& view = get<TmViewportComponent>(viewport);
+    auto& camera = get<TmCameraComponent>(view.camera);
+    camera.near = kScale;
+    camera.far = 100.0 * kScale;
+    view.projectionMatrix = Tumbra::TmViewport::projection(camera, kWidth, kHeight);
+    const Pixels without = frame("centimetre_shadows_off");
+    view.drawShadows = true;
+    TmGlobals->get<TmOptionCache>().shadowMode = 0;  // cascaded
+    const Pixels with = frame("centimetre_shadows_cascaded");
+    ASSERT_EQ(state().shadowMode, 1);
+
+    const Vector3d towards = -Tumbra::Math::normalize(shine);
+    struct Face {
+        const char* name;
+        Vector3d normal;
+    };
+    int faces = 0;
+    for (const Face& face : {Face{"top", {0.0, 1.0, 0.0}}, Face{"front", {0.0, 0.0, 1.0}},
+                             Face{"left", {-1.0, 0.0, 0.0}}, Face{"right", {1.0, 0.0, 0.0}}}) {
+        if (Tumbra::Math::dot(face.normal, towards) < 0.2) continue;
+        FaceLight light[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            const Pixels& image = pass == 0 ? without : with;
+            double sum = 0.0, squares = 0.0;
+            int count = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const Hit hit = cast(x, y, 0.05 * kScale);
+                    if (!hit.onBox) continue;
+                    const Vector3d local = hit.point - 0.5 * (box.low + box.high);
+                    const double half = 0.5 * (box.high.x - box.low.x);
+                    if (Tumbra::Math::dot(local, face.normal) < 0.99 * half) continue;
+                    const double l = luminance(at(image, x, y));
+                    sum += l, squares += l * l, ++count;
+                }
+            light[pass].pixels = count;
+            light[pass].mean = count > 0 ? sum / count : 0.0;
+            light[pass].spread =
+                count > 0 ? std::sqrt(std::max(0.0, squares / count -
+                                                        light[pass].mean * light[pass].mean))
+                          : 0.0;
+        }
+        if (light[0].pixels < 100) continue;
+        ++faces;
+        EXPECT_NEAR(light[1].mean, light[0].mean, 2.0 / 255.0) << face.name << " face mean";
+        EXPECT_LT(light[1].spread, light[0].spread + 1.5 / 255.0)
+            << face.name << " face spread " << light[1].spread * 255.0 << " levels against "
+            << light[0].spread * 255.0 << " without shadows";
+    }
+    EXPECT_GE(faces, 2) << "too few lit faces in view to say much";
+}
+
+}  // namespace

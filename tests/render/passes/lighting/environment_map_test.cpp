@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/opengl/cubemap.h"
 #include "render/opengl/frame_buffer.h"
+#include "render/opengl/image_decoder.h"
 #include "render/opengl/registries.h"
 #include "render/opengl/texture.h"
 #include "render/passes/lighting/environment_map.h"
@@ -148,6 +150,35 @@ TEST_F(Environment, SkyShowsTheToneMappedEnvironment) {
     for (int c = 0; c < 3; ++c) {
         const float mapped = std::pow(zenith[c] / (zenith[c] + 1.0f), 1.0f / 2.2f);
         EXPECT_NEAR(image[p + std::size_t(c)], mapped, 0.01f) << "channel " << c;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The compiled-in environment maps are the built-in sky at their sizes, as
+// the physically based model loads them (rows flipped to GL's order); RGBE
+// keeps about eight bits of mantissa per texel.
+TEST(EnvironmentImages, TheCompiledInMapsHoldTheBuiltInSkyAtTheirSizes) {
+    const Tumbra::ResourceGroup group;
+    struct Map {
+        const char* name;
+        int width;
+    };
+    for (const Map& map : {Map{kEnvironmentImageName, 512}, Map{"newport_loft_low.hdr", 64}}) {
+        ASSERT_TRUE(group.hasFile(map.name)) << map.name;
+        const std::string bytes = group.getString(map.name);
+        ASSERT_TRUE(isHdrImage(bytes)) << map.name;
+        const DecodedImage image = decodeImage(bytes, true, 3);
+        ASSERT_EQ(image.width, map.width) << map.name;
+        ASSERT_EQ(image.height, map.width / 2) << map.name;
+        const std::vector<float> sky = builtInEnvironmentImage(map.width);
+        const auto* texels = static_cast<const float*>(image.pixels.get());
+        int wrong = 0;
+        for (std::size_t i = 0; i < sky.size(); ++i)
+            wrong += std::abs(texels[i] - sky[i]) > 0.01f * std::max(1.0f, sky[i]);
+        EXPECT_EQ(wrong, 0) << map.name;
     }
 }
 
