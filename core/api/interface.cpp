@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "interface/2d_gui/imgui_ext.h"
 #include "interface/renderer2d/renderer2d.h"
 #include "render/util2d/fonts.h"
 
@@ -29,4 +30,20 @@ bool TmUIIsAnyItemHovered() {
 
 int TmUIGetMouseCursor() {
     return ImGui::GetCurrentContext() ? ImGui::GetMouseCursor() : ImGuiMouseCursor_Arrow;
+}
+
+bool TmUIConsole(int tab) {
+    return ImGuiExt::Console(tab);
+}
+
+void TmUIConsoleClear() {
+    ImGuiExt::ConsoleClear();
+}
+
+void TmUITextEditor() {
+    ImGuiExt::TextEditor();
+}
+
+std::string TmUITextEditorGetText() {
+    return ImGuiExt::TextEditorGetText();
 }

@@ -31,3 +31,13 @@ TM_API bool TmUIIsAnyItemHovered();
 /// The interface's current mouse cursor, an ImGuiMouseCursor value; the arrow
 /// (0) without an interface context.
 TM_API int TmUIGetMouseCursor();
+
+/// Stand-ins (ImGuiExt): no console and no text editor are built in.
+/// TmUIConsole draws nothing and returns false.
+TM_API bool TmUIConsole(int);
+/// Does nothing.
+TM_API void TmUIConsoleClear();
+/// Draws nothing.
+TM_API void TmUITextEditor();
+/// The empty string.
+TM_API std::string TmUITextEditorGetText();

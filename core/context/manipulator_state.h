@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/components/field_table.h"
 #include "core/ecs/entity.h"
 #include "core/shared/enums.h"
@@ -21,6 +23,7 @@ struct TmManipulator {
     bool isDragging = false;
     Display display;
     TmMode mode = TmMode::kPlaybackMode;
+    std::string text;  ///< the key hint's text ("Press " + text), set by the scripts
 };
 
 template <>
@@ -44,5 +47,6 @@ struct TmFieldTable<TmManipulator> {
         TmComponentField("isDragging", &C::isDragging).readOnly(),
         TmComponentField("display", &C::display),
         TmComponentField("mode", &C::mode).readOnly(),
+        TmComponentField("text", &C::text),
     };
 };

@@ -28,6 +28,7 @@
 #include "simulation/manipulator/manipulator_system.h"
 #include "simulation/world/physx_system.h"
 #include "wbc/system/rbdyn_system.h"
+#include "widgets/input/input_system.h"
 
 namespace Tumbra {
 
@@ -88,6 +89,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     // The systems in start-up order; one that fails stops the start-up.
     for (TmStatus (*start)() : {Logging::init, Properties::init, Evaluation::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
+    (void)InputSystem::init();  // always 0
     PhysXSystem::init();
     for (TmStatus (*start)() : {Event::init, ManipulatorSystem::init, Archetypes::init})
         if (start() != TmStatus::kSuccess) return TmStatus::kFailure;
@@ -137,7 +139,8 @@ TmStatus Main::destroy() {
     TmGlobals->get<TmContext>().state |= TmContextState::kExiting;
     TmRegistry.clear();
     // The renderers the host left running; their GL objects go with them.
-    (void)Renderer5D::destroy();  // always kSuccess
+    (void)Renderer5D::destroy();   // always kSuccess
+    (void)InputSystem::destroy();  // always 0
     Host::setInterface(gInitialHost);
     PhysXSystem::destroy();
     (void)PythonSystem::destroy();  // always kSuccess

@@ -2,13 +2,17 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <ostream>
 
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/render_events.h"
 #include "core/logging/loggers.h"
+#include "interface/2d_gui/imgui_ext.h"
 #include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
 #include "interface/renderer2d/session.h"
 #include "render/opengl/interface_functions.h"
@@ -19,6 +23,17 @@ namespace {
 
 bool running() {
     return ImGui::GetCurrentContext() && session();
+}
+
+/// What Dear ImGui closes for a frame left unbalanced, as a warning.
+void logRecovery(void*, const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault)
+        << "Interface frame left unbalanced: " << text << std::endl;
 }
 
 }  // namespace
@@ -54,13 +69,13 @@ TmStatus beginDrawable() {
 TmStatus endDrawable() {
     // Dear ImGui stops the process when a frame it never began is ended.
     if (!running() || !session()->frameOpen) return TmStatus::kFailure;
+    // A script that raised between a Begin and its End leaves windows and
+    // stacks open; Dear ImGui would stop the process at the end of the frame.
+    ImGui::ErrorCheckEndFrameRecover(logRecovery);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImGuiExt::RenderPendingDrawLists();
     session()->frameOpen = false;
-    return TmStatus::kSuccess;
-}
-
-TmStatus submitScene(ecs::entity) {
     return TmStatus::kSuccess;
 }
 

@@ -11,6 +11,7 @@
 #include "core/context/texture_atlas.h"
 #include "core/logging/loggers.h"
 #include "core/resources/resource_group.h"
+#include "interface/2d_gui/imgui_ext.h"
 #include "interface/imgui_impl_tumbra/imgui_impl_tumbra.h"
 #include "interface/nodes/imnodes_context.h"
 #include "interface/plot/implot_context.h"
@@ -106,10 +107,12 @@ Session::Session() {
     ImGui_ImplOpenGL3_Init(kGlslVersion);
     addFonts(TmGlobals->emplace<Util2D::Fonts>());
     loadAtlases(TmGlobals->emplace<Util2D::Textures>());
+    ImGuiExt::init();
 }
 
 Session::~Session() {
     ImGui::SetCurrentContext(context_);
+    ImGuiExt::destroy();
     // At process exit the newer context objects are gone already.
     if (const Util2D::Textures* textures = TmGlobals->find<Util2D::Textures>()) {
         deleteTexture(textures->Icon1x);

@@ -49,6 +49,7 @@
 #include "core/shared/raycast_hit.h"
 #include "scene/archetype/base_components.h"
 #include "scene/connections/member_caches.h"
+#include "widgets/input/devices.h"
 
 namespace Tumbra::Bindings::registry {
 
@@ -63,8 +64,8 @@ bool carries(ecs::entity e) {
     return TmRegistry.all_of<T>(e);
 }
 
-// In the order scripts know them. MouseDevice joins when its type does.
-constexpr std::array<std::pair<std::string_view, Test>, 44> kTests{{
+// In the order scripts know them.
+constexpr std::array<std::pair<std::string_view, Test>, 45> kTests{{
     {"ApplicationStateComponent", &carries<TmApplicationStateComponent>},
     {"ChildrenComponent", &carries<TmChildrenComponent>},
     {"ColorComponent", &carries<TmColorComponent>},
@@ -91,6 +92,7 @@ constexpr std::array<std::pair<std::string_view, Test>, 44> kTests{{
     {"LiveEventComponent", &carries<TmLiveEventComponent>},
     {"MarkerUIComponent", &carries<TmMarkerUIComponent>},
     {"MeshComponent", &carries<TmMeshComponent>},
+    {"MouseDevice", &carries<MouseInput::Device>},
     {"OriginComponent", &carries<TmOriginComponent>},
     {"ParentComponent", &carries<TmParentComponent>},
     {"PinJointUIComponent", &carries<TmPinJointUIComponent>},

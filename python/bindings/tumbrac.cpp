@@ -14,6 +14,7 @@
 #include "python/bindings/events/handlers.h"
 #include "python/bindings/fn/fn_module.h"
 #include "python/bindings/geometry_module.h"
+#include "python/bindings/hid_module.h"
 #include "python/bindings/host/host_module.h"
 #include "python/bindings/https_module.h"
 #include "python/bindings/instrument/instrument_module.h"
@@ -88,7 +89,7 @@ void body(py::module_& module) {
     scene::init(module);
     module.def_submodule("widgets", "");
     render::init(module);
-    module.def_submodule("hid", "Input module");
+    hid::init(module);
     properties::init(module);
     module.def_submodule("ui", "UI module");
     fn::init(module);

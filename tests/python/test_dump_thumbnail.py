@@ -3,13 +3,14 @@ pixels wide, which shows the scene's markers."""
 
 import base64
 
+import default_view
 import png_image
 import pytest
 import scene_file_shot as shot
 import tumbra_testing as probe
 import tumbrac
 from tumbra import dump, util
-from tumbrac import render, scene
+from tumbrac import scene
 from tumbrac import types as t
 
 WIDTH, HEIGHT = 160, 120
@@ -42,11 +43,7 @@ def drawn(tmp_path):
         camera["pitch"], camera["yaw"] = 0.0, 0.0
         camera["easeFactor"] = 0.0
         view["startState"]
-        probe.renderBegin()
-        try:
-            assert render.scene(view) == tumbrac.kSuccess
-        finally:
-            probe.renderEnd()
+        default_view.draw(view)
         util.set_has_gui(True)
         yield view
     finally:

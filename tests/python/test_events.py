@@ -9,11 +9,12 @@ import logging
 import sys
 import time
 
+import imgui
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
-from imgui_double import imgui_io  # noqa: F401 (a fixture)
-from window_events import deliver, window_event, window_event_type  # noqa: F401 (a fixture)
+from imgui_input import active_item, imgui_io  # noqa: F401 (fixtures)
+from window_events import deliver, window_event
 from tumbra import _, events, hotkeys, layout, operator
 from tumbra.operator import Modifier
 from tumbra.types import kHotkey
@@ -315,7 +316,7 @@ def test_host_playback_drives_clip_recording(world, monkeypatch):
     assert "execute" not in [call[0] for call in world.calls]
 
 
-def test_a_tick_advances_the_bus_and_feeds_a_continuous_modal_operator(world, window_event_type):
+def test_a_tick_advances_the_bus_and_feeds_a_continuous_modal_operator(world):
     world.modal = Bound
     probe.nextFrame()
     assert world.calls == [("modal", "TICK")]
@@ -473,7 +474,9 @@ CAPTURE = [
 
 
 @pytest.mark.parametrize("name, key, item_active, captured", CAPTURE)
-def test_which_keys_stay_with_the_library(monkeypatch, imgui_io, name, key, item_active, captured):
+def test_which_keys_stay_with_the_library(monkeypatch, request, name, key, item_active, captured):
+    if item_active:  # before the host is replaced: starting the renderer asks it for options
+        request.getfixturevalue("active_item")
     monkeypatch.setattr(events, "host", Named(name))
-    imgui_io.AnyItemActive = item_active
+    assert imgui.IsAnyItemActive() is item_active
     assert events.should_capture_key(key, True) is captured

@@ -3,6 +3,7 @@ the viewport, and the picture holds the box where worldToViewport says."""
 
 import base64
 
+import default_view
 import png_image
 import pytest
 import tumbra_testing as probe
@@ -27,15 +28,9 @@ def viewport():
         solver = scene.getDefault(t.Default.kScene)
         assert scene.setCurrent(solver) == tumbrac.kSuccess
         solver["startState"]  # its buffers filled: a solver without frames draws nothing
-        view = scene.getDefault(t.Default.kViewport1)
-        view["width"], view["height"] = WIDTH, HEIGHT
+        view = default_view.aimed(WIDTH, HEIGHT)
         view["lightingModel"] = 0  # Phong
         view["drawGrid"] = False
-        camera = view["camera"]
-        camera["position"] = t.Vector(0, 0, 0)
-        camera["distance"] = 20.0
-        camera["pitch"], camera["yaw"] = 0.0, 0.0
-        camera["easeFactor"] = 0.0
         view["startState"]
         yield view
     finally:

@@ -7,12 +7,11 @@ import tumbra_testing as probe
 import tumbrac
 from tumbrac import types
 
-# Classes and enumerations as registered; WindowEvent, whose engine type
-# comes later, takes its place when it lands.
+# Classes and enumerations as registered.
 TYPES_ORDER = [
     "Vector", "VectorF", "Vector2", "Vector2f", "Vector2i", "Vector4", "Quaternion", "Matrix",
-    "Color", "Euler", "ColorHsv", "Mesh", "BoundingBox", "ViewportResizeEvent", "CameraTarget",
-    "ClipIntersection", "Rect2D", "InstrumentEvent", "Archetype", "Rect2Di", "Coord2D",
+    "Color", "Euler", "ColorHsv", "Mesh", "BoundingBox", "WindowEvent", "ViewportResizeEvent",
+    "CameraTarget", "ClipIntersection", "Rect2D", "InstrumentEvent", "Archetype", "Rect2Di", "Coord2D",
     "NodePayload", "Property", "Sequencer", "ClipEvent", "NoteEventType", "Entity", "TangentType",
     "Tangent", "TangentPair", "ClipTarget", "ClipChannel", "ClipCurve", "Keyframe",
     "LightingModel", "RenderLayer", "ForceMode", "BufferType", "Default", "RenderEnvironment",

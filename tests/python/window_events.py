@@ -1,11 +1,10 @@
 """Window events as the input devices make them, handed to the callables of
 the handler list "windowEvent" as the native delivery does. The events are
-plain records with the fields the script package reads, until the type
-`tumbrac.types.WindowEvent` is bound."""
+plain records with the fields the script package reads (test_hid.py injects
+real ones through `tumbrac.hid`)."""
 
 import types
 
-import pytest
 import tumbrac as tm
 
 
@@ -19,10 +18,3 @@ def window_event(type, value="PRESS", device="KEYBOARD", **fields):
 def deliver(event):
     for handler in tm.handlers.windowEvent:
         handler(event)
-
-
-@pytest.fixture
-def window_event_type(monkeypatch):
-    """`tumbrac.types.WindowEvent`, which the tick makes its "TICK" events of."""
-    if not hasattr(tm.types, "WindowEvent"):
-        monkeypatch.setattr(tm.types, "WindowEvent", lambda: window_event("", value=""), raising=False)

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
+#include "interface/2d_gui/imgui_ext.h"
 #include "widgets/flexbox/flexbox.h"
 #include "widgets/layout_node/node_registry.h"
 
@@ -551,6 +553,14 @@ ImDrawList* Node::getDrawList() const {
 
 void Node::setDrawList(ImDrawList* drawList) {
     state_->drawList = drawList;
+}
+
+void Node::createDrawList() {
+    state_->drawList = ImGuiExt::CreateDrawList();
+}
+
+void Node::submitDrawList() {
+    ImGuiExt::SubmitDrawList(std::exchange(state_->drawList, nullptr), {});
 }
 
 }  // namespace Yoga

@@ -237,6 +237,13 @@ public:
     /// A list the node draws into (not owned); null draws into the
     /// ancestors' or the window's list again.
     void setDrawList(ImDrawList* drawList);
+    /// A new off-screen list (ImGuiExt::CreateDrawList) as the node's own,
+    /// in place of the stored pointer (a list made before and not submitted
+    /// is not destroyed).
+    void createDrawList();
+    /// Hands the own list, without effects, to ImGuiExt::SubmitDrawList, which
+    /// owns it from then on, and draws into the enclosing list again.
+    void submitDrawList();
     ///@}
 
 private:

@@ -12,6 +12,7 @@
 #include "core/events/manipulator_events.h"
 #include "core/events/render_events.h"
 #include "core/events/scene_events.h"
+#include "core/events/window_event.h"
 #include "core/logging/output_streams.h"
 #include "python/bindings/casters.h"
 #include "python/bindings/events/handlers.h"
@@ -78,6 +79,9 @@ void preRender(TmPreRenderEvent&) {
 }
 void postRender(TmPostRenderEvent&) {
     deliver<HandlerList::kPostRender, Failure::kLog>();
+}
+void onWindowEvent(TmWindowEvent& event) {
+    deliver<HandlerList::kWindowEvent, Failure::kLog>(event);
 }
 void onViewportResizeEvent(TmViewportResizeEvent& event) {
     deliver<HandlerList::kViewportResized, Failure::kLog>(event);
@@ -164,7 +168,7 @@ void connectNativeHandlers() {
     TmOn<TmPostRenderEvent>().connect<&postRender>();
     TmOn<TmManipulatorEnteredEvent>().connect<&manipulatorEntered>();
     TmOn<TmManipulatorExitedEvent>().connect<&manipulatorExited>();
-    // The window event list is connected with the input devices.
+    TmOn<TmWindowEvent>().connect<&onWindowEvent>();
     TmOn<TmViewportResizeEvent>().connect<&onViewportResizeEvent>();
 }
 

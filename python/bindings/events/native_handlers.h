@@ -12,7 +12,8 @@ namespace Tumbra::Bindings {
 /// evaluate members, selection changed, undo invalidated, topology changed,
 /// removed/unremoved, simulation resumed, pre-export, render save state,
 /// render restore state, option set, renderer initialised, pre-render,
-/// post-render, manipulator entered, manipulator exited, viewport resize.
+/// post-render, manipulator entered, manipulator exited, window event,
+/// viewport resize.
 void connectNativeHandlers();
 
 /// Calls the instrument's operation for the event's type: kNoteOff noteOff;

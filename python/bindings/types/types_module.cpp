@@ -12,7 +12,6 @@ namespace Tumbra::Bindings::types {
 namespace py = pybind11;
 
 ValueClasses declareValueClasses(py::module_& types) {
-    // WindowEvent comes between BoundingBox and ViewportResizeEvent with the input devices.
     return ValueClasses{
         .vector = py::class_<Math::Vector3d>(types, "Vector"),
         .vectorF = py::class_<Math::Vector3f>(types, "VectorF"),
@@ -27,6 +26,7 @@ ValueClasses declareValueClasses(py::module_& types) {
         .colorHsv = py::class_<TmColorHsv>(types, "ColorHsv"),
         .mesh = py::class_<TmMesh>(types, "Mesh"),
         .boundingBox = py::class_<TmBoundingBox>(types, "BoundingBox"),
+        .windowEvent = py::class_<TmWindowEvent>(types, "WindowEvent"),
         .viewportResizeEvent = py::class_<TmViewportResizeEvent>(types, "ViewportResizeEvent"),
         .cameraTarget = py::class_<TmCameraTarget>(types, "CameraTarget"),
     };
@@ -40,6 +40,7 @@ void init(py::module_& root) {
     defineMatrix(classes);
     defineColors(classes);
     defineShapes(classes);
+    defineWindowEvent(classes);
     defineViewportResizeEvent(classes);
 
     defineContainers(root);

@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include "core/events/render_events.h"
+#include "core/events/window_event.h"
 #include "core/math/types.h"
 #include "core/shared/bounding_box.h"
 #include "core/shared/camera_target.h"
@@ -30,6 +31,7 @@ struct ValueClasses {
     pybind11::class_<TmColorHsv> colorHsv;
     pybind11::class_<TmMesh> mesh;
     pybind11::class_<TmBoundingBox> boundingBox;
+    pybind11::class_<TmWindowEvent> windowEvent;
     pybind11::class_<TmViewportResizeEvent> viewportResizeEvent;
     pybind11::class_<TmCameraTarget> cameraTarget;
 };
@@ -43,5 +45,6 @@ void defineColors(ValueClasses& classes);
 void defineMatrix(ValueClasses& classes);
 void defineQuaternion(ValueClasses& classes);
 void defineShapes(ValueClasses& classes);
+void defineWindowEvent(ValueClasses& classes);
 
 }  // namespace Tumbra::Bindings::types

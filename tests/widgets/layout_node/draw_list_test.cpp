@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "interface/2d_effects/pending_draw_lists.h"
+#include "interface/headless_imgui.h"
 #include "widgets/layout_node/layout_node.h"
 
 // A node draws into its own list, else its nearest ancestor's, else the
@@ -16,14 +18,7 @@ class LayoutNodeDrawList : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(400, 300);
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        prepareHeadlessIo(400, 300);
         ImGui::NewFrame();
         ImGui::Begin("Panel");
     }
@@ -64,6 +59,24 @@ TEST(LayoutNodeDrawListOutsideAWindow, OnlyAnOwnListIsFound) {
     ImDrawList list(&shared);
     root.setDrawList(&list);
     EXPECT_EQ(child.getDrawList(), &list);
+}
+
+// An off-screen list of the node's own serves its subtree until submitted;
+// the queue then owns it and the subtree draws into the window again.
+TEST_F(LayoutNodeDrawList, ACreatedListServesTheSubtreeUntilSubmitted) {
+    Node root(nullptr);
+    Node child(&root);
+    ImDrawList* window = ImGui::GetWindowDrawList();
+    root.createDrawList();
+    ImDrawList* own = child.getDrawList();
+    EXPECT_NE(own, window);
+    EXPECT_EQ(root.getDrawList(), own);
+    EXPECT_EQ(own->_Data, ImGui::GetDrawListSharedData());
+    root.submitDrawList();
+    EXPECT_EQ(child.getDrawList(), window);
+    EXPECT_EQ(Tumbra::Renderer2D::pendingDrawListCount(), 1);
+    Tumbra::Renderer2D::destroyPendingDrawLists();
+    EXPECT_EQ(Tumbra::Renderer2D::pendingDrawListCount(), 0);
 }
 
 }  // namespace
