@@ -24,12 +24,8 @@ int millisecondsOf(std::chrono::milliseconds limit) {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, limit.count()));
 }
 
-// Appended rather than concatenated: GCC 12 at -O3 reports a false overlap
-// (-Wrestrict) for a literal plus a string.
 std::string quoted(const std::filesystem::path& path) {
-    std::string text(1, '\'');
-    text.append(path.string()).push_back('\'');
-    return text;
+    return "'" + path.string() + "'";
 }
 
 }  // namespace
