@@ -5,11 +5,8 @@ function(tumbra_enable_warnings target)
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>
     $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Werror>)
   # GCC 12 at -O3 reports overlaps that are not there (-Wrestrict) inside
-  # the standard library's string concatenation, which the tests use freely:
-  # in their release build these stay warnings.
-  get_target_property(folder ${target} SOURCE_DIR)
-  if(folder MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
-    target_compile_options(${target} PRIVATE
-      $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-error=restrict>)
-  endif()
+  # the standard library's string concatenation: in release builds these
+  # stay warnings.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-error=restrict>)
 endfunction()
