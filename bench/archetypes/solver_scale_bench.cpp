@@ -19,7 +19,7 @@ namespace {
 using Tumbra::ecs::entity;
 
 constexpr double kSpacing = 30.0;  ///< cm between markers, more than a marker is wide
-constexpr int kFrames = 3;         ///< frames timed after the start frame
+constexpr int kFrames = 3;         ///< frames timed, the start frame first
 
 /// A host that owns its frame.
 class BenchHost : public Tumbra::Host::Interface {
@@ -69,15 +69,14 @@ void showFrame(entity solver, int frame) {
     (void)h.getInteger(solver, "startState");
 }
 
-/// Frames per second after the start frame, which builds the world.
+/// Frames per second from the start frame, which builds the world.
 void frames(benchmark::State& state, bool chained) {
     const auto markers = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         const entity solver = build(markers, chained);
-        showFrame(solver, 0);
         state.ResumeTiming();
-        for (int frame = 1; frame <= kFrames; ++frame) showFrame(solver, frame);
+        for (int frame = 0; frame < kFrames; ++frame) showFrame(solver, frame);
     }
     state.counters["markers"] = markers;
     state.counters["fps"] =
