@@ -35,6 +35,7 @@
 #include "scene/selection/selection_set.h"
 #include "simulation/functions/physics_fn.h"
 #include "tests/python/support/binding_probes.h"
+#include "tests/python/support/layout_probes.h"
 #include "tests/python/support/renderer_probes.h"
 
 namespace py = pybind11;
@@ -305,6 +306,7 @@ PyObject* initTesting() {
         definePhysicsProbes(module);
         defineRendererProbes(module);
         defineBindingProbes(module);
+        defineLayoutProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();
