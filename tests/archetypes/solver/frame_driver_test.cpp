@@ -6,6 +6,7 @@
 
 #include "archetypes/solver/solver.h"
 #include "core/api/scene_frames.h"
+#include "core/api/scene_states.h"
 #include "core/buffers/buffer_component.h"
 #include "core/components/root_component.h"
 #include "core/components/solver_component.h"
@@ -288,6 +289,43 @@ TEST_F(FrameDriver, TheRootIsTheLastParentBeforeTheClimbStops) {
     host.show(solver, 0);
     for (const Case& c : cases)
         EXPECT_EQ(TmRegistry.get<TmRootComponent>(c.member).entity, c.root) << c.name;
+}
+
+/// A drop host that counts the reads of "enabled", which every climb to a
+/// parent makes.
+class CountingHost : public DropHost {
+public:
+    bool getBoolean(entity e, const std::string& name) const override {
+        if (name == "enabled") ++enabledReads;
+        return DropHost::getBoolean(e, name);
+    }
+    mutable long enabledReads = 0;
+};
+
+/// The reads of "enabled" while the start frame of a new parent chain of that
+/// many markers is computed.
+long enabledReadsOfAChain(CountingHost& host, int markers) {
+    EXPECT_EQ(TmSceneClear(), TmStatus::kSuccess);
+    const entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    entity parent = solver;
+    for (int i = 0; i < markers; ++i)
+        parent = host.member(TmArchetype::kMarker, "m" + std::to_string(i), solver, parent);
+    host.enabledReads = 0;
+    host.show(solver, 0);
+    return host.enabledReads;
+}
+
+// Finding the roots of a chain climbs each parent once: the work of the
+// start frame doubles with the chain, where a climb from every member would
+// make it four times as much.
+TEST(FrameDriverScale, TheStartFrameOfAParentChainGrowsLinearly) {
+    CountingHost host;
+    ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
+    const long shortChain = enabledReadsOfAChain(host, 100);
+    const long longChain = enabledReadsOfAChain(host, 200);
+    EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
+    EXPECT_GT(shortChain, 100);
+    EXPECT_LT(longChain, 2.2 * double(shortChain)) << shortChain << " then " << longChain;
 }
 
 // A solver without members, so that the hundred thousand copies stay small.
