@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string standard(text, size);
     if (valid && size % 4 == 0 && standard.find_first_of("-_") == std::string::npos) {
         const std::string again = Tumbra::base64::encode(decoded.data(), decoded.size());
-        TumbraFuzz::require(again.size() == size && Tumbra::base64::decode(again.data(), again.size(),
-                                                                           nullptr) == decoded,
+        TumbraFuzz::require(again.size() == size &&
+                                Tumbra::base64::decode(again.data(), again.size(), nullptr) ==
+                                    decoded,
                             "well-formed text decodes to bytes of its length");
     }
 

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Tumbra::ecs::entity entity = TmRegistry.create();
     try {
-        (void)Tumbra::Properties::parseTemplate("fuzz.json", text, entity);  // kFailure is an answer
+        (void)Tumbra::Properties::parseTemplate("fuzz.json", text,
+                                                entity);  // kFailure is an answer
     } catch (const std::runtime_error& error) {
         // A name declared twice is refused as documented; any other throw is a finding.
         if (std::string_view(error.what()) != "Static property already exists") throw;
