@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -91,12 +92,31 @@ void BM_CharacterQpCold(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterQpCold)->Unit(benchmark::kMicrosecond);
 
-// Each substep's program hot-started from the active set of the one before,
-// with its new matrices, as Control::step does.
+// Hot-starts the programs after the first from the active set of the one
+// before, with their new matrices, as Control::step does; the solves that
+// were the minimum on the kept active set are counted in `direct`.
+[[gnu::noinline]] bool hotSolves(Qp::Problem& problem,
+                                 const std::vector<Control::ControlProgram>& steps, int& direct,
+                                 double& iterations) {
+    if (init(problem, steps.front()) != Qp::Status::kOptimal) return false;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        const Control::ControlProgram& p = steps[i];
+        if (problem.hotstart(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(),
+                             p.lbA.data(), p.ubA.data(), 1000) != Qp::Status::kOptimal)
+            return false;
+        direct += problem.solvedOnActiveSet() ? 1 : 0;
+        iterations += problem.iterations();
+    }
+    return true;
+}
+
+// The hot starts of the 63 programs after the first, timed with the cold
+// init of the first left out: µs per hot-started solve.
 void BM_CharacterQpHot(benchmark::State& state) {
     const std::vector<Control::ControlProgram> steps = programs();
     Qp::Problem problem = problemFor(steps.front());
     double iterations = 0.0;
+    int direct = 0;
     for (std::size_t i = 0; auto _ : state) {
         if (i == 0) {
             state.PauseTiming();
@@ -110,23 +130,101 @@ void BM_CharacterQpHot(benchmark::State& state) {
                              p.lbA.data(), p.ubA.data(), 1000) != Qp::Status::kOptimal)
             state.SkipWithError("not solved");
         iterations += problem.iterations();
+        direct += problem.solvedOnActiveSet() ? 1 : 0;
         i = (i + 1) % steps.size();
     }
-    state.counters["iterations"] = iterations / static_cast<double>(state.iterations());
+    const auto count = static_cast<double>(state.iterations());
+    state.counters["iterations"] = iterations / count;
+    state.counters["direct"] = direct / count;
 }
 BENCHMARK(BM_CharacterQpHot)->Unit(benchmark::kMicrosecond);
 
+// The same hot starts by the library's solver and by the general path alone
+// (the solver before the minimum on the kept active set), in turn: µs per
+// hot start of each and their ratio.
+void BM_CharacterQpHotRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<Control::ControlProgram> steps = programs();
+    Qp::Problem library = problemFor(steps.front());
+    Qp::Problem general = problemFor(steps.front());
+    general.setEqualityStart(false);
+    std::chrono::duration<double> libraryTime{0}, generalTime{0};
+    double iterations = 0.0;
+    int direct = 0, generalDirect = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        if (!hotSolves(library, steps, direct, iterations)) state.SkipWithError("not solved");
+        libraryTime += Clock::now() - start;
+        start = Clock::now();
+        if (!hotSolves(general, steps, generalDirect, iterations))
+            state.SkipWithError("not solved");
+        generalTime += Clock::now() - start;
+    }
+    // Each pass has one cold init besides the hot starts: the init's share is
+    // the same in both, so the ratio is of whole passes.
+    const double solves = static_cast<double>(state.iterations()) * double(steps.size() - 1);
+    state.counters["library_us"] = libraryTime.count() * 1e6 / solves;
+    state.counters["general_us"] = generalTime.count() * 1e6 / solves;
+    state.counters["ratio"] = libraryTime.count() / generalTime.count();
+    state.counters["direct"] = direct / solves;
+}
+BENCHMARK(BM_CharacterQpHotRatio)->Unit(benchmark::kMillisecond);
+
 // One frame of the character: 4 substeps of evaluation, program, hot-started
-// solve and integration.
-void BM_CharacterFrame(benchmark::State& state) {
+// solve and integration; with `general`, the solver goes the general way only.
+void frames(benchmark::State& state, bool general) {
     Reach reach;
     for (int i = 0; i < 8; ++i) reach.step();
+    if (general && reach.state.solver) reach.state.solver->setEqualityStart(false);
     for (auto _ : state) {
         for (int substep = 0; substep < 4; ++substep)
             if (!reach.step()) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(reach.q.data());
     }
 }
+
+void BM_CharacterFrame(benchmark::State& state) {
+    frames(state, false);
+}
 BENCHMARK(BM_CharacterFrame)->Unit(benchmark::kMicrosecond);
+
+// The same for instruction counts of the general path under callgrind.
+void BM_CharacterFrameGeneral(benchmark::State& state) {
+    frames(state, true);
+}
+BENCHMARK(BM_CharacterFrameGeneral)->Unit(benchmark::kMicrosecond);
+
+[[gnu::noinline]] bool substeps(Reach& reach, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!reach.step()) return false;
+    return true;
+}
+
+// One hot-started control substep on the library's route (Control::step:
+// evaluation, program, solve, integration), and the same substeps of a second
+// character whose solver goes the general way only, in turn: µs per substep
+// of each and their ratio.
+void BM_CharacterSubstepRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSubsteps = 64;
+    Reach library, general;
+    if (!substeps(library, 8) || !substeps(general, 8)) state.SkipWithError("not solved");
+    std::chrono::duration<double> libraryTime{0}, generalTime{0};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        if (!substeps(library, kSubsteps)) state.SkipWithError("not solved");
+        libraryTime += Clock::now() - start;
+        if (general.state.solver) general.state.solver->setEqualityStart(false);
+        start = Clock::now();
+        if (!substeps(general, kSubsteps)) state.SkipWithError("not solved");
+        generalTime += Clock::now() - start;
+    }
+    const double count = static_cast<double>(state.iterations()) * kSubsteps;
+    state.counters["library_us_per_substep"] = libraryTime.count() * 1e6 / count;
+    state.counters["general_us_per_substep"] = generalTime.count() * 1e6 / count;
+    state.counters["ratio"] = libraryTime.count() / generalTime.count();
+    state.counters["max_difference"] = (library.q - general.q).lpNorm<Eigen::Infinity>();
+}
+BENCHMARK(BM_CharacterSubstepRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

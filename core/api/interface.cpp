@@ -5,6 +5,7 @@
 #include "interface/2d_gui/imgui_ext.h"
 #include "interface/renderer2d/renderer2d.h"
 #include "render/util2d/fonts.h"
+#include "widgets/graph_view/graph_2d.h"
 
 TmStatus TmRenderBegin2D() {
     return Tumbra::Renderer2D::beginDrawable();
@@ -46,4 +47,12 @@ void TmUITextEditor() {
 
 std::string TmUITextEditorGetText() {
     return ImGuiExt::TextEditorGetText();
+}
+
+void TmUIDependencyGraph(void* node) {
+    Tumbra::Renderer2D::renderDependencyGraph(node);
+}
+
+void TmUISceneGraph(void* node) {
+    Tumbra::Renderer2D::renderSceneGraph(node);
 }

@@ -41,3 +41,9 @@ TM_API void TmUIConsoleClear();
 TM_API void TmUITextEditor();
 /// The empty string.
 TM_API std::string TmUITextEditorGetText();
+
+/// The dependency graph (Tumbra::Renderer2D::renderDependencyGraph) or the
+/// scene graph (renderSceneGraph) drawn into a laid-out Yoga::Node inside a
+/// 2D frame and window; a null node draws nothing.
+TM_API void TmUIDependencyGraph(void* node);
+TM_API void TmUISceneGraph(void* node);

@@ -32,6 +32,9 @@ TM_API std::string TextEditorGetText();
 TM_API bool Console(int);
 TM_API void ConsoleClear();
 
+/// Tumbra::Plot2D::plot in the current window (interface/plot/plot2d.h).
+TM_API void Plot2D();
+
 /// A new draw list on the current context's shared draw-list data, reset for
 /// a new frame, clipped to the full screen, with the font atlas's texture.
 /// Hand it to SubmitDrawList before the frame ends, or destroy it

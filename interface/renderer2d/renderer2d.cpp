@@ -2,7 +2,10 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <ostream>
 
 #include "core/context/registry.h"
@@ -20,6 +23,17 @@ namespace {
 
 bool running() {
     return ImGui::GetCurrentContext() && session();
+}
+
+/// What Dear ImGui closes for a frame left unbalanced, as a warning.
+void logRecovery(void*, const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kDefault)
+        << "Interface frame left unbalanced: " << text << std::endl;
 }
 
 }  // namespace
@@ -55,14 +69,13 @@ TmStatus beginDrawable() {
 TmStatus endDrawable() {
     // Dear ImGui stops the process when a frame it never began is ended.
     if (!running() || !session()->frameOpen) return TmStatus::kFailure;
+    // A script that raised between a Begin and its End leaves windows and
+    // stacks open; Dear ImGui would stop the process at the end of the frame.
+    ImGui::ErrorCheckEndFrameRecover(logRecovery);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     ImGuiExt::RenderPendingDrawLists();
     session()->frameOpen = false;
-    return TmStatus::kSuccess;
-}
-
-TmStatus submitScene(ecs::entity) {
     return TmStatus::kSuccess;
 }
 

@@ -28,8 +28,14 @@ TmStatus beginDrawable();
 /// kFailure without a Dear ImGui context, a session or a begun frame.
 TmStatus endDrawable();
 
-/// The solver's overlays; none yet: kSuccess.
-TmStatus submitScene(ecs::entity scene);
+/// Inside a 2D frame: the solver's overlays (interface/2d_solver_draw) in a
+/// transparent window "Tm.3DView#<viewport entity>" over the render state's
+/// viewport, those the viewport's flags for the solver ask for. kFailure,
+/// opening no window, outside a frame, for a disabled solver or when one of
+/// its three buffers holds no sample; else kSuccess. An overlay that throws
+/// a std::exception ends the overlays for the frame with a warning on the
+/// "Renderer" logger.
+TmStatus submitScene(ecs::entity solver);
 
 /// Inside a 2D frame: the current interaction mode's name in a small window
 /// "Mode Notification" in the middle of the display.

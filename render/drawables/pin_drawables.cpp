@@ -11,20 +11,16 @@
 
 namespace Tumbra::Renderer3D {
 
-namespace {
-
-TmArchetype pinnedKinds(ecs::entity solver) {
+TmArchetype pinArchetypes(ecs::entity solver) {
     const auto* settings = TmRegistry.try_get<TmSolverComponent>(solver);
     const bool wholeBody = settings && settings->type == TmSolverType::kWholeBodyControl;
     return wholeBody ? TmArchetype::kPinConstraint | TmArchetype::kEndEffector
                      : TmArchetype::kPinConstraint;
 }
 
-}  // namespace
-
 void submitPins(const TmAnimationSample& animation, const TmSimulationSample& simulation,
                 const Math::Matrix4d& rest, ecs::entity solver) {
-    const TmArchetype kinds = pinnedKinds(solver);
+    const TmArchetype kinds = pinArchetypes(solver);
     for (const auto& [pin, drive] : animation.drives) {
         if (!Archetypes::isarchetype(pin, kinds)) continue;
         const auto* joint = TmRegistry.try_get<TmJointComponent>(pin);

@@ -55,6 +55,8 @@ public:
     using Core::reaches;
     using Core::vertex_count;
     using Core::vertex_ids;
+    /// The flag of an edge (1 enabled, 0 disabled), or null when there is none.
+    const int* findEdge(NodeId from, NodeId to) const { return find_edge(from, to); }
 
     // Nodes and edges.
 

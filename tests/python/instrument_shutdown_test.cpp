@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -34,10 +35,12 @@ TEST_F(InstrumentShutdown, RegisteredInstrumentsAreGoneOnceTheLibraryEnds) {
     const std::filesystem::path released =
         std::filesystem::path(::testing::TempDir()) / "kept_instrument_released";
     std::filesystem::remove(released);
-    ASSERT_EQ(TmExecutePython(registration(released)), TmStatus::kSuccess);
+    // The script package's own instruments, registered at start-up.
     const TmInstrumentRegistry& registry = TmGlobals->get<TmInstrumentRegistry>();
-    ASSERT_EQ(registry.ls().size(), 2u);
-    EXPECT_EQ(TmEvalPython("len(tumbrac.instrument.ls())", ""), "2");
+    const std::size_t before = registry.ls().size();
+    ASSERT_EQ(TmExecutePython(registration(released)), TmStatus::kSuccess);
+    ASSERT_EQ(registry.ls().size(), before + 2);
+    EXPECT_EQ(TmEvalPython("len(tumbrac.instrument.ls())", ""), std::to_string(before + 2));
     EXPECT_FALSE(std::filesystem::exists(released));
 
     EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);

@@ -1,4 +1,5 @@
-"""Reads the 8-bit RGB pictures the library writes as PNG: enough of the format to look at them."""
+"""Reads the 8-bit RGB pictures the library writes as PNG, and writes the tests' own: enough of
+the format to look at them."""
 
 import struct
 import zlib
@@ -51,3 +52,15 @@ def decode(data):
 
 def pixel(rows, x, y):
     return tuple(rows[y][3 * x:3 * x + 3])
+
+
+def _chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def encode(width, height, rgb):
+    """A PNG of 8-bit RGB bytes, rows from the top, each row unfiltered."""
+    size = width * 3
+    raw = b"".join(b"\0" + rgb[y * size:(y + 1) * size] for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return SIGNATURE + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(raw)) + _chunk(b"IEND", b"")

@@ -9,10 +9,11 @@ import logging
 import sys
 import time
 
+import imgui
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
-from imgui_double import imgui_io  # noqa: F401 (a fixture)
+from imgui_input import active_item, imgui_io  # noqa: F401 (fixtures)
 from window_events import deliver, window_event
 from tumbra import _, events, hotkeys, layout, operator
 from tumbra.operator import Modifier
@@ -473,7 +474,9 @@ CAPTURE = [
 
 
 @pytest.mark.parametrize("name, key, item_active, captured", CAPTURE)
-def test_which_keys_stay_with_the_library(monkeypatch, imgui_io, name, key, item_active, captured):
+def test_which_keys_stay_with_the_library(monkeypatch, request, name, key, item_active, captured):
+    if item_active:  # before the host is replaced: starting the renderer asks it for options
+        request.getfixturevalue("active_item")
     monkeypatch.setattr(events, "host", Named(name))
-    imgui_io.AnyItemActive = item_active
+    assert imgui.IsAnyItemActive() is item_active
     assert events.should_capture_key(key, True) is captured

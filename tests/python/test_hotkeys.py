@@ -10,7 +10,7 @@ import pytest
 import tumbrac as tm
 from catalogue_double import RUNS, catalogue  # noqa: F401 (a fixture)
 from current_scene import scene  # noqa: F401 (a fixture)
-from imgui_double import imgui_io  # noqa: F401 (a fixture)
+from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from tumbra import commands, disk, events, hotkeys, icons, operator, undo
 from tumbra.hotkeys import OPERATOR_TO_SHORTCUTS, SHORTCUT_TO_OPERATOR
 from window_events import deliver, window_event

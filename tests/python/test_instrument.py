@@ -9,6 +9,8 @@ from tumbrac import instrument, scene
 from tumbrac import types as t
 from tumbrac.instrument import Instrument
 
+import tumbra.instruments
+
 OPERATIONS = ["noteSetup", "noteTeardown", "noteOn", "noteOff", "valueChange", "reset"]
 
 
@@ -52,6 +54,15 @@ class Everything(Instrument):
 
     def reset(self, event):
         return self._record("reset", event)
+
+
+@pytest.fixture(scope="module", autouse=True)
+def no_script_instruments():
+    """The module's registry on its own: the script instruments, registered at start-up, are
+    out of the way for these tests."""
+    tumbra.instruments.uninstall()
+    yield
+    tumbra.instruments.install()
 
 
 @pytest.fixture

@@ -2,8 +2,8 @@
 operators fed scripted mouse events, reports, deferral while the engine is busy, hot reload and
 the undo entries operators make.
 
-Dear ImGui's capture flag and drag test come from the double of imgui_double.py until the module
-`imgui` binds them.
+Dear ImGui's capture flag and drag test are the real module's, on the io of the library's
+context, which the tests set as the mouse moves (imgui_input.py).
 """
 
 import contextlib
@@ -20,7 +20,7 @@ import tumbrac as tm
 from catalogue_double import catalogue  # noqa: F401 (a fixture)
 from current_scene import scene  # noqa: F401 (a fixture)
 from engine_state import context_state
-from imgui_double import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
+from imgui_input import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from tumbra import _, commands, events, layout, operator, undo
 from tumbra.operator import Modifier, Operator
 from window_events import deliver, window_event

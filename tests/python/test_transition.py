@@ -4,7 +4,7 @@ import math
 
 import pytest
 import tumbrac as tm
-from imgui_double import imgui_io  # noqa: F401 (a fixture)
+from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from tumbra import transition as tr
 
 # (easing, its values at t = 0, 0.25, 0.5, 1)

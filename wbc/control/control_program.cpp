@@ -22,14 +22,19 @@ using Multibody::Model;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kEdges = 4;
 
-void require(bool condition, const std::string& what) {
-    if (!condition) throw std::invalid_argument("Control: " + what);
+[[noreturn]] void fail(const std::string& what) {
+    throw std::invalid_argument("Control: " + what);
+}
+
+// Checks run every substep: a message is made only when one fails.
+void require(bool condition, const char* what) {
+    if (!condition) fail(what);
 }
 
 void checkGains(const Gains& gains, const char* task) {
-    require(gains.stiffness.allFinite() && gains.damping.allFinite() &&
-                (gains.weight.array() >= 0.0).all() && gains.weight.allFinite(),
-            std::string(task) + " has gains that are not finite or a negative weight");
+    if (!(gains.stiffness.allFinite() && gains.damping.allFinite() &&
+          (gains.weight.array() >= 0.0).all() && gains.weight.allFinite()))
+        fail(std::string(task) + " has gains that are not finite or a negative weight");
 }
 
 void checkProblem(const Model& model, const ControlProblem& problem) {
@@ -53,8 +58,8 @@ void checkProblem(const Model& model, const ControlProblem& problem) {
     }
     for (const ContactPoint& contact : problem.contacts) {
         Multibody::Checks::link(contact.link, model.linkCount());
-        require(contact.friction >= 0.0 && std::isfinite(contact.friction),
-                "friction " + std::to_string(contact.friction) + " is not finite and >= 0");
+        if (!(contact.friction >= 0.0 && std::isfinite(contact.friction)))
+            fail("friction " + std::to_string(contact.friction) + " is not finite and >= 0");
         require(contact.normal.allFinite() && contact.normal.norm() > 0.0,
                 "a contact normal that is zero or not finite");
     }
@@ -228,12 +233,35 @@ void addDynamics(const Model& model, const Data& data, const ControlProblem& pro
     }
 }
 
+// Sizes the program for nv accelerations, `contacts` contacts and m rows.
+// Of H only the acceleration block and the forces' diagonal change from one
+// substep to the next, and every entry of A that is not zero is written by
+// each build: the rest, and the bounds of x, are set once for each shape.
+void shapeProgram(int nv, int contacts, int m, ControlProgram& program) {
+    const int n = nv + kEdges * contacts;
+    program.g.setZero(n);
+    program.jacobian.resize(3, nv);
+    program.linkJacobian.resize(6, nv);
+    if (program.h.rows() == n && program.a.rows() == m && program.a.cols() == n &&
+        program.contactJacobian.rows() == 3 * contacts) {
+        program.h.topLeftCorner(nv, nv).setZero();
+        return;
+    }
+    program.h.setZero(n, n);
+    program.a.setZero(m, n);
+    program.lbA.resize(m);
+    program.ubA.resize(m);
+    program.lb.setConstant(n, -kInfinity);
+    program.ub.setConstant(n, kInfinity);
+    program.lb.tail(kEdges * contacts).setZero();
+}
+
 }  // namespace
 
 const ContactAnchor& anchorOf(const std::vector<ContactAnchor>& anchors, int link) {
     const auto found = std::find_if(anchors.begin(), anchors.end(),
                                     [link](const ContactAnchor& a) { return a.link == link; });
-    require(found != anchors.end(), "no anchor for the contact link " + std::to_string(link));
+    if (found == anchors.end()) fail("no anchor for the contact link " + std::to_string(link));
     return *found;
 }
 
@@ -244,19 +272,9 @@ void buildProgram(const Model& model, const Data& data, const Eigen::VectorXd& q
     checkProblem(model, problem);
     const int nv = model.velocityCount();
     const auto contacts = static_cast<int>(problem.contacts.size());
-    const int n = nv + kEdges * contacts;
     chooseMotionRows(model, problem.settings, program.motionRows);
     const int m = static_cast<int>(program.motionRows.size()) + 3 * contacts;
-    program.h.setZero(n, n);
-    program.g.setZero(n);
-    program.a.setZero(m, n);
-    program.lbA.resize(m);
-    program.ubA.resize(m);
-    program.lb.setConstant(n, -kInfinity);
-    program.ub.setConstant(n, kInfinity);
-    program.lb.tail(kEdges * contacts).setZero();
-    program.jacobian.resize(3, nv);
-    program.linkJacobian.resize(6, nv);
+    shapeProgram(nv, contacts, m, program);
 
     for (const PoseTask& pose : problem.poses) addPose(model, data, pose, program);
     addCom(model, data, problem.com, program);
@@ -266,8 +284,9 @@ void buildProgram(const Model& model, const Data& data, const Eigen::VectorXd& q
     const double curvature = std::max(1.0, program.h.diagonal().head(nv).maxCoeff());
     program.h.diagonal().head(nv).array() +=
         curvature * problem.settings.accelerationRegularisation;
-    program.h.diagonal().tail(kEdges * contacts).array() +=
-        curvature * problem.settings.forceRegularisation;
+    program.h.diagonal()
+        .tail(kEdges * contacts)
+        .setConstant(curvature * problem.settings.forceRegularisation);
     addDynamics(model, data, problem, anchors, program);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <Eigen/Cholesky>
+#include "wbc/qp/small_cholesky.h"
 
 namespace Tumbra::Qp {
 namespace {
@@ -13,19 +13,84 @@ double length(double a, double b) {
     return std::sqrt(a * a + b * b);
 }
 
+// The rows of the dense block: those before the trailing rows whose only
+// entry is their diagonal one. H is symmetric, and the rows below a trailing
+// row are trailing too, so its column above the diagonal tells.
+Eigen::Index denseRows(const Eigen::MatrixXd& h) {
+    Eigen::Index k = h.rows();
+    while (k > 0 && (h.col(k - 1).head(k - 1).array() == 0.0).all()) --k;
+    return k;
+}
+
 }  // namespace
 
 bool ActiveSetFactorisation::factorise(const Eigen::MatrixXd& hessian, double singular) {
     const Eigen::Index n = hessian.rows();
-    const Eigen::LLT<Eigen::MatrixXd> llt(hessian);
-    if (llt.info() != Eigen::Success) return false;
+    mBlock = static_cast<int>(denseRows(hessian));
+    mRoot = hessian.diagonal().tail(n - mBlock);
     const double largest = hessian.diagonal().cwiseAbs().maxCoeff();
-    const Eigen::MatrixXd& l = llt.matrixLLT();
-    if (!(l.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
-    mJ.setIdentity(n, n);
-    llt.matrixU().solveInPlace(mJ);
-    mR.setZero(n, n);
+    if (!((mRoot.array() > singular * largest).all())) return false;
+    mRoot = mRoot.cwiseSqrt();
+    mL = hessian.topLeftCorner(mBlock, mBlock);
+    if (!SmallCholesky::factorise(mL)) return false;
+    if (mBlock > 0 && !(mL.diagonal().cwiseAbs2().minCoeff() > singular * largest)) return false;
     mActive = 0;
+    return true;
+}
+
+void ActiveSetFactorisation::formJ() {
+    const auto n = static_cast<Eigen::Index>(variableCount());
+    mJ.setZero(n, n);
+    mJ.topLeftCorner(mBlock, mBlock).setIdentity();
+    SmallCholesky::solveLowerTransposed(mL, mJ.topLeftCorner(mBlock, mBlock));
+    mJ.diagonal().tail(n - mBlock) = mRoot.cwiseInverse();
+    // R is read only where add wrote it.
+    if (mR.rows() != n) mR.setZero(n, n);
+    mActive = 0;
+}
+
+void ActiveSetFactorisation::solveLower(Eigen::Ref<Eigen::MatrixXd> v) const {
+    SmallCholesky::solveLower(mL, v.topRows(mBlock));
+    v.bottomRows(v.rows() - mBlock).array().colwise() /= mRoot.array();
+}
+
+void ActiveSetFactorisation::solveUpper(Eigen::Ref<Eigen::MatrixXd> v) const {
+    SmallCholesky::solveLowerTransposed(mL, v.topRows(mBlock));
+    v.bottomRows(v.rows() - mBlock).array().colwise() /= mRoot.array();
+}
+
+// With H = L Lᵀ, Vᵀ = Nᵀ L⁻ᵀ and w = L⁻¹ g: S = Vᵀ V, S u = b + Vᵀ w and
+// x = L⁻ᵀ (V u - w). The Cholesky pivot of column i of S is the length of
+// v_i outside the columns before it.
+bool ActiveSetFactorisation::equalitySolve(const Eigen::Ref<const Eigen::MatrixXd>& normals,
+                                           const Eigen::Ref<const Eigen::VectorXd>& b,
+                                           const Eigen::VectorXd& g, double dependence,
+                                           Eigen::VectorXd& x, Eigen::VectorXd& u) {
+    mW = g;
+    solveLower(mW);
+    x = -mW;
+    if (normals.rows() == 0) {
+        solveUpper(x);
+        u.resize(0);
+        return true;
+    }
+    mVt = normals;
+    SmallCholesky::solveLowerTransposedOnTheRight(mL, mVt.leftCols(mBlock));
+    mVt.rightCols(mVt.cols() - mBlock).array().rowwise() /= mRoot.transpose().array();
+    // The dot products of S along contiguous columns of V.
+    mV = mVt.transpose();
+    mSchur.noalias() = mV.transpose().lazyProduct(mV);
+    mSchurDiagonal = mSchur.diagonal();
+    if (!SmallCholesky::factorise(mSchur) ||
+        !(mSchur.diagonal().cwiseAbs2().array() > dependence * dependence * mSchurDiagonal.array())
+             .all())
+        return false;
+    u = b;
+    u.noalias() += mVt * mW;
+    SmallCholesky::solveLower(mSchur, u);
+    SmallCholesky::solveLowerTransposed(mSchur, u);
+    x.noalias() += mVt.transpose() * u;
+    solveUpper(x);
     return true;
 }
 

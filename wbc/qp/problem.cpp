@@ -29,8 +29,10 @@ constexpr int kProximalRounds = 100;
 constexpr double kProximalChange = 1e-12;
 constexpr double kProximalNoise = 1e-9;
 
+// 0 x is 0 for a finite x and NaN for infinity or NaN, so the sum is 0
+// exactly when every value is finite: one vectorised pass without branches.
 bool finite(const double* values, Eigen::Index count) {
-    return Eigen::Map<const Eigen::VectorXd>(values, count).allFinite();
+    return (Eigen::Map<const Eigen::ArrayXd>(values, count) * 0.0).sum() == 0.0;
 }
 
 // Reads one side's bounds, `fill` (the infinity of no bound) for a null
@@ -70,6 +72,7 @@ Problem::Problem(int nV, int nC) : mN(nV), mM(nC) {
     mResidual.setZero(nV);
     mLinear.setZero(nV);
     mPrevious.setZero(nV);
+    mNormals.setZero(nV, nV);
 }
 
 Status Problem::init(const double* H, const double* g, const double* A, const double* lb,
@@ -77,8 +80,10 @@ Status Problem::init(const double* H, const double* g, const double* A, const do
     for (const Active& active : mActive)
         mPosition[static_cast<std::size_t>(active.constraint)] = -1;
     mActive.clear();
-    return load(H, g, A, lb, ub, lbA, ubA, maxIterations) ? mStatus = solve(maxIterations)
-                                                          : mStatus = Status::kBadInput;
+    if (!load(H, g, A, lb, ub, lbA, ubA, maxIterations)) return mStatus = Status::kBadInput;
+    mRestart.clear();
+    holdActiveSet(mRestart);
+    return mStatus = solve(maxIterations);
 }
 
 Status Problem::hotstart(const double* H, const double* g, const double* A, const double* lb,
@@ -86,6 +91,7 @@ Status Problem::hotstart(const double* H, const double* g, const double* A, cons
                          int maxIterations) {
     if (!mFactorised) {
         mIterations = 0;
+        mSolvedOnActiveSet = false;
         return mStatus = Status::kBadInput;
     }
     mRestart.swap(mActive);
@@ -100,6 +106,7 @@ Status Problem::warmstart(const std::vector<Active>& active, const double* H, co
     });
     if (!valid) {
         mIterations = 0;
+        mSolvedOnActiveSet = false;
         return mStatus = Status::kBadInput;
     }
     for (const Active& a : mActive) mPosition[static_cast<std::size_t>(a.constraint)] = -1;
@@ -113,9 +120,23 @@ Status Problem::restart(const double* H, const double* g, const double* A, const
     for (const Active& active : mRestart)
         mPosition[static_cast<std::size_t>(active.constraint)] = -1;
     if (!load(H, g, A, lb, ub, lbA, ubA, maxIterations)) return mStatus = Status::kBadInput;
-    // The last active set, less the sides that lost their bound and the
-    // normals the new matrices make dependent, is where the solve starts.
-    for (const Active& active : mRestart) {
+    if (mEqualityStart && solveOnActiveSet()) {
+        mSolvedOnActiveSet = true;
+        return mStatus = Status::kOptimal;
+    }
+    holdActiveSet(mRestart);
+    return mStatus = solve(maxIterations);
+}
+
+// The last active set, less the sides that lost their bound and the normals
+// the new matrices make dependent, is where the solve starts.
+void Problem::holdActiveSet(const std::vector<Active>& from) {
+    for (const Active& active : mActive)
+        mPosition[static_cast<std::size_t>(active.constraint)] = -1;
+    mActive.clear();
+    mFactorisation.formJ();
+    mHeld = true;
+    for (const Active& active : from) {
         if (mPosition[static_cast<std::size_t>(active.constraint)] >= 0) continue;
         if (std::abs(bound(active.constraint, active.side)) == kInfinity) continue;
         transform(active.constraint, active.side, mD);
@@ -124,12 +145,51 @@ Status Problem::restart(const double* H, const double* g, const double* A, const
         mPosition[static_cast<std::size_t>(active.constraint)] = static_cast<int>(mActive.size());
         mActive.push_back(active);
     }
-    return mStatus = solve(maxIterations);
+}
+
+// A hot start whose active set stays as it was is solved by the minimum on
+// it alone, taken from the factor of H without J: when its inequalities keep
+// multipliers >= 0, the constraints it leaves out hold and its own hold to
+// the entering threshold, that minimum is the solution, with no active-set
+// change. Otherwise the general path takes over.
+bool Problem::solveOnActiveSet() {
+    if (mShift > 0.0 || mRestart.size() > static_cast<std::size_t>(mN)) return false;
+    for (const Active& active : mRestart) {
+        const auto k = static_cast<std::size_t>(active.constraint);
+        if (mPosition[k] >= 0 || std::abs(bound(active.constraint, active.side)) == kInfinity)
+            continue;
+        const auto i = static_cast<Eigen::Index>(mActive.size());
+        if (active.constraint < mN) {
+            mNormals.row(i).setZero();
+            mNormals(i, active.constraint) = active.side;
+        } else {
+            mNormals.row(i) = active.side * mA.row(active.constraint - mN);
+        }
+        mResidual[i] = bound(active.constraint, active.side);
+        mPosition[k] = static_cast<int>(i);
+        mActive.push_back(active);
+    }
+    const auto q = static_cast<Eigen::Index>(mActive.size());
+    mLinear = mG;
+    if (!mFactorisation.equalitySolve(mNormals.topRows(q), mResidual.head(q), mLinear, kDependence,
+                                      mX, mEqualityMultipliers))
+        return false;
+    mHeld = false;
+    mMultipliers.head(q) = mEqualityMultipliers;
+    std::fill(mIgnored.begin(), mIgnored.end(), 0);
+    if (negativeMultiplier() >= 0 || mostViolated().constraint >= 0) return false;
+    const double xNorm = mX.lpNorm<Eigen::Infinity>();
+    return std::all_of(mActive.begin(), mActive.end(), [&](const Active& a) {
+        const double slack = a.side * rowValue(a.constraint) - bound(a.constraint, a.side);
+        return std::abs(slack) <= kEnterThreshold * scale(a.constraint, xNorm);
+    });
 }
 
 bool Problem::load(const double* H, const double* g, const double* A, const double* lb,
                    const double* ub, const double* lbA, const double* ubA, int maxIterations) {
     mFactorised = false;
+    mHeld = false;
+    mSolvedOnActiveSet = false;
     mIterations = 0;
     mX.setZero();
     const Eigen::Index n = mN;
@@ -160,9 +220,14 @@ bool Problem::load(const double* H, const double* g, const double* A, const doub
 Status Problem::hotstart(const double* g, const double* lb, const double* ub, const double* lbA,
                          const double* ubA, int maxIterations) {
     mIterations = 0;
+    mSolvedOnActiveSet = false;
     if (!mFactorised || !g || maxIterations < 0 || !finite(g, mN) || !readBounds(lb, ub, lbA, ubA))
         return mStatus = Status::kBadInput;
     mG = Eigen::Map<const Eigen::VectorXd>(g, mN);
+    if (!mHeld) {
+        mRestart = mActive;
+        holdActiveSet(mRestart);
+    }
     // Keep the active constraints whose side still has a bound.
     for (auto i = static_cast<int>(mActive.size()) - 1; i >= 0; --i) {
         const Active& active = mActive[static_cast<std::size_t>(i)];

@@ -59,9 +59,12 @@ public:
     /// Solves for new matrices, g and bounds (as init takes them), starting
     /// from the active set of the last solve: H is factorised afresh, and the
     /// constraints that were active and still have their bound and an
-    /// independent normal are active from the start. For a sequence of
-    /// problems that change a little each time, such as the control steps of
-    /// a moving model. kBadInput without a successful factorisation by init.
+    /// independent normal are active from the start. When the minimum on
+    /// them alone is the solution (the usual case from one control step to
+    /// the next), it is taken directly, with no active-set change. For a
+    /// sequence of problems that change a little each time, such as the
+    /// control steps of a moving model. kBadInput without a successful
+    /// factorisation by init.
     Status hotstart(const double* H, const double* g, const double* A, const double* lb,
                     const double* ub, const double* lbA, const double* ubA, int maxIterations);
 
@@ -92,6 +95,14 @@ public:
                      const double* A, const double* lb, const double* ub, const double* lbA,
                      const double* ubA, int maxIterations);
 
+    /// Whether a hot start with new matrices first tries the minimum on the
+    /// last active set alone (default true). Off, it always goes the general
+    /// way, adding that set by rotations: for comparing the two.
+    bool equalityStart() const { return mEqualityStart; }
+    void setEqualityStart(bool enabled) { mEqualityStart = enabled; }
+    /// Whether the last solve was that minimum, taken directly.
+    bool solvedOnActiveSet() const { return mSolvedOnActiveSet; }
+
     /// The active set of the last solve, in the order it was built.
     const std::vector<Active>& activeSet() const { return mActive; }
 
@@ -108,6 +119,11 @@ private:
     /// Loads the new data and solves from the active set in mRestart.
     Status restart(const double* H, const double* g, const double* A, const double* lb,
                    const double* ub, const double* lbA, const double* ubA, int maxIterations);
+    /// Forms J and makes the entries of `from` (not mActive) the active set.
+    void holdActiveSet(const std::vector<Active>& from);
+    /// Solves on the active set of mRestart directly; false when that is not
+    /// the solution.
+    bool solveOnActiveSet();
     bool readBounds(const double* lb, const double* ub, const double* lbA, const double* ubA);
     Status solve(int maxIterations);
     Status activeSetSolve(int maxIterations);
@@ -133,6 +149,8 @@ private:
     int mN;
     int mM;
     double mTolerance = 1e-6;
+    bool mEqualityStart = true;
+    bool mSolvedOnActiveSet = false;
     Status mStatus = Status::kNotSolved;
     int mIterations = 0;
     bool mFactorised = false;
@@ -146,6 +164,7 @@ private:
 
     ///@name Solver state
     ActiveSetFactorisation mFactorisation;
+    bool mHeld = false;         ///< whether mFactorisation has J and holds mActive
     double mShift = 0.0;        ///< added to H's diagonal where it is near singular
     Eigen::VectorXd mLinear;    ///< g, less the proximal term
     Eigen::VectorXd mPrevious;  ///< x of the proximal round before
@@ -155,6 +174,8 @@ private:
     std::vector<int> mPosition;    ///< per constraint: position in mActive, or -1
     std::vector<char> mIgnored;    ///< dependent and satisfied within the tolerance
     Eigen::VectorXd mX, mRowValues, mD, mZ, mR, mResidual;
+    Eigen::MatrixXd mNormals;  ///< of solveOnActiveSet's active set, by row
+    Eigen::VectorXd mEqualityMultipliers;
 };
 
 }  // namespace Tumbra::Qp

@@ -12,6 +12,7 @@
 #include "core/main/singletons.h"
 #include "interface/2d_gui/gui.h"
 #include "interface/2d_gui/gui_state.h"
+#include "interface/headless_imgui.h"
 #include "interface/imgui_impl_tumbra/vector_operators.h"
 #include "render/util2d/textures.h"
 
@@ -34,14 +35,7 @@ protected:
         textures.Icon1x = {1, ImVec2(512, 512), ImVec2(21, 21), ImVec2(3, 8)};
         textures.Icon2x = {2, ImVec2(1024, 1024), ImVec2(42, 42), ImVec2(25, 35)};
         context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(kDisplayWidth, kDisplayHeight);
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        prepareHeadlessIo(kDisplayWidth, kDisplayHeight);
     }
     void TearDown() override { ImGui::DestroyContext(context_); }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "interface/2d_gui/imgui_ext.h"
+#include "interface/headless_imgui.h"
 
 // ImGuiExt on a headless Dear ImGui context without GL: the vertex
 // transforms, the stand-ins, and the widgets drawn into a given list.
@@ -120,14 +121,8 @@ class IntoAGivenList : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = ImGui::CreateContext();
+        prepareHeadlessIo(800, 600);
         ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(800, 600);
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
         io.Fonts->SetTexID(ImTextureID(std::intptr_t(42)));
         ImGui::NewFrame();
         ImGui::SetNextWindowPos(ImVec2(0, 0));

@@ -6,10 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "archetypes/camera/viewport.h"
 #include "core/api/render.h"
-#include "core/components/camera_component.h"
-#include "core/components/viewport_component.h"
 #include "core/context/manipulator_state.h"
 #include "core/host/host_interface.h"
 #include "interface/renderer2d/interface_fixture.h"
@@ -29,16 +26,6 @@ bool near(const std::array<int, 3>& pixel, const std::array<int, 3>& expected, i
 std::string text(const std::array<int, 3>& pixel) {
     return std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " +
            std::to_string(pixel[2]);
-}
-
-/// A viewport through a camera, `width` x `height` pixels.
-void aimViewport(Tumbra::ecs::entity viewport, Tumbra::ecs::entity camera, int width, int height) {
-    auto& view = TmRegistry.get<TmViewportComponent>(viewport);
-    view.camera = camera;
-    view.width = width;
-    view.height = height;
-    view.projectionMatrix = Tumbra::TmViewport::projection(
-        TmRegistry.get<TmCameraComponent>(camera), view.width, view.height);
 }
 
 // The render test's window over a 3D frame, drawn through the render calls:

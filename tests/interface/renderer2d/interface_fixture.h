@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "archetypes/camera/viewport.h"
+#include "core/components/camera_component.h"
+#include "core/components/viewport_component.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/host/host_interface.h"
@@ -116,6 +119,17 @@ protected:
         const std::string path = (folder / (name + ".png")).string();
         EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 3, rgb.data(), kWidth * 3), 0)
             << path;
+    }
+
+    /// A viewport through a camera, `width` x `height` pixels.
+    static void aimViewport(Tumbra::ecs::entity viewport, Tumbra::ecs::entity camera, int width,
+                            int height) {
+        auto& view = TmRegistry.get<TmViewportComponent>(viewport);
+        view.camera = camera;
+        view.width = width;
+        view.height = height;
+        view.projectionMatrix = Tumbra::TmViewport::projection(
+            TmRegistry.get<TmCameraComponent>(camera), view.width, view.height);
     }
 
     /// The interface window of that name in the current Dear ImGui context.

@@ -125,6 +125,25 @@ TEST_F(Renderer2DLifetime, FontsArePushedByTheirSlotNamesOnly) {
     });
 }
 
+// A frame a script left with a window, a style and an id open still ends,
+// with what was left open closed, and the next frame starts balanced.
+TEST_F(Renderer2DLifetime, AFrameLeftUnbalancedEndsAndTheNextIsBalanced) {
+    ASSERT_EQ(Renderer2D::init(nullptr), TmStatus::kSuccess);
+    const float alpha = ImGui::GetStyle().Alpha;
+    ASSERT_EQ(TmRenderBegin2D(), TmStatus::kSuccess);
+    ImGui::Begin("Left open");
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.25f);
+    ImGui::PushID("left open");
+    ImGui::BeginGroup();
+    EXPECT_EQ(TmRenderEnd2D(), TmStatus::kSuccess);
+    ASSERT_EQ(TmRenderBegin2D(), TmStatus::kSuccess);
+    EXPECT_EQ(ImGui::GetStyle().Alpha, alpha);
+    ImGui::Begin("Balanced");
+    ImGui::End();
+    EXPECT_EQ(TmRenderEnd2D(), TmStatus::kSuccess);
+    EXPECT_EQ(Renderer2D::destroy(), TmStatus::kSuccess);
+}
+
 TEST_F(Renderer2DLifetime, AfterDestroyTheFrameCallsFail) {
     EXPECT_EQ(TmRenderBegin2D(), TmStatus::kFailure) << "not started";
     EXPECT_EQ(Renderer2D::destroy(), TmStatus::kFailure) << "not started";

@@ -1,19 +1,30 @@
 #include "tests/python/support/renderer_probes.h"
 
+#include <imgui.h>
+
 #include <memory>
 #include <string>
 
+#include "core/api/interface.h"
 #include "core/api/render.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "gl_context/headless_context.h"
+#include "render/opengl/gl_functions.h"
 
 namespace py = pybind11;
 
 namespace {
 
-std::unique_ptr<HeadlessGL::Context>& context() {
-    static std::unique_ptr<HeadlessGL::Context> current;
+/// The headless context the probes draw on, and its size in pixels.
+struct Surface {
+    std::unique_ptr<HeadlessGL::Context> context;
+    int width = 0;
+    int height = 0;
+};
+
+Surface& surface() {
+    static Surface current;
     return current;
 }
 
@@ -24,7 +35,7 @@ std::string startRenderer(int width, int height) {
     HeadlessGL::Creation creation = HeadlessGL::Context::create({width, height, 24, 8});
     if (creation.noDevice) return "no device";
     if (!creation.context) return creation.error;
-    context() = std::move(creation.context);
+    surface() = {std::move(creation.context), width, height};
     auto& state = TmGlobals->get<TmRenderStateComponent>();
     state.api = TmRenderStateComponent::DrawAPI::kOpenGL4;
     state.windowWidth = width;
@@ -32,9 +43,36 @@ std::string startRenderer(int width, int height) {
     return TmRenderInit(nullptr) == TmStatus::kSuccess ? "" : "the renderer did not start";
 }
 
+/// Stops the renderer and leaves a bare Dear ImGui context current, as
+/// start-up does, for the tests that follow in the same process.
 void stopRenderer() {
     (void)TmRenderDestroy();
-    context().reset();
+    surface() = {};
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+}
+
+/// Framebuffer 0 cleared to an opaque colour (0 to 255 each).
+void clear(int red, int green, int blue) {
+    using namespace Tumbra::Renderer3D::OpenGL::Functions;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Framebuffer 0 as RGB rows from the top.
+py::bytes readPixels() {
+    using namespace Tumbra::Renderer3D::OpenGL::Functions;
+    const Surface& current = surface();
+    const std::size_t row = std::size_t(current.width) * 3;
+    std::string rgb(row * std::size_t(current.height), '\0');
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, current.width, current.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    std::string flipped(rgb.size(), '\0');
+    for (int y = 0; y < current.height; ++y)
+        flipped.replace(std::size_t(current.height - 1 - y) * row, row, rgb, std::size_t(y) * row,
+                        row);
+    return py::bytes(flipped);
 }
 
 }  // namespace
@@ -45,4 +83,9 @@ void defineRendererProbes(py::module_& module) {
     // Without an interface context the frame's 2D half fails; the 3D frame still draws.
     module.def("renderBegin", [] { (void)TmRenderBegin(false); });
     module.def("renderEnd", [] { (void)TmRenderEnd(false); });
+    // A 2D frame on its own: the interface drawn into framebuffer 0.
+    module.def("renderBegin2D", [] { return TmRenderBegin2D() == TmStatus::kSuccess; });
+    module.def("renderEnd2D", [] { return TmRenderEnd2D() == TmStatus::kSuccess; });
+    module.def("clear", &clear);
+    module.def("readPixels", &readPixels);
 }

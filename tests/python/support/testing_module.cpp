@@ -34,6 +34,7 @@
 #include "scene/entities/defaults.h"
 #include "scene/selection/selection_set.h"
 #include "simulation/functions/physics_fn.h"
+#include "tests/python/support/binding_probes.h"
 #include "tests/python/support/renderer_probes.h"
 
 namespace py = pybind11;
@@ -303,6 +304,7 @@ PyObject* initTesting() {
         defineSingletonProbes(module);
         definePhysicsProbes(module);
         defineRendererProbes(module);
+        defineBindingProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();

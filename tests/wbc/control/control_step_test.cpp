@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -178,6 +179,39 @@ TEST(ControlStep, HotStartsMatchColdSolves) {
         }
     }
     EXPECT_LT(hot, cold / 2) << hot << " hot against " << cold << " cold";
+}
+
+// While the character comes to rest its active set stays the same from one
+// substep to the next: the hot start takes the minimum on it directly, and
+// finds what the general path finds for the same programs to 1e-11.
+TEST(ControlStep, HotStartsOnTheKeptActiveSetAsTheGeneralPathDoes) {
+    Stance s;
+    s.v.segment<3>(s.character.model.link(1).velocityIndex) << 0.5, 0.0, 0.3;
+    std::optional<Qp::Problem> general;
+    int direct = 0;
+    constexpr int kSteps = 240;
+    for (int i = 0; i < kSteps; ++i) {
+        ASSERT_EQ(s.step(), Qp::Status::kOptimal) << "step " << i;
+        const Control::ControlProgram& p = s.state.program;
+        if (!general) {
+            general.emplace(static_cast<int>(p.g.size()), static_cast<int>(p.a.rows()));
+            general->setEqualityStart(false);
+            ASSERT_EQ(general->init(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(),
+                                    p.lbA.data(), p.ubA.data(), 1000),
+                      Qp::Status::kOptimal);
+            continue;
+        }
+        ASSERT_EQ(general->hotstart(p.h.data(), p.g.data(), p.a.data(), p.lb.data(), p.ub.data(),
+                                    p.lbA.data(), p.ubA.data(), 1000),
+                  Qp::Status::kOptimal);
+        direct += s.state.solver->solvedOnActiveSet() ? 1 : 0;
+        Eigen::VectorXd x(p.g.size());
+        general->primalSolution(x.data());
+        EXPECT_LT((x - s.state.solution).lpNorm<Eigen::Infinity>(),
+                  1e-11 * (1.0 + x.lpNorm<Eigen::Infinity>()))
+            << "step " << i;
+    }
+    EXPECT_GE(direct, kSteps - 10) << direct << " of " << kSteps - 1 << " hot starts direct";
 }
 
 // A solve cut short by the iteration limit leaves no control: the character

@@ -199,6 +199,72 @@ TEST(QpProblem, HotStartWithNewMatricesMatchesAColdStart) {
     }
 }
 
+// A hot start with new matrices whose kept active set still gives the
+// solution takes the minimum on it directly, with no active-set change: the
+// general path's solution to 1e-11, for a dense Hessian and for one that is a
+// dense block and a ridge. A change that moves the solution off that set goes
+// the general way to the cold start's solution.
+TEST(QpProblem, HotStartOnAKeptActiveSetIsTheGeneralPathsSolution) {
+    struct Case {
+        const char* name;
+        double size;   ///< of the change of H and g
+        double aSize;  ///< of the change of A
+        bool kept;     ///< the active set stays
+    };
+    const Case cases[] = {{"a change of 1e-7", 1e-7, 1e-7, true},
+                          {"a change of H and g by 5", 5.0, 0.0, false}};
+    for (const int ridge : {0, 20})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(ridge) + " ridge variables");
+            std::mt19937_64 random(31);
+            Qp qp = randomProblem(random, 60, 50, 10);
+            const int dense = 60 - ridge;
+            const Eigen::VectorXd diagonal = qp.h.diagonal();
+            qp.h.rightCols(ridge).setZero();
+            qp.h.bottomRows(ridge).setZero();
+            qp.h.diagonal().tail(ridge) = diagonal.tail(ridge);
+            Problem direct(qp.variables(), qp.constraints());
+            Problem general(qp.variables(), qp.constraints());
+            general.setEqualityStart(false);
+            ASSERT_EQ(qp.solve(direct), Status::kOptimal);
+            ASSERT_EQ(qp.solve(general), Status::kOptimal);
+            ASSERT_FALSE(direct.activeSet().empty());
+            std::normal_distribution<double> normal(0.0, c.size);
+            Qp changed = qp;
+            const Eigen::VectorXd s =
+                Eigen::VectorXd::NullaryExpr(dense, [&] { return normal(random); });
+            changed.h.topLeftCorner(dense, dense) += s * s.transpose();
+            changed.a += c.aSize / c.size *
+                         RowMatrix::NullaryExpr(qp.constraints(), qp.variables(),
+                                                [&] { return normal(random); });
+            changed.g +=
+                Eigen::VectorXd::NullaryExpr(qp.variables(), [&] { return normal(random); });
+            const auto hot = [&changed](Problem& p) {
+                const Qp& q = changed;
+                return p.hotstart(q.h.data(), q.g.data(), q.a.data(), q.lb.data(), q.ub.data(),
+                                  q.lbA.data(), q.ubA.data(), 1000);
+            };
+            ASSERT_EQ(hot(direct), Status::kOptimal);
+            ASSERT_EQ(hot(general), Status::kOptimal);
+            EXPECT_EQ(direct.solvedOnActiveSet(), c.kept);
+            EXPECT_FALSE(general.solvedOnActiveSet());
+            const Eigen::VectorXd x = solution(general);
+            EXPECT_LT((solution(direct) - x).lpNorm<Eigen::Infinity>(),
+                      (c.kept ? 1e-11 : 1e-9) * (1.0 + x.lpNorm<Eigen::Infinity>()));
+            Problem cold(qp.variables(), qp.constraints());
+            ASSERT_EQ(changed.solve(cold), Status::kOptimal);
+            EXPECT_LT((solution(direct) - solution(cold)).lpNorm<Eigen::Infinity>(), 1e-9);
+            // A hot start of g alone goes on from the directly solved set.
+            ASSERT_EQ(direct.hotstart(qp.g.data(), qp.lb.data(), qp.ub.data(), qp.lbA.data(),
+                                      qp.ubA.data(), 1000),
+                      Status::kOptimal);
+            Qp back = changed;
+            back.g = qp.g;
+            ASSERT_EQ(back.solve(cold), Status::kOptimal);
+            EXPECT_LT((solution(direct) - solution(cold)).lpNorm<Eigen::Infinity>(), 1e-9);
+        }
+}
+
 // A new problem given the active set of another goes on exactly as that one
 // does when hot-started with the same new matrices; an entry outside the
 // constraints is bad input.

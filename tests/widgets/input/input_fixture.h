@@ -10,6 +10,7 @@
 #include "core/context/registry.h"
 #include "core/events/events.h"
 #include "core/events/window_event.h"
+#include "interface/headless_imgui.h"
 #include "scene/entities/scene_fixture.h"
 #include "widgets/input/devices.h"
 #include "widgets/input/input_system.h"
@@ -45,13 +46,7 @@ protected:
 
     /// The interface as start-up sets it up headless, and kExecutingScript.
     static void runHeadless() {
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1920.0f, 1080.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        prepareHeadlessIo(1920.0f, 1080.0f);
         TmGlobals->get<TmContext>().state |= TmContextState::kExecutingScript;
     }
 

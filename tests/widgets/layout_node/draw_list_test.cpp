@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "interface/2d_effects/pending_draw_lists.h"
+#include "interface/headless_imgui.h"
 #include "widgets/layout_node/layout_node.h"
 
 // A node draws into its own list, else its nearest ancestor's, else the
@@ -17,14 +18,7 @@ class LayoutNodeDrawList : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(400, 300);
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        prepareHeadlessIo(400, 300);
         ImGui::NewFrame();
         ImGui::Begin("Panel");
     }
