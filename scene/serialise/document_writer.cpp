@@ -14,35 +14,14 @@
 #include "core/context/viewport_picture.h"
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
-#include "core/host/host_interface.h"
 #include "core/version.h"
 #include "scene/serialise/animation_writer.h"
 #include "scene/serialise/component_writers.h"
 #include "scene/serialise/entity_writer.h"
 #include "scene/serialise/export_rules.h"
 #include "scene/serialise/value_writers.h"
-#include "scene/states/entity_state.h"
 
 namespace Tumbra::Serialise {
-
-namespace {
-
-/// Brings the components the writer reads up to date with the properties: a
-/// value set since the last frame reaches them through each solver's start
-/// state, which evaluates its members'.
-void evaluateSolvers() {
-    Host::Interface* host = Host::getInterface();
-    const ecs::storage<TmSolverComponent>* stored = TmRegistry.find_storage<TmSolverComponent>();
-    if (!host || !stored) return;
-    // Copied first: an evaluation may make or destroy solvers.
-    std::vector<ecs::entity> solvers;
-    for (std::size_t pos = 0; pos != stored->size(); ++pos) solvers.push_back(stored->at(pos));
-    for (const ecs::entity solver : solvers)
-        if (Scene::valid(solver) && host->hasProperty(solver, "startState"))
-            (void)host->getInteger(solver, "startState");
-}
-
-}  // namespace
 
 void emitPreExport() {
     const ecs::storage<TmExportMessageComponent>* tagged =
@@ -143,7 +122,6 @@ void _Serialise(JsonWriter& writer, bool animation, bool, bool) {
 }
 
 std::string toJson(bool, bool animation, bool) {
-    evaluateSolvers();
     emitPreExport();
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);

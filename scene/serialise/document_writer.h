@@ -11,9 +11,8 @@ namespace Tumbra::Serialise {
 /// from the last of that storage to the first.
 void emitPreExport();
 
-/// Evaluates each solver's start state (so that the components hold every
-/// value set since the last frame), sends TmPreExportEvent to every tagged
-/// entity, last first, then returns the whole document. `animation` adds the recorded animation of every
+/// Sends TmPreExportEvent to every tagged entity, last first, then returns
+/// the whole document. `animation` adds the recorded animation of every
 /// exported solver; the other two flags have no effect.
 std::string toJson(bool, bool animation, bool);
 
