@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "archetypes/solver/solver.h"
+#include "core/api/physics.h"
 #include "core/api/scene_frames.h"
 #include "core/api/scene_states.h"
 #include "core/buffers/buffer_component.h"
@@ -17,6 +20,8 @@
 #include "core/events/scene_events.h"
 #include "core/math/interpolation.h"
 #include "core/options/option_cache.h"
+#include "scene/frames/frames.h"
+#include "scene/states/destruction.h"
 #include "tests/archetypes/solver/drop_host.h"
 
 namespace {
@@ -91,6 +96,77 @@ TEST_F(FrameDriver, TheFrameComesFromTheHostTimeLessTheRangeStart) {
         EXPECT_FLOAT_EQ(time().frameDuration, 1.0f / static_cast<float>(c.rate));
     }
     EXPECT_EQ(TmComputeSolverTime(sphere), -1) << "a marker has no solver time";
+}
+
+// A time with no frame of its own saturates: never past the last frame a
+// buffer records, never below the range start (the sanitizer build catches a cast).
+TEST_F(FrameDriver, HostileTimesSaturate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double seconds;
+        int minFrame;
+        int frame;
+    } cases[] = {
+        {nan, 0, 0},
+        {inf, 0, Tumbra::Scene::kLastRecordableFrame},
+        {-inf, 0, 0},
+        {1e8, 0, Tumbra::Scene::kLastRecordableFrame},  // 3e9 frames at 30 fps
+        {1e300, 0, Tumbra::Scene::kLastRecordableFrame},
+        {-1e300, std::numeric_limits<int>::max(), 0},
+        {1.0, std::numeric_limits<int>::min(), Tumbra::Scene::kLastRecordableFrame},
+    };
+    auto& app = TmGlobals->get<TmApplicationStateComponent>();
+    app.playbackRate = 30;
+    for (const auto& c : cases) {
+        app.minFrame = c.minFrame;
+        app.endFrame = std::numeric_limits<int>::max();
+        (void)host.setTime(solver, "currentTime", c.seconds, false);
+        EXPECT_EQ(TmComputeSolverTime(solver), c.frame) << c.seconds << " s from " << c.minFrame;
+    }
+}
+
+// A frame past what a buffer records is refused before anything grows.
+TEST_F(FrameDriver, FramesPastTheLastRecordableAreRefused) {
+    const auto& buffer = TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver);
+    const std::size_t size = buffer.samples.size();
+    for (const int frame : {Tumbra::Scene::kLastRecordableFrame + 1, 1'000'000'000,
+                            std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(TmPhysicsSimulate(solver, frame), TmStatus::kInvalid) << frame;
+        EXPECT_EQ(TmPhysicsFetch(solver, frame), TmStatus::kInvalid) << frame;
+        EXPECT_EQ(TmPhysicsRestore(solver, frame), TmStatus::kInvalid) << frame;
+        EXPECT_EQ(buffer.samples.size(), size);
+    }
+}
+
+entity gDestroyedOnResume{Tumbra::ecs::null};
+
+void destroyOnResume(TmSimulationResumedEvent&) {
+    (void)Tumbra::Scene::destroyNow(gDestroyedOnResume);
+}
+
+// A handler of the resumed simulation that destroys the solver stops the
+// solver's evaluation with the invalid-entity error, at a start state and
+// when playing on after going back.
+TEST_F(FrameDriver, ASolverDestroyedWhenTheSimulationResumesStopsItsEvaluation) {
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "start state" : "playing on");
+        const entity own = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+        (void)host.member(TmArchetype::kMarker, "ball", own, own);
+        if (!atStart)
+            for (const int frame : {0, 1, 2, 3, 4, 2}) host.show(own, frame);
+        gDestroyedOnResume = own;
+        TmOn<TmSimulationResumedEvent>().connect<&destroyOnResume>();
+        try {
+            host.show(own, atStart ? 0 : 3);
+            ADD_FAILURE() << "the evaluation went on";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Invalid entity");
+        }
+        TmOn<TmSimulationResumedEvent>().disconnect<&destroyOnResume>();
+        EXPECT_FALSE(TmRegistry.valid(own));
+    }
+    play(0, 3);  // the other solver goes on
 }
 
 // The frame driver steps each solver type on its own back end, each in a
