@@ -10,6 +10,7 @@
 
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
+#include "core/api/python.h"
 #include "core/api/render.h"
 #include "core/api/scene.h"
 #include "core/host/host_interface.h"
@@ -91,6 +92,18 @@ std::string drawFrame(entity viewport) {
     return drawn ? decodeBase64(text) : std::string();
 }
 
+/// The host window's size and the draw API, through the script layer (a
+/// host linked to the library alone reaches the render state only there).
+bool setWindow() {
+    const std::string code = "import tumbrac\n"
+                             "state = tumbrac.registry.ctx('RenderStateComponent')\n"
+                             "state.api = tumbrac.components.RenderStateComponent.kOpenGL4\n"
+                             "state.windowWidth = " +
+                             std::to_string(kWidth) +
+                             "\nstate.windowHeight = " + std::to_string(kHeight) + "\n";
+    return TmExecutePython(code) == TmStatus::kSuccess;
+}
+
 bool writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     return file.write(bytes.data(), std::streamsize(bytes.size())) && file.flush();
@@ -120,6 +133,10 @@ bool writePictures(const Character& character, const std::vector<int>& frames,
     HeadlessGL::Creation creation = HeadlessGL::Context::create({kWidth, kHeight, 24, 8});
     if (!creation.context) {
         std::cerr << "cannot make an OpenGL context for the pictures: " << creation.error << '\n';
+        return false;
+    }
+    if (!setWindow()) {
+        std::cerr << "cannot set the window size and the draw API\n";
         return false;
     }
     if (TmRenderInit(nullptr) != TmStatus::kSuccess) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -85,16 +87,48 @@ std::pair<TmSimulationSample, TmOutputSample> templates(ecs::entity solver) {
     return {simulation, output};
 }
 
+bool climbsOn(ecs::entity parent) {
+    return TmRegistry.valid(parent) && parent != TmArchetype::kSolver;
+}
+
 /// The last parent before the climb from the member meets a solver, an
 /// invalid entity or an entity already passed; null when the first does.
 ecs::entity climbToRoot(ecs::entity member) {
     std::unordered_set<ecs::entity> visited{member};
     ecs::entity root = ecs::null;
     for (ecs::entity parent = Scene::getParent(member);
-         TmRegistry.valid(parent) && parent != TmArchetype::kSolver &&
-         visited.insert(parent).second;
-         parent = Scene::getParent(parent))
+         climbsOn(parent) && visited.insert(parent).second; parent = Scene::getParent(parent))
         root = parent;
+    return root;
+}
+
+/// The end of the climb from each entity climbed in one pass (itself when
+/// its parent stops the climb); empty while that entity's climb is under way.
+using ClimbEnds = std::unordered_map<ecs::entity, std::optional<ecs::entity>>;
+
+/// climbToRoot, reusing the ends of the climbs before it, so that a pass over
+/// a chain climbs each parent once instead of once per member below it.
+ecs::entity climbToRoot(ecs::entity member, ClimbEnds& ends) {
+    std::vector<ecs::entity> climbed;
+    ecs::entity root = ecs::null;
+    for (ecs::entity parent = Scene::getParent(member); climbsOn(parent);
+         parent = Scene::getParent(parent)) {
+        const auto known = ends.find(parent);
+        if (known != ends.end() && known->second) {
+            root = *known->second;
+            break;
+        }
+        if (known != ends.end() || parent == member) {
+            // A cycle, which the scene graph refuses: where the climb ends
+            // depends on where it starts.
+            for (const ecs::entity e : climbed) ends.erase(e);
+            return climbToRoot(member);
+        }
+        ends.emplace(parent, std::nullopt);
+        climbed.push_back(parent);
+        root = parent;
+    }
+    for (const ecs::entity e : climbed) ends[e] = root;
     return root;
 }
 
@@ -141,11 +175,12 @@ void TmSolver::_onBufferChanged(ecs::entity solver) {
 }
 
 void TmSolver::_onRootChanged(ecs::entity solver) {
+    ClimbEnds ends;
     for (const ecs::entity member : Scene::findMembers(solver, TmArchetype::kAny, false)) {
         if (Scene::isRemoved(member) ||
             !TmRegistry.all_of<TmRootComponent, TmRigidComponent>(member))
             continue;
-        TmRegistry.replace<TmRootComponent>(member, TmRootComponent{climbToRoot(member)});
+        TmRegistry.replace<TmRootComponent>(member, TmRootComponent{climbToRoot(member, ends)});
     }
 }
 

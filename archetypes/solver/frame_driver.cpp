@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "archetypes/common/start_state.h"
 #include "archetypes/solver/host_state.h"
@@ -20,6 +21,7 @@
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/host/host_interface.h"
+#include "core/util/saturate.h"
 #include "scene/connections/member_caches.h"
 #include "scene/frames/frames.h"
 #include "scene/properties/property.h"
@@ -55,8 +57,10 @@ std::int32_t frameOf(ecs::entity solver, double t, std::int32_t index,
     if (!Scene::isInitialised(solver)) return 0;
     if (liveMode()) return std::max(index, 0);
     if (startStateMode()) return 0;
-    const double frames = std::trunc(t * static_cast<double>(app.playbackRate));
-    return std::max(static_cast<std::int32_t>(frames) - app.minFrame, 0);
+    // A non-finite or huge time saturates instead of overflowing the frame.
+    const std::int32_t frames = saturated(t * static_cast<double>(app.playbackRate));
+    return std::clamp(saturated(std::int64_t{frames} - app.minFrame), 0,
+                      Scene::kLastRecordableFrame);
 }
 
 /// The members, buffers and roots when flagged, each flag cleared after.
@@ -67,9 +71,15 @@ void whenFlagged(ecs::entity solver, void (*step)(ecs::entity)) {
     TmRegistry.replace<Flag>(solver, false);
 }
 
+/// Tells the handlers that the simulation resumes; one may destroy the solver
+/// (a script's handler), and then its evaluation stops here.
+void emitResumed(ecs::entity solver, std::int32_t from, std::int32_t to) {
+    TmEmit<TmSimulationResumedEvent>(from, to);
+    if (!TmRegistry.valid(solver)) throw std::runtime_error("Invalid entity");
+}
+
 void fullStartState(ecs::entity solver) {
-    _IsRewinding& state = rewinding(solver);
-    TmEmit<TmSimulationResumedEvent>(state.fromFrame, 0);
+    emitResumed(solver, rewinding(solver).fromFrame, 0);
     rewinding(solver).rewinding = false;
     (void)Scene::touchCurrentIndex(0, solver);
     _readActiveStartStateFromHost(solver);
@@ -96,8 +106,7 @@ void trackDirection(ecs::entity solver, std::int32_t previous, std::int32_t fram
     _IsRewinding& state = rewinding(solver);
     if (previous < frame && state.rewinding) {
         state.rewinding = false;
-        const std::int32_t from = state.fromFrame;
-        TmEmit<TmSimulationResumedEvent>(from, frame);
+        emitResumed(solver, state.fromFrame, frame);
     } else if (previous > frame && !state.rewinding) {
         state.rewinding = true;
         state.fromFrame = simulated;
@@ -156,7 +165,7 @@ std::int32_t TmSolver::computeTime(ecs::entity solver) {
     time.frameDuration = 1.0f / rate;
     time.startTime = static_cast<double>(static_cast<float>(app.minFrame) / rate);
     time.startFrame = app.minFrame;
-    time.frameCount = app.endFrame - app.minFrame;
+    time.frameCount = saturated(std::int64_t{app.endFrame} - app.minFrame);
     (void)Scene::setCurrentFrame(frame, solver);
     return frame;
 }

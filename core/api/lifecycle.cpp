@@ -1,6 +1,5 @@
 #include "core/api/lifecycle.h"
 
-#include "core/api/guarded.h"
 #include "core/main/main.h"
 #include "core/version.h"
 
@@ -17,11 +16,11 @@ TmStatus TmPreInitPythonArgv(const std::vector<std::string>& argv) {
 }
 
 TmStatus TmMainNextFrame() {
-    return Tumbra::Api::guarded("TmMainNextFrame", TmStatus::kFailure, Tumbra::Main::nextFrame);
+    return Tumbra::Main::nextFrame();
 }
 
 TmStatus TmTick() {
-    return Tumbra::Api::guarded("TmTick", TmStatus::kFailure, Tumbra::Main::nextFrame);
+    return Tumbra::Main::nextFrame();
 }
 
 TmStatus TmDestroy() {

@@ -22,8 +22,8 @@ TM_API TmStatus TmInit(Tumbra::Host::Interface* host, TmContextState state);
 TM_API TmStatus TmPreInitPythonArgv(const std::vector<std::string>& argv);
 
 /// The housekeeping of one host frame: the script layer's "tick()", the host's
-/// `flush` and the frame counter. kFailure, logged, when an exception stops
-/// it (a host written in Python without `flush`, for example).
+/// `flush` and the frame counter. An exception of theirs (a host written in
+/// Python whose `flush` raises, for example) reaches the caller.
 TM_API TmStatus TmMainNextFrame();
 
 /// The same as TmMainNextFrame.

@@ -10,7 +10,7 @@
 // The exported selection functions; each forwards to the Tumbra::Scene
 // function named at it with the same arguments and returns its result. A
 // change of the selection reaches the script layer's handlers: an exception
-// of theirs is logged and answered with kFailure.
+// of theirs reaches the caller.
 
 /// Tumbra::Scene::getSelection.
 TM_API std::vector<Tumbra::ecs::entity> TmSceneGetSelection(TmArchetype archetype);

@@ -1,12 +1,10 @@
 #include "core/api/serialise.h"
 
-#include "core/api/guarded.h"
 #include "scene/serialise/document_writer.h"
 #include "scene/serialise/export_rules.h"
 
 std::string TmSerialiseToJson(bool first, bool animation, bool third) {
-    return Tumbra::Api::guarded("TmSerialiseToJson", std::string(),
-                                [&] { return Tumbra::Serialise::toJson(first, animation, third); });
+    return Tumbra::Serialise::toJson(first, animation, third);
 }
 
 bool TmSerialiseIsAlive(Tumbra::ecs::entity entity) {

@@ -6,8 +6,8 @@
 #include "core/export.h"
 
 // The scene document: Tumbra::Serialise::toJson and its liveness test. An
-// exception while writing (of a pre-export handler of the script layer) is
-// logged and answered with the empty text.
+// exception while writing (of a pre-export handler of the script layer)
+// reaches the caller.
 
 TM_API std::string TmSerialiseToJson(bool first, bool animation, bool third);
 TM_API bool TmSerialiseIsAlive(Tumbra::ecs::entity entity);

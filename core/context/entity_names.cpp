@@ -22,3 +22,7 @@ std::string makeUniqueName(const std::string& name) {
 }
 
 }  // namespace Tumbra
+
+std::string& operator+=(std::string& text, Tumbra::ecs::entity entity) {
+    return text += TmRegistry.valid(entity) ? Tumbra::TmName(entity) : "entt::null";
+}

@@ -15,3 +15,7 @@ const char* TmName(ecs::entity entity);
 std::string makeUniqueName(const std::string& name);
 
 }  // namespace Tumbra
+
+/// Appends the entity's name when the entity is valid (it must then carry a
+/// `TmNameComponent`), else "entt::null".
+std::string& operator+=(std::string& text, Tumbra::ecs::entity entity);

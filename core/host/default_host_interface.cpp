@@ -4,4 +4,9 @@ namespace Tumbra::Host {
 
 DefaultHostInterface::~DefaultHostInterface() = default;
 
+Interface* defaultInterface() {
+    static Interface* const instance = new DefaultHostInterface();
+    return instance;
+}
+
 }  // namespace Tumbra::Host

@@ -11,4 +11,7 @@ public:
     ~DefaultHostInterface() override;
 };
 
+/// The one default interface of the process, made on first use; never freed.
+Interface* defaultInterface();
+
 }  // namespace Tumbra::Host

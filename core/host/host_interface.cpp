@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "core/host/default_host_interface.h"
 #include "core/logging/loggers.h"
 
 namespace Tumbra::Host {
@@ -20,6 +21,12 @@ TmLoggingLevel messageLevel(TmLoggingLevel level) {
 }  // namespace
 
 void setInterface(Interface* host) {
+    if (host == nullptr) {
+        // A frame would call through null: the default hooks answer instead.
+        Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kHost)
+            << "No host interface given: the default one is installed" << std::endl;
+        host = defaultInterface();
+    }
     gInterface = host;
 }
 

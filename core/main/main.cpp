@@ -39,8 +39,6 @@ namespace {
 bool gInitialised = false;
 /// Given before `init`, for the interpreter it starts.
 std::vector<std::string> gPythonArgv;
-/// Made when the host passes no interface; never freed.
-Host::DefaultHostInterface* gDefaultHostInterface = nullptr;
 /// The interface installed by `init`, installed again by `destroy` before the
 /// interpreter ends (a host written in Python ends with it).
 Host::Interface* gInitialHost = nullptr;
@@ -77,7 +75,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     spdlog::set_level(spdlog::level::info);
     Resources::registerGroup();
 
-    if (!host) host = gDefaultHostInterface = new Host::DefaultHostInterface();
+    if (!host) host = Host::defaultInterface();
     Host::setInterface(host);
     gInitialHost = host;
 

@@ -175,4 +175,10 @@ int pendingDrawListCount() {
     return pending ? int(pending->queue.size()) : 0;
 }
 
+std::span<const TmPendingDrawList> queuedDrawLists() {
+    const PendingDrawLists* pending = pendingDrawLists();
+    if (!pending) return {};
+    return pending->queue;
+}
+
 }  // namespace Tumbra::Renderer2D

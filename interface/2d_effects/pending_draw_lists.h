@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <span>
+
 #include "interface/2d_effects/effect_params.h"
 
 // Free-standing Dear ImGui draw lists submitted with image effects, drawn off
@@ -32,5 +34,8 @@ void destroyPendingDrawLists();
 
 /// The number of queued submissions.
 int pendingDrawListCount();
+
+/// The queued submissions in order; valid until the queue changes.
+std::span<const TmPendingDrawList> queuedDrawLists();
 
 }  // namespace Tumbra::Renderer2D

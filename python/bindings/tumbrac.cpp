@@ -17,7 +17,9 @@
 #include "python/bindings/hid_module.h"
 #include "python/bindings/host/host_module.h"
 #include "python/bindings/https_module.h"
+#include "python/bindings/imgui_ext_module.h"
 #include "python/bindings/instrument/instrument_module.h"
+#include "python/bindings/layout/layout_module.h"
 #include "python/bindings/logging_module.h"
 #include "python/bindings/math_module.h"
 #include "python/bindings/multi_phase_module.h"
@@ -28,6 +30,8 @@
 #include "python/bindings/root_submodules.h"
 #include "python/bindings/scene_module.h"
 #include "python/bindings/types/types_module.h"
+#include "python/bindings/ui_module.h"
+#include "python/bindings/widgets/widgets_module.h"
 #include "python/event_layer.h"
 #include "python/python_system.h"
 #include "simulation/manipulator/manipulator_system.h"
@@ -82,23 +86,23 @@ void body(py::module_& module) {
     defineRootFunctions(module);
 
     types::init(module);
-    module.def_submodule("layout", "Layout module");
+    layout::init(module);
     host::init(module);
     math::init(module);
     events::init(module);
     scene::init(module);
-    module.def_submodule("widgets", "");
+    widgets::init(module);
     render::init(module);
     hid::init(module);
     properties::init(module);
-    module.def_submodule("ui", "UI module");
+    ui::init(module);
     fn::init(module);
     geometry::init(module);
     logging::init(module);
     instrument::init(module);
     resources::init(module);
     https::init(module);
-    module.def_submodule("imgui_ext", "ImGui extension module");
+    imgui_ext::init(module);
 
     archetypes::init(module);
     animation::init(module);

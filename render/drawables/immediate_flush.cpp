@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/logging/output_streams.h"
+#include "core/util/saturate.h"
 #include "render/backend/immediate/immediate.h"
 #include "render/backend/render_lists.h"
 #include "render/util2d/px.h"
@@ -58,7 +59,7 @@ Line lineOf(const ImmediateCommand& command, const RenderItem& item) {
     }
     line.color = item.color;
     line.layer = item.layer;
-    line.thickness = std::int32_t(Util2D::px(item.lineThickness));
+    line.thickness = saturated(double{Util2D::px(item.lineThickness)});  // NaN or huge too
     return line;
 }
 

@@ -4,8 +4,10 @@
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
@@ -58,7 +60,9 @@ void submitViewportScenesIfNone() {
 
 bool renderImage(Image& image) {
     submitViewportScenesIfNone();
+    // An empty viewport has no picture to encode or scale.
     if (Backend::renderToChar(image.rgb, image.width, image.height) == TmStatus::kSuccess &&
+        image.width > 0 && image.height > 0 &&
         image.rgb.size() == std::size_t(image.width) * std::size_t(image.height) * kChannels)
         return true;
     spdlog::error("Failed to renderToChar");
@@ -99,6 +103,13 @@ TmStatus renderToBase64(std::string& out, int width) {
     Image image;
     if (!renderImage(image)) return TmStatus::kFailure;
     if (width > 0 && width != image.width) {
+        // stb counts the bytes of an image in int: a larger one is refused
+        // before anything is allocated.
+        const double rows = std::max(1.0, double(image.height) * double(width) / image.width);
+        if (double(width) * rows * kChannels > double(std::numeric_limits<int>::max())) {
+            spdlog::error("Failed to stbir_resize_uint8_linear");
+            return TmStatus::kFailure;
+        }
         const std::int32_t height = scaledHeight(image.width, image.height, width);
         std::vector<unsigned char> scaled(std::size_t(width) * std::size_t(height) * kChannels);
         if (!stbir_resize_uint8(image.rgb.data(), image.width, image.height, 0, scaled.data(),

@@ -36,9 +36,12 @@ std::string escaped(std::string_view text) {
     result.reserve(text.size());
     for (const char c : text) {
         if (c == '"' || c == '\\') result += '\\';
-        // A NUL byte is no character of a DOT file: it reads as the text "\0".
+        // A NUL byte is no character of a DOT file: it reads as the text "\0";
+        // a newline would end the quoted string's line: it reads as a DOT line break.
         if (c == '\0')
             result += "\\\\0";
+        else if (c == '\n')
+            result += "\\n";
         else
             result += c;
     }

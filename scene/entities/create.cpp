@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/context/initialised.h"
 #include "core/context/registry.h"
 #include "core/debug/assert.h"
 #include "core/logging/output_streams.h"
@@ -60,6 +61,7 @@ void connectAffects(const std::string& name, const TmPropertyBlock& block) {
 }  // namespace
 
 ecs::entity create(TmArchetype archetype, const std::string& name, ecs::entity) {
+    Context::requireInitialised("TmSceneCreate");
     const std::string unique = makeUniqueName(name);
     const TmArchetypeBase* object = TmGlobals->get<TmArchetypeRegistry>().get(archetype);
     if (!object) {

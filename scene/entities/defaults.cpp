@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/context/initialised.h"
 #include "core/context/registry.h"
 #include "core/debug/assert.h"
 #include "core/math/angle.h"
@@ -69,6 +70,7 @@ void installPropertyHooks() {
 }  // namespace
 
 ecs::entity getDefault(TmDefault slot) {
+    Context::requireInitialised("TmSceneGetDefault");
     return checkedAt(defaults(), slot);
 }
 

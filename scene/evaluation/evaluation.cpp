@@ -25,6 +25,14 @@ bool isConstant(const TmDependencyGraph& graph, Graph::NodeId node, const _NodeP
     return !payload.property->hasFlag(TmPropertyFlags::kWritable) && graph.in_degree(node) == 0;
 }
 
+/// Whether the property's value goes on along its connections: a computed
+/// one, and a writable one its archetype does not compute, which holds the
+/// value last written or copied into it (an input that feeds another entity).
+bool carriesValue(TmStatus status, const TmProperty& property) {
+    return status == TmStatus::kSuccess ||
+           (status == TmStatus::kIgnored && property.hasFlag(TmPropertyFlags::kWritable));
+}
+
 /// Logs what a compute answered other than kSuccess and kIgnored.
 void reportStatus(TmStatus status, ecs::entity entity) {
     if (status == TmStatus::kFailure)
@@ -92,7 +100,7 @@ TmStatus evaluate(Graph::NodeId target) {
         const TmStatus status = Scene::compute(payload.entity, payload.property);
         computed = true;
         graph.setClean(node);
-        if (status == TmStatus::kSuccess)
+        if (carriesValue(status, *payload.property))
             _writeToOutgoing(graph, *payload.property, node);
         else if (status != TmStatus::kIgnored)
             reportStatus(status, payload.entity);

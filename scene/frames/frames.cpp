@@ -11,13 +11,14 @@
 #include "core/events/events.h"
 #include "core/events/scene_events.h"
 #include "core/host/host_interface.h"
+#include "core/logging/loggers.h"
 #include "core/options/option_cache.h"
 #include "scene/entities/current_scene.h"
 
 namespace Tumbra::Scene {
 namespace {
 
-constexpr std::uint64_t kMaxIndex = 1'000'000;
+constexpr std::uint64_t kMaxIndex = kLastRecordableFrame;
 
 TmTimeComponent& time(ecs::entity scene) {
     return TmRegistry.get<TmTimeComponent>(scene);
@@ -130,6 +131,14 @@ TmStatus touchCurrentIndex(std::uint64_t index, ecs::entity scene) {
     (void)Sampler::touch(TmRegistry.get<TmOutputBufferComponent>(scene), index);
     time(scene).currentIndex = static_cast<std::int32_t>(index);
     return TmStatus::kSuccess;
+}
+
+bool recordable(const char* call, std::int32_t frame) {
+    if (frame <= kLastRecordableFrame) return true;
+    Logging::log(TmLoggingLevel::kError, TmLoggingName::kScene)
+        << call << ": frame " << frame << " is past the last frame a buffer records ("
+        << kLastRecordableFrame << "); refused" << std::endl;
+    return false;
 }
 
 void resizeBuffers(ecs::entity scene, std::uint64_t size) {

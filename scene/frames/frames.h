@@ -76,6 +76,12 @@ std::uint32_t getSubsteps(ecs::entity scene);
 /// least 1), or the option "maxFrames" when that is above 0 and shorter.
 std::int32_t getBufferSize();
 
+/// The last frame a buffer records; later ones are clamped or refused.
+inline constexpr std::int32_t kLastRecordableFrame = 1'000'000;
+
+/// False, with an error naming `call` and the frame, past `kLastRecordableFrame`.
+bool recordable(const char* call, std::int32_t frame);
+
 }  // namespace Tumbra::Scene
 
 namespace Tumbra {

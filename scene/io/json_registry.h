@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <rapidjson/document.h>
 
@@ -14,10 +16,11 @@ namespace Tumbra::IO {
 /// entity's component under "entities" / key / "components" / component. It
 /// holds only a reference; the caller parses the document and keeps it alive.
 /// Safe on any JSON value: a level that is missing or of another kind counts
-/// as missing.
+/// as missing. The entities are indexed by key once, when the handle is made,
+/// so the document must not change while the handle is in use.
 class TM_API JsonRegistry {
 public:
-    explicit JsonRegistry(const rapidjson::Value& root) : root_(root) {}
+    explicit JsonRegistry(const rapidjson::Value& root);
 
     /// True when the entity of that key has the component. Never throws.
     bool has(const std::string& key, const char* component) const;
@@ -30,7 +33,11 @@ public:
     JsonComponent get(ecs::entity entity, const char* component) const;
 
 private:
-    const rapidjson::Value& root_;
+    /// The object of the entity of that key, or null.
+    const rapidjson::Value* entityOf(std::string_view key) const;
+
+    /// The first entity of each key under "entities".
+    std::unordered_map<std::string_view, const rapidjson::Value*> entities_;
 };
 
 }  // namespace Tumbra::IO

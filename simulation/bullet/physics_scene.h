@@ -111,6 +111,7 @@ public:
     /// The bodies and joints in the order they were added, but for removals,
     /// which move the last one into the gap.
     const std::vector<Body*>& bodies() const { return bodies_; }
+    const std::vector<Joint*>& jointList() const { return joints_; }
 
     /// Keeps a joint added to the scene that no entity holds (one a script
     /// made) for as long as the scene lives.

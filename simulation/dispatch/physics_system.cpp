@@ -8,6 +8,7 @@
 #include "core/logging/output_streams.h"
 #include "core/shared/archetype_component.h"
 #include "scene/entities/current_scene.h"
+#include "scene/frames/frames.h"
 #include "scene/states/entity_state.h"
 #include "simulation/bullet/cooking/cook_components.h"
 #include "simulation/dispatch/backend.h"
@@ -53,16 +54,19 @@ TmStatus reset(ecs::entity solver) {
 }
 
 TmStatus simulate(ecs::entity solver, std::int32_t frame) {
+    if (!Scene::recordable("simulate", frame)) return TmStatus::kInvalid;
     backendOf(solver).simulate(solver, frame);
     return TmStatus::kSuccess;
 }
 
 TmStatus fetch(ecs::entity solver, std::int32_t frame) {
+    if (!Scene::recordable("fetch", frame)) return TmStatus::kInvalid;
     backendOf(solver).fetch(solver, frame);
     return TmStatus::kSuccess;
 }
 
 TmStatus restore(ecs::entity solver, std::int32_t frame) {
+    if (!Scene::recordable("restore", frame)) return TmStatus::kInvalid;
     backendOf(solver).restore(solver, frame);
     return TmStatus::kSuccess;
 }

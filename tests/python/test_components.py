@@ -28,7 +28,7 @@ CLASSES = [
      "lightDiffuseStrength lightAmbientStrength lightSpecularStrength shadowMapResolution "
      "smoothShading defaultLight drawShadows drawMotionBlur drawAnimation maxRayCountMillions "
      "denoiseImage denoiseIterations pbrRoughness pbrMetallic environment backgroundSky "
-     "backgroundHorizon backgroundGround isOrthographic windowWidth windowHeight "
+     "backgroundHorizon backgroundGround isOrthographic windowWidth= windowHeight= "
      "viewportPositionX viewportPositionY viewportWidth viewportHeight api= depthOffset= "
      "displayStyle="),
     ("Selection", "Selection", "lead pressed previous"),

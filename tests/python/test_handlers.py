@@ -128,10 +128,9 @@ def test_a_propagating_list_stops_and_reaches_the_emitter(installed):
     with pytest.raises(ValueError, match="broken callable"):
         probe.select(scene)
     assert calls == []
-    # The exported entry point stops it: logged, kFailure.
-    assert probe.exportedSelect(scene) == tumbrac.kFailure
-    assert "TmSelect: ValueError: broken callable" in probe.stopCapture()
-    probe.startCapture()
+    # The exported entry point forwards it as it is.
+    with pytest.raises(ValueError, match="broken callable"):
+        probe.exportedSelect(scene)
 
 
 def test_note_events_reach_the_registered_instrument(installed):

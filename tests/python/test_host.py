@@ -157,11 +157,10 @@ def test_a_python_host_drives_frames(restore_host):
     assert probe.hostCreate(tumbrac.kMarker, "made") == t.Entity(77)
 
 
-def test_a_raising_host_stops_at_the_exported_frame(restore_host):
+def test_a_raising_host_reaches_the_caller_of_the_exported_frame(restore_host):
     host.setInterface(NameOnly())  # no flush
-    probe.startCapture()
-    assert probe.nextFrame() == tumbrac.kFailure
-    assert "TmMainNextFrame: tried to call a pure virtual function" in probe.stopCapture()
+    with pytest.raises(RuntimeError, match="tried to call a pure virtual function"):
+        probe.nextFrame()
 
 
 def test_dropping_every_reference_to_an_installed_host(restore_host):

@@ -3,17 +3,12 @@
 pixels of the framebuffer or by the draw list's contents. Mouse and keys reach Dear ImGui
 through its io, set before each frame as a host does."""
 
-import contextlib
-import os
-
+import headless_2d
 import imgui
-import png_image
 import pytest
-import tumbra_testing as probe
+from headless_2d import HEIGHT, WIDTH, frame, near, window
 
-WIDTH, HEIGHT = 320, 240
 RED, GREEN, BLUE = 0xFF0000FF, 0xFF00FF00, 0xFFFF0000  # packed 0xAABBGGRR
-WINDOW = imgui.ImGuiWindowFlags_NoDecoration | imgui.ImGuiWindowFlags_NoSavedSettings
 ENTER, BACKSPACE = 13, 8  # the host's key indices in io.KeysDown
 
 
@@ -87,64 +82,17 @@ def test_io_is_a_view_of_the_current_context():
 @pytest.fixture(scope="module")
 def surface():
     """The renderer started on a headless context of WIDTH x HEIGHT, Enter and Backspace mapped."""
-    error = probe.startRenderer(WIDTH, HEIGHT)
-    if error == "no device":
-        pytest.skip("No EGL device")
-    assert error == ""
-    io = imgui.GetIO()
-    io.KeyMap[imgui.ImGuiKey_Enter] = ENTER
-    io.KeyMap[imgui.ImGuiKey_Backspace] = BACKSPACE
-    try:
+    with headless_2d.started() as io:
+        if io is None:
+            pytest.skip("No EGL device")
+        io.KeyMap[imgui.ImGuiKey_Enter] = ENTER
+        io.KeyMap[imgui.ImGuiKey_Backspace] = BACKSPACE
         yield io
-    finally:
-        probe.stopRenderer()
-
-
-@contextlib.contextmanager
-def frame():
-    """One 2D frame on a black framebuffer. A failure inside leaves the frame unbalanced, which
-    Dear ImGui cannot end: the renderer is stopped instead."""
-    probe.clear(0, 0, 0)
-    assert probe.renderBegin2D()
-    try:
-        yield
-    except BaseException:
-        probe.stopRenderer()
-        raise
-    assert probe.renderEnd2D()
-
-
-@contextlib.contextmanager
-def window(name="Test"):
-    """A full-surface window without decoration."""
-    imgui.SetNextWindowPos(imgui.ImVec2(0, 0))
-    imgui.SetNextWindowSize(imgui.ImVec2(WIDTH, HEIGHT))
-    imgui.Begin(name, flags=WINDOW)
-    yield
-    imgui.End()
-
-
-class Picture:
-    """The framebuffer's RGB bytes, rows from the top."""
-
-    def __init__(self, rgb):
-        self.rgb = rgb
-
-    def at(self, x, y):
-        i = (y * WIDTH + x) * 3
-        return tuple(self.rgb[i:i + 3])
-
-    def __repr__(self):
-        return "<picture %dx%d>" % (WIDTH, HEIGHT)
 
 
 def pixels(name):
     """The framebuffer, also written as imgui/<name>.png in the working folder for a look."""
-    rgb = probe.readPixels()
-    os.makedirs("imgui", exist_ok=True)
-    with open(os.path.join("imgui", name + ".png"), "wb") as file:
-        file.write(png_image.encode(WIDTH, HEIGHT, rgb))
-    return Picture(rgb)
+    return headless_2d.pixels("imgui", name)
 
 
 def pixel(picture, x, y):
@@ -155,10 +103,6 @@ def over(colour, background):
     """An ImVec4 colour blended over an RGB background, as bytes."""
     c = (colour.x, colour.y, colour.z)
     return tuple(round(255 * v * colour.w + b * (1 - colour.w)) for v, b in zip(c, background))
-
-
-def near(a, b, tolerance=3):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
 def mouse(io, x, y, down=False):

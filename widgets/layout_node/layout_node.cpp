@@ -63,6 +63,7 @@ Node::Node(Node* parent) : state_(std::make_unique<State>()) {
 }
 
 Node::~Node() {
+    NodeRegistry::instance().nodeDestroyed(this);
     NodeRegistry::instance().eraseIfMapsTo(state_->name, this);
     state_->layoutNode.reset();
     state_->dirtied.reset();

@@ -29,6 +29,14 @@ public:
     /// Drops the entry under name only while it maps to node.
     void eraseIfMapsTo(const std::string& name, const Node* node);
 
+    /// Told of each node's destruction before the node lets go of anything;
+    /// null for none. The script bindings let go of their objects for it.
+    using DestroyListener = void (*)(Node* node);
+    void setDestroyListener(DestroyListener listener) { destroyListener_ = listener; }
+    void nodeDestroyed(Node* node) const {
+        if (destroyListener_) destroyListener_(node);
+    }
+
     /// Number of layout passes so far; 0 before the first.
     std::uint64_t layoutGeneration() const { return layoutGeneration_; }
     void advanceLayoutGeneration() { ++layoutGeneration_; }
@@ -38,6 +46,7 @@ private:
 
     std::unordered_map<std::string, Node*> nameToNode_;
     std::uint64_t layoutGeneration_ = 0;
+    DestroyListener destroyListener_ = nullptr;
 };
 
 }  // namespace Yoga

@@ -7,6 +7,7 @@
 #include "core/context/registry.h"
 #include "core/host/host_interface.h"
 #include "core/logging/loggers.h"
+#include "core/util/saturate.h"
 #include "scene/entities/current_scene.h"
 #include "scene/entities/defaults.h"
 #include "scene/frames/frames.h"
@@ -27,7 +28,7 @@ TmApplicationStateComponent& state() {
 }  // namespace
 
 TmStatus Interface::setPlaybackRange(int minFrame, int maxFrame, int startFrame, int endFrame) {
-    const int storedEnd = std::max(endFrame, startFrame + 1);
+    const int storedEnd = std::max(endFrame, saturated(std::int64_t{startFrame} + 1));
     const int storedMin = std::max(minFrame, startFrame);
     const int storedMax = std::min(maxFrame, endFrame);
     if (storedMin > storedMax) {
@@ -50,6 +51,13 @@ std::vector<int> Interface::getPlaybackRange() const {
 }
 
 TmStatus Interface::setPlaybackRate(int hz) {
+    // Frames and times divide by the rate.
+    if (hz <= 0) {
+        Logging::log(TmLoggingLevel::kWarning, TmLoggingName::kHost)
+            << "Playback rate " << hz << " is not a positive number of frames per second; not set"
+            << std::endl;
+        return TmStatus::kInvalid;
+    }
     state().playbackRate = hz;
     return TmStatus::kSuccess;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/util/saturate.h"
 #include "render/backend/frame.h"
 #include "render/backend/outline_offsets.h"
 #include "render/backend/render_item.h"
@@ -23,7 +24,8 @@ using DrawAPI = TmRenderStateComponent::DrawAPI;
 /// The item's thickness as a column of the offset table: whole pixels,
 /// brought into 1 to the thickest outline.
 int thicknessOf(const RenderItem& item) {
-    return std::clamp(int(item.lineThickness), 1, Backend::kMaxOutlineThickness);
+    // saturated: a NaN or huge thickness has no int of its own.
+    return std::clamp(saturated(double{item.lineThickness}), 1, Backend::kMaxOutlineThickness);
 }
 
 Math::Matrix4f mvpOf(const RenderItem& item) {

@@ -82,6 +82,11 @@ void Joint::setDisabled(bool disabled) {
     updateSolverState();
 }
 
+void Joint::setBroken(bool broken) {
+    mBroken = broken;
+    updateSolverState();
+}
+
 void Joint::setCollisionEnabled(bool enabled, btCollisionWorld& world) {
     if (enabled == mSettings.collisionEnabled) return;
     mSettings.collisionEnabled = enabled;

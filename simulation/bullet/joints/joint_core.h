@@ -47,8 +47,11 @@ public:
     bool isDisabled() const { return mSettings.disabled; }
     /// A disabled joint applies nothing; a broken joint stays inactive.
     void setDisabled(bool disabled);
-    /// Whether the joint broke; a broken joint never acts again.
+    /// Whether the joint broke; a broken joint acts again only once a frame
+    /// from before its break is restored (setBroken).
     bool isBroken() const { return mBroken; }
+    /// The broken flag as a restored frame had it.
+    void setBroken(bool broken);
 
     bool isCollisionEnabled() const { return mSettings.collisionEnabled; }
     /// Lets the two bodies collide or pass through each other from the next

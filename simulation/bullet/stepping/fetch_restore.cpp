@@ -157,10 +157,13 @@ void restore(ecs::entity solver, std::int32_t frame) {
     });
     cluster::restore(solver, sample);
     scene->world().updateAabbs();  // ray casts see the bodies where they are now
-    if (live)
+    if (live) {
         scene->history().resumeFromScene();
-    else
+    } else {
         scene->history().resumeAt(index);
+        if (const Physics::FrameState* state = scene->history().resumeState())
+            Physics::applyJointBreaks(*scene, *state);
+    }
 }
 
 TmStatus updateInitialState(ecs::entity solver) {

@@ -4,7 +4,10 @@
 #include <map>
 #include <utility>
 
+#include "core/components/joint_component.h"
+#include "core/context/registry.h"
 #include "simulation/bullet/body.h"
+#include "simulation/bullet/joint.h"
 #include "simulation/bullet/physics_scene.h"
 
 namespace Tumbra::Physics {
@@ -78,6 +81,16 @@ byPair(const FrameState& state) {
     return pairs;
 }
 
+/// Calls `visit` with each joint that an entity holds (glue joints hold
+/// none) and its place among that entity's joints.
+template <typename Visit>
+void forEachEntityJoint(const Scene& scene, Visit&& visit) {
+    std::unordered_map<ecs::entity, std::size_t> seen;
+    for (Joint* joint : scene.jointList())
+        if (joint->entity() != ecs::null && !joint->lostBody())
+            visit(*joint, seen[joint->entity()]++);
+}
+
 }  // namespace
 
 FrameState capture(Scene& scene) {
@@ -94,10 +107,26 @@ FrameState capture(Scene& scene) {
         for (int p = 0; p < manifold.getNumContacts(); ++p)
             kept.points.push_back(manifold.getContactPoint(p));
     }
+    forEachEntityJoint(scene, [&state](Joint& joint, std::size_t) {
+        state.brokenJoints[joint.entity()].push_back(joint.constraint().isBroken());
+    });
     return state;
 }
 
+void applyJointBreaks(Scene& scene, const FrameState& state) {
+    forEachEntityJoint(scene, [&state](Joint& joint, std::size_t nth) {
+        const auto found = state.brokenJoints.find(joint.entity());
+        if (found == state.brokenJoints.end() || nth >= found->second.size()) return;
+        const bool broken = found->second[nth];
+        if (joint.constraint().isBroken() == broken) return;
+        joint.constraint().setBroken(broken);
+        if (auto* component = TmRegistry.try_get<TmJointComponent>(joint.entity()))
+            component->broken = broken;
+    });
+}
+
 void apply(Scene& scene, const FrameState& state) {
+    applyJointBreaks(scene, state);
     scene.renewBroadphase([&state](Body& body) {
         if (body.isStatic()) return;
         const auto found = state.bodies.find(body.entity());

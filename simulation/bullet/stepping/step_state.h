@@ -38,6 +38,8 @@ struct FrameState {
 
     std::unordered_map<ecs::entity, BodyState> bodies;
     std::vector<ManifoldState> manifolds;  ///< in the dispatcher's order
+    /// Whether each joint of an entity had broken, in the scene's order.
+    std::unordered_map<ecs::entity, std::vector<bool>> brokenJoints;
 };
 
 /// The scene's state now.
@@ -54,6 +56,10 @@ FrameState capture(Scene& scene);
 /// does not hold, or that were moved since (beyond the rounding of a pose
 /// set through the actor frame), keep theirs.
 void apply(Scene& scene, const FrameState& state);
+
+/// The entities' joints broken or whole as the state had them; the joint
+/// components say so.
+void applyJointBreaks(Scene& scene, const FrameState& state);
 
 /// The states a scene's fetched frames left, by frame, and the one the next
 /// frame starts from.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "archetypes/solver/solver.h"
+#include "core/api/physics.h"
 #include "core/api/scene_frames.h"
+#include "core/api/scene_states.h"
 #include "core/buffers/buffer_component.h"
 #include "core/components/root_component.h"
 #include "core/components/solver_component.h"
@@ -16,6 +20,8 @@
 #include "core/events/scene_events.h"
 #include "core/math/interpolation.h"
 #include "core/options/option_cache.h"
+#include "scene/frames/frames.h"
+#include "scene/states/destruction.h"
 #include "tests/archetypes/solver/drop_host.h"
 
 namespace {
@@ -90,6 +96,77 @@ TEST_F(FrameDriver, TheFrameComesFromTheHostTimeLessTheRangeStart) {
         EXPECT_FLOAT_EQ(time().frameDuration, 1.0f / static_cast<float>(c.rate));
     }
     EXPECT_EQ(TmComputeSolverTime(sphere), -1) << "a marker has no solver time";
+}
+
+// A time with no frame of its own saturates: never past the last frame a
+// buffer records, never below the range start (the sanitizer build catches a cast).
+TEST_F(FrameDriver, HostileTimesSaturate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double seconds;
+        int minFrame;
+        int frame;
+    } cases[] = {
+        {nan, 0, 0},
+        {inf, 0, Tumbra::Scene::kLastRecordableFrame},
+        {-inf, 0, 0},
+        {1e8, 0, Tumbra::Scene::kLastRecordableFrame},  // 3e9 frames at 30 fps
+        {1e300, 0, Tumbra::Scene::kLastRecordableFrame},
+        {-1e300, std::numeric_limits<int>::max(), 0},
+        {1.0, std::numeric_limits<int>::min(), Tumbra::Scene::kLastRecordableFrame},
+    };
+    auto& app = TmGlobals->get<TmApplicationStateComponent>();
+    app.playbackRate = 30;
+    for (const auto& c : cases) {
+        app.minFrame = c.minFrame;
+        app.endFrame = std::numeric_limits<int>::max();
+        (void)host.setTime(solver, "currentTime", c.seconds, false);
+        EXPECT_EQ(TmComputeSolverTime(solver), c.frame) << c.seconds << " s from " << c.minFrame;
+    }
+}
+
+// A frame past what a buffer records is refused before anything grows.
+TEST_F(FrameDriver, FramesPastTheLastRecordableAreRefused) {
+    const auto& buffer = TmRegistry.get<Tumbra::TmSimulationBufferComponent>(solver);
+    const std::size_t size = buffer.samples.size();
+    for (const int frame : {Tumbra::Scene::kLastRecordableFrame + 1, 1'000'000'000,
+                            std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(TmPhysicsSimulate(solver, frame), TmStatus::kInvalid) << frame;
+        EXPECT_EQ(TmPhysicsFetch(solver, frame), TmStatus::kInvalid) << frame;
+        EXPECT_EQ(TmPhysicsRestore(solver, frame), TmStatus::kInvalid) << frame;
+        EXPECT_EQ(buffer.samples.size(), size);
+    }
+}
+
+entity gDestroyedOnResume{Tumbra::ecs::null};
+
+void destroyOnResume(TmSimulationResumedEvent&) {
+    (void)Tumbra::Scene::destroyNow(gDestroyedOnResume);
+}
+
+// A handler of the resumed simulation that destroys the solver stops the
+// solver's evaluation with the invalid-entity error, at a start state and
+// when playing on after going back.
+TEST_F(FrameDriver, ASolverDestroyedWhenTheSimulationResumesStopsItsEvaluation) {
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "start state" : "playing on");
+        const entity own = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+        (void)host.member(TmArchetype::kMarker, "ball", own, own);
+        if (!atStart)
+            for (const int frame : {0, 1, 2, 3, 4, 2}) host.show(own, frame);
+        gDestroyedOnResume = own;
+        TmOn<TmSimulationResumedEvent>().connect<&destroyOnResume>();
+        try {
+            host.show(own, atStart ? 0 : 3);
+            ADD_FAILURE() << "the evaluation went on";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Invalid entity");
+        }
+        TmOn<TmSimulationResumedEvent>().disconnect<&destroyOnResume>();
+        EXPECT_FALSE(TmRegistry.valid(own));
+    }
+    play(0, 3);  // the other solver goes on
 }
 
 // The frame driver steps each solver type on its own back end, each in a
@@ -288,6 +365,43 @@ TEST_F(FrameDriver, TheRootIsTheLastParentBeforeTheClimbStops) {
     host.show(solver, 0);
     for (const Case& c : cases)
         EXPECT_EQ(TmRegistry.get<TmRootComponent>(c.member).entity, c.root) << c.name;
+}
+
+/// A drop host that counts the reads of "enabled", which every climb to a
+/// parent makes.
+class CountingHost : public DropHost {
+public:
+    bool getBoolean(entity e, const std::string& name) const override {
+        if (name == "enabled") ++enabledReads;
+        return DropHost::getBoolean(e, name);
+    }
+    mutable long enabledReads = 0;
+};
+
+/// The reads of "enabled" while the start frame of a new parent chain of that
+/// many markers is computed.
+long enabledReadsOfAChain(CountingHost& host, int markers) {
+    EXPECT_EQ(TmSceneClear(), TmStatus::kSuccess);
+    const entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    entity parent = solver;
+    for (int i = 0; i < markers; ++i)
+        parent = host.member(TmArchetype::kMarker, "m" + std::to_string(i), solver, parent);
+    host.enabledReads = 0;
+    host.show(solver, 0);
+    return host.enabledReads;
+}
+
+// Finding the roots of a chain climbs each parent once: the work of the
+// start frame doubles with the chain, where a climb from every member would
+// make it four times as much.
+TEST(FrameDriverScale, TheStartFrameOfAParentChainGrowsLinearly) {
+    CountingHost host;
+    ASSERT_EQ(TmInit(&host, TmContextState::kIdle), TmStatus::kSuccess);
+    const long shortChain = enabledReadsOfAChain(host, 100);
+    const long longChain = enabledReadsOfAChain(host, 200);
+    EXPECT_EQ(TmDestroy(), TmStatus::kSuccess);
+    EXPECT_GT(shortChain, 100);
+    EXPECT_LT(longChain, 2.2 * double(shortChain)) << shortChain << " then " << longChain;
 }
 
 // A solver without members, so that the hundred thousand copies stay small.

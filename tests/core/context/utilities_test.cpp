@@ -39,6 +39,17 @@ TEST_F(ContextUtilities, UniqueNamesAppendTheFirstFreeNumber) {
     EXPECT_EQ(Tumbra::makeUniqueName("box2"), "box2");
 }
 
+TEST_F(ContextUtilities, AppendingAnEntityAppendsItsNameOrTheNullText) {
+    const Tumbra::ecs::entity box = named("box");
+    std::string text = "entity ";
+    text += box;
+    EXPECT_EQ(text, "entity box");
+    TmRegistry.destroy(box);
+    text += box;  // destroyed: its version no longer matches
+    text += Tumbra::ecs::entity{Tumbra::ecs::null};
+    EXPECT_EQ(text, "entity boxentt::nullentt::null");
+}
+
 TEST_F(ContextUtilities, NestedNotificationScopesRestoreTheSavedFlag) {
     bool& flag = TmGlobals->get<TmNotifications>().enabled;
     flag = false;

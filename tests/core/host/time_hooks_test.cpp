@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/context/application_state.h"
@@ -13,6 +14,9 @@ struct RangeCase {
     TmStatus status;
     std::vector<int> stored;  // as getPlaybackRange reads them back
 };
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
 
 class HostTimeHooks : public HostDefaults {
 protected:
@@ -31,6 +35,9 @@ TEST_F(HostTimeHooks, PlaybackRangeStaysInsideTheAnimationRange) {
         // A playback range that would end before it starts is refused.
         {{50, 10, 0, 100}, TmStatus::kInvalid, {0, 40, 0, 60}},
         {{0, 200, 150, 100}, TmStatus::kInvalid, {0, 40, 0, 60}},
+        // The frame after the start saturates instead of overflowing.
+        {{kMax, kMax, kMax, kMax}, TmStatus::kSuccess, {kMax, kMax, kMax, kMax}},
+        {{kMin, kMax, kMin, kMax}, TmStatus::kSuccess, {kMin, kMax, kMin, kMax}},
     };
     EXPECT_EQ(host.getPlaybackRange(), (std::vector<int>{0, 200, 0, 100}));
     for (const RangeCase& c : cases) {
@@ -52,4 +59,19 @@ TEST_F(HostTimeHooks, SetRelativeFrameGoesThroughTheHostsOwnAbsoluteFrame) {
     recording.setRelativeFrame(3);
     EXPECT_EQ(recording.frames, (std::vector<int>{199, 3}));
     EXPECT_EQ(app().currentFrame, 0);
+}
+
+// Frames and times divide by the rate: one that is not positive is refused.
+TEST_F(HostTimeHooks, APlaybackRateAboveZeroOnly) {
+    for (const int hz : {0, -1, kMin}) {
+        EXPECT_EQ(host.setPlaybackRate(hz), TmStatus::kInvalid) << hz;
+        EXPECT_EQ(host.getPlaybackRate(), 24);
+    }
+    EXPECT_NE(records().find("[Host] [warning] Playback rate -1 is not a positive number of "
+                             "frames per second; not set"),
+              std::string::npos)
+        << records();
+    EXPECT_EQ(host.setPlaybackRate(kMax), TmStatus::kSuccess);
+    TmGlobals->get<TmApplicationStateComponent>().currentFrame = kMax;
+    EXPECT_DOUBLE_EQ(host.getAbsoluteTime(), 1.0);
 }

@@ -1,15 +1,18 @@
 #include "tests/python/support/renderer_probes.h"
 
 #include <imgui.h>
+#include <pybind11/stl.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/api/interface.h"
 #include "core/api/render.h"
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "gl_context/headless_context.h"
+#include "interface/2d_effects/pending_draw_lists.h"
 #include "render/opengl/gl_functions.h"
 
 namespace py = pybind11;
@@ -75,6 +78,15 @@ py::bytes readPixels() {
     return py::bytes(flipped);
 }
 
+/// The effect lists of the draw lists queued so far in this frame, as
+/// copies of the imgui_ext parameter classes.
+std::vector<Tumbra::Renderer2D::EffectList> queuedEffects() {
+    std::vector<Tumbra::Renderer2D::EffectList> effects;
+    for (const auto& pending : Tumbra::Renderer2D::queuedDrawLists())
+        effects.push_back(pending.effects);
+    return effects;
+}
+
 }  // namespace
 
 void defineRendererProbes(py::module_& module) {
@@ -88,4 +100,6 @@ void defineRendererProbes(py::module_& module) {
     module.def("renderEnd2D", [] { return TmRenderEnd2D() == TmStatus::kSuccess; });
     module.def("clear", &clear);
     module.def("readPixels", &readPixels);
+    module.def("queuedEffects", &queuedEffects);
+    module.def("activeAllocations", [] { return ImGui::GetIO().MetricsActiveAllocations; });
 }

@@ -35,6 +35,8 @@
 #include "scene/selection/selection_set.h"
 #include "simulation/functions/physics_fn.h"
 #include "tests/python/support/binding_probes.h"
+#include "tests/python/support/character_probes.h"
+#include "tests/python/support/layout_probes.h"
 #include "tests/python/support/renderer_probes.h"
 
 namespace py = pybind11;
@@ -305,6 +307,8 @@ PyObject* initTesting() {
         definePhysicsProbes(module);
         defineRendererProbes(module);
         defineBindingProbes(module);
+        defineCharacterProbes(module);
+        defineLayoutProbes(module);
         return module.release().ptr();
     } catch (py::error_already_set& error) {
         error.restore();

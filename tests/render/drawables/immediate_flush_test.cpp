@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +125,28 @@ TEST_F(ImmediateFlush, ALineStripIsPlacedByTheMatrixWithItsScaledThickness) {
     EXPECT_EQ(line.thickness, 3) << "px(1.5) = 3.75, truncated";
     EXPECT_FLOAT_EQ(line.color.b, 0.6f);
     EXPECT_EQ(line.layer, TmRenderLayer::kFront);
+}
+
+// A thickness with no int of its own saturates (the sanitizer build catches a cast).
+TEST_F(ImmediateFlush, AThicknessWithoutAnIntSaturates) {
+    const struct {
+        float thickness;
+        std::int32_t drawn;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::max()},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::min()},
+        {1e30f, std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.thickness);
+        Immediate::setLineThickness(c.thickness);
+        Immediate::Line(Vector3d(0.0), Vector3d(1.0, 0.0, 0.0));
+        submitImmediate(Matrix4d(1.0));
+        const std::vector<Line>& lines = Backend::renderLists().lines[1];
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().thickness, c.drawn);
+    }
 }
 
 TEST_F(ImmediateFlush, AQueuedPrimitiveIsDrawnOnceUnderTheFirstMatrix) {

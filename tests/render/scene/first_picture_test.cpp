@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/api/render.h"
 #include "core/components/drawable_component.h"
+#include "core/context/render_state.h"
 #include "core/util/base64.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "render/scene/image_export.h"
@@ -175,6 +177,29 @@ TEST_P(FirstPicture, AnExportInsideTheFrameHoldsTheSceneAtTheAskedSize) {
     EXPECT_EQ(image.channels, 3);
     EXPECT_GT(image.rgb[(30 * 80 + 40) * 3], 100) << "the box is not in the middle of the image";
     EXPECT_LT(image.rgb[0], 40) << "the corner is not background";
+}
+
+/// An empty viewport has no picture: each export of it fails, scaled or not.
+TEST_P(FirstPicture, AnEmptyViewportExportsNothing) {
+    ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
+    auto& state = TmGlobals->get<TmRenderStateComponent>();
+    state.viewportWidth = state.viewportHeight = 0;
+    for (const int width : {0, 1, 100}) {
+        std::string out = "kept";
+        EXPECT_EQ(TmRenderViewportToBase64(out, width), TmStatus::kFailure) << width;
+        EXPECT_EQ(out, "kept");
+    }
+}
+
+/// A width whose picture would not fit the scaler's byte count is refused.
+TEST_P(FirstPicture, AnExportTooLargeToScaleIsRefused) {
+    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
+    renderFrame();
+    for (const int width : {100000, std::numeric_limits<int>::max()}) {
+        std::string out = "kept";
+        EXPECT_EQ(TmRenderViewportToBase64(out, width), TmStatus::kFailure) << width;
+        EXPECT_EQ(out, "kept");
+    }
 }
 
 /// An export after a finished frame, as a host that sees only the exported

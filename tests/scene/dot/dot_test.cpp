@@ -198,16 +198,27 @@ TEST_F(GraphDot, PathHoldingANulByteIsRefused) {
     }
 }
 
-// Names with a NUL byte, a quote or a backslash still make a file Graphviz reads.
-TEST_F(GraphDot, NamesWithNulBytesAreEscaped) {
-    const auto odd = entity(std::string("odd\0\"name\\", 10));
-    sceneGraph().addNode({odd, nullptr});
-    const fs::path path = folder / "odd.dot";
-    ASSERT_EQ(TmSceneToDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
-    const std::string text = readFile(path);
-    EXPECT_EQ(text.find('\0'), std::string::npos);
-    EXPECT_NE(text.find("odd\\\\0\\\"name\\\\"), std::string::npos) << text;
-    expectRenders(path);
+// Names with a NUL byte, a quote, a backslash or a newline still make a file
+// Graphviz reads, each quoted string on one line.
+TEST_F(GraphDot, OddNamesAreEscaped) {
+    const struct {
+        std::string name;
+        std::string written;
+    } cases[] = {
+        {std::string("odd\0\"name\\", 10), "odd\\\\0\\\"name\\\\"},
+        {"two\nlines\n", "two\\nlines\\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto odd = entity(c.name);
+        sceneGraph().addNode({odd, nullptr});
+        const fs::path path = folder / "odd.dot";
+        ASSERT_EQ(TmSceneToDot(path, TmGraphType::kSceneGraph), TmStatus::kSuccess);
+        const std::string text = readFile(path);
+        EXPECT_EQ(text.find('\0'), std::string::npos);
+        EXPECT_NE(text.find("\"" + c.written + "\""), std::string::npos) << text;
+        expectRenders(path);
+    }
 }
 
 TEST_F(GraphDot, ExistingFileIsReplaced) {

@@ -200,6 +200,23 @@ TEST_F(EvaluationTest, ConstantCleanAndInvalidNodesAreNotComputed) {
     EXPECT_EQ(archetype.calls.size(), 2u);
 }
 
+// What the archetype does not compute goes on along a connection when it is
+// writable (an input holding the value written to it), and not otherwise.
+TEST_F(EvaluationTest, AnUncomputedWritableInputCarriesItsValueToAnotherEntity) {
+    const entity source =
+        make(R"("in":{"type":"Scalar"},"state":{"type":"Scalar","writable":false})");
+    const entity destination = make(R"("in":{"type":"Scalar"},"state":{"type":"Scalar"})");
+    connect(source, "in", source, "state");
+    connect(source, "in", destination, "in");
+    connect(source, "state", destination, "state");
+    static_cast<TmScalarProperty&>(property(source, "state")).setValue(3.0);
+    for (const double value : {4.5, 7.0}) {
+        block(source).setScalar("in", value);
+        EXPECT_EQ(block(destination).getScalar("in"), value);
+        EXPECT_EQ(block(destination).getScalar("state"), 0.0);
+    }
+}
+
 TEST_F(EvaluationTest, ComputeByNameAndEntitiesWithoutArchetypeObject) {
     const entity marker = make(R"("p":{"type":"Scalar"})");
     archetype.on(marker, "p", writes(3.0));
