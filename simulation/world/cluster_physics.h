@@ -62,6 +62,9 @@ void updateAnimated(ecs::entity solver, const TmAnimationSample& sample);
 /// impulse sums against limit x frame time, spread over detached pieces
 /// when "propagateBreakage".
 void updateBreakage(ecs::entity solver, double dt);
+/// The same for the solver's enabled clusters as found beforehand (once a
+/// frame, for each of its substeps).
+void updateBreakage(ecs::entity solver, const std::vector<ecs::entity>& clusters, double dt);
 
 /// After each frame: the pieces' poses, velocities and broken glue.
 void writeToSample(ecs::entity solver, TmSimulationSample& sample);

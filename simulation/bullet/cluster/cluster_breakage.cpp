@@ -137,9 +137,13 @@ void updateConstraintBrokenState(ecs::entity cluster) {
 }
 
 void updateBreakage(ecs::entity solver, double dt) {
+    updateBreakage(solver, Scene::findMembers(solver, TmArchetype::kCluster, true), dt);
+}
+
+void updateBreakage(ecs::entity solver, const std::vector<ecs::entity>& clusters, double dt) {
     const auto T = static_cast<float>(Scene::getDeltaTime(solver) *
                                       TmRegistry.get<TmSolverComponent>(solver).timeMultiplier);
-    for (const ecs::entity cluster : Scene::findMembers(solver, TmArchetype::kCluster, true)) {
+    for (const ecs::entity cluster : clusters) {
         PxClusterState* state = stateOf(cluster);
         const TmClusterConstraints& glue = TmRegistry.get<TmClusterConstraints>(cluster);
         if (!state || state->joints.size() != glue.count) continue;

@@ -57,11 +57,22 @@ void updateStep(ecs::entity solver) {
     updateJoints(solver, sample);
 }
 
+/// The members a frame's substeps visit, found once as the frame begins.
+struct SubstepMembers {
+    std::vector<ecs::entity> instruments;
+    std::vector<ecs::entity> clusters;  ///< the enabled ones
+};
+
+SubstepMembers substepMembers(ecs::entity solver) {
+    return {Scene::findMembers(solver, TmArchetype::kInstrument, false),
+            Scene::findMembers(solver, TmArchetype::kCluster, true)};
+}
+
 /// The value changes of every instrument of the solver, once per substep,
 /// at the time between the previous frame (t - 1) and this one (t).
-void emitValueChanges(ecs::entity solver, std::uint32_t i, double s, double dt) {
-    for (const ecs::entity instrument :
-         Scene::findMembers(solver, TmArchetype::kInstrument, false)) {
+void emitValueChanges(ecs::entity solver, const std::vector<ecs::entity>& instruments,
+                      std::uint32_t i, double s, double dt) {
+    for (const ecs::entity instrument : instruments) {
         const auto* events = TmRegistry.try_get<TmInstrumentEvents>(instrument);
         if (!events) continue;
         // A handler may change the list: deliver copies of what it held.
@@ -76,17 +87,18 @@ void emitValueChanges(ecs::entity solver, std::uint32_t i, double s, double dt) 
     }
 }
 
-void updateSubstep(ecs::entity solver, std::uint32_t i, double s, double dt) {
+void updateSubstep(ecs::entity solver, const SubstepMembers& members, std::uint32_t i, double s,
+                   double dt) {
     const auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
     if (!buffer.empty()) {
         const TmAnimationSample sample = Sampler::at(buffer, buffer.currentIndex, s * i);
         updateAnimated(solver, sample);
         updateDrives(solver, sample);
         if (forcePerSubstep(solver)) updateFields(solver, sample);
-        emitValueChanges(solver, i, s, dt);
+        emitValueChanges(solver, members.instruments, i, s, dt);
         if (liveMode()) updateLiveMode(solver, sample);
     } else {
-        emitValueChanges(solver, i, s, dt);
+        emitValueChanges(solver, members.instruments, i, s, dt);
     }
     TmRegistry.view<std::vector<TmContactPointInfo>>().each(
         [](std::vector<TmContactPointInfo>& contacts) { contacts.clear(); });
@@ -144,10 +156,11 @@ void simulate(ecs::entity solver, std::int32_t) {
             static_cast<double>(TmRegistry.get<TmSolverComponent>(solver).timeMultiplier) *
             Scene::getDeltaTime(solver) / n;
         const auto s = static_cast<double>(1.0f / static_cast<float>(n));
+        const SubstepMembers members = substepMembers(solver);
         for (std::uint32_t i = 1; i <= n; ++i) {
-            updateSubstep(solver, i, s, dt);
+            updateSubstep(solver, members, i, s, dt);
             scene->world().stepSimulation(dt, 0, dt);
-            cluster::updateBreakage(solver, dt);
+            cluster::updateBreakage(solver, members.clusters, dt);
         }
         postSimulate(solver, *scene, dt);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/components/rigid_state_component.h"
@@ -37,9 +38,15 @@ protected:
     /// before by a cone, over a ground, under the gravity (units/s²).
     void chain(double height, double gravity) {
         ground("ground", 500.0);
+        chainAt(Vector3d(0, height, 0));
+        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -gravity, 0.0};
+    }
+
+    /// Four links as `chain` has them, the first at the point.
+    void chainAt(const Vector3d& first) {
         for (int i = 0; i < 4; ++i) {
-            const entity l =
-                link("link" + std::to_string(i), Vector3d(12.0 * i, height, 0), Vector3d(10, 2, 2));
+            const entity l = link("link" + std::to_string(markers.size()),
+                                  first + Vector3d(12.0 * i, 0, 0), Vector3d(10, 2, 2));
             auto& record = TmRegistry.get<TmJointComponent>(l);
             record = TmJointComponent{
                 .parent = i == 0 ? Tumbra::ecs::null : markers[markers.size() - 2], .child = l};
@@ -51,7 +58,6 @@ protected:
             limit.swing1 = limit.swing2 = 0.5f;
             TmRegistry.get<TmRigidComponent>(l).positionIterations = 20;
         }
-        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -gravity, 0.0};
     }
 
     int contactPoints() const {
@@ -102,6 +108,35 @@ INSTANTIATE_TEST_SUITE_P(Falls, ExactRestore,
                              return info.param.touchingAtFrame20 ? "LyingAtFrame20"
                                                                  : "InTheAirAtFrame20";
                          });
+
+// Ten chains dropped onto one another and the ground, run for 600 frames;
+// then frames restored in turn, each run on: every frame as it was first.
+TEST_F(Restore, TenChainsReplayBitForBitAfterJumpsBack) {
+    ground("ground", 500.0);
+    for (int c = 0; c < 10; ++c) chainAt(Vector3d(3.0 * c, 20.0 + 15.0 * c, 1.5 * c));
+    TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
+    TmRegistry.get<TmSolverComponent>(solver).substeps = 4;
+    start();
+    constexpr int kFrames = 600;
+    std::vector<std::vector<std::uint64_t>> straight(kFrames + 1);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        run(frame, frame);
+        straight[static_cast<std::size_t>(frame)] = rawState();
+    }
+    EXPECT_GT(contactPoints(), 10) << "the chains lie on the ground and on each other";
+
+    // Back into the fall, into the pile, and from near the end.
+    for (const auto& [from, to] : {std::pair{30, 200}, std::pair{150, 320}, std::pair{580, 600},
+                                   std::pair{10, 40}, std::pair{400, 600}}) {
+        PhysXSystem::restore(solver, from);
+        PhysXSystem::fetch(solver, from);
+        for (int frame = from + 1; frame <= to; ++frame) {
+            run(frame, frame);
+            ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
+                << "frame " << frame << " after a jump back to " << from;
+        }
+    }
+}
 
 TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = 0.01f;
