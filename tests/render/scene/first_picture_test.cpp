@@ -266,7 +266,9 @@ TEST_P(FirstPicture, ABmpOfTheViewportDecodesToItsSizeTopRowFirst) {
     boxMarker({2.0, 2.0, 2.0}, glm::translate(Matrix4d(1.0), place), kRed);
     ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
     ASSERT_EQ(Tumbra::Renderer3D::submitScene(solver), TmStatus::kSuccess);
-    const std::string path = ::testing::TempDir() + "viewport.bmp";
+    // One file per draw API: the two run side by side in their own processes.
+    const std::string path =
+        ::testing::TempDir() + "viewport-" + std::to_string(int(GetParam())) + ".bmp";
     ASSERT_EQ(TmRenderViewportToImage(path), TmStatus::kSuccess);
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
