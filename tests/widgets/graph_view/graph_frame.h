@@ -17,15 +17,7 @@
 /// host's character in the scene, and a canvas node filling the display.
 class GraphFrame : public WidgetFrame {
 protected:
-    /// The pointer, the three buttons and Alt of one frame.
-    struct Input {
-        ImVec2 position{-100.0f, -100.0f};
-        bool left = false;
-        bool right = false;
-        bool middle = false;
-        bool alt = false;
-        bool enter = false;
-    };
+    using Input = ScriptedInput;
 
     void SetUp() override {
         WidgetFrame::SetUp();
@@ -34,15 +26,6 @@ protected:
         character = Sample::buildCharacter();
         ASSERT_FALSE(character.markers.empty());
         flushGraphs();
-    }
-
-    /// One frame of the scripted input with `draw` in it.
-    void input(const Input& in, const std::function<void()>& draw) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MouseDown[1] = in.right;
-        io.KeyAlt = in.alt;
-        io.KeysDown[kEnterKey] = in.enter;
-        frame({in.position, in.left, in.middle}, draw);
     }
 
     /// A press of `button` (1 right, 2 middle) over `at`, with Alt dragged to
@@ -54,12 +37,12 @@ protected:
             (button == 1 ? in.right : in.middle) = down;
             return in;
         };
-        input(held(at, true), draw);
+        inputFrame(held(at, true), draw);
         for (int i = 1; i <= steps; ++i) {
             const float t = float(i) / float(steps);
-            input(held({at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t}, true), draw);
+            inputFrame(held({at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t}, true), draw);
         }
-        input(held(to, false), draw);
+        inputFrame(held(to, false), draw);
     }
 
     /// The graphs' once-a-frame notifications, as the library's frame sends them.
@@ -76,10 +59,10 @@ protected:
     void frameAll(ImVec2 over, const std::function<void()>& draw) {
         Input press{over};
         press.right = true;
-        input(press, draw);
+        inputFrame(press, draw);
         press.enter = true;
-        input(press, draw);
-        input({over}, draw);
+        inputFrame(press, draw);
+        inputFrame({over}, draw);
     }
 
     /// Pans so that a layout point is at a screen point.

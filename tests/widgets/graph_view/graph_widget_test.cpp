@@ -18,7 +18,7 @@ using Tumbra::Util2D::px;
 class GraphWidget : public GraphFrame {
 protected:
     void draw(UI::Graph& graph) {
-        input({}, [&] { graph.draw(); });
+        inputFrame({}, [&] { graph.draw(); });
     }
 };
 
@@ -42,8 +42,8 @@ TEST_F(GraphWidget, FramesTheCharactersDependencyGraph) {
     EXPECT_NEAR(view.state.pan.x, framed.x + 160.0f, 0.01f) << "Alt + middle drag pans";
     Input enter{{240, 150}};
     enter.enter = true;
-    input(enter, [&] { graph.draw(); });
-    input({{240, 150}}, [&] { graph.draw(); });
+    inputFrame(enter, [&] { graph.draw(); });
+    inputFrame({{240, 150}}, [&] { graph.draw(); });
     EXPECT_NEAR(view.state.pan.x, framed.x + 160.0f, 0.01f) << "no gesture, no framing";
     frameAll({240, 150}, [&] { graph.draw(); });
     EXPECT_NEAR(view.state.pan.x, framed.x, 0.01f);
@@ -144,9 +144,9 @@ TEST_F(GraphWidget, DotsInTheEntityColourAndClickToSelect) {
     EXPECT_EQ(at(image, int(c.x), int(c.y)), rgb(colour.toHex()));
 
     graph.showClusters(true);
-    input({c}, [&] { graph.draw(); });
-    input({c, true}, [&] { graph.draw(); });
-    input({c}, [&] { graph.draw(); });
+    inputFrame({c}, [&] { graph.draw(); });
+    inputFrame({c, true}, [&] { graph.draw(); });
+    inputFrame({c}, [&] { graph.draw(); });
     ASSERT_FALSE(selected().empty());
     EXPECT_EQ(selected().back(), character.markers[0]);
 }
@@ -165,7 +165,7 @@ TEST_F(GraphWidget, EmptyGraphsAndCanvases) {
     Yoga::Node flat(&root);
     flat.setHeight(0.0f);
     const auto drawInto = [&](Yoga::Node& node) {
-        input({}, [&] {
+        inputFrame({}, [&] {
             UI::GraphCanvas::Frame frame;
             frame.node = &node;
             frame.drawList = ImGui::GetWindowDrawList();

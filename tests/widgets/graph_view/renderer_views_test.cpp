@@ -23,7 +23,7 @@ using Tumbra::Util2D::px;
 class RendererGraphViews : public GraphFrame {
 protected:
     void drawDependencies() {
-        input({}, [&] { TmUIDependencyGraph(&canvasNode); });
+        inputFrame({}, [&] { TmUIDependencyGraph(&canvasNode); });
     }
     static UI::GraphCanvas& dependencyView() {
         return TmGlobals->get<Graph2DViews>().dependency->canvas();
@@ -89,9 +89,9 @@ TEST_F(RendererGraphViews, ClickOnAClusterSelectsItsEntity) {
     bring(view, node->pos, {240, 150});
     ASSERT_TRUE(selected().empty());
     const ImVec2 target{240, 150};
-    input({target}, [&] { TmUIDependencyGraph(&canvasNode); });
-    input({target, true}, [&] { TmUIDependencyGraph(&canvasNode); });
-    input({target}, [&] { TmUIDependencyGraph(&canvasNode); });
+    inputFrame({target}, [&] { TmUIDependencyGraph(&canvasNode); });
+    inputFrame({target, true}, [&] { TmUIDependencyGraph(&canvasNode); });
+    inputFrame({target}, [&] { TmUIDependencyGraph(&canvasNode); });
     ASSERT_FALSE(selected().empty());
     EXPECT_EQ(selected().back(), head);
     EXPECT_TRUE(view.isSelected(head));
@@ -101,7 +101,7 @@ TEST_F(RendererGraphViews, ClickOnAClusterSelectsItsEntity) {
 // its properties' nodes in the dependency view; only its graph's view is
 // laid out again on a topology change.
 TEST_F(RendererGraphViews, NewMarkerAppearsInTheNextFrame) {
-    input({}, [&] {
+    inputFrame({}, [&] {
         TmUIDependencyGraph(&canvasNode);
         TmUISceneGraph(&canvasNode);
     });
@@ -112,7 +112,7 @@ TEST_F(RendererGraphViews, NewMarkerAppearsInTheNextFrame) {
     flushGraphs();
     EXPECT_TRUE(sceneView().state.dirty);
     EXPECT_TRUE(dependencyView().state.dirty);
-    input({}, [&] {
+    inputFrame({}, [&] {
         TmUIDependencyGraph(&canvasNode);
         TmUISceneGraph(&canvasNode);
     });
@@ -133,7 +133,7 @@ TEST_F(RendererGraphViews, NewMarkerAppearsInTheNextFrame) {
 // The scene view lays out every entity, roots too; the dependency view only
 // property nodes with an input.
 TEST_F(RendererGraphViews, ViewsFilterByIncomingEdges) {
-    input({}, [&] {
+    inputFrame({}, [&] {
         TmUIDependencyGraph(&canvasNode);
         TmUISceneGraph(&canvasNode);
     });

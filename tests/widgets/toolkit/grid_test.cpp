@@ -13,15 +13,7 @@ constexpr float kTop = 30.0f;
 constexpr float kGridWidth = 400.0f;
 constexpr float kGridHeight = 240.0f;
 
-/// Buttons and modifiers of one frame beyond the fixture's pointer.
-struct Input {
-    ImVec2 position{-100.0f, -100.0f};
-    bool left = false;
-    bool right = false;
-    bool middle = false;
-    bool alt = false;
-    bool shift = false;
-};
+using Input = ScriptedInput;
 
 /// A grid of 400 x 240 pixels at (40, 30) drawn in frames of 1/60 s.
 class ToolkitGrid : public WidgetFrame {
@@ -39,11 +31,7 @@ protected:
 
     /// One frame of the grid with that input.
     void step(const Input& input) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MouseDown[1] = input.right;
-        io.KeyAlt = input.alt;
-        io.KeyShift = input.shift;
-        frame({input.position, input.left, input.middle}, [&] {
+        inputFrame(input, [&] {
             ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
             grid.draw();
         });

@@ -20,6 +20,17 @@ struct ScriptedMouse {
     bool middle = false;
 };
 
+/// One scripted frame with the right button and the modifiers too.
+struct ScriptedInput {
+    ImVec2 position{-100.0f, -100.0f};
+    bool left = false;
+    bool right = false;
+    bool middle = false;
+    bool alt = false;
+    bool shift = false;
+    bool enter = false;
+};
+
 /// The 2D renderer running on the headless context, a root layout node of
 /// the display's size, and 2D frames with a scripted mouse: each frame sets
 /// Dear ImGui's io (pointer, buttons, modifiers) before it begins, lays out
@@ -65,6 +76,17 @@ protected:
         draw();
         ImGui::End();
         ASSERT_EQ(TmRenderEnd2D(), TmStatus::kSuccess);
+    }
+
+    /// One frame like `frame`, with the right button, Alt, Shift and Enter
+    /// from `in` as well.
+    void inputFrame(const ScriptedInput& in, const std::function<void()>& draw) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MouseDown[1] = in.right;
+        io.KeyAlt = in.alt;
+        io.KeyShift = in.shift;
+        io.KeysDown[kEnterKey] = in.enter;
+        frame({in.position, in.left, in.middle}, draw);
     }
 
     /// Frames with the left button held from `from` to `to` in `steps`
