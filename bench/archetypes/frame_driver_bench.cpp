@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/frame_owning_host.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
 #include "core/api/scene_transforms.h"
@@ -17,15 +18,7 @@ namespace {
 constexpr int kCharacters = 10;
 constexpr int kFrames = 100;
 
-/// A host that owns its frame.
-class BenchHost : public Tumbra::Host::Interface {
-public:
-    void setAbsoluteFrame(int frame) override { frame_ = frame; }
-    int getAbsoluteFrame() override { return frame_; }
-
-private:
-    int frame_ = 0;
-};
+using BenchHost = FrameOwningHost;
 
 const std::vector<Sample::Character>& characters() {
     static BenchHost host;

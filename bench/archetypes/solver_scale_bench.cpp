@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_status.h"
+#include "bench/frame_owning_host.h"
 #include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
@@ -21,15 +22,7 @@ using Tumbra::ecs::entity;
 constexpr double kSpacing = 30.0;  ///< cm between markers, more than a marker is wide
 constexpr int kFrames = 3;         ///< frames timed, the start frame first
 
-/// A host that owns its frame.
-class BenchHost : public Tumbra::Host::Interface {
-public:
-    void setAbsoluteFrame(int frame) override { frame_ = frame; }
-    int getAbsoluteFrame() override { return frame_; }
-
-private:
-    int frame_ = 0;
-};
+using BenchHost = FrameOwningHost;
 
 BenchHost& host() {
     static BenchHost made;

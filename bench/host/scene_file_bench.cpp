@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/bench_status.h"
+#include "bench/frame_owning_host.h"
 #include "core/api/lifecycle.h"
 #include "core/api/resources.h"
 #include "core/api/scene_states.h"
@@ -24,14 +25,9 @@ namespace {
 using Tumbra::ecs::entity;
 
 /// A host of its own frame that opens scene files as the sample host does.
-class OpeningHost : public Tumbra::Host::Interface {
+class OpeningHost : public FrameOwningHost {
 public:
-    void setAbsoluteFrame(int frame) override { frame_ = frame; }
-    int getAbsoluteFrame() override { return frame_; }
     entity openScene(std::string fname) override { return Sample::openSceneFile(*this, fname); }
-
-private:
-    int frame_ = 0;
 };
 
 OpeningHost& host() {
