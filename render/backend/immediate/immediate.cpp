@@ -61,6 +61,12 @@ void box(Type type, const Math::Matrix4d& matrix, const Math::Vector3d& extents)
     primitive(type, matrix * scaling(0.5 * extents));
 }
 
+/// A shape of radius 1 about X from -1 to 1 (cylinder, cone) at the
+/// radius and half length.
+void alongX(Type type, const Math::Matrix4d& matrix, double radius, double halfLength) {
+    primitive(type, matrix * scaling({halfLength, radius, radius}));
+}
+
 void sphere(Type type, const Math::Vector3d& centre, float radius) {
     primitive(type, translation(centre) * scaling(Math::Vector3d(radius)));
 }
@@ -149,26 +155,26 @@ void BoxShaded(const Math::Matrix4d& matrix, const Math::Vector3d& extents) {
 }
 
 void CapsuleFilled(const Math::Matrix4d& matrix, double radius, double halfLength) {
-    primitive(Type::kCylinderFilled, matrix * scaling({halfLength, radius, radius}));
+    alongX(Type::kCylinderFilled, matrix, radius, halfLength);
     for (const double end : {-halfLength, halfLength})
         primitive(Type::kSphereFilled,
                   matrix * translation({end, 0.0, 0.0}) * scaling(Math::Vector3d(radius)));
 }
 
 void Cone(const Math::Matrix4d& matrix, double radius, double halfLength) {
-    primitive(Type::kConeWire, matrix * scaling({halfLength, radius, radius}));
+    alongX(Type::kConeWire, matrix, radius, halfLength);
 }
 
 void ConeFilled(const Math::Matrix4d& matrix, double radius, double halfLength) {
-    primitive(Type::kConeFilled, matrix * scaling({halfLength, radius, radius}));
+    alongX(Type::kConeFilled, matrix, radius, halfLength);
 }
 
 void ConeOutline(const Math::Matrix4d& matrix, double radius, double halfLength) {
-    primitive(Type::kConeOutline, matrix * scaling({halfLength, radius, radius}));
+    alongX(Type::kConeOutline, matrix, radius, halfLength);
 }
 
 void ConeShaded(const Math::Matrix4d& matrix, double radius, double halfLength) {
-    primitive(Type::kConeShaded, matrix * scaling({halfLength, radius, radius}));
+    alongX(Type::kConeShaded, matrix, radius, halfLength);
 }
 
 void Line(const Math::Vector3d& start, const Math::Vector3d& end) {
