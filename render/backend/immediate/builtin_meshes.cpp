@@ -30,11 +30,6 @@ BuiltIns& builtIns() {
     return Backend::backendState().builtIns;
 }
 
-bool isSolid(BuiltInMesh mesh) {
-    return mesh != BuiltInMesh::kBoxWire && mesh != BuiltInMesh::kSphereWire &&
-           mesh != BuiltInMesh::kCircleWire && mesh != BuiltInMesh::kConeWire;
-}
-
 /// Appends b to a, its indices moved past a's vertices.
 void append(TmMeshComponent& a, const TmMeshComponent& b) {
     const auto base = static_cast<std::uint32_t>(a.vertices.size());
@@ -117,13 +112,18 @@ void store(BuiltInMesh mesh, bool shared) {
     }
     int& index = builtIns().indices[static_cast<std::size_t>(mesh)];
     Backend::storeDetachedMesh(index, data);
-    if (!shared || !isSolid(mesh) || index < 0) return;
+    if (!shared || isWire(mesh) || index < 0) return;
     int sharedIndex = index;
     Backend::storeSharedMesh(sharedIndex, data);
     TM_ASSERT(sharedIndex == index, "a built-in mesh has one index in both sets");
 }
 
 }  // namespace
+
+bool isWire(BuiltInMesh mesh) {
+    return mesh == BuiltInMesh::kBoxWire || mesh == BuiltInMesh::kSphereWire ||
+           mesh == BuiltInMesh::kCircleWire || mesh == BuiltInMesh::kConeWire;
+}
 
 int builtInMeshIndex(BuiltInMesh mesh) {
     const BuiltIns& stored = builtIns();

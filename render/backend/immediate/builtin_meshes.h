@@ -27,6 +27,9 @@ enum class BuiltInMesh : std::uint8_t {
     kCount,
 };
 
+/// Whether the mesh is lines (wireframe), not triangles.
+bool isWire(BuiltInMesh mesh);
+
 /// The mesh index of a built-in mesh, or -1 while it is not stored.
 int builtInMeshIndex(BuiltInMesh mesh);
 

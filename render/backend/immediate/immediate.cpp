@@ -51,8 +51,8 @@ ImmediateCommand& push(Type type, TmPrimitiveMode mode, const Math::Matrix4d& mo
 
 /// A built-in primitive of the type at the local transform.
 void primitive(Type type, const Math::Matrix4d& local) {
-    const bool wire = type == Type::kBoxWire || type == Type::kSphereWire ||
-                      type == Type::kCircleWire || type == Type::kConeWire;
+    const std::optional<BuiltInMesh> mesh = builtInMeshOf(type);
+    const bool wire = mesh && isWire(*mesh);
     push(type, wire ? TmPrimitiveMode::kLines : TmPrimitiveMode::kTriangles,
          queueState().matrix * local);
 }
