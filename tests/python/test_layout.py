@@ -8,6 +8,7 @@ import gc
 from io import StringIO
 import logging
 import math
+import time
 
 import headless_2d
 import imgui
@@ -20,7 +21,7 @@ from tumbrac import layout
 from tumbrac import widgets
 from tumbrac.layout import Align, Display, Edge, FlexDirection, Gutter, Node, Position
 
-from tumbra import _, gizmo, operator, options
+from tumbra import _, gizmo, operator, options, util
 from tumbra import layout as tree
 
 
@@ -625,6 +626,31 @@ def test_a_background_box_and_the_focus_outline_in_pixels(panels):
     assert headless_2d.near(pixels.at(40, 80), (0x55, 0x55, 0x55))  # the outline covers the edge
     assert pixels.at(20, 20) == (0, 0, 0)
     assert boxed.visible()
+    place(tree.Node(tree.get_root()), 200, 150, 40, 40)
+    tree.set_hovered("/boxed")
+    with headless_2d.frame():
+        tree.update()
+        with root_window():
+            tree.visualise_tree()
+    pixels = headless_2d.pixels("layout", "tree_overlay")
+    for index, (x, y) in enumerate([(100, 80), (220, 170)]):
+        assert headless_2d.near(pixels.at(x, y), util.col(util.index_to_color(index).toHex()).to_rgba()[:3])
+    assert headless_2d.near(pixels.at(40, 80), (0xDD, 0xDD, 0xDD))  # the hovered panel
+
+
+def test_tooltips_and_reports_must_be_text(panels):
+    reporter = Recorder("reporter", tree.get_root())
+    tree.set_tooltip("Line one\nLine two")
+    assert tree.get_tooltip() == "Line one\nLine two"
+    tree.clear_tooltip()
+    assert tree.get_tooltip() == ""
+    reporter.report("Saved")
+    text, expiry = tree.g_tooltip["timed"]
+    assert text == "Saved" and expiry == pytest.approx(time.time() + 2, abs=0.5)
+    for wrong in (lambda: tree.set_tooltip(3), lambda: reporter.report(None),
+                  lambda: tree.request_update("widget")):
+        with pytest.raises(AssertionError, match="was not"):
+            wrong()
 
 
 def test_a_scroll_area_scrolls_by_wheel_within_its_content(panels):
@@ -647,6 +673,12 @@ def test_a_scroll_area_scrolls_by_wheel_within_its_content(panels):
             expected = pytest.approx(200 * frame_times[0])
         assert scroll.scroll_position() == expected
     assert tree.g_state["scrollScrollArea_"]["scrollPosition"] == 0
+    handle = (194, 10)  # the scrollbar is the right 12 pixels
+    frame(handle, left=True)
+    frame((194, 20), left=True)  # dragged 10 pixels: 10 / ratio
+    assert scroll.scroll_position() == 40 and tree.g_state["scrollScrollArea_"]["isScrolling"]
+    frame((194, 20))
+    assert not tree.g_state["scrollScrollArea_"]["isScrolling"]
     scroll.set_scroll_position(150)
     frame((50, 50))
     frame((50, 50))
