@@ -356,7 +356,7 @@ def root_window():
     imgui.End()
 
 
-def frame(position=AWAY, left=False, between=lambda: None):
+def frame(position=AWAY, left=False, between=lambda: None, draw=tree.draw):
     """One interface frame: the pointer, the update pass, `between`, the draw pass."""
     io = imgui.GetIO()
     io.MousePos = ImVec2(*position)
@@ -365,7 +365,7 @@ def frame(position=AWAY, left=False, between=lambda: None):
         relaid = tree.update()
         with root_window():
             between()
-            tree.draw()
+            draw()
     return relaid
 
 
@@ -617,10 +617,7 @@ class Boxed(tree.Panel):
 def test_a_background_box_and_the_focus_outline_in_pixels(panels):
     boxed = place(Boxed("boxed", tree.get_root()), 40, 40, 120, 80)
     tree.set_focused("/boxed")
-    with headless_2d.frame():
-        tree.update()
-        with root_window():
-            tree.draw()
+    frame()
     pixels = headless_2d.pixels("layout", "background_and_focus")
     assert headless_2d.near(pixels.at(100, 80), (0x20, 0x40, 0x80))  # 0xAABBGGRR
     assert headless_2d.near(pixels.at(40, 80), (0x55, 0x55, 0x55))  # the outline covers the edge
@@ -628,10 +625,7 @@ def test_a_background_box_and_the_focus_outline_in_pixels(panels):
     assert boxed.visible()
     place(tree.Node(tree.get_root()), 200, 150, 40, 40)
     tree.set_hovered("/boxed")
-    with headless_2d.frame():
-        tree.update()
-        with root_window():
-            tree.visualise_tree()
+    frame(draw=tree.visualise_tree)
     pixels = headless_2d.pixels("layout", "tree_overlay")
     for index, (x, y) in enumerate([(100, 80), (220, 170)]):
         assert headless_2d.near(pixels.at(x, y), util.col(util.index_to_color(index).toHex()).to_rgba()[:3])
