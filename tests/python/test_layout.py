@@ -388,6 +388,8 @@ def test_a_name_taken_twice_is_logged_and_the_second_panel_replaces_the_first(pa
     assert inner.parent() is second and below_plain.parent() is plain and second.child(0) is inner
     assert list(tree.parenthood(below_plain)) == [second]
     assert tree.ref_to_panel(inner) is inner and tree.ref_to_panel(plain) is None
+    loose = tree.Node()
+    assert loose.getParent() is None and tree.g_keep_alive[-1] is loose
     with pytest.raises(KeyError):
         tree.find("nothing")
     with pytest.raises(AssertionError, match="was not a Node"):
