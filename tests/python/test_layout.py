@@ -591,6 +591,9 @@ class Light(widgets.Widget):
     def _draw(self, context):
         self.draws += 1
 
+    def modal(self, event):
+        return event == "handled"
+
 
 def test_a_requested_gizmo_is_made_at_the_next_update_and_drawn_by_its_panel(panels, monkeypatch, caplog):
     monkeypatch.setattr(gizmo, "find", {"light": Light}.get, raising=False)
@@ -601,6 +604,11 @@ def test_a_requested_gizmo_is_made_at_the_next_update_and_drawn_by_its_panel(pan
     frame()
     made = view.get_gizmo()
     assert isinstance(made, Light) and made.getParent() is view and made.draws == 1
+    io = imgui.GetIO()
+    assert view.on_window_event("handled") and not view.on_window_event("other")
+    io.KeyAlt = True  # Alt held: the gizmo gets nothing
+    assert not view.on_window_event("handled")
+    io.KeyAlt = False
     with caplog.at_level(logging.WARNING, logger="tumbra.layout"):
         view.set_gizmo("missing")
         frame()
