@@ -5,7 +5,6 @@ interface under it, how the overlays close, and the gate mask's darkening by pix
 import imgui
 import pytest
 import tumbra_testing as probe
-import tumbrac as tm
 from headless_2d import near
 from imgui import ImVec2
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
@@ -221,8 +220,9 @@ def test_the_gate_mask_darkens_outside_the_camera_gate(monkeypatch, frames):
                                                         outputResolutionHeight=1080))
     viewport = place(frames.make(lambda: layout.Node(frames.root)), 0, 0, 1280, 720)
     mask = GateMask(viewport)
-    assert tm.layout.find("gateMask") is mask
-    mask.update()
+    # An option change finds the mask by its name and has it update in the next pass.
+    layout.on_option_set("outputResolutionWidth")
+    layout.update()
     frames.frame()
 
     def draw():
