@@ -111,15 +111,37 @@ def test_the_scroll_bar_packs_its_opacity_into_its_colours(frames):
     assert (bar.getFill(), bar.getStroke()) == (0x7F666666, 0x7F000000)
 
 
+class Under(layout.Panel):
+    """A panel whose white button fills the display's top-left quarter."""
+
+    def __init__(self, parent):
+        super().__init__("under", parent)
+        place(self, 0, 0, 640, 360)
+        self.button = place(TextButton(self), 0, 0, 640, 360)
+        self.clicked = False
+
+    def draw(self):
+        self.clicked = self.button.draw("Under", 0xFFFFFFFF)
+
+
+@pytest.fixture
+def panel_tree():
+    """No panel, update request or cached draw order left by another test."""
+    layout.clear()
+    yield
+    layout.clear()
+
+
 def modal_scene(frames, cls=WindowModal):
-    """A white button filling the display's top-left quarter under an overlay."""
-    under = place(frames.make(TextButton, frames.root), 0, 0, 640, 360)
+    """The panel under an overlay; the frame's draw returns whether the panel's button was
+    clicked."""
+    under = Under(frames.root)
     overlay = frames.make(cls, frames.root)
 
     def draw():
-        clicked = under.draw("Under", 0xFFFFFFFF)
+        layout.draw(frames.root)
         overlay.draw()
-        return clicked
+        return under.clicked
     return under, overlay, draw
 
 
@@ -135,7 +157,7 @@ def container_centre(overlay):
     return int(top_left.x + size.x / 2), int(top_left.y + size.y / 2)
 
 
-def test_a_modal_keeps_a_click_inside_and_closes_on_a_click_outside(frames):
+def test_a_modal_keeps_a_click_inside_closes_on_a_click_outside_and_blocks_the_panels_under_it(frames, panel_tree):
     under, modal, draw = modal_scene(frames)
     settle(frames, draw)
     x, y = container_centre(modal)
@@ -148,7 +170,7 @@ def test_a_modal_keeps_a_click_inside_and_closes_on_a_click_outside(frames):
     assert frames.click(100, 100, draw)[0] is True, "closed, it lets clicks through"
 
 
-def test_a_modal_dims_the_display_and_draws_its_window_with_a_shadow(frames, tenth_second_frames):
+def test_a_modal_dims_the_display_and_draws_its_window_with_a_shadow(frames, tenth_second_frames, panel_tree):
     under, modal, draw = modal_scene(frames)
     modal.request_show()
     settle(frames, draw)
@@ -164,7 +186,7 @@ def test_a_modal_dims_the_display_and_draws_its_window_with_a_shadow(frames, ten
     assert near(picture.at(x - 50, int(header.getTopLeft().y) + 3), (0x22, 0x22, 0x22), 4)
 
 
-def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tenth_second_frames):
+def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tenth_second_frames, panel_tree):
     under, modal, draw = modal_scene(frames)
     modal.request_show()
     effects = frames.frame(lambda: (draw(), probe.queuedEffects()[-1])[1])
@@ -182,7 +204,7 @@ def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tent
     assert modal.isVisible()
 
 
-def test_a_popup_closes_on_a_click_where_no_item_is(frames, tenth_second_frames):
+def test_a_popup_closes_on_a_click_where_no_item_is(frames, tenth_second_frames, panel_tree):
     under, popup, draw = modal_scene(frames, Popup)
     popup.request_show()
     effects = frames.frame(lambda: (draw(), probe.queuedEffects()[-1])[1])
