@@ -5,7 +5,6 @@ import gc
 
 import imgui
 import pytest
-import tumbrac
 from imgui import ImVec2
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from widget_frames import frames, place, surface  # noqa: F401 (fixtures)

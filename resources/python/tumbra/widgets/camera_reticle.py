@@ -5,8 +5,8 @@ import tumbrac as tm
 from imgui import ImVec2
 
 from shared import px
+from tumbra.widgets.placement import ALL_EDGES, centre_children, pin
 
-Edge = tm.layout.Edge
 host = tm.host.getInterface()
 
 
@@ -15,11 +15,8 @@ class GateMask(tm.widgets.Widget):
         super().__init__(parent)
         # Option changes find the mask by this name.
         self.setName("gateMask")
-        self.setPositionType(tm.layout.Position.Absolute)
-        for edge in (Edge.Left, Edge.Top, Edge.Right, Edge.Bottom):
-            self.setPosition(0, edge=edge)
-        self.setAlignItems(tm.layout.Align.Center)
-        self.setJustifyContent(tm.layout.Justify.Center)
+        pin(self, *ALL_EDGES)
+        centre_children(self)
         self.mask = tm.layout.Node(self)
         self.mask.setWidthPercent(60)
         self._color = 0xAA000000

@@ -6,13 +6,14 @@ import imgui
 import tumbrac as tm
 
 from shared import px
+from tumbra.widgets.placement import row
 from tumbra.widgets.text_drawing import left_inset, text_vcentred
 
 
 class TextField(tm.widgets.Widget):
     def __init__(self, parent, label_width=60, value_width=60):
         super().__init__(parent)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setMinHeight(px(20))
         self.setGap(px(5))
         self._label = tm.layout.Node(self)
