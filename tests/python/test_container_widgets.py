@@ -104,6 +104,24 @@ def test_dragging_the_slider_scrolls_by_the_drag_over_the_ratio(frames):
     assert area.scroll_position() == pytest.approx(30 * 4), "released: no more dragging"
 
 
+def test_an_alt_middle_drag_moves_the_content_with_the_pointer(frames):
+    area = scroll_area(frames, 1200)
+    draw = area_frame(area)
+    for _ in range(2):
+        frames.move(300, 300, draw)
+    frames.io.KeyAlt = True
+    try:
+        frames.press(300, 300, draw, button=2)
+        frames.move(300, 260, draw)
+        frames.frame(draw)
+        assert area.scroll_position() == pytest.approx(40)
+        frames.release(draw, button=2)
+        frames.move(300, 200, draw)
+    finally:
+        frames.io.KeyAlt = False
+    assert area.scroll_position() == pytest.approx(40)
+
+
 def test_the_scroll_bar_packs_its_opacity_into_its_colours(frames):
     bar = frames.make(ScrollBar, frames.root)
     assert (bar.getFill(), bar.getStroke(), bar.getShadow()) == (0xFF666666, 0xFF000000, 0x4C000000)
