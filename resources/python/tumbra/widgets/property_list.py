@@ -37,7 +37,9 @@ class ReturnValue:
 
 def _check_items(items):
     assert items, "No items"
-    assert len(items[0]) == ITEM_COUNT, "%d != %d" % (len(items[0]), ITEM_COUNT)
+    # The optional "tooltip" is no key of the schema.
+    keys = len([key for key in items[0] if key != "tooltip"])
+    assert keys == ITEM_COUNT, "%d != %d" % (keys, ITEM_COUNT)
     for item in items:
         for key, (kind, required) in ITEM_SCHEMA.items():
             assert not required or key in item, "Missing '%s'" % key

@@ -9,6 +9,7 @@ from imgui import ImVec2
 from shared import px
 from tumbra.util import fit
 from tumbra.widgets import slider_look
+from tumbra.widgets.text_drawing import shown
 
 POPUP_FLAGS = imgui.ImGuiWindowFlags_NoDecoration
 INT_INPUT_FLAGS = imgui.ImGuiInputTextFlags_EnterReturnsTrue
@@ -151,5 +152,5 @@ class SliderNumber(tm.widgets.Widget):
             width = self.getSize().x
             fill = fit(value, self._min, self._max, 0, width)
             handle = slider_look.handle_position(value, self._min, self._max, width)
-        slider_look.draw(self, slider_look.shown(self._label), self.format(value), editable, active, hovered,
+        slider_look.draw(self, shown(self._label), self.format(value), editable, active, hovered,
                          fill, handle)
