@@ -1,15 +1,12 @@
 """The number and choice sliders of tumbra.widgets, dragged and typed into with a scripted
 mouse and keyboard on the headless screen."""
 
-import math
-
 import imgui
 import pytest
-from imgui import ImVec2
 from tumbra.util import rgbi
 from tumbra.widgets.slider_enum import SliderEnum
 from tumbra.widgets.slider_number import SliderNumber
-from tumbrac import layout
+import widget_frames
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from widget_frames import AWAY, surface  # noqa: F401 (a fixture)
 from widget_gestures import rgb, screen  # noqa: F401 (a fixture)
@@ -19,13 +16,8 @@ MIDDLE = (LEFT + WIDTH / 2, TOP + HEIGHT / 2)
 NAN = float("nan")
 
 
-def place(widget, left=LEFT, top=TOP, width=WIDTH, height=HEIGHT):
-    widget.setPositionType(layout.Position.Absolute)
-    widget.setPosition(left, edge=layout.Edge.Left)
-    widget.setPosition(top, edge=layout.Edge.Top)
-    widget.setWidth(width)
-    widget.setHeight(height)
-    return widget
+def place(widget, top=TOP):
+    return widget_frames.place(widget, LEFT, top, WIDTH, HEIGHT)
 
 
 def dragged(screen, slider, value, distance, **modifiers):
