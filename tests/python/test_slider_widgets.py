@@ -75,9 +75,10 @@ def test_with_alt_held_or_not_editable_a_drag_changes_nothing(screen):
         True, 8.0)
 
 
-@pytest.mark.parametrize("value, typed, expected", [(7, "42", 42), (1.5, "2.25", 2.25)])
-def test_a_click_opens_the_popup_where_a_typed_value_is_taken_with_enter(screen, value, typed, expected):
-    slider = place(SliderNumber(screen.root, "Amount"))
+@pytest.mark.parametrize("value, typed, high, expected", [
+    (7, "42", None, 42), (1.5, "2.25", None, 2.25), (7, "42", 10, 10)])  # within the limits
+def test_a_click_opens_the_popup_where_a_typed_value_is_taken_with_enter(screen, value, typed, high, expected):
+    slider = place(SliderNumber(screen.root, "Amount", None, high))
     popup = "SliderNumber.%d.popup" % slider.getId()
     assert slider.popup_id() == popup and slider.input_id() == "SliderNumber.%d.inputFloat" % slider.getId()
     state = {}
