@@ -10,7 +10,7 @@ from tumbra.widgets.range_slider import RangeSlider
 from tumbra.widgets.range_slider_bar import RangeSliderBar
 from tumbrac import layout
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
-from widget_frames import AWAY, surface  # noqa: F401 (a fixture)
+from widget_frames import surface  # noqa: F401 (a fixture)
 from widget_gestures import rgb, screen  # noqa: F401 (a fixture)
 
 LEFT, TOP, WIDTH = 100, 300, 1000

@@ -4,6 +4,7 @@ out of view, notes, hover and the rubber band."""
 
 import types
 
+import imgui
 import pytest
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
@@ -120,8 +121,6 @@ def uiclip(clip, index=0, is_active=False):
 
 
 def draw_clip(module, clip, index=0, pan=ImVec2(0, 0), rect=NOWHERE, is_active=False):
-    import imgui
-
     return lambda: module.draw(imgui.GetWindowDrawList(), uiclip(clip, index, is_active), GRID, pan, ZOOM, rect)
 
 
