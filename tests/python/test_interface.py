@@ -11,7 +11,8 @@ import pytest
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
 from headless_2d import frame, pixels, started
-from tumbra import commands, layout, operator, ui, undo
+from https_server import serving
+from tumbra import assets, commands, layout, operator, ui, undo
 from tumbra import hotkeys
 from tumbra.widgets import dock, splitter
 from tumbrac import hid
@@ -24,11 +25,16 @@ DOCKS = ("leftDock", "rightDock", "bottomDock")
 
 
 @pytest.fixture(scope="module")
-def surface():
-    with started(WIDTH, HEIGHT) as io:
+def surface(tmp_path_factory):
+    """The surface, and the asset library's downloads kept to a local server that has none."""
+    folder = tmp_path_factory.mktemp("interface")
+    with started(WIDTH, HEIGHT) as io, serving(folder, {}):
         if io is None:
             pytest.skip("No EGL device")
-        yield io
+        with pytest.MonkeyPatch.context() as patch:
+            patch.setattr(assets, "DOMAIN", "https://localhost")
+            patch.setenv("XDG_CACHE_HOME", str(folder / "cache"))
+            yield io
 
 
 def frames(count=1, *inputs):

@@ -23,7 +23,7 @@ PANELS = {
     "outliner": STANDIN,
     "clipOutliner": STANDIN,
     "properties": STANDIN,
-    "assetLibrary": STANDIN,
+    "assetLibrary": "tumbra.panels.asset_library.AssetLibrary",
     "arrangementView": STANDIN,
     "clipView": STANDIN,
     "instrumentRack": STANDIN,
