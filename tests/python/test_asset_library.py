@@ -6,19 +6,18 @@ import base64
 import time
 
 import imgui
+import interface_frames
 import pytest
 import tumbrac as tm
 from headless_2d import frame, pixels, started
+from interface_frames import centre, mouse
 from png_image import encode
 from tumbra import assets, events, layout, operator
 from tumbra.panels import asset_library
-from tumbrac import hid
-from tumbrac import types as t
 
 WIDTH, HEIGHT = 1280, 720
 PICTURE = "data:image/png;base64," + base64.b64encode(encode(3, 2, bytes([200, 80, 40] * 6))).decode()
 CREATED = 1700000000
-WINDOW = imgui.ImGuiWindowFlags_NoDecoration | imgui.ImGuiWindowFlags_NoBackground
 
 
 class Asset:
@@ -71,48 +70,19 @@ def panel():
 
 
 def frames(count=1, *inputs):
-    """Frames of the layout's passes, each a tick of the event bus before it; the inputs (calls)
-    run inside the first frame, so that the next one takes them."""
+    """Frames of the layout's passes; the loaders' steps taken in each."""
     steps = []
     for index in range(count):
-        events.on_tick()
         Asset.steps_taken = []
-        with frame():
-            for call in inputs if index == 0 else ():
-                call()
-            imgui.SetNextWindowPos(imgui.ImVec2(0, 0))
-            imgui.SetNextWindowSize(imgui.ImVec2(WIDTH, HEIGHT))
-            imgui.Begin("Tm.Root", flags=WINDOW)
-            layout.update()
-            layout.draw()
-            imgui.End()
+        interface_frames.frames(1, *(inputs if index == 0 else ()))
         steps.append(Asset.steps_taken)
     return steps
 
 
-def mouse(kind, node):
-    """A call of the mouse device at the node's centre: "move", "press" or "release"."""
-    top_left, size = node.getTopLeft(), node.getSize()
-    position = t.Vector2i(round(top_left.x + size.x / 2), round(top_left.y + size.y / 2))
-
-    def send():
-        if kind == "move":
-            event = hid.MouseMoveEvent()
-            event.position = position
-            hid.onMouseMoved(event)
-            return
-        event = hid.MouseButtonEvent()
-        event.button = hid.MouseButton.LeftButton
-        event.position = position
-        (hid.onMousePressed if kind == "press" else hid.onMouseReleased)(event)
-
-    return send
-
-
 def click(node):
-    frames(1, mouse("move", node))
-    frames(1, mouse("press", node))
-    frames(2, mouse("release", node))
+    frames(1, mouse("move", *centre(node)))
+    frames(1, mouse("press", *centre(node)))
+    frames(2, mouse("release", *centre(node)))
 
 
 def test_at_most_five_loaders_advance_per_frame(panel):
@@ -163,10 +133,10 @@ def test_zoom_is_clamped_and_sizes_the_thumbnails(panel):
 
 def test_a_double_click_opens_the_scene_in_the_next_frame(panel):
     thumbnail = panel.gallery.thumbnails[2]
-    frames(1, mouse("move", thumbnail))
+    frames(1, mouse("move", *centre(thumbnail)))
     for _click in range(2):
-        frames(1, mouse("press", thumbnail))
-        frames(1, mouse("release", thumbnail))
+        frames(1, mouse("press", *centre(thumbnail)))
+        frames(1, mouse("release", *centre(thumbnail)))
     assert Opened.paths == []
     frames(2)
     assert Opened.paths == ["/scenes/asset2.tmb"]

@@ -6,17 +6,17 @@ tests of this file run in order on one tree."""
 import time
 
 import __main__ as main
-import shared
+import interface_frames
 import pytest
+import shared
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
 from headless_2d import frame, pixels, started
 from https_server import serving
-from tumbra import assets, commands, layout, operator, ui, undo
-from tumbra import hotkeys
+from interface_frames import mouse
+from tumbra import assets, commands, hotkeys, layout, operator, ui, undo
 from tumbra.widgets import dock, splitter
 from tumbrac import hid
-from tumbrac import types as t
 
 WIDTH, HEIGHT = 1280, 720
 HOST = tm.host.getInterface()
@@ -38,23 +38,12 @@ def surface(tmp_path_factory):
 
 
 def frames(count=1, *inputs):
-    """Frames of the library's own draw(); nothing it draws may fail. The inputs (calls) run
-    inside the first frame, so that the next one takes them: between frames each input device
-    event of a headless library runs an empty interface frame of its own, which would take a
-    click away from the panels."""
-    tm.ui.clearBuffer()
-    for index in range(count):
-        with frame():
-            for call in inputs if index == 0 else ():
-                call()
-            main.draw()
-    printed = tm.ui.getBuffer()
-    assert "Traceback" not in printed, printed
+    """Frames of the library's own draw()."""
+    interface_frames.frames(count, *inputs, draw=main.draw)
 
 
 def act(*inputs):
-    """A frame that takes the inputs, and the frame that acts on them."""
-    frames(2, *inputs)
+    interface_frames.act(*inputs, draw=main.draw)
 
 
 def rect(name):
@@ -87,23 +76,6 @@ def settle(limit=5.0):
 def set_dock(option, shown):
     HOST.setBooleanOption(option, shown)
     settle()
-
-
-def mouse(kind, x, y):
-    """An input (a call) of the mouse device: "move", "press" or "release" of the left button."""
-
-    def send():
-        if kind == "move":
-            event = hid.MouseMoveEvent()
-            event.position = t.Vector2i(round(x), round(y))
-            hid.onMouseMoved(event)
-            return
-        event = hid.MouseButtonEvent()
-        event.button = hid.MouseButton.LeftButton
-        event.position = t.Vector2i(round(x), round(y))
-        (hid.onMousePressed if kind == "press" else hid.onMouseReleased)(event)
-
-    return send
 
 
 def test_the_first_frame_builds_the_tree_with_the_docks_closed(surface):
