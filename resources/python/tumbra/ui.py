@@ -34,9 +34,9 @@ PANELS = {
     "buffers": STANDIN,
     "uiHierarchy": STANDIN,
     "imguiMetrics": STANDIN,
-    "options": STANDIN,
-    "history": STANDIN,
-    "hotkeys": STANDIN,
+    "options": "tumbra.panels.tools.options.Options",
+    "history": "tumbra.panels.tools.history.History",
+    "hotkeys": "tumbra.panels.tools.hotkeys.Hotkeys",
 }
 
 # The tabs of each dock in order: panel name, label, whether only developers get it.

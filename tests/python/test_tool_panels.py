@@ -1,0 +1,104 @@
+"""The tool panels side by side under the layout's root on a headless 1280 x 720 context: the
+undo history, the hotkey list and the options, with scripted mouse input."""
+
+import interface_frames
+import pytest
+import tumbra_testing as probe
+import tumbrac as tm
+from current_scene import scene  # noqa: F401 (a fixture)
+from headless_2d import frame, pixels, started
+from interface_frames import act, centre, frames, mouse
+from tumbra import layout, operator, undo
+from tumbra.panels.tools import history, hotkeys, options
+
+WIDTH, HEIGHT = 1280, 720
+HOST = tm.host.getInterface()
+
+
+@pytest.fixture(scope="module")
+def panels():
+    with started(WIDTH, HEIGHT) as io:
+        if io is None:
+            pytest.skip("No EGL device")
+        root = layout.get_root()
+        root.setWidth(WIDTH)
+        root.setHeight(HEIGHT)
+        root.setFlexDirection(layout.FlexDirection.Row)
+        with frame():
+            made = {name: cls(name, root) for name, cls in
+                    (("history", history.History), ("hotkeys", hotkeys.Hotkeys), ("options", options.Options))}
+        frames(2)
+        yield made
+
+
+class Step(operator.Operator):
+    name = "toolStep"
+    label = "Step#one"
+    is_undoable = True
+
+    def execute(self, context):
+        return self.Finished
+
+    def undo(self):
+        pass
+
+    def redo(self):
+        pass
+
+
+def test_the_history_shows_one_row_per_batch_and_the_cursor(panels, scene):
+    queue = undo.get_queue(scene)
+    with operator.registered(Step):
+        for _tick in range(3):
+            probe.nextFrame()
+            operator.execute("toolStep")
+    queue.undo()
+    frames(3)
+    rows = panels["history"].rows
+    assert len(rows.items) == 3
+    assert (queue.get_cursor() + 1, len(queue.get_stack())) == (2, 3)
+    marks = [item._cursor for item in rows.items]
+    picture = pixels("tool_panels", "history", WIDTH, HEIGHT)
+    # The cursor bar is yellow on the second row only.
+    colours = [picture.at(int(centre(mark)[0]), int(centre(mark)[1])) for mark in marks]
+    assert colours[1] == (0xFF, 0xFF, 0x00)
+    assert colours[0] == colours[2] == (0x11, 0x11, 0x11)
+
+
+def test_the_hotkeys_list_every_scope_and_binding(panels):
+    sections = {header._label: [(row.label, row.key._label) for row in rows]
+                for header, rows in panels["hotkeys"].sections}
+    assert list(sections)[:3] == ["Global", "Arrangement View", "Clip View"]
+    assert sections["Arrangement View"] == []
+    assert ("Undo", "Z") in sections["Global"] and ("Undo", "CTRL+Z") in sections["Global"]
+    assert "Viewport" in sections
+
+
+def test_dragging_an_integer_option_sets_it_every_frame(panels, monkeypatch):
+    written = []
+    monkeypatch.setattr(options, "write", lambda key, value, kind: written.append((key, value, kind)))
+    row = next(row for _header, rows in panels["options"].rows.sections for row in rows if row.key == "maxFrames")
+    assert (row.label, row.kind) == ("Maximum Frames", "Integer")
+    x, y = centre(row.widget)
+    act(mouse("move", x, y))
+    act(mouse("press", x, y))
+    for step in (20, 40, 60):
+        act(mouse("move", x + step, y))
+    act(mouse("release", x + 60, y))
+    values = [value for key, value, kind in written if key == "maxFrames" and kind == "Integer"]
+    assert len(values) >= 3 and len(set(values)) >= 3
+
+
+def test_a_boolean_option_click_sets_its_negation(panels, monkeypatch):
+    written = []
+    monkeypatch.setattr(options, "write", lambda key, value, kind: written.append((key, value, kind)))
+    row = next(row for _header, rows in panels["options"].rows.sections for row in rows if row.kind == "Boolean")
+    before = HOST.getBooleanOption(row.key, row.default)
+    interface_frames.click(*centre(row.widget))
+    assert written == [(row.key, not before, "Boolean")]
+    pixels("tool_panels", "options", WIDTH, HEIGHT)
+
+
+def test_an_option_of_another_type_cannot_be_read():
+    with pytest.raises(ValueError, match="^No type for colour$"):
+        options.read("colour", "Color", 0)
