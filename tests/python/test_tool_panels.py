@@ -1,6 +1,7 @@
 """The tool panels side by side under the layout's root on a headless 1280 x 720 context: the
 undo history, the hotkey list and the options, with scripted mouse input."""
 
+import imgui
 import interface_frames
 import pytest
 import tumbra_testing as probe
@@ -9,7 +10,8 @@ from current_scene import scene  # noqa: F401 (a fixture)
 from headless_2d import frame, pixels, started
 from interface_frames import act, centre, frames, mouse
 from tumbra import layout, operator, undo
-from tumbra.panels.tools import history, hotkeys, options
+from tumbra.panels.tools import buffers, devices, graphs, history, hotkeys, imgui_metrics, options, terminal
+from tumbrac import hid
 
 WIDTH, HEIGHT = 1280, 720
 HOST = tm.host.getInterface()
@@ -102,3 +104,76 @@ def test_a_boolean_option_click_sets_its_negation(panels, monkeypatch):
 def test_an_option_of_another_type_cannot_be_read():
     with pytest.raises(ValueError, match="^No type for colour$"):
         options.read("colour", "Color", 0)
+
+
+@pytest.fixture
+def developer_panels(panels):
+    """The developers' panels in place of the others."""
+    for panel in panels.values():
+        panel.hide()
+    root = layout.get_root()
+    with frame():
+        made = {name: cls(name, root) for name, cls in
+                (("terminal", terminal.Terminal), ("buffers", buffers.Buffers), ("devices", devices.Devices),
+                 ("dependencyGraph", graphs.DependencyGraph), ("sceneGraph", graphs.SceneGraph),
+                 ("imguiMetrics", imgui_metrics.ImguiMetrics))}
+    frames(3)
+    yield made
+    for panel in made.values():
+        panel.hide()
+    for panel in panels.values():
+        panel.show()
+
+
+def key(name, pressed, ctrl=False):
+    def send():
+        event = hid.KeyboardKeyEvent()
+        event.key = getattr(hid.KeyboardKey, name)
+        event.modifiers = 8 if ctrl else 1
+        (hid.onKeyboardPressed if pressed else hid.onKeyboardReleased)(event)
+
+    return send
+
+
+def typed(text):
+    def send():
+        for character in text:
+            event = hid.KeyboardCharEvent()
+            event.codepoint = ord(character)
+            hid.onKeyboardChar(event)
+
+    return send
+
+
+class Script(operator.Operator):
+    name = "executeScript"
+    options = [operator.StringOption("text")]
+    texts = []
+
+    def execute(self, context):
+        Script.texts.append(self.parse_options()["text"])
+        return self.Finished
+
+
+def test_the_developer_panels_draw_and_two_terminal_lines_run_as_one_script(developer_panels):
+    field = developer_panels["terminal"].input
+    interface_frames.click(*centre(field.field))
+    with operator.registered(Script):
+        act(typed("a = 1"))
+        act(key("Key_Enter", True))
+        act(key("Key_Enter", False))
+        act(typed("b = 2"))
+        assert field.text == "a = 1\nb = 2"
+        # Ctrl through the io between frames: the keyboard device changing a modifier inside a
+        # frame fails Dear ImGui's end-of-frame check, and between frames its own empty frame
+        # takes the focus away from the field.
+        io = imgui.GetIO()
+        io.KeyCtrl = True
+        act(key("Key_Enter", True, ctrl=True))
+        act(key("Key_Enter", False, ctrl=True))
+        io.KeyCtrl = False
+    assert Script.texts == ["a = 1\nb = 2"] and field.text == ""
+    print("shown in the console")
+    frames(2)
+    pixels("tool_panels", "developer", WIDTH, HEIGHT)
+    assert developer_panels["buffers"].fields[0].getSize().x > 0
