@@ -10,7 +10,7 @@ from current_scene import scene  # noqa: F401 (a fixture)
 from headless_2d import frame, pixels, started
 from interface_frames import act, centre, frames, mouse
 from tumbra import layout, operator, undo
-from tumbra.panels.tools import buffers, devices, graphs, history, hotkeys, imgui_metrics, options, terminal
+from tumbra.panels.tools import buffers, devices, graphs, history, hotkeys, imgui_metrics, options, terminal, ui_hierarchy
 from tumbrac import hid
 
 WIDTH, HEIGHT = 1280, 720
@@ -177,3 +177,44 @@ def test_the_developer_panels_draw_and_two_terminal_lines_run_as_one_script(deve
     frames(2)
     pixels("tool_panels", "developer", WIDTH, HEIGHT)
     assert developer_panels["buffers"].fields[0].getSize().x > 0
+
+
+@pytest.fixture
+def explorer(panels):
+    """The interface explorer beside the options."""
+    for name in ("history", "hotkeys"):
+        panels[name].hide()
+    with frame():
+        made = ui_hierarchy.UiHierarchy("uiHierarchy", layout.get_root())
+    frames(3)
+    yield made
+    made.hide()
+    for name in ("history", "hotkeys"):
+        panels[name].show()
+    frames(2)
+
+
+def row_of(explorer, panel):
+    return next(row for row in explorer.outliner.rows if row.node.getId() == panel.getId())
+
+
+def test_the_explorer_hides_panels_but_not_itself_and_inspects_a_node(explorer, panels):
+    mine, other = row_of(explorer, explorer), row_of(explorer, panels["options"])
+    assert [row.level for row in explorer.outliner.rows][:2] == [0, 1]
+    interface_frames.click(*centre(mine.eye))
+    assert layout.g_tooltip["timed"][0] == "You don't want to hide this. :)" and explorer.visible()
+    interface_frames.click(*centre(other.eye))
+    assert not panels["options"].isVisible()
+    interface_frames.click(*centre(row_of(explorer, explorer).label))
+    frames(2)
+    assert explorer.inspector.is_inspected(explorer)
+    size = explorer.getSize()
+    assert explorer.inspector.label == "%dx%d" % (size.x, size.y)
+    pixels("tool_panels", "explorer", WIDTH, HEIGHT)
+    # The root's expander folds every panel's row away.
+    interface_frames.click(*centre(explorer.outliner.rows[0].expander))
+    frames(2)
+    assert len(explorer.outliner.rows) == 1
+    interface_frames.click(*centre(explorer.outliner.rows[0].expander))
+    frames(2)
+    panels["options"].show()

@@ -32,7 +32,7 @@ PANELS = {
     "sceneGraph": "tumbra.panels.tools.graphs.SceneGraph",
     "devices": "tumbra.panels.tools.devices.Devices",
     "buffers": "tumbra.panels.tools.buffers.Buffers",
-    "uiHierarchy": STANDIN,
+    "uiHierarchy": "tumbra.panels.tools.ui_hierarchy.UiHierarchy",
     "imguiMetrics": "tumbra.panels.tools.imgui_metrics.ImguiMetrics",
     "options": "tumbra.panels.tools.options.Options",
     "history": "tumbra.panels.tools.history.History",
