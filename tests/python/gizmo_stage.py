@@ -199,12 +199,17 @@ class Picture:
         return tuple(self.rgb[i:i + 3])
 
 
-def pixels(name):
-    """The framebuffer, also written as gizmo/<name>.png in the working folder to be looked at."""
-    rgb = probe.readPixels()
+def keep(name, png):
+    """Writes a picture as gizmo/<name>.png in the working folder, to be looked at."""
     os.makedirs("gizmo", exist_ok=True)
     with open(os.path.join("gizmo", name + ".png"), "wb") as file:
-        file.write(png_image.encode(WIDTH, HEIGHT, rgb))
+        file.write(png)
+
+
+def pixels(name):
+    """The framebuffer, also kept as a picture."""
+    rgb = probe.readPixels()
+    keep(name, png_image.encode(WIDTH, HEIGHT, rgb))
     return Picture(rgb)
 
 
