@@ -195,6 +195,6 @@ def test_scale_shape_keeps_sizes_above_a_hundredth(sample):
 
 def test_angular_limit_edit_only_says_it_applies(sample, monkeypatch):
     printed = []
-    monkeypatch.setattr("builtins.print", printed.append)
+    monkeypatch.setattr("builtins.print", lambda *args, **kwargs: printed.append(args[0]))
     assert run("angularLimitEdit2", sample[1][0], delta=0.5).parse_options()["delta"] == 0.5
     assert printed == ["Applying change!"]
