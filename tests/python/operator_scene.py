@@ -3,7 +3,7 @@
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
-from tumbra import _, layout, operator, undo
+from tumbra import _, operator, undo
 
 
 @pytest.fixture
