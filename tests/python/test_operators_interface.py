@@ -19,7 +19,7 @@ from tumbra import _, commands, layout, operator, options
 from tumbra.types import ViewportArrangement
 from tumbra.widgets import splitter
 from tumbrac import types as t
-from window_events import window_event
+from window_events import deliver, window_event
 
 WIDTH, HEIGHT = 1280, 720
 HOST = tm.host.getInterface()
@@ -320,6 +320,14 @@ def settle(limit=5.0):
 
 def sizes(name):
     return [round(size, 2) for size in layout.find(name).get_sizes()]
+
+
+def test_the_left_dock_hotkey_runs_its_operator(interface):
+    before = options.read("showLeftDock")
+    deliver(window_event("L", ctrl=True))
+    assert options.read("showLeftDock") is (not before)
+    options.write("showLeftDock", before)
+    settle()
 
 
 @pytest.mark.parametrize("name, option", [

@@ -44,23 +44,34 @@ def frames():
     HOST.setAbsoluteFrame(before[1])
 
 
-class Playing:
-    """The application state, playing (and recording when `recording`)."""
+class AppState:
+    """The application state with some fields of the test's own."""
 
-    def __init__(self, recording=False):
-        self.isPlaying, self.isRecording = True, recording
+    def __init__(self, **fields):
+        self.__dict__.update(fields)
 
     def __getattr__(self, name):
         return getattr(APP, name)
 
 
 @pytest.fixture
-def playing(monkeypatch):
-    """The application state seen by the operators while playing; the fake state."""
-    state = Playing(recording=True)
-    context = tm.registry.ctx
-    monkeypatch.setattr(tm.registry, "ctx", lambda name: state if name == "ApplicationStateComponent" else context(name))
-    return state
+def app_state(monkeypatch):
+    """app_state(**fields): the application state the operators see, with those fields."""
+
+    def install(**fields):
+        state = AppState(**fields)
+        context = tm.registry.ctx
+        monkeypatch.setattr(tm.registry, "ctx",
+                            lambda name: state if name == "ApplicationStateComponent" else context(name))
+        return state
+
+    return install
+
+
+@pytest.fixture
+def playing(app_state):
+    """The application state seen by the operators while playing and recording."""
+    return app_state(isPlaying=True, isRecording=True)
 
 
 def key_times(clip, marker):
@@ -254,6 +265,14 @@ def test_scrub_timeline_by_dragging_continues_from_the_last_drag_and_undoes(samp
     assert HOST.getAbsoluteFrame() == 10
     redo_next()
     assert HOST.getAbsoluteFrame() == 0
+
+
+def test_scrubbing_an_empty_range_scrubs_a_frame_per_display_width(sample, frames, display, app_state):
+    app_state(startFrame=10, endFrame=10)
+    run("scrubTimeline")
+    drag(display, 0, 1500)
+    assert HOST.getAbsoluteFrame() == 11
+    operator.finish()
 
 
 def test_scrub_timeline_pauses_playback_and_resumes_it(sample, frames, display, spy_host, playing):
