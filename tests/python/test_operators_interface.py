@@ -162,7 +162,10 @@ def test_frame_selection_needs_a_marker_lead(looking):
 
 class Quadrant:
     def __init__(self, entity):
-        self.entity = entity
+        self.viewport = entity
+
+    def entity(self):
+        return self.viewport
 
     def getTopLeft(self):
         return t.Vector2(0, 0)

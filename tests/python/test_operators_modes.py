@@ -138,7 +138,8 @@ def test_set_attr_changes_the_entities_of_the_leads_archetype_only(sample, repor
     track = archetypes.create_animation_track("anim")
     before = [marker["mass"] for marker in markers[:2]]
     tm.scene.setSelection([track, markers[0], markers[1]])
-    run("setAttr", "mass", 7.5)
+    # The option `name` given by keyword, as the gizmos and panels give it.
+    operator.execute("setAttr", name="mass", value=7.5)
     assert [marker["mass"] for marker in markers[:2]] == [7.5, 7.5]
     assert reports[-1][0] == "Op 'SetAttr' -> %s.mass = 7.5" % markers[1]
     undo_last()
