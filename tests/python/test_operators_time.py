@@ -1,12 +1,14 @@
 """The operators of keyframes, time, playback and recording, each run once through the operator
 framework against the sample character and, when undoable, undone."""
 
+import types
+
 import imgui
 import pytest
 import tumbrac as tm
 from imgui_input import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from operator_scene import redo_next, reports, run, sample, spy_host, undo_last  # noqa: F401 (fixtures)
-from tumbra import archetypes, operator
+from tumbra import archetypes, events, operator
 from tumbra.operators import playback_options, record_clip, toggle_play
 from tumbra.operators.animation.utils import KEY
 from tumbrac import types as t
@@ -360,6 +362,26 @@ def test_recording_clips_on_monitored_tracks(sample, frames, reports):
     redo_next()
     assert not tm.scene.removed(clip)
     run("recordClipStop")
+
+
+def test_playback_steps_while_recording_run_the_recording_operators(sample, frames):
+    track = archetypes.create_simulation_track("sim")
+    track["monitor"] = True
+    APP.isRecording = True
+    def step(value):
+        events.on_application_event(types.SimpleNamespace(type="PLAYBACK", value=value))
+
+    try:
+        step("STEP_START")
+        [(_track, clip)] = record_clip.g_recording_clips
+        assert (clip["start"], clip["end"]) == (10, 11)
+        HOST.setAbsoluteFrame(12)
+        step("STEP_FORWARD")
+        assert clip["end"] == 13
+        step("STEP_STOP")
+        assert record_clip.g_recording_clips == []
+    finally:
+        APP.isRecording = False
 
 
 def test_record_makes_a_track_and_clip_and_steps_every_frame(sample, frames, monkeypatch):
