@@ -8,6 +8,7 @@ import time
 import types
 
 import __main__ as main
+import imgui
 import interface_frames
 import pytest
 import tumbrac as tm
@@ -405,6 +406,40 @@ def test_panels_of_an_open_dock_are_hidden_and_shown(interface, name, panel, doc
     assert layout.find(panel).visible()
     options.write(option, False)
     settle()
+
+
+def test_drawn_operators_set_their_cursors(interface):
+    seen = []
+
+    def draw():
+        for name in ("scrubTimeline", "dragEntity"):
+            operator.find(name).draw(None)
+            seen.append(imgui.GetMouseCursor())
+
+    interface_frames.frames(1, draw=draw)
+    assert seen == [imgui.ImGuiMouseCursor_ResizeEW, imgui.ImGuiMouseCursor_ResizeAll]
+
+
+def test_rotating_a_shape_draws_the_swept_angle(interface, sample, imgui_io, monkeypatch):
+    _solver, markers = sample
+    monkeypatch.setattr(layout, "ls", lambda: iter([]))
+    tm.setMode(tm.kShapeMode)
+    tm.scene.setSelection([markers[2]])
+    run("rotateShape")
+    rotating = operator.active()
+    rotating.origin = lambda: t.Vector2(640, 360)
+    press(imgui_io, 0, 740, 360)
+    modal("LEFTMOUSE", "PRESS")
+    move_to(imgui_io, 640, 460)
+    interface_frames.frames(1, draw=lambda: rotating.draw(None))
+    picture = pixels("operators", "rotate_shape", WIDTH, HEIGHT)
+    operator.cancel()
+    assert any(picture.at(700, y) == (0xFF, 0xFF, 0xFF) for y in range(355, 365)), "the line to the click"
+    assert any(picture.at(x, 420)[0] > 0xC0 and picture.at(x, 420)[1] < 0x40 for x in range(635, 645)), \
+        "the line to the mouse, red"
+    red, green, blue = picture.at(670, 390)
+    assert red > 0x30 and green == blue == 0, "the swept angle, filled"
+    assert picture.at(600, 390) == (0, 0, 0), "nothing beyond it"
 
 
 def test_the_layout_visualisation_flips(interface):

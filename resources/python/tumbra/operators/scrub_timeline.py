@@ -70,7 +70,7 @@ class ScrubTimeline(Operator):
 
     @classmethod
     def draw(cls, node):
-        imgui.SetMouseCursor(imgui.MouseCursor_ResizeEW)
+        imgui.SetMouseCursor(imgui.ImGuiMouseCursor_ResizeEW)
 
     def on_finished(self, context):
         if self.resumes and self.was_playing and not app().isPlaying:
