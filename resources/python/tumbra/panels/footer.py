@@ -90,8 +90,8 @@ class Timeline(layout.Panel):
             if self.simulation_toggle.isHovered():
                 imgui.SetTooltip("Show/hide Simulation Timeline")
         if self.paused.draw(not enabled):
-            operator.execute("setAttr", name="solverEnabled", value=not enabled, type=tm.kBoolean,
-                             entities=[scene])
+            # The option "name" goes by position: execute's own first parameter is called so.
+            operator.execute("setAttr", "solverEnabled", value=not enabled, type=tm.kBoolean, entities=[scene])
         if self.paused.isHovered():
             imgui.SetTooltip("Pause Simulation")
 
@@ -232,6 +232,7 @@ class Transport(layout.Panel):
         self.setGap(px(4))
         left, centre, right = layout.Node(self), layout.Node(self), layout.Node(self)
         centre.setFlexGrow(1)
+        centre.setFlexDirection(tm.layout.FlexDirection.Row)
         self.buttons = Buttons("transportButtons", left)
         self.slider = range_slider_bar.RangeSliderBar(centre, *tm.host.getInterface().getPlaybackRange())
         self.slider.setName("rangeSlider")

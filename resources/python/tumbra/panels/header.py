@@ -29,10 +29,12 @@ class Menu(widgets.Widget):
         super().__init__(parent)
         self.setName("menu.%d" % index)
         self.items = {}
+        self.shortcuts = {}
         for entry in entries:
             icon = getattr(icons, entry["icon"], None) if entry.get("icon") else None
             name = entry["operator"]
-            self.items[name] = menu_item.MenuItem(self, entry["label"], hotkeys.find(name), icon, name)
+            self.shortcuts[name] = hotkeys.find(name)
+            self.items[name] = menu_item.MenuItem(self, entry["label"], self.shortcuts[name], icon, name)
         total = sum(item.height for item in self.items.values())
         self.setPositionType(tm.layout.Position.Absolute)
         self.setPosition(-px(7), edge=tm.layout.Edge.Left)

@@ -84,6 +84,7 @@ class GizmoToolbar(layout.Panel):
     def draw(self):
         super().draw()
         layout.MouseArea(self)  # clicks on the toolbar go nowhere else
+        imgui.SetItemAllowOverlap()  # but to its buttons
         current = self.viewport.get_gizmo()
         for name, cls, button in self.buttons:
             if button.draw(isinstance(current, cls)):

@@ -66,6 +66,7 @@ class Viewport(layout.Panel):
     def build_status_row(body):
         row = layout.Node(body)
         row.setFlexDirection(tm.layout.FlexDirection.Row)
+        row.setFlexGrow(1)  # so that the messages stack up from the bottom
         row.setPadding(px(5))
         left = layout.Node(row)
         left.setWidth(px(200))
