@@ -10,7 +10,7 @@ from imgui import ImVec2
 from tumbrac import widgets
 
 from shared import px
-from tumbra import icons, operator
+from tumbra import icons, layout, operator
 from tumbra.types import kHotkey, kOperator, kStatus
 
 MAX_ROWS = 4
@@ -116,9 +116,9 @@ class Notifications(widgets.Widget):
         self.setFlexGrow(1)
         self.records = []
         self.hovered_channel = None
-        self.area = tm.layout.Node(self)
+        self.area = layout.Node(self)
         self.area.setFlexGrow(1)
-        toggles = tm.layout.Node(self)
+        toggles = layout.Node(self)
         toggles.setWidth(px(TOGGLE_SIZE))
         toggles.setJustifyContent(tm.layout.Justify.FlexEnd)
         self.toggles = {kind: widgets.CheckButton(toggles, channel.icon, TOGGLE_SIZE, channel.color)

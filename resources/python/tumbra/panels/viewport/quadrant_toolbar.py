@@ -117,7 +117,7 @@ class QuadrantToolbar(widgets.Widget):
             imgui.SetTooltip(cache.tooltip(item.prop) or item.prop)
 
     def draw_options(self):
-        showing = self.options is not None and self.options.visible
+        showing = self.options is not None and self.options.isVisible()
         if self.options_toggle.draw(showing):
             if showing:
                 self.options.request_hide()
@@ -132,6 +132,8 @@ class QuadrantToolbar(widgets.Widget):
         """A popup for the current lighting model, under the toggle."""
         viewport = self.caches["viewport"].entity
         pbr = int(self.caches["viewport"]["lightingModel"]) == PBR
+        if self.options is not None:
+            self.removeChild(self.options)
         self.options = ViewportOptions(self, viewport, pbr)
         below = self.options_toggle.getBottomRight().y - self.getTopLeft().y + px(POPUP_OFFSET)
         self.options.setPosition(below, edge=tm.layout.Edge.Top)
@@ -177,6 +179,7 @@ class ViewportOptions(window.Popup):
         self.caches = {}
         self.take_caches()
         body = self.get_body()
+        self.title = widgets.Text(body, "Viewport Options", 0xFFFFFFFF)
         self.sliders = [(slider, slider.kind(body, slider.label, slider.low, slider.high))
                         for slider in SLIDERS[:2]]
         self.picker = widgets.Widget(body)
@@ -196,6 +199,7 @@ class ViewportOptions(window.Popup):
         self.take_caches()
 
     def draw_body(self):
+        self.title.draw()
         for slider, widget in self.sliders:
             if slider.prop == "drawGateMaskOpacity":
                 self.draw_picker()
