@@ -48,6 +48,9 @@ class RangeSliderBody(tm.widgets.Widget):
         self.icon.setPositionType(tm.layout.Position.Absolute)
         self.icon.setPosition(0, edge=tm.layout.Edge.Top)
         self.icon.setPosition(0, edge=tm.layout.Edge.Bottom)
+        # The layout starts an absolute child at the padding whatever the justification: centre it.
+        self.icon.setPositionPercent(50, edge=tm.layout.Edge.Left)
+        self.icon.setMargin(-px(25) / 2, edge=tm.layout.Edge.Left)
 
     def draw(self):
         """Whether the body is held or was let go this frame."""

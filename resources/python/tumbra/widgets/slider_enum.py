@@ -5,6 +5,7 @@ import tumbrac as tm
 
 from tumbra.util import fit
 from tumbra.widgets import slider_look
+from tumbra.widgets.text_drawing import shown
 
 # Per unique label: whether the slider was held the previous frame, and whether a drag changes it.
 g_is_active = {}
@@ -62,7 +63,7 @@ class SliderEnum(tm.widgets.Widget):
             fill = fit(index, 0, count - 1, 0, width)
             handle = slider_look.handle_position(index, 0, count - 1, width)
         new_value, name = self._items[index]
-        slider_look.draw(self, slider_look.shown(self._label), name, editable, active, hovered, fill, handle)
+        slider_look.draw(self, shown(self._label), name, editable, active, hovered, fill, handle)
         return released and new_value != value, new_value
 
     def _dragged(self, index):

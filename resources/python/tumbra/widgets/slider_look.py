@@ -69,8 +69,3 @@ def draw(widget, label, text, editable, active, hovered, fill=None, handle=None)
 def handle_position(value, low, high, width):
     """Pixels from the left of the handle line for `value` in [low, high]."""
     return fit(value, low, high, 2.5, width - px(2.5)) - imgui.GetStyle().GrabMinSize / 2
-
-
-def shown(label):
-    """The text of a label: everything before the first "#"."""
-    return label.split("#", 1)[0]

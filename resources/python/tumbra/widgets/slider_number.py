@@ -9,6 +9,7 @@ from imgui import ImVec2
 from shared import px
 from tumbra.util import fit
 from tumbra.widgets import slider_look
+from tumbra.widgets.text_drawing import shown
 
 POPUP_FLAGS = imgui.ImGuiWindowFlags_NoDecoration
 INT_INPUT_FLAGS = imgui.ImGuiInputTextFlags_EnterReturnsTrue
@@ -140,7 +141,7 @@ class SliderNumber(tm.widgets.Widget):
                 imgui.OpenPopup(self.popup_id())
         entered = None if isinstance(value, bool) else self._keyboard_entry(value)
         if entered is not None:
-            new_value = entered
+            new_value = _clamp(entered, self._min, self._max)
         self._draw_look(new_value, editable, active, hovered)
         changed = entered is not None or (released and new_value != value)
         return changed, new_value
@@ -151,5 +152,5 @@ class SliderNumber(tm.widgets.Widget):
             width = self.getSize().x
             fill = fit(value, self._min, self._max, 0, width)
             handle = slider_look.handle_position(value, self._min, self._max, width)
-        slider_look.draw(self, slider_look.shown(self._label), self.format(value), editable, active, hovered,
+        slider_look.draw(self, shown(self._label), self.format(value), editable, active, hovered,
                          fill, handle)
