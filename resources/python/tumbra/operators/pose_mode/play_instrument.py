@@ -21,7 +21,7 @@ def current_scene():
 
 def fed_by(track, instrument):
     """Whether the track's "instrument" input comes from the instrument."""
-    return any(connection[0] == instrument for connection in tm.scene.getIncoming(track, "instrument"))
+    return any(connection.getEntity() == instrument for connection in tm.scene.getIncoming(track, "instrument"))
 
 
 def make_transient(entity):
