@@ -60,10 +60,11 @@ def app():
 
 
 def frame(position=AWAY, left=False, right=False, middle=False, shift=False, ctrl=False, alt=False,
-          dt=1.0 / 60.0, during=None):
+          dt=1.0 / 60.0, during=None, after=None):
     """One host frame: a tick, the views evaluated (as the host does between frames), then
     the 3D frame with the interface drawn (the panel tree is built at the first), which
-    must print no traceback. `during` runs in the frame before the interface draws."""
+    must print no traceback. `during` runs in the frame before the interface draws, `after` once it has drawn (as
+    the host's input arrives while a frame is open)."""
     io = imgui.GetIO()
     io.MousePos = ImVec2(*position)
     io.MouseDown[0], io.MouseDown[1], io.MouseDown[2] = left, right, middle
@@ -79,6 +80,8 @@ def frame(position=AWAY, left=False, right=False, middle=False, shift=False, ctr
         if during is not None:
             during()
         ui.draw()
+        if after is not None:
+            after()
     except BaseException:
         probe.stopRenderer()  # Dear ImGui cannot end an unbalanced frame
         probe.startRenderer(WIDTH, HEIGHT)
@@ -104,6 +107,31 @@ def drag(start, end, steps=4, **modifiers):
         y = start[1] + (end[1] - start[1]) * step / steps
         frame((x, y), left=True, **modifiers)
     frame(end, **modifiers)
+
+
+def device(kind, x, y):
+    """An event of the mouse device (a call): "move", or "press" or "release" of the left button."""
+    position = t.Vector2i(round(x), round(y))
+
+    def send():
+        if kind == "move":
+            event = tm.hid.MouseMoveEvent()
+            event.position = position
+            tm.hid.onMouseMoved(event)
+            return
+        event = tm.hid.MouseButtonEvent()
+        event.button = tm.hid.MouseButton.LeftButton
+        event.position = position
+        (tm.hid.onMousePressed if kind == "press" else tm.hid.onMouseReleased)(event)
+
+    return send
+
+
+def device_click(position):
+    """A left click of the mouse device, the interface following the pointer."""
+    frame(position, after=device("move", *position))
+    frame(position, left=True, after=device("press", *position))
+    frame(position, after=device("release", *position))
 
 
 def centre(node):

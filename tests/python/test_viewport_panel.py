@@ -7,7 +7,7 @@ import contextlib
 
 import pytest
 import tumbrac as tm
-from app_layout import app, click, frame, rgb, shot, spied  # noqa: F401 (fixture)
+from app_layout import app, click, device_click, frame, rgb, shot, spied  # noqa: F401 (fixture)
 from tumbrac import types as t
 from window_events import window_event
 
@@ -58,6 +58,38 @@ def test_the_viewport_draws_the_scene_in_its_quadrant_beside_the_gizmo_toolbar(a
     assert picture.at(left, (top + bottom) // 2) == rgb(quadrant.OUTLINE_ACTIVE)
     lit = [picture.at(x, y) for x in range(left + 1, right - 1, 8) for y in range(top + 1, bottom - 1, 8)]
     assert len(set(lit)) > 20, "the rendered scene, not a flat fill"
+
+
+def on_screen(quadrant_widget, point):
+    """Where a world point is drawn in a quadrant."""
+    drawn = tm.render.worldToViewport(point)
+    left, top, _right, _bottom = rect(quadrant_widget)
+    return (left + drawn.x, top + drawn.y)
+
+
+def test_a_click_on_a_marker_in_the_view_selects_it_through_the_select_gizmo(app):
+    panel = app["viewport"]
+    [single] = quadrants(app)
+    [select] = [button for name, _cls, button in panel.toolbar.buttons if name == "select"]
+    click(inside(select))
+    frame()
+    frame()
+    assert panel.get_gizmo().name == "select"
+    tm.scene.deselectAll()
+    hand = tm.scene.findByName("hand")
+    position = on_screen(single, tm.scene.outputMatrix(hand, app["scene"]).translation())
+    try:
+        device_click(position)
+        frame()
+        assert tm.scene.getSelection() == [hand]
+        shot("viewport_click_selected")
+        device_click(inside(single, 0.1, 0.9))  # empty space
+        frame()
+        assert tm.scene.getSelection() == []
+    finally:
+        tm.scene.deselectAll()
+        panel.on_mode_changed()
+        frame()
 
 
 ARRANGEMENT_SHAPES = [
@@ -156,16 +188,22 @@ def test_alt_with_a_mouse_button_starts_a_camera_operator_and_a_plain_press_goes
         assert calls == [] and seen == [("LEFTMOUSE", "PRESS")]
 
 
-def test_the_scrub_keys_are_never_captured_and_leave_the_gizmo_without_a_scrub_gizmo(app):
+def test_the_scrub_keys_are_never_captured_and_their_release_brings_back_the_mode_gizmo(app):
     panel = app["viewport"]
     with recording(panel) as seen:
         held = panel.get_gizmo()
-        for key in ("K", "L", ";"):
+        assert panel.on_window_event(window_event("K")) is False
+        frame()
+        frame()
+        assert panel.get_gizmo() is held, "there is no scrubbing gizmo to take its place"
+        assert panel.on_window_event(window_event("K", value="RELEASE")) is False
+        frame()
+        frame()
+        assert panel.get_gizmo().name == gizmo_toolbar.selected(tm.getMode())
+        for key in ("L", ";"):
             assert panel.on_window_event(window_event(key)) is False
-            frame()
-            assert panel.get_gizmo() is held
             assert panel.on_window_event(window_event(key, value="RELEASE")) is False
-        assert [event for event, _value in seen] == ["K", "K", "L", "L", ";", ";"]
+        assert seen == [("K", "PRESS"), ("K", "RELEASE")]
 
 
 def test_clicking_the_second_quadrant_makes_its_viewport_active_and_moves_the_gizmo_there(app):
