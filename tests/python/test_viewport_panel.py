@@ -11,7 +11,7 @@ from app_layout import app, click, device_click, frame, rgb, shot, spied  # noqa
 from tumbrac import types as t
 from window_events import window_event
 
-from tumbra import events, gizmo, layout, operator
+from tumbra import gizmo, layout
 from tumbra.panels.viewport import gizmo_toolbar, notifications, quadrant
 from tumbra.types import ViewportArrangement, kHotkey, kStatus
 
@@ -126,10 +126,10 @@ def test_each_arrangement_places_its_quadrants(app, arrangement, count, pairs):
 class Recording(gizmo.Gizmo):
     """A gizmo that writes down the window events it is given."""
 
-    events = []
+    seen = []
 
     def modal(self, event):
-        Recording.events.append((event.type, event.value))
+        Recording.seen.append((event.type, event.value))
         return event.type == "LEFTMOUSE"
 
 
@@ -156,8 +156,8 @@ def recording(panel):
     try:
         panel.set_gizmo("recording")
         frame()
-        Recording.events.clear()
-        yield Recording.events
+        Recording.seen.clear()
+        yield Recording.seen
     finally:
         panel.on_mode_changed()
         frame()

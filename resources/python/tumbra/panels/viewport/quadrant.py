@@ -2,7 +2,6 @@
 
 import imgui
 import tumbrac as tm
-from imgui import ImVec2
 from tumbrac import widgets
 
 from shared import px
