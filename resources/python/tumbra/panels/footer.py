@@ -186,7 +186,7 @@ class Buttons(layout.Panel):
         self.buttons = {}
         for key, spec in BUTTONS.items():
             icon = icons.Pause if key == "play" and state.isPlaying else spec.icon
-            button = widgets.CheckButton(self, icon, px(24))
+            button = widgets.CheckButton(self, icon, 24)
             button.setHeight(px(25))
             self.buttons[key] = button
 

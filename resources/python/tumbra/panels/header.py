@@ -179,7 +179,7 @@ class Header(layout.Panel):
         super().__init__(name, parent)
         self.setHeight(px(HEIGHT))
         self.setFlexDirection(tm.layout.FlexDirection.Row)
-        self.logo = widgets.CheckButton(self, icons.Tumbra, px(HEIGHT))
+        self.logo = widgets.CheckButton(self, icons.Tumbra, HEIGHT)
         self.menubar = Menubar(self)
         self.files = Files("files", self)
         self.caption = WindowCaption("window_caption", self)

@@ -77,7 +77,7 @@ class GizmoToolbar(layout.Panel):
                 self.report("Could not find gizmo '%s'" % name, logging.WARNING)
                 continue
             icon = getattr(icons, cls.icon, icons.Plane) if cls.icon else icons.Plane
-            button = widgets.CheckButton(self.column, icon, px(BUTTON_SIZE))
+            button = widgets.CheckButton(self.column, icon, BUTTON_SIZE)
             button.setTooltip(cls.get_tooltip())
             self.buttons.append((name, cls, button))
 

@@ -121,8 +121,14 @@ class Notifications(widgets.Widget):
         toggles = layout.Node(self)
         toggles.setWidth(px(TOGGLE_SIZE))
         toggles.setJustifyContent(tm.layout.Justify.FlexEnd)
-        self.toggles = {kind: widgets.CheckButton(toggles, channel.icon, TOGGLE_SIZE, channel.color)
-                        for kind, channel in CHANNELS.items()}
+        self.toggles = {kind: self.toggle(toggles, channel) for kind, channel in CHANNELS.items()}
+
+    @staticmethod
+    def toggle(parent, channel):
+        button = widgets.CheckButton(parent, channel.icon, TOGGLE_SIZE, channel.color)
+        button.setWidth(TOGGLE_SIZE)  # the button scales its size; these do not
+        button.setHeight(TOGGLE_SIZE)
+        return button
 
     def add(self, text, hotkey="", timeout=2.0, channel=kStatus):
         add(self.records, text, hotkey, timeout, channel)

@@ -51,6 +51,7 @@ class Viewport(layout.Panel):
         body.setGap(px(5))
         self.notifications = self.build_status_row(body)
         self.viewports = layout.Node(body)
+        self.viewports.setName("viewports")
         self.viewports.setPositionType(tm.layout.Position.Absolute)
         for edge in (tm.layout.Edge.Left, tm.layout.Edge.Top, tm.layout.Edge.Bottom):
             self.viewports.setPosition(0, edge=edge)
@@ -69,12 +70,15 @@ class Viewport(layout.Panel):
         row.setFlexGrow(1)  # so that the messages stack up from the bottom
         row.setPadding(px(5))
         left = layout.Node(row)
+        left.setName("left")
         left.setWidth(px(200))
         layout.Node(left).setFlexGrow(1)
         middle = layout.Node(row)
+        middle.setName("middle")
         middle.setFlexGrow(1)
         middle.setAlignItems(tm.layout.Align.FlexEnd)
         right = layout.Node(row)
+        right.setName("right")
         right.setWidth(px(400))
         return Notifications(right)
 

@@ -84,10 +84,10 @@ class QuadrantToolbar(widgets.Widget):
         self.setJustifyContent(tm.layout.Justify.Center)
         self.setAlignItems(tm.layout.Align.Center)
         self.setPadding(px(PADDING))
-        self.items = [(item, Divider(self) if item is DIVIDER else widgets.CheckButton(self, item.icon, px(BUTTON_SIZE)))
+        self.items = [(item, Divider(self) if item is DIVIDER else widgets.CheckButton(self, item.icon, BUTTON_SIZE))
                       for item in ITEMS]
         self.lighting = enum_widget.EnumWidget(self, LIGHTING_MODELS)
-        self.options_toggle = widgets.CheckButton(self, icons.ArrowDown, px(BUTTON_SIZE))
+        self.options_toggle = widgets.CheckButton(self, icons.ArrowDown, BUTTON_SIZE)
         self.options = None
 
     def update(self):
