@@ -16,10 +16,10 @@ STANDIN = "tumbra.panels.standin.StandIn"
 
 # The class of every panel, by panel name: one row per panel.
 PANELS = {
-    "header": STANDIN,
+    "header": "tumbra.panels.header.Header",
     "quickProperties": STANDIN,
-    "footer": STANDIN,
-    "viewport": STANDIN,
+    "footer": "tumbra.panels.footer.Footer",
+    "viewport": "tumbra.panels.viewport.Viewport",
     "outliner": STANDIN,
     "clipOutliner": STANDIN,
     "properties": STANDIN,
