@@ -3,7 +3,7 @@
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
-from tumbra import _, layout, operator, undo
+from tumbra import _, operator, undo
 
 
 @pytest.fixture
@@ -47,3 +47,28 @@ def undo_last():
 
 def redo_next():
     return undo.get_queue(tm.scene.getCurrent()).redo()
+
+
+class HostSpy:
+    """The host interface, with the calls of `names` recorded as (name, args) and not passed on."""
+
+    def __init__(self, host, *names):
+        self.host = host
+        self.calls = []
+        for name in names:
+            setattr(self, name, lambda *args, _name=name: self.calls.append((_name, args)))
+
+    def __getattr__(self, name):
+        return getattr(self.host, name)
+
+
+@pytest.fixture
+def spy_host(monkeypatch):
+    """spy_host(module, *names): the module's host replaced by a HostSpy."""
+
+    def install(module, *names):
+        spy = HostSpy(module.host, *names)
+        monkeypatch.setattr(module, "host", spy)
+        return spy
+
+    return install

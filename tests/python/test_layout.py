@@ -8,6 +8,7 @@ import gc
 from io import StringIO
 import logging
 import math
+import time
 
 import headless_2d
 import imgui
@@ -20,7 +21,7 @@ from tumbrac import layout
 from tumbrac import widgets
 from tumbrac.layout import Align, Display, Edge, FlexDirection, Gutter, Node, Position
 
-from tumbra import _, gizmo, operator, options
+from tumbra import _, gizmo, operator, options, util
 from tumbra import layout as tree
 
 
@@ -355,7 +356,7 @@ def root_window():
     imgui.End()
 
 
-def frame(position=AWAY, left=False, between=lambda: None):
+def frame(position=AWAY, left=False, between=lambda: None, draw=tree.draw):
     """One interface frame: the pointer, the update pass, `between`, the draw pass."""
     io = imgui.GetIO()
     io.MousePos = ImVec2(*position)
@@ -364,7 +365,7 @@ def frame(position=AWAY, left=False, between=lambda: None):
         relaid = tree.update()
         with root_window():
             between()
-            tree.draw()
+            draw()
     return relaid
 
 
@@ -387,6 +388,8 @@ def test_a_name_taken_twice_is_logged_and_the_second_panel_replaces_the_first(pa
     assert inner.parent() is second and below_plain.parent() is plain and second.child(0) is inner
     assert list(tree.parenthood(below_plain)) == [second]
     assert tree.ref_to_panel(inner) is inner and tree.ref_to_panel(plain) is None
+    loose = tree.Node()
+    assert loose.getParent() is None and tree.g_keep_alive[-1] is loose
     with pytest.raises(KeyError):
         tree.find("nothing")
     with pytest.raises(AssertionError, match="was not a Node"):
@@ -588,6 +591,9 @@ class Light(widgets.Widget):
     def _draw(self, context):
         self.draws += 1
 
+    def modal(self, event):
+        return event == "handled"
+
 
 def test_a_requested_gizmo_is_made_at_the_next_update_and_drawn_by_its_panel(panels, monkeypatch, caplog):
     monkeypatch.setattr(gizmo, "find", {"light": Light}.get, raising=False)
@@ -598,6 +604,11 @@ def test_a_requested_gizmo_is_made_at_the_next_update_and_drawn_by_its_panel(pan
     frame()
     made = view.get_gizmo()
     assert isinstance(made, Light) and made.getParent() is view and made.draws == 1
+    io = imgui.GetIO()
+    assert view.on_window_event("handled") and not view.on_window_event("other")
+    io.KeyAlt = True  # Alt held: the gizmo gets nothing
+    assert not view.on_window_event("handled")
+    io.KeyAlt = False
     with caplog.at_level(logging.WARNING, logger="tumbra.layout"):
         view.set_gizmo("missing")
         frame()
@@ -616,15 +627,34 @@ class Boxed(tree.Panel):
 def test_a_background_box_and_the_focus_outline_in_pixels(panels):
     boxed = place(Boxed("boxed", tree.get_root()), 40, 40, 120, 80)
     tree.set_focused("/boxed")
-    with headless_2d.frame():
-        tree.update()
-        with root_window():
-            tree.draw()
+    frame()
     pixels = headless_2d.pixels("layout", "background_and_focus")
     assert headless_2d.near(pixels.at(100, 80), (0x20, 0x40, 0x80))  # 0xAABBGGRR
     assert headless_2d.near(pixels.at(40, 80), (0x55, 0x55, 0x55))  # the outline covers the edge
     assert pixels.at(20, 20) == (0, 0, 0)
     assert boxed.visible()
+    place(tree.Node(tree.get_root()), 200, 150, 40, 40)
+    tree.set_hovered("/boxed")
+    frame(draw=tree.visualise_tree)
+    pixels = headless_2d.pixels("layout", "tree_overlay")
+    for index, (x, y) in enumerate([(100, 80), (220, 170)]):
+        assert headless_2d.near(pixels.at(x, y), util.col(util.index_to_color(index).toHex()).to_rgba()[:3])
+    assert headless_2d.near(pixels.at(40, 80), (0xDD, 0xDD, 0xDD))  # the hovered panel
+
+
+def test_tooltips_and_reports_must_be_text(panels):
+    reporter = Recorder("reporter", tree.get_root())
+    tree.set_tooltip("Line one\nLine two")
+    assert tree.get_tooltip() == "Line one\nLine two"
+    tree.clear_tooltip()
+    assert tree.get_tooltip() == ""
+    reporter.report("Saved")
+    text, expiry = tree.g_tooltip["timed"]
+    assert text == "Saved" and expiry == pytest.approx(time.time() + 2, abs=0.5)
+    for wrong in (lambda: tree.set_tooltip(3), lambda: reporter.report(None),
+                  lambda: tree.request_update("widget")):
+        with pytest.raises(AssertionError, match="was not"):
+            wrong()
 
 
 def test_a_scroll_area_scrolls_by_wheel_within_its_content(panels):
@@ -647,6 +677,12 @@ def test_a_scroll_area_scrolls_by_wheel_within_its_content(panels):
             expected = pytest.approx(200 * frame_times[0])
         assert scroll.scroll_position() == expected
     assert tree.g_state["scrollScrollArea_"]["scrollPosition"] == 0
+    handle = (194, 10)  # the scrollbar is the right 12 pixels
+    frame(handle, left=True)
+    frame((194, 20), left=True)  # dragged 10 pixels: 10 / ratio
+    assert scroll.scroll_position() == 40 and tree.g_state["scrollScrollArea_"]["isScrolling"]
+    frame((194, 20))
+    assert not tree.g_state["scrollScrollArea_"]["isScrolling"]
     scroll.set_scroll_position(150)
     frame((50, 50))
     frame((50, 50))

@@ -7,9 +7,11 @@ import sys
 import imgui
 import pytest
 import tumbrac as tm
+from imgui_input import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from operator_scene import redo_next, reports, run, sample, undo_last  # noqa: F401 (fixtures)
-from tumbra import archetypes, layout, options
+from tumbra import archetypes, layout, operator, options
 from tumbrac import types as t
+from window_events import window_event
 
 HOST = tm.host.getInterface()
 
@@ -195,6 +197,132 @@ def test_scale_shape_keeps_sizes_above_a_hundredth(sample):
 
 def test_angular_limit_edit_only_says_it_applies(sample, monkeypatch):
     printed = []
-    monkeypatch.setattr("builtins.print", printed.append)
+    monkeypatch.setattr("builtins.print", lambda *args, **kwargs: printed.append(args[0]))
     assert run("angularLimitEdit2", sample[1][0], delta=0.5).parse_options()["delta"] == 0.5
     assert printed == ["Applying change!"]
+
+
+@pytest.fixture
+def shape_mode(sample, monkeypatch):
+    monkeypatch.setattr(layout, "ls", lambda: iter([]), raising=False)
+    tm.setMode(tm.kShapeMode)
+    yield sample
+
+
+def modal(kind, value, **fields):
+    operator.immediate_modal(window_event(kind, value, "MOUSE", **fields))
+
+
+def test_translate_shape_moves_the_offset_by_the_mouse_and_undoes(shape_mode, imgui_io, reports):
+    _solver, markers = shape_mode
+    marker = markers[3]
+    tm.scene.setSelection([marker])
+    before = marker["shapeOffset"]
+    run("translateShape", sensitivity=2.0)
+    assert operator.active().name == "translateShape"
+    modal("LEFTMOUSE", "PRESS", mouseRelativePosition3d=t.Vector(0, 1, 1.5))
+    modal("LEFTMOUSE", "RELEASE")
+    after = marker["shapeOffset"]
+    assert (after.y - before.y, after.z - before.z) == pytest.approx((2.0, 3.0))
+    assert reports[-1][0] == "Translated %s = (%.2f, %.2f, %.2f)" % (marker, after.x, after.y, after.z)
+    undo_last()
+    assert marker["shapeOffset"] == before
+
+
+def test_shape_operators_run_in_shape_mode_only_and_leave_meshes_alone(sample, reports):
+    _solver, markers = sample
+    tm.scene.setSelection([markers[0]])
+    operator.immediate_execute("translateShape")
+    assert operator.active() is None, "not in Shape Mode"
+    tm.setMode(tm.kShapeMode)
+    markers[0]["shapeType"] = int(tm.kMesh)
+    run("translateShape")
+    assert operator.active() is None and reports[-1] == ("Cannot translate mesh marker.", operator.ERROR)
+    run("rotateShape")
+    assert reports[-1] == ("Cannot rotate mesh marker.", operator.WARNING)
+
+
+def test_rotate_shape_turns_the_shape_with_the_mouse_about_it_and_undoes(shape_mode, imgui_io):
+    _solver, markers = shape_mode
+    marker = markers[2]
+    tm.scene.setSelection([marker])
+    before = marker["shapeRotation"]
+    run("rotateShape")
+    rotating = operator.active()
+    origin = rotating.origin()
+    press(imgui_io, 0, origin.x + 100, origin.y)
+    modal("LEFTMOUSE", "PRESS")
+    move_to(imgui_io, origin.x, origin.y + 100)
+    modal("MOUSEMOVE", "NOTHING")
+    release(imgui_io, 0)
+    modal("LEFTMOUSE", "RELEASE")
+    turned = marker["shapeRotation"]
+    assert (turned.x, turned.y, turned.z) != pytest.approx((before.x, before.y, before.z))
+    undo_last()
+    rotation = marker["shapeRotation"]
+    assert (rotation.x, rotation.y, rotation.z) == pytest.approx((before.x, before.y, before.z))
+
+
+@pytest.fixture
+def live(sample, monkeypatch):
+    monkeypatch.setattr(layout, "ls", lambda: iter([]), raising=False)
+    tm.setMode(tm.kLiveMode)
+    yield sample
+
+
+def test_playing_an_instrument_makes_a_note_on_the_lead_and_undo_rewinds(live, imgui_io):
+    solver, markers = live
+    tm.scene.setSelection([markers[1]])
+    frames = tm.fn.Scene(solver)
+    enter = frames.getCurrentIndex()
+    run("playInstrument")
+    press(imgui_io, 0, 100, 100)
+    modal("LEFTMOUSE", "PRESS", mousePivot3d=t.Vector(1, 2, 3), mouseRelativePosition3d=t.Vector(0, 0, 0))
+    move_to(imgui_io, 140, 100)
+    modal("MOUSEMOVE", "NOTHING", mousePivot3d=t.Vector(1, 2, 3), mouseRelativePosition3d=t.Vector(4, 0, 0))
+    release(imgui_io, 0)
+    modal("LEFTMOUSE", "RELEASE")
+    assert operator.active() is None
+    [note] = [note for note in tm.scene.ls(tm.kNote) if note["child"] == markers[1]]
+    track, clip = tm.scene.findByName("pinch_rTrack"), tm.scene.findMemberOf(note, tm.kSimulationClip)[0]
+    assert str(note) == "%s_%s_rNote" % (track, clip) and tm.scene.isTransient(note)
+    assert (note["start"], note["end"]) == (enter + 1, enter + 2)
+    assert str(tm.scene.findByName("pinch_rInst")) == "pinch_rInst"
+    assert solver["solverEnabled"]
+    undo_last()
+    assert solver["currentIndex"] == enter
+
+
+def test_an_instantaneous_instrument_ends_its_note_where_it_starts(live, imgui_io):
+    _solver, markers = live
+    tm.scene.setSelection([markers[1]])
+    run("playInstrument", instrument="attach")
+    press(imgui_io, 0, 100, 100)
+    modal("LEFTMOUSE", "PRESS", mousePivot3d=t.Vector(0, 0, 0), mouseRelativePosition3d=t.Vector(0, 0, 0))
+    assert operator.active() is None, "finished on the press"
+    assert not [note for note in tm.scene.ls(tm.kNote) if note["child"] == markers[1]]
+
+
+def test_playing_needs_a_known_instrument_and_a_marker_lead(live, imgui_io, reports):
+    _solver, markers = live
+    tm.scene.setSelection([markers[1]])
+    run("playInstrument", instrument="kazoo")
+    modal("LEFTMOUSE", "PRESS")
+    assert operator.active() is None and reports[-1][0] == "Could not find instrument 'kazoo'"
+    run("playInstantaneous", [markers[1]], "kazoo")
+    assert reports[-1][0] == "Could not find instrument 'kazoo'"
+
+
+def test_play_instantaneous_ends_the_lead_notes_sounding_now(live):
+    solver, markers = live
+    run("playInstantaneous", [markers[1]], "mask")
+    clip = tm.scene.findByName("newClip")
+    index = tm.fn.Scene(solver).getCurrentIndex()
+    assert clip["end"] >= index and tm.fn.Scene(solver).getSimulationFrameTarget() == index + 1
+
+
+def test_track_control_without_monitored_tracks_or_instruments(sample, reports):
+    solver, _markers = sample
+    for track in tm.scene.findMembers(solver, tm.kSimulationTrack):
+        track["monitor"] = False
+    assert run("trackCtrl").name == "trackCtrl"

@@ -13,6 +13,7 @@ import tumbrac
 from imgui import ImVec2
 from tumbrac import layout, widgets
 from tumbrac import types as t
+from widget_frames import place
 
 WIDTH, HEIGHT = 240, 160
 AWAY = (-100, -100)
@@ -63,15 +64,6 @@ def frame(root, position, left=False, middle=False, draw=lambda: None):
         probe.startRenderer(WIDTH, HEIGHT)
         raise
     assert probe.renderEnd2D()
-
-
-def place(node, left, top, width, height):
-    node.setPositionType(layout.Position.Absolute)
-    node.setPosition(left, edge=layout.Edge.Left)
-    node.setPosition(top, edge=layout.Edge.Top)
-    node.setWidth(width)
-    node.setHeight(height)
-    return node
 
 
 class Recorder(widgets.Widget):

@@ -16,7 +16,7 @@ from tumbrac import layout as nodes
 from tumbrac import widgets
 
 from shared import Stats, px
-from tumbra import _, gizmo, operator, options, util
+from tumbra import _, operator, options, util
 from tumbra.types import kHotkey, kOperator, kPanel, kStatus  # noqa: F401 (kHotkey, kOperator: exported)
 
 Gutter = nodes.Gutter
@@ -567,6 +567,13 @@ def _register(panel):
         g_panels[key] = panel
 
 
+def _gizmo_module():
+    # Imported late: the gizmo module may import names from this one.
+    from tumbra import gizmo
+
+    return gizmo
+
+
 def _current_mode(mode):
     return tm.getMode() if mode is None else mode
 
@@ -666,7 +673,7 @@ class Panel(widgets.Widget):
     def draw(self):
         current = self.get_gizmo()
         if current is not None:
-            current._draw(gizmo.get_context())
+            current._draw(_gizmo_module().get_context())
 
     def on_window_event(self, event):
         io = imgui.GetIO()
@@ -759,7 +766,7 @@ class Panel(widgets.Widget):
         if gizmo_name is None:
             return
         self._gizmo_request = (None, None)
-        cls = gizmo.find(gizmo_name)
+        cls = _gizmo_module().find(gizmo_name)
         if cls is None:
             log.warning("Gizmo '%s' could not be found", gizmo_name)
             return

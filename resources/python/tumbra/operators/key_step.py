@@ -15,8 +15,9 @@ def clip_key_frames(clip, offset):
     for target in keys.getTargets():
         channels = keys.getTarget(target).getChannels()
         for channel in channels:
-            for curve in channels[channel].getCurves():
-                frames.update(int(offset + key.time) for key in curve)
+            curves = channels[channel].getCurves()
+            for index in curves:
+                frames.update(int(offset + key.time) for key in curves[index])
     return frames
 
 

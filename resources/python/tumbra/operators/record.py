@@ -29,7 +29,8 @@ class Record(Operator):
         clip = host.create(tm.kAnimationClip, "pastedClip%d" % 1)
         host.setInteger(clip, "start", state.startFrame)
         host.setInteger(clip, "sampleRate", state.playbackRate)
-        host.setEntity(clip, "parent", track)
+        # Clips have no "parent" property: the track is made its parent.
+        host.setParent(clip, track)
         host.assign(clip, scene)
         before = host.getAbsoluteFrame()
         for frame in range(state.startFrame, state.endFrame + 1):

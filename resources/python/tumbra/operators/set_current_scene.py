@@ -14,10 +14,7 @@ class SetCurrentScene(Operator):
     options = [IntegerOption("scene", required=True)]
 
     def execute(self, context):
-        value = self.parse_options()["scene"]
-        scene = next((entity for entity in tm.scene.getScenes() if int(entity) == value), None)
-        if scene is None:
-            return self.Cancelled
+        scene = tm.types.Entity(self.parse_options()["scene"])
         tm.scene.setCurrent(scene)
         operator.execute("select", [scene])
         try:

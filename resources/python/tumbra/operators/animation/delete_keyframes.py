@@ -1,7 +1,5 @@
 """Removing the keys of a clip at some times."""
 
-import tumbrac as tm
-
 from tumbra.operator import EntityOption, GenericOption
 from tumbra.operators import registrar
 from tumbra.operators.animation.keyframe_operator import KeyframeOperator, disable_solver_option

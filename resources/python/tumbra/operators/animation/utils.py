@@ -20,7 +20,7 @@ def key_range(clip):
         channels = tm.fn.Clip(clip).getTarget(target).getChannels()
         for channel in channels:
             curves = channels[channel].getCurves()
-            keys = list(curves[0]) if len(curves) else []
+            keys = list(curves[next(iter(curves))]) if len(curves) else []
             if keys:
                 return keys[0].time, keys[-1].time
             break

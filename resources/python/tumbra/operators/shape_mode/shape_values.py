@@ -39,3 +39,16 @@ class ShapeEdit:
 
     def redo(self):
         write(self.after, self.undoable)
+
+
+class PreviewedShapeEdit(ShapeEdit):
+    """A drag previews its values without undo; the host then records exactly one
+    change: the start value written without undo, the end value with it."""
+
+    def undo(self):
+        write(self.after, undoable=False)
+        write(self.before)
+
+    def redo(self):
+        write(self.before, undoable=False)
+        write(self.after)
