@@ -31,7 +31,7 @@ def target_icon(entity):
 def edited_clip():
     """The current scene's active clip, else the default simulation clip."""
     clip = tm.scene.getCurrent()["activeClip"]
-    return clip if tm.registry.valid(clip) else tm.scene.getDefault(tm.kSimulationClip)
+    return clip if tm.registry.valid(clip) else tm.scene.getDefault(tm.types.Default.kSimulationClip)
 
 
 def curve_labels(curves):
