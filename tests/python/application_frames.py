@@ -14,7 +14,8 @@ import scene_file_shot
 import tumbra_testing as probe
 import tumbrac as tm
 from imgui import ImVec2
-from tumbra import layout, operator, options, scheduling, ui
+from https_server import serving
+from tumbra import assets, layout, operator, options, scheduling, ui
 
 WIDTH, HEIGHT = 1280, 720
 AWAY = (-100, -100)
@@ -37,15 +38,19 @@ STAND_INS = tuple(type(name, (StandIn,), {"name": name})
 
 
 @pytest.fixture(scope="module")
-def application():
-    """The interface built, laid out and settled, with the shot current; its solver."""
+def application(tmp_path_factory):
+    """The interface built, laid out and settled, with the shot current; its solver. The
+    asset library's downloads go to a local server that has none."""
     os.environ["TUMBRA_PYTHON_DEVELOPER"] = "1"  # the developer panels, before the tree is built
     error = probe.startRenderer(WIDTH, HEIGHT)
     if error == "no device":
         pytest.skip("No EGL device")
     assert error == ""
+    folder = tmp_path_factory.mktemp("application")
     missing = [cls for cls in STAND_INS if operator.find(cls.name) is None]
-    with operator.registered(*missing):
+    with operator.registered(*missing), serving(folder, {}), pytest.MonkeyPatch.context() as patch:
+        patch.setattr(assets, "DOMAIN", "https://localhost")
+        patch.setenv("XDG_CACHE_HOME", str(folder / "cache"))
         try:
             solver = scene_file_shot.build()
             for key in SHOWN:

@@ -86,7 +86,8 @@ def test_the_first_frame_builds_the_tree_with_the_docks_closed(surface):
     assert layout.find(VIEWPORT) is layout.find("viewport")
     assert layout.find("mainBody").get_sizes() == [0.0, 1.0, 0.0]
     assert layout.find("bodyMiddle").get_sizes() == [1.0, 0.0]
-    assert rect("viewport") == (0, 0, WIDTH, HEIGHT)
+    _left, top, _right, bottom = rect("mainBody")  # between the bars above and below
+    assert rect("viewport") == (0, top, WIDTH, bottom)
     assert all(not layout.find(name).visible() for name in DOCKS)
     pages = {name: [(page.name(), label) for page, label in layout.find(name).pages] for name in DOCKS}
     assert pages == {
@@ -105,16 +106,18 @@ def test_docks_opened_through_options_fill_the_window_without_overlap(surface):
     assert layout.find("mainBody").get_sizes() == pytest.approx([0.2, 0.6, 0.2])
     assert layout.find("bodyMiddle").get_sizes() == pytest.approx([0.6, 0.4])
     boxes = {name: rect(name) for name in ("leftDock", "viewport", "bottomDock", "rightDock")}
-    assert boxes["leftDock"] == pytest.approx((0, 0, 256, HEIGHT), abs=1)
-    assert boxes["rightDock"] == pytest.approx((1024, 0, WIDTH, HEIGHT), abs=1)
-    assert boxes["viewport"] == pytest.approx((256, 0, 1024, 432), abs=1)
-    assert boxes["bottomDock"] == pytest.approx((256, 432, 1024, HEIGHT), abs=1)
+    _left, top, _right, bottom = rect("mainBody")  # between the bars above and below
+    split = top + 0.6 * (bottom - top)
+    assert boxes["leftDock"] == pytest.approx((0, top, 256, bottom), abs=1)
+    assert boxes["rightDock"] == pytest.approx((1024, top, WIDTH, bottom), abs=1)
+    assert boxes["viewport"] == pytest.approx((256, top, 1024, split), abs=1)
+    assert boxes["bottomDock"] == pytest.approx((256, split, 1024, bottom), abs=1)
     names = list(boxes)
     assert all(overlap(boxes[a], boxes[b]) == 0 for i, a in enumerate(names) for b in names[i + 1:])
-    assert sum(area(box) for box in boxes.values()) == pytest.approx(WIDTH * HEIGHT)
+    assert sum(area(box) for box in boxes.values()) == pytest.approx(WIDTH * (bottom - top))
     picture = pixels("ui_layout", "docks_open", WIDTH, HEIGHT)
     # Dock headers are drawn, the viewport stand-in is not.
-    assert picture.at(128, 10) == (0x44, 0x44, 0x44)  # the active tab
+    assert picture.at(128, int(top) + 10) == (0x44, 0x44, 0x44)  # the active tab
     assert picture.at(128, 300) == (0x11, 0x11, 0x11)  # the dock's background
     assert picture.at(640, 200) == (0, 0, 0)
 

@@ -262,8 +262,9 @@ class Properties(layout.Panel):
             traceback.print_exc()
             self.request_update()
         finally:
-            imgui.PopClipRect()
+            # The list's first, so that the interface's pop restores the window's clip.
             drawlist.PopClipRect()
+            imgui.PopClipRect()
 
     def toggle(self, key, store):
         store[key] = not store.get(key, False)
