@@ -1,13 +1,14 @@
 #include "application.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "character.h"
 #include "core/api/host.h"
 #include "core/api/input.h"
 #include "core/api/lifecycle.h"
@@ -39,13 +40,16 @@ class Window {
 public:
     explicit Window(HeadlessGL::Context& context) : context_(context) {}
 
-    /// One host frame: the library's housekeeping, then the whole interface.
+    /// One host frame: the library's housekeeping, then the whole interface
+    /// into the cleared window.
     bool frame() {
         (void)TmMainNextFrame();
+        showFrame(TmGetCurrentScene(), TmGetHostInterface()->getAbsoluteFrame());
+        const bool cleared = context_.clear();
         const bool begun = TmRenderBegin(true) == TmStatus::kSuccess;
         // The script layer draws the interface and its viewports inside.
         (void)TmRender(true);
-        return TmRenderEnd(true) == TmStatus::kSuccess && begun;
+        return TmRenderEnd(true) == TmStatus::kSuccess && begun && cleared;
     }
 
     bool frames(int count) {
@@ -54,19 +58,24 @@ public:
         return drawn;
     }
 
-    void move(Point position) {
+    /// The pointer moved there, without a frame.
+    void point(Point position) {
         TmMouseMoved({Modifier::kNoModifier, position, position - pointer_});
         pointer_ = position;
+    }
+
+    void move(Point position) {
+        point(position);
         (void)frame();
     }
 
-    /// A press and a release of the button at the position, each in a frame
-    /// of its own (the interface sees one button change per frame).
-    void click(Point position, Button button = Button::LeftButton) {
+    /// A press and a release of the left button at the position, each in a
+    /// frame of its own (the interface sees one button change per frame).
+    void click(Point position) {
         move(position);
-        TmMousePressed({button, Modifier::kNoModifier, position});
+        TmMousePressed({Button::LeftButton, Modifier::kNoModifier, position});
         (void)frame();
-        TmMouseReleased({button, Modifier::kNoModifier, position});
+        TmMouseReleased({Button::LeftButton, Modifier::kNoModifier, position});
         (void)frames(kSettleFrames);
     }
 
@@ -88,43 +97,183 @@ public:
     }
 
     /// The window's picture as PNG bytes; empty on failure.
-    std::string picture() const { return encodePng(context_.readPixels(), kWidth, kHeight); }
+    std::string picture() const {
+        const HeadlessGL::Settings& size = context_.settings();
+        return encodePng(context_.readPixels(), size.width, size.height);
+    }
 
 private:
     HeadlessGL::Context& context_;
     Point pointer_{0, 0};
 };
 
-/// The value of a Python expression after the set-up code, as text.
-std::string ask(const std::string& expression, const std::string& setUp = "") {
-    return TmEvalPython(expression, "import tumbrac\nimport tumbra.layout\n" + setUp);
+/// The value of a Python expression of the script layer, as text.
+std::string ask(const std::string& expression) {
+    return TmEvalPython(expression, "import tumbrac\nimport tumbra.layout\n");
 }
 
-/// The centre of the interface node of that name, from its layout.
-[[maybe_unused]] std::optional<Point> centreOf(const std::string& node) {
-    const std::string text =
-        ask("centre", "node = tumbrac.layout.find('" + node +
-                          "')\n"
-                          "p, s = node.getTopLeft(), node.getSize()\n"
-                          "centre = '%d %d' % (p.x + s.x / 2, p.y + s.y / 2)\n");
-    Point centre;
-    std::istringstream in(text);
-    if (!(in >> centre.x >> centre.y)) return std::nullopt;
-    return centre;
-}
-
-/// One step of the session: what it does, and its check, which says what
-/// differs on standard error.
-struct Step {
-    std::string account;
-    std::function<void(Window&)> act;
-    std::function<bool()> check;
+/// The top-left and size of the interface node a Python expression gives.
+struct Box {
+    Point topLeft{0, 0};
+    Point size{0, 0};
+    Point centre() const { return topLeft + size / 2; }
+    Point at(double x, double y) const { return topLeft + Point(int(size.x * x), int(size.y * y)); }
 };
 
+std::optional<Box> boxOf(const std::string& node) {
+    const std::string text = ask("(lambda n: '%d %d %d %d' % (n.getTopLeft().x, n.getTopLeft().y, "
+                                 "n.getSize().x, n.getSize().y))(" +
+                                 node + ")");
+    Box box;
+    std::istringstream in(text);
+    if (!(in >> box.topLeft.x >> box.topLeft.y >> box.size.x >> box.size.y)) return std::nullopt;
+    if (box.size.x <= 0 || box.size.y <= 0) return std::nullopt;
+    return box;
+}
+
+/// Says on standard error that the node is not laid out.
+std::optional<Box> found(const std::string& what, const std::string& node) {
+    std::optional<Box> box = boxOf(node);
+    if (!box) std::cerr << "the " << what << " is not in the window (" << node << ")\n";
+    return box;
+}
+
+/// The pixel of the box, on a coarse grid, nearest its centre whose ray hits
+/// a body of the current scene, with the body: where a user would click to
+/// pick it, away from the box's toolbars.
+std::optional<std::pair<Point, entity>> bodyUnderPointer(Window& window, const Box& box) {
+    constexpr int kStep = 8;
+    std::optional<std::pair<Point, entity>> nearest;
+    auto distance = [&](Point p) {
+        const Point d = p - box.centre();
+        return d.x * d.x + d.y * d.y;
+    };
+    for (int y = box.topLeft.y + kStep; y < box.topLeft.y + box.size.y; y += kStep)
+        for (int x = box.topLeft.x + kStep; x < box.topLeft.x + box.size.x; x += kStep) {
+            window.point({x, y});
+            const TmRaycastHit hit = TmMouseRaycast();
+            if (hit.entity != Tumbra::ecs::null &&
+                (!nearest || distance({x, y}) < distance(nearest->first)))
+                nearest = std::pair{Point{x, y}, hit.entity};
+        }
+    return nearest;
+}
+
+/// What the session found and changed, for the checks of later steps.
+struct Session {
+    entity scene{Tumbra::ecs::null};
+    entity marker{Tumbra::ecs::null};
+    int frameBefore = 0;
+    double massBefore = 0.0;
+    double massAfter = 0.0;
+};
+
+/// One step of the session: it acts and checks its effect, saying on
+/// standard error what differs; its account is said after it.
+struct Step {
+    std::string account;
+    std::function<bool(Window&, Session&)> run;
+};
+
+constexpr const char* kRewindButton = "tumbrac.layout.find('transportButtons').getChild(0)";
+constexpr const char* kPlayButton = "tumbrac.layout.find('transportButtons').getChild(5)";
+constexpr const char* kViewport = "tumbrac.layout.find('viewports')";
+constexpr const char* kSelectTool =
+    "next(b for n, c, b in tumbrac.layout.find('viewportToolbar').buttons if n == 'select')";
+constexpr const char* kTimeline = "tumbrac.layout.find('animationTimeline')";
+constexpr const char* kMaterialSection =
+    "next(s.header for s in tumbra.layout.find('properties').sections if s.label == 'Material')";
+constexpr const char* kMassSlider =
+    "next(r.widget for s in tumbra.layout.find('properties').sections for r in s.rows "
+    "if r.name == 'mass')";
+
+bool expect(bool holds, const std::string& what) {
+    if (!holds) std::cerr << what << '\n';
+    return holds;
+}
+
+bool openScene(Window& window, Session& session) {
+    Tumbra::Host::Interface& host = *TmGetHostInterface();
+    session.scene = host.openScene("manikin.tmb");
+    if (!expect(session.scene != Tumbra::ecs::null, "the sample scene did not open")) return false;
+    // The scene file holds no environment: the character stands on the host's ground.
+    if (addGround(session.scene) == Tumbra::ecs::null) return false;
+    (void)TmSetCurrentScene(session.scene);
+    (void)window.frames(kSettleFrames);
+    return expect(TmGetCurrentScene() == session.scene, "the sample scene is not current");
+}
+
+bool play(Window& window, Session& session) {
+    Tumbra::Host::Interface& host = *TmGetHostInterface();
+    const std::optional<Box> rewind = found("rewind button", kRewindButton);
+    const std::optional<Box> button = found("play button", kPlayButton);
+    if (!rewind || !button) return false;
+    window.click(rewind->centre());
+    session.frameBefore = host.getAbsoluteFrame();
+    window.click(button->centre());
+    (void)window.frames(kPlayFrames);
+    window.click(button->centre());
+    const int played = host.getAbsoluteFrame() - session.frameBefore;
+    return expect(played >= kPlayFrames, "played " + std::to_string(played) + " frames, not " +
+                                             std::to_string(kPlayFrames)) &&
+           expect(ask("tumbrac.registry.ctx('ApplicationStateComponent').isPlaying") == "False",
+                  "the second click did not pause");
+}
+
+bool select(Window& window, Session& session) {
+    const std::optional<Box> tool = found("select tool", kSelectTool);
+    const std::optional<Box> viewport = found("viewport", kViewport);
+    if (!tool || !viewport) return false;
+    window.click(tool->centre());
+    const auto hit = bodyUnderPointer(window, *viewport);
+    if (!expect(hit.has_value(), "no marker under the pointer anywhere in the viewport"))
+        return false;
+    session.marker = hit->second;
+    window.click(hit->first);
+    const std::vector<entity> selection = TmGetHostInterface()->getSelection();
+    return expect(selection.size() == 1 && selection.front() == session.marker,
+                  "the click did not select " + TmSceneGetName(session.marker));
+}
+
+bool editMass(Window& window, Session& session) {
+    Tumbra::Host::Interface& host = *TmGetHostInterface();
+    // Properties that are not animated are edited at the first frame only.
+    const std::optional<Box> rewind = found("rewind button", kRewindButton);
+    if (!rewind) return false;
+    window.click(rewind->centre());
+    // The properties panel is a tab of the right dock, opened by its hotkey.
+    window.key(Key::Key_P, Modifier::kCtrl);
+    (void)window.frames(kSettleFrames * 4);  // the dock opens animated
+    const std::optional<Box> section = found("Material section", kMaterialSection);
+    if (!section) return false;
+    window.click(section->centre());
+    const std::optional<Box> slider = found("mass slider", kMassSlider);
+    if (!slider) return false;
+    session.massBefore = host.getScalar(session.marker, "mass");
+    window.drag(slider->centre(), slider->centre() + Point(40, 0));
+    session.massAfter = host.getScalar(session.marker, "mass");
+    return expect(session.massAfter > session.massBefore,
+                  "the drag left the mass at " + std::to_string(session.massAfter));
+}
+
+bool scrub(Window& window, Session&) {
+    Tumbra::Host::Interface& host = *TmGetHostInterface();
+    const std::optional<Box> timeline = found("animation timeline", kTimeline);
+    if (!timeline) return false;
+    const int before = host.getAbsoluteFrame();
+    window.drag(timeline->at(0.1, 0.5), timeline->at(0.3, 0.5));
+    const int after = host.getAbsoluteFrame();
+    return expect(after != before, "the frame stayed at " + std::to_string(before));
+}
+
+bool undo(Window& window, Session& session) {
+    window.key(Key::Key_Z, Modifier::kCtrl);
+    const double mass = TmGetHostInterface()->getScalar(session.marker, "mass");
+    return expect(mass == session.massBefore, "the undo left the mass at " + std::to_string(mass));
+}
+
 std::string pictureName(std::size_t step) {
-    char name[32];
-    std::snprintf(name, sizeof name, "interface-%02zu.png", step);
-    return name;
+    return std::string("interface-") + (step < 10 ? "0" : "") + std::to_string(step) + ".png";
 }
 
 }  // namespace
@@ -142,21 +291,21 @@ bool runApplication(const std::filesystem::path& folder, std::vector<std::string
     }
     // The interface is drawn by the script layer while the manipulator is active.
     (void)TmManipulatorEnter();
-    Tumbra::Host::Interface& host = *TmGetHostInterface();
-    const entity scene = host.openScene("manikin.tmb");
     Window window(*creation.context);
+    Session session;
     const std::vector<Step> steps = {
-        {"opened the sample scene manikin.tmb",
-         [&](Window& w) {
-             (void)TmSetCurrentScene(scene);
-             (void)w.frames(kSettleFrames);
-         },
-         [&] { return scene != Tumbra::ecs::null && TmGetCurrentScene() == scene; }},
+        {"opened the sample scene manikin.tmb, on the host's ground", openScene},
+        {"rewound and played frames through the transport's buttons, then paused", play},
+        {"took the select tool and clicked a marker in the viewport", select},
+        {"rewound, opened the right dock (Ctrl+P) and the Material section, dragged the marker's "
+         "mass",
+         editMass},
+        {"scrubbed the animation timeline", scrub},
+        {"undid the mass edit (Ctrl+Z)", undo},
     };
     bool passed = true;
     for (std::size_t i = 0; passed && i < steps.size(); ++i) {
-        steps[i].act(window);
-        passed = steps[i].check();
+        passed = steps[i].run(window, session);
         const std::string name = pictureName(i + 1);
         const std::string png = window.picture();
         const std::optional<std::string> failed =

@@ -102,18 +102,6 @@ bool joint(entity marker, const Part& part) {
     return succeeded(status, std::string("limiting ") + part.name);
 }
 
-entity ground(entity solver) {
-    const entity e = member(TmArchetype::kEnvironment, "ground", solver, solver);
-    if (e == Tumbra::ecs::null) return e;
-    TmMesh mesh;
-    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        mesh.vertices.emplace_back(x * kHalfGround, 0.0, z * kHalfGround);
-    mesh.indices = {0, 2, 1, 0, 3, 2};
-    return succeeded(host().setMesh(e, "inputGeometry", mesh, false), "the ground's mesh")
-               ? e
-               : Tumbra::ecs::null;
-}
-
 Tumbra::Math::Matrix4d translation(const Vector3d& at) {
     Tumbra::Math::Matrix4d m(1.0);
     m[3] = Tumbra::Math::Vector4d(at, 1.0);
@@ -133,10 +121,22 @@ double bend(const Tumbra::Math::Matrix4d& parent, const Tumbra::Math::Matrix4d& 
 
 }  // namespace
 
+entity addGround(entity solver) {
+    const entity e = member(TmArchetype::kEnvironment, "ground", solver, solver);
+    if (e == Tumbra::ecs::null) return e;
+    TmMesh mesh;
+    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        mesh.vertices.emplace_back(x * kHalfGround, 0.0, z * kHalfGround);
+    mesh.indices = {0, 2, 1, 0, 3, 2};
+    return succeeded(host().setMesh(e, "inputGeometry", mesh, false), "the ground's mesh")
+               ? e
+               : Tumbra::ecs::null;
+}
+
 Character buildCharacter() {
     Character character;
     character.solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
-    character.ground = ground(character.solver);
+    character.ground = addGround(character.solver);
     if (character.ground == Tumbra::ecs::null) return character;
     std::vector<entity> made;
     for (const Part& part : kParts) {
@@ -154,11 +154,15 @@ Character buildCharacter() {
     return character;
 }
 
-void showFrame(const Character& character, int frame) {
+void showFrame(entity solver, int frame) {
     Tumbra::Host::Interface& h = host();
     h.setAbsoluteFrame(frame);
-    (void)h.setTime(character.solver, "currentTime", (frame + 0.5) / h.getPlaybackRate(), false);
-    (void)h.getInteger(character.solver, "startState");
+    (void)h.setTime(solver, "currentTime", (frame + 0.5) / h.getPlaybackRate(), false);
+    (void)h.getInteger(solver, "startState");
+}
+
+void showFrame(const Character& character, int frame) {
+    showFrame(character.solver, frame);
 }
 
 std::vector<std::string> frameRows(const Character& character, int frame) {

@@ -16,6 +16,10 @@ struct Character {
     std::vector<Tumbra::ecs::entity> markers;  ///< parents before children
 };
 
+/// A square ground of the sample host's size under the solver, as an
+/// environment member; null when a step failed (said on standard error).
+Tumbra::ecs::entity addGround(Tumbra::ecs::entity solver);
+
 /// Builds the character through the host interface; markers empty when a
 /// step failed (said on standard error).
 Character buildCharacter();
@@ -25,7 +29,8 @@ Character buildCharacter();
 std::vector<std::string> frameRows(const Character& character, int frame);
 
 /// Sets the host's frame and evaluates the solver there, as a host does
-/// before it reads output matrices.
+/// before it reads output matrices or draws.
+void showFrame(Tumbra::ecs::entity solver, int frame);
 void showFrame(const Character& character, int frame);
 
 /// Whether every marker rests at or above the ground and inside its joint

@@ -8,7 +8,7 @@
 // library's read interface. Last it draws the default perspective viewport at
 // frames 0 and 120 on a headless OpenGL context of its own and writes both
 // pictures beside the other files. It keeps its own
-// time, advanced by the library's per-frame flush, and opens "tumbra-1.0"
+// time, advanced by the library's per-frame flush while it plays, and opens "tumbra-1.0"
 // scene files itself (scene_file.h); with --default-host it
 // passes no interface and the library's defaults serve. The library logs to
 // standard output too.
@@ -48,14 +48,26 @@ namespace {
 
 constexpr int kRate = 30;  ///< frames per second
 
-/// A host that owns its time: one frame per flush, at 30 frames per second.
+/// A host that owns its time: while playing, one frame per flush, at 30
+/// frames per second.
 class SampleHost : public Tumbra::Host::Interface {
 public:
     std::string getName() override { return "Sample host"; }
 
+    /// A frame passes while playing.
     TmStatus flush() override {
-        ++frame_;
+        if (playing_) ++frame_;
         return TmStatus::kSuccess;
+    }
+
+    void play() override {
+        Interface::play();
+        playing_ = true;
+    }
+
+    void pause() override {
+        Interface::pause();
+        playing_ = false;
     }
 
     void setAbsoluteFrame(int frame) override { frame_ = frame; }
@@ -66,6 +78,7 @@ public:
 
 private:
     int frame_ = 0;
+    bool playing_ = false;
 };
 
 /// What the command line asks for.
@@ -292,8 +305,13 @@ bool drawPictures(const Sample::Character& character, const std::filesystem::pat
 }
 
 /// Runs the application's interface and its scripted session into the
-/// folder; false, said, when a step failed.
-bool runInterface(const std::filesystem::path& folder) {
+/// folder; false, said, when a step failed. The library's default host opens
+/// no scene files and keeps no time: the application needs the sample host.
+bool runInterface(bool defaultHost, const std::filesystem::path& folder) {
+    if (defaultHost) {
+        std::cout << "the application runs on the sample host only\n";
+        return true;
+    }
     std::vector<std::string> written;
     const bool passed = Sample::runApplication(folder, written);
     if (!written.empty()) std::cout << "wrote " << listed(written) << '\n';
@@ -333,7 +351,7 @@ int main(int argc, char** argv) {
     const bool completed = played && writeOutputs(options->output, frames) &&
                            readBack(options->output / "scene.json", character) &&
                            drawPictures(character, options->output) &&
-                           runInterface(options->output);
+                           runInterface(options->defaultHost, options->output);
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";

@@ -71,7 +71,7 @@ folder = sys.argv[1]
 WIDTH, HEIGHT = 960, 540
 AIM, DISTANCE, PITCH, YAW, FOV = (0.0, 110.0, 0.0), 480.0, -0.3, 0.5, 1.0
 
-def read_png(path):
+def read_png(path, size=(WIDTH, HEIGHT)):
     data = open(path, "rb").read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
     pos, idat = 8, b""
@@ -83,7 +83,7 @@ def read_png(path):
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
         elif kind == b"IDAT":
             idat += body
-    assert (width, height, depth, colour) == (WIDTH, HEIGHT, 8, 2), (path, width, height)
+    assert (width, height, depth, colour) == (*size, 8, 2), (path, width, height)
     raw, stride, rows = zlib.decompress(idat), width * 3, []
     previous = bytearray(stride)
     for y in range(height):
@@ -140,5 +140,19 @@ for frame, image in images.items():
 head = next(r for r in rows if r["frame"] == "0" and r["marker"] == "/head")
 x, y = project([float(head[k]) for k in ("tx", "ty", "tz")])
 assert not drawn(images[120], x, y), "frame 120 still shows the head where it stood"
+
+# The application's window after each step of its session: the header's
+# background along the top right, the footer's along the bottom, no blank
+# picture; the right dock is closed until the fourth step opens it, with its
+# first tab active.
+names = [f"interface-{step:02d}.png" for step in range(1, 7)]
+shots = [read_png(f"{folder}/{name}", (1280, 720)) for name in names]
+for step, (name, shot) in enumerate(zip(names, shots), 1):
+    assert pixel(shot, 1270, 15) == (0x11, 0x11, 0x11), (name, pixel(shot, 1270, 15))
+    assert pixel(shot, 640, 715) != pixel(shot, 640, 300), f"{name}: no footer"
+    colours = {pixel(shot, x, y) for x in range(0, 1280, 16) for y in range(0, 720, 16)}
+    assert len(colours) > 50, f"{name} is nearly blank"
+    tab = pixel(shot, 1140, 66)
+    assert (tab == (0x44, 0x44, 0x44)) == (step >= 4), (name, tab)
 PYTHON
 echo "host outputs checked"

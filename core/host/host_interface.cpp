@@ -66,10 +66,6 @@ void Interface::message(std::string message, TmLoggingLevel level) {
 
 void Interface::userEvent(std::string) {}
 
-void Interface::play() {}
-
-void Interface::pause() {}
-
 TmStatus Interface::redraw(bool) {
     return TmStatus::kIgnored;
 }

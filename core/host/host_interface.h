@@ -39,6 +39,8 @@ public:
     /// Logs the text unchanged on the "Host" logger at the level (kInfo for kOff and unknown levels).
     virtual void message(std::string message, TmLoggingLevel level);
     virtual void userEvent(std::string eventName);
+    /// Playback starts or stops: the default sets the application state's
+    /// `isPlaying`; a host that overrides them calls these too.
     virtual void play();
     virtual void pause();
     /// Stores the animation range [startFrame, endFrame], the end at least one

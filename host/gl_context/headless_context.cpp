@@ -128,22 +128,43 @@ void Context::release() {
     eglMakeCurrent(handles_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
+namespace {
+
+// Looked up rather than linked: the helper links EGL only.
+constexpr unsigned kDrawFramebuffer = 0x8CA9;  // GL_DRAW_FRAMEBUFFER
+constexpr unsigned kReadFramebuffer = 0x8CA8;  // GL_READ_FRAMEBUFFER
+constexpr unsigned kColourBuffer = 0x4000;     // GL_COLOR_BUFFER_BIT
+constexpr unsigned kPackAlignment = 0x0D05;
+constexpr unsigned kRgb = 0x1907;
+constexpr unsigned kUnsignedByte = 0x1401;
+
+template <typename Function>
+Function lookUp(const char* name) {
+    return reinterpret_cast<Function>(Context::getProcAddress(name));
+}
+
+}  // namespace
+
+bool Context::clear() const {
+    const auto bind = lookUp<void (*)(unsigned, unsigned)>("glBindFramebuffer");
+    const auto colour = lookUp<void (*)(float, float, float, float)>("glClearColor");
+    const auto clearBuffers = lookUp<void (*)(unsigned)>("glClear");
+    if (!bind || !colour || !clearBuffers) return false;
+    bind(kDrawFramebuffer, 0);
+    colour(0.0f, 0.0f, 0.0f, 1.0f);
+    clearBuffers(kColourBuffer);
+    return true;
+}
+
 std::string Context::readPixels() const {
-    // Looked up rather than linked: the helper links EGL only.
-    constexpr unsigned kFramebuffer = 0x8CA9;  // GL_READ_FRAMEBUFFER
-    constexpr unsigned kPackAlignment = 0x0D05;
-    constexpr unsigned kRgb = 0x1907;
-    constexpr unsigned kUnsignedByte = 0x1401;
-    using Bind = void (*)(unsigned, unsigned);
-    using Store = void (*)(unsigned, int);
-    using Read = void (*)(int, int, int, int, unsigned, unsigned, void*);
-    const auto bind = reinterpret_cast<Bind>(getProcAddress("glBindFramebuffer"));
-    const auto store = reinterpret_cast<Store>(getProcAddress("glPixelStorei"));
-    const auto read = reinterpret_cast<Read>(getProcAddress("glReadPixels"));
+    const auto bind = lookUp<void (*)(unsigned, unsigned)>("glBindFramebuffer");
+    const auto store = lookUp<void (*)(unsigned, int)>("glPixelStorei");
+    const auto read =
+        lookUp<void (*)(int, int, int, int, unsigned, unsigned, void*)>("glReadPixels");
     if (!bind || !store || !read) return {};
     const std::size_t row = std::size_t(settings_.width) * 3;
     std::string bottomUp(row * std::size_t(settings_.height), '\0');
-    bind(kFramebuffer, 0);
+    bind(kReadFramebuffer, 0);
     store(kPackAlignment, 1);
     read(0, 0, settings_.width, settings_.height, kRgb, kUnsignedByte, bottomUp.data());
     std::string rows(bottomUp.size(), '\0');

@@ -46,6 +46,10 @@ public:
 
     const Settings& settings() const { return settings_; }
 
+    /// Clears the default framebuffer to opaque black, as a host does before
+    /// each frame of its window; false when the functions cannot be found.
+    bool clear() const;
+
     /// The default framebuffer as RGB rows from the top (width x height x 3
     /// bytes); empty when the read function cannot be found.
     std::string readPixels() const;

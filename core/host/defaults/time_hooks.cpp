@@ -27,6 +27,16 @@ TmApplicationStateComponent& state() {
 
 }  // namespace
 
+// The host application keeps the library's playing flag; the script layer's
+// transport and operators read it.
+void Interface::play() {
+    state().isPlaying = true;
+}
+
+void Interface::pause() {
+    state().isPlaying = false;
+}
+
 TmStatus Interface::setPlaybackRange(int minFrame, int maxFrame, int startFrame, int endFrame) {
     const int storedEnd = std::max(endFrame, saturated(std::int64_t{startFrame} + 1));
     const int storedMin = std::max(minFrame, startFrame);

@@ -75,3 +75,13 @@ TEST_F(HostTimeHooks, APlaybackRateAboveZeroOnly) {
     TmGlobals->get<TmApplicationStateComponent>().currentFrame = kMax;
     EXPECT_DOUBLE_EQ(host.getAbsoluteTime(), 1.0);
 }
+
+TEST_F(HostTimeHooks, PlayAndPauseKeepThePlayingFlag) {
+    EXPECT_FALSE(app().isPlaying);
+    host.play();
+    EXPECT_TRUE(app().isPlaying);
+    host.play();
+    EXPECT_TRUE(app().isPlaying);
+    host.pause();
+    EXPECT_FALSE(app().isPlaying);
+}

@@ -55,6 +55,9 @@ class Quadrant(widgets.Widget):
         imgui.SetItemAllowOverlap()
         if self.isHovered():
             imgui.GetIO().WantCaptureMouse = False
+        # The renderer reads the viewport's components, which follow the size and camera
+        # written here once the viewport is evaluated: reading its output does that.
+        self.entity()["startState"]
         tm.render.scene(self.entity())
         if self is active():
             current = self.panel.get_gizmo()
