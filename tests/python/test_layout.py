@@ -687,3 +687,27 @@ def test_a_scroll_area_scrolls_by_wheel_within_its_content(panels):
     frame((50, 50))
     frame((50, 50))
     assert filler.getTopLeft().y == -150 and scroll.handle.getComputedHeight() == 25
+
+
+class Clipped(tree.Panel):
+    """Fills far past its own rectangle."""
+
+    Clip = True
+
+    def draw(self):
+        self.getDrawList().AddRectFilled(ImVec2(0, 0), ImVec2(WIDTH, HEIGHT), 0xFFFFFFFF)
+
+
+def test_a_clipped_panel_draws_inside_itself_and_leaves_the_window_clip_as_it_was(panels):
+    place(Clipped("clipped", tree.get_root()), 20, 20, 50, 50)
+    frame()
+    after = []
+
+    def draw_and_ask():
+        tree.draw()
+        after.append(imgui.IsRectVisible(ImVec2(200, 200), ImVec2(210, 210)))
+
+    frame(draw=draw_and_ask)
+    pixels = headless_2d.pixels("layout", "clipped")
+    assert after == [True]
+    assert pixels.at(40, 40) == (255, 255, 255) and pixels.at(100, 100) == (0, 0, 0)
