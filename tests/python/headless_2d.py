@@ -16,9 +16,9 @@ WINDOW = imgui.ImGuiWindowFlags_NoDecoration | imgui.ImGuiWindowFlags_NoSavedSet
 
 
 @contextlib.contextmanager
-def started():
+def started(width=WIDTH, height=HEIGHT):
     """The renderer started, as its io; None when EGL has no device."""
-    error = probe.startRenderer(WIDTH, HEIGHT)
+    error = probe.startRenderer(width, height)
     if error == "no device":
         yield None
         return
@@ -65,24 +65,26 @@ def window(name="Test"):
 class Picture:
     """The framebuffer's RGB bytes, rows from the top."""
 
-    def __init__(self, rgb):
+    def __init__(self, rgb, width=WIDTH, height=HEIGHT):
         self.rgb = rgb
+        self.width, self.height = width, height
 
     def at(self, x, y):
-        i = (y * WIDTH + x) * 3
+        i = (y * self.width + x) * 3
         return tuple(self.rgb[i:i + 3])
 
     def __repr__(self):
-        return "<picture %dx%d>" % (WIDTH, HEIGHT)
+        return "<picture %dx%d>" % (self.width, self.height)
 
 
-def pixels(folder, name):
-    """The framebuffer, also written as <folder>/<name>.png in the working folder."""
+def pixels(folder, name, width=WIDTH, height=HEIGHT):
+    """The framebuffer of a surface of that size, also written as <folder>/<name>.png in the
+    working folder."""
     rgb = probe.readPixels()
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".png"), "wb") as file:
-        file.write(png_image.encode(WIDTH, HEIGHT, rgb))
-    return Picture(rgb)
+        file.write(png_image.encode(width, height, rgb))
+    return Picture(rgb, width, height)
 
 
 def near(a, b, tolerance=3):
