@@ -15,11 +15,11 @@ import imgui
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
-from headless_2d import HEIGHT, WIDTH, surface  # noqa: F401 (surface: a fixture)
 from imgui import ImVec2
 from tumbrac import layout
 from tumbrac import widgets
 from tumbrac.layout import Align, Display, Edge, FlexDirection, Gutter, Node, Position
+from widget_frames import HEIGHT, WIDTH, surface  # noqa: F401 (surface: a fixture of 1280 x 720)
 
 from tumbra import _, gizmo, operator, options, util
 from tumbra import layout as tree
@@ -628,7 +628,7 @@ def test_a_background_box_and_the_focus_outline_in_pixels(panels):
     boxed = place(Boxed("boxed", tree.get_root()), 40, 40, 120, 80)
     tree.set_focused("/boxed")
     frame()
-    pixels = headless_2d.pixels("layout", "background_and_focus")
+    pixels = headless_2d.pixels("layout", "background_and_focus", WIDTH, HEIGHT)
     assert headless_2d.near(pixels.at(100, 80), (0x20, 0x40, 0x80))  # 0xAABBGGRR
     assert headless_2d.near(pixels.at(40, 80), (0x55, 0x55, 0x55))  # the outline covers the edge
     assert pixels.at(20, 20) == (0, 0, 0)
@@ -636,7 +636,7 @@ def test_a_background_box_and_the_focus_outline_in_pixels(panels):
     place(tree.Node(tree.get_root()), 200, 150, 40, 40)
     tree.set_hovered("/boxed")
     frame(draw=tree.visualise_tree)
-    pixels = headless_2d.pixels("layout", "tree_overlay")
+    pixels = headless_2d.pixels("layout", "tree_overlay", WIDTH, HEIGHT)
     for index, (x, y) in enumerate([(100, 80), (220, 170)]):
         assert headless_2d.near(pixels.at(x, y), util.col(util.index_to_color(index).toHex()).to_rgba()[:3])
     assert headless_2d.near(pixels.at(40, 80), (0xDD, 0xDD, 0xDD))  # the hovered panel
@@ -687,3 +687,27 @@ def test_a_scroll_area_scrolls_by_wheel_within_its_content(panels):
     frame((50, 50))
     frame((50, 50))
     assert filler.getTopLeft().y == -150 and scroll.handle.getComputedHeight() == 25
+
+
+class Clipped(tree.Panel):
+    """Fills far past its own rectangle."""
+
+    Clip = True
+
+    def draw(self):
+        self.getDrawList().AddRectFilled(ImVec2(0, 0), ImVec2(WIDTH, HEIGHT), 0xFFFFFFFF)
+
+
+def test_a_clipped_panel_draws_inside_itself_and_leaves_the_window_clip_as_it_was(panels):
+    place(Clipped("clipped", tree.get_root()), 20, 20, 50, 50)
+    frame()
+    after = []
+
+    def draw_and_ask():
+        tree.draw()
+        after.append(imgui.IsRectVisible(ImVec2(200, 200), ImVec2(210, 210)))
+
+    frame(draw=draw_and_ask)
+    pixels = headless_2d.pixels("layout", "clipped", WIDTH, HEIGHT)
+    assert after == [True]
+    assert pixels.at(40, 40) == (255, 255, 255) and pixels.at(100, 100) == (0, 0, 0)
