@@ -1,8 +1,8 @@
 """The property editors of tumbra.widgets (the property list, the colour and three-component
 editors) edited with a scripted mouse on the headless screen. A property list's reports are
-applied as the properties panel does, through "setAttr" (a stand-in setting the property through
-the host undoably): a drag stages its values without undo, and its release stages the value from
-before the drag and commits the final one, leaving one undo step that restores the property."""
+applied as the properties panel does, through the operator "setAttr" (which sets the property
+through the host, undoably): a drag stages its values without undo, and its release stages the
+value from before the drag and commits the final one, leaving one undo step that restores it."""
 
 import contextlib
 import io
@@ -10,7 +10,7 @@ import io
 import pytest
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
-from operator_doubles import RUNS, undo_queue  # noqa: F401 (fixtures)
+from operator_runs import RUNS, undo_queue  # noqa: F401 (fixtures)
 from tumbra import layout, operator
 from tumbra.widgets.color_option_widget import ColorOptionWidget, ColorReturnValue
 from tumbra.widgets.property_list import ITEM_COUNT, ITEM_SCHEMA, PropertyList, ReturnValue
