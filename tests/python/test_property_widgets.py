@@ -1,8 +1,8 @@
 """The property editors of tumbra.widgets (the property list, the colour and three-component
 editors) edited with a scripted mouse on the headless screen. A property list's reports are
-applied as the properties panel does, through "setAttr" (a stand-in setting the property through
-the host undoably): a drag stages its values without undo, and its release stages the value from
-before the drag and commits the final one, leaving one undo step that restores the property."""
+applied as the properties panel does, through the operator "setAttr" (which sets the property
+through the host, undoably): a drag stages its values without undo, and its release stages the
+value from before the drag and commits the final one, leaving one undo step that restores it."""
 
 import contextlib
 import io
@@ -10,7 +10,7 @@ import io
 import pytest
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
-from operator_doubles import RUNS, undo_queue  # noqa: F401 (fixtures)
+from operator_runs import RUNS, undo_queue  # noqa: F401 (fixtures)
 from tumbra import layout, operator
 from tumbra.widgets.color_option_widget import ColorOptionWidget, ColorReturnValue
 from tumbra.widgets.property_list import ITEM_COUNT, ITEM_SCHEMA, PropertyList, ReturnValue
@@ -55,35 +55,43 @@ def place(widget, top=TOP):
     return widget
 
 
-class Panel:
-    """Applies a property list's reports to its entity as the properties panel does."""
+class Editing:
+    """Applies an editor's reports to a property of an entity as the properties panel does."""
+
+    def __init__(self, entity):
+        self.entity = entity
+        self.before = None
+
+    def set(self, name, typ, value, undoable):
+        # Positional: the options name and type would clash with execute's own arguments.
+        operator.execute("setAttr", name, value, typ, [self.entity], undoable=undoable)
+
+    def apply(self, name, typ, edited, editing, value):
+        if editing and not edited:
+            if self.before is None:
+                self.before = READ[typ](self.entity, name)
+            self.set(name, typ, value, False)
+        if edited:
+            if self.before is not None:
+                self.set(name, typ, self.before, False)
+                self.before = None
+            self.set(name, typ, value, True)
+
+
+class Panel(Editing):
+    """Draws a property list and applies its reports."""
 
     def __init__(self, entity, plist):
-        self.entity, self.plist = entity, plist
-        self.before = None
+        super().__init__(entity)
+        self.plist = plist
         self.reports = []
 
     def draw(self):
         report = self.plist.draw()
         self.reports.append(report)
         if report.name:
-            self.apply(report)
+            self.apply(report.name, report.typ, report.edited, report.editing, report.value)
         return report
-
-    def set(self, report, value, undoable):
-        # Positional: the options name and type would clash with execute's own arguments.
-        operator.execute("setAttr", report.name, value, report.typ, [self.entity], undoable=undoable)
-
-    def apply(self, report):
-        if report.editing and not report.edited:
-            if self.before is None:
-                self.before = READ[report.typ](self.entity, report.name)
-            self.set(report, report.value, False)
-        if report.edited:
-            if self.before is not None:
-                self.set(report, self.before, False)
-                self.before = None
-            self.set(report, report.value, True)
 
 
 def middle(widget):
@@ -206,6 +214,28 @@ def test_the_colour_editor_gives_an_opaque_colour_while_a_channel_is_dragged(scr
     assert (final.r, final.g, final.b, final.a) == pytest.approx((0.2, 1.0, 0.6, 1.0))
     picture = screen.picture("colour_editor", lambda: editor.draw(final))
     assert picture.at(LEFT + 1, TOP + 1) == (0, 0, 0)  # the label draws no box
+
+
+@pytest.mark.parametrize("make, name, typ", [
+    (lambda root, entity: ColorOptionWidget(root, "Tint", None), "tint", tm.kColor),
+    (lambda root, entity: Scalar3OptionWidget(root, "Offset", t.Vector(-1, -1, -1), t.Vector(1, 1, 1), entity),
+     "offset", tm.kScalar3)])
+def test_the_colour_and_vector_editors_change_their_property_as_one_undo_step(screen, entity, undo_queue, make, name,
+                                                                          typ):
+    editor = place(make(screen.root, entity))
+    editing = Editing(entity)
+    before = repr(READ[typ](entity, name))
+
+    def draw():
+        result = editor.draw(READ[typ](entity, name))
+        editing.apply(name, typ, result.edited, result.editing, result.value)
+
+    screen.frame(draw)
+    x, y = middle(editor._sliders[1])
+    screen.drag(draw, (x, y), (x + 30, y))
+    assert repr(READ[typ](entity, name)) != before and len(undo_queue.get_stack()) == 1
+    undo_queue.undo()
+    assert repr(READ[typ](entity, name)) == before
 
 
 def test_the_vector_editor_keeps_each_component_within_its_limits(screen):

@@ -1,11 +1,11 @@
 """The playback range slider and the transport's range bar of tumbra.widgets, dragged with a
-scripted mouse on the headless screen; their edits run "playbackOptions" (a stand-in that sets
-the host's playback range undoably)."""
+scripted mouse on the headless screen; their edits run the operator "playbackOptions", which
+sets the host's playback range undoably."""
 
 import pytest
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
-from operator_doubles import RUNS, undo_queue  # noqa: F401 (fixtures)
+from operator_runs import RUNS, undo_queue  # noqa: F401 (fixtures)
 from tumbra.widgets.range_slider import RangeSlider
 from tumbra.widgets.range_slider_bar import RangeSliderBar
 from tumbrac import layout

@@ -1,4 +1,4 @@
-"""A label and a row of three scalar sliders: the common part of the colour
+"""A label and a row of three scalar sliders, shared by the colour
 and three-component editors."""
 
 import tumbrac as tm
