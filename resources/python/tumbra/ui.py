@@ -12,8 +12,6 @@ from tumbra import _, disk, layout, util
 from tumbra.widgets.dock import HorizontalDock, VerticalDock
 from tumbra.widgets.splitter import HorizontalSplitter, VerticalSplitter
 
-STANDIN = "tumbra.panels.standin.StandIn"
-
 # The class of every panel, by panel name: one row per panel.
 PANELS = {
     "header": "tumbra.panels.header.Header",
