@@ -7,7 +7,6 @@ import sys
 
 import imgui
 import pytest
-import tumbra_testing as probe
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
 from imgui import ImVec2

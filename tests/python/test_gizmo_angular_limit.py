@@ -6,14 +6,13 @@ lock of the sidebar, and both markers written with symmetry on."""
 import math
 import types
 
-import imgui
 import pytest
 import tumbrac as tm
 from gizmo_stage import (AWAY, add_marker, draw_scene, frame, made, move, pixels, receiving,  # noqa: F401
                          root, spies, stage, undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, undo
-from tumbra.gizmos import limit_frames
+from tumbra.gizmos import drawing, limit_frames
 from tumbra.gizmos.angular_limit import AngularLimit
 from tumbra.gizmos.limit_frames import AXIS_ROTATIONS, asymmetric_range, drag_angle, symmetric_range
 from tumbrac import types as t
@@ -96,14 +95,24 @@ def limited(stage, spies):
     draw_scene(stage)
     tm.scene.setSelection([marker])
     symmetry = tm.registry.ctx("Symmetry")
-    enabled = symmetry.enabled
+    settings = symmetry.enabled, symmetry.axis
     symmetry.enabled = False
     yield types.SimpleNamespace(marker=marker, calls=calls)
-    symmetry.enabled = enabled
+    symmetry.enabled, symmetry.axis = settings
 
 
 def drawn(root, gizmo, position=AWAY, left=False):
     frame(root, position, left, draw=lambda: gizmo._draw(framework.get_context()), background=GREY)
+
+
+def click_maximum(root, gizmo):
+    """The handle of the twist range's maximum pressed and released where it is."""
+    handle = screen(gizmo, gizmo.frames.x.maximum)
+    with receiving(gizmo.modal):
+        move(*handle)
+        drawn(root, gizmo, handle)
+        drawn(root, gizmo, handle, left=True)
+        drawn(root, gizmo, handle)
 
 
 def screen(gizmo, point):
@@ -159,16 +168,10 @@ def test_dragging_a_handle_opens_the_range_and_the_fan_follows(stage, limited, r
 
 def test_the_hud_reads_the_axis_and_the_range(stage, limited, root, monkeypatch):
     texts = []
-    from tumbra.gizmos import drawing
     monkeypatch.setattr(drawing, "hud_box", lambda drawlist, node, text: texts.append(text))
     gizmo = made(root, AngularLimit)
     drawn(root, gizmo)
-    handle = screen(gizmo, gizmo.frames.x.maximum)
-    with receiving(gizmo.modal):
-        move(*handle)
-        drawn(root, gizmo, handle)
-        drawn(root, gizmo, handle, left=True)
-        drawn(root, gizmo, handle)
+    click_maximum(root, gizmo)
     assert texts and set(texts) == {"X: 45°"}
 
 
@@ -209,12 +212,7 @@ def test_with_symmetry_a_release_writes_both_markers(stage, limited, root, monke
     gizmo = made(root, AngularLimit)
     assert gizmo.get_selection() == [marker, mirror]
     drawn(root, gizmo)
-    handle = screen(gizmo, gizmo.frames.x.maximum)
-    with receiving(gizmo.modal):
-        move(*handle)
-        drawn(root, gizmo, handle)
-        drawn(root, gizmo, handle, left=True)
-        drawn(root, gizmo, handle)
+    click_maximum(root, gizmo)
     written = [(call["name"], call["entities"]) for call in limited.calls["setAttr"]]
     assert written == [("parentFrame", [marker]), ("limitRange", [marker]),
                        ("parentFrame", [mirror]), ("limitRange", [mirror])]

@@ -13,7 +13,6 @@ from gizmo_stage import (AWAY, add_marker, button, draw_scene, frame, made, move
                          receiving, root, spies, stage, undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, operator, undo
-from tumbra.gizmos import drawing
 from tumbra.gizmos.light import DEFAULT_DIRECTION, Light, dashed_line
 from tumbra.gizmos.play_instrument import INSTRUMENTS, PlayInstrument, index_to_name, name_to_index
 from tumbra.gizmos.scene_scale import SceneScale

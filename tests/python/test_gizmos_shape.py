@@ -4,7 +4,6 @@ marker under the cursor, the capsule's end handles dragged with Dear ImGui's mou
 
 import types
 
-import imgui
 import pytest
 import tumbrac as tm
 from gizmo_stage import (AWAY, add_marker, button, centre_of, draw_scene, frame, move, pixels,  # noqa: F401
@@ -14,7 +13,6 @@ from tumbra import layout, undo
 from tumbra.gizmos import drawing
 from tumbra.gizmos.select import Select
 from tumbra.gizmos.trs import Trs
-from tumbrac import hid
 from tumbrac import types as t
 
 @pytest.fixture
