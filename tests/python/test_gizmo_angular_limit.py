@@ -8,8 +8,9 @@ import types
 
 import pytest
 import tumbrac as tm
-from gizmo_stage import (AWAY, add_marker, draw_scene, frame, made, move, pixels, receiving,  # noqa: F401
-                         root, spies, stage, undo_steps)
+from gizmo_stage import (AWAY, add_marker, draw_scene, frame, made, move,  # noqa: F401 (fixtures)
+                         pixels, receiving, renderer, root, spies, stage,
+                         undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, undo
 from tumbra.gizmos import drawing, limit_frames

@@ -9,8 +9,9 @@ import types
 import imgui
 import pytest
 import tumbrac as tm
-from gizmo_stage import (AWAY, add_marker, button, draw_scene, frame, made, move, pixels,  # noqa: F401
-                         receiving, root, spies, stage, undo_steps)
+from gizmo_stage import (AWAY, add_marker, button, draw_scene, frame, made,  # noqa: F401 (fixtures)
+                         move, pixels, receiving, renderer, root, spies, stage,
+                         undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, operator, undo
 from tumbra.gizmos.light import DEFAULT_DIRECTION, Light, dashed_line

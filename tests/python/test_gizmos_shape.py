@@ -6,8 +6,9 @@ import types
 
 import pytest
 import tumbrac as tm
-from gizmo_stage import (AWAY, add_marker, button, centre_of, draw_scene, frame, move, pixels,  # noqa: F401
-                         receiving, root, selecting, spies, stage, undo_steps)
+from gizmo_stage import (AWAY, add_marker, button, centre_of, draw_scene, frame,  # noqa: F401 (fixtures)
+                         move, pixels, receiving, renderer, root, selecting,
+                         spies, stage, undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, undo
 from tumbra.gizmos import drawing
