@@ -166,10 +166,12 @@ def test_a_ctrl_drag_scales_live_and_commits_one_undo_step(stage, capsule, root,
     assert capsule["shapeRadius"] == pytest.approx(0.75)
     drawn(root, gizmo)
     pixels("trs_scaling")  # to be looked at
-    gizmo.modal(press_event("LEFTMOUSE", 1.0, value="RELEASE"))
-    assert [call["delta"] for call in calls["scaleShape"][2:]] == pytest.approx([-0.25, 0.25])
+    gizmo.modal(press_event("MOUSEMOVE", 1.02))  # 0.255: too little since the last step to send
+    gizmo.modal(press_event("LEFTMOUSE", 1.02, value="RELEASE"))
+    # Back by what was sent, then the whole drag as the undoable step.
+    assert [call["delta"] for call in calls["scaleShape"][2:]] == pytest.approx([-0.25, 0.255])
     assert calls["scaleShape"][-1].get("undoable", True) is True
-    assert capsule["shapeRadius"] == pytest.approx(0.75) and gizmo.action == ""
+    assert capsule["shapeRadius"] == pytest.approx(0.755) and gizmo.action == ""
     assert undo_steps(stage.scene) == [["scaleShape"]]
     undo.get_queue(stage.scene).undo()
     assert capsule["shapeRadius"] == pytest.approx(0.5)
