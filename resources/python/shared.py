@@ -8,6 +8,9 @@ import importlib
 import logging
 import os
 import sys
+import threading
+import time
+import traceback
 
 from tumbra import _
 
@@ -90,9 +93,25 @@ def reload_single(name):
 
 
 def perform_reload():
+    """Reloads the tagged modules that changed; whether any was reloaded."""
     # A copy: a reload may tag further modules.
-    for name in list(to_be_reloaded):
-        reload_single(name)
+    return any([reload_single(name) for name in list(to_be_reloaded)])
+
+
+def start_background_reload():
+    """A daemon thread that reloads changed modules every second; returns it."""
+
+    def run():
+        while True:
+            try:
+                perform_reload()
+            except Exception:
+                traceback.print_exc()
+            time.sleep(1.0)
+
+    thread = threading.Thread(target=run, name="shared.reload", daemon=True)
+    thread.start()
+    return thread
 
 
 def auto_reload(cls, timestamps):

@@ -104,6 +104,24 @@ def test_dragging_the_slider_scrolls_by_the_drag_over_the_ratio(frames):
     assert area.scroll_position() == pytest.approx(30 * 4), "released: no more dragging"
 
 
+def test_an_alt_middle_drag_moves_the_content_with_the_pointer(frames):
+    area = scroll_area(frames, 1200)
+    draw = area_frame(area)
+    for _ in range(2):
+        frames.move(300, 300, draw)
+    frames.io.KeyAlt = True
+    try:
+        frames.press(300, 300, draw, button=2)
+        frames.move(300, 260, draw)
+        frames.frame(draw)
+        assert area.scroll_position() == pytest.approx(40)
+        frames.release(draw, button=2)
+        frames.move(300, 200, draw)
+    finally:
+        frames.io.KeyAlt = False
+    assert area.scroll_position() == pytest.approx(40)
+
+
 def test_the_scroll_bar_packs_its_opacity_into_its_colours(frames):
     bar = frames.make(ScrollBar, frames.root)
     assert (bar.getFill(), bar.getStroke(), bar.getShadow()) == (0xFF666666, 0xFF000000, 0x4C000000)
@@ -192,6 +210,8 @@ def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tent
     effects = frames.frame(lambda: (draw(), probe.queuedEffects()[-1])[1])
     assert [type(e).__name__ for e in effects] == ["DropShadowParams", "GaussianBlurParams"]
     assert effects[0].color == 0x33000000 and effects[0].radius == 10
+    scale = 0.75 + 0.25 * transition.ease_out_expo(0.1 / 0.3)
+    assert effects[1].radius == pytest.approx((1 - scale) * 200, rel=1e-5)
     assert (effects[0].offset.x, effects[0].offset.y) == (5, -5)
     settle(frames, draw)
     close = modal.get_container().getChild(0).getChild(0).getChild(1)

@@ -1,14 +1,14 @@
 """tumbra.hotkeys from "hotkeys.json", key events through the handler list "windowEvent" to the
 operators they bind, undone and redone against a real scene, and the menus of "menu.json".
 
-The operators the two files name are stand-ins (catalogue_double.py) until the catalogue lands.
+The operators the two files name are stand-ins (catalogue_double.py) in place of the catalogue's own.
 """
 
 import logging
 
 import pytest
 import tumbrac as tm
-from catalogue_double import RUNS, catalogue  # noqa: F401 (a fixture)
+from catalogue_double import RUNS, catalogue, without_catalogue  # noqa: F401 (a fixture)
 from current_scene import scene  # noqa: F401 (a fixture)
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from tumbra import commands, disk, events, hotkeys, icons, operator, undo
@@ -98,7 +98,7 @@ def test_keys_are_normalised_and_events_serialise_to_them(catalogue, imgui_io):
 
 
 def test_unknown_operators_are_skipped_with_a_warning_and_empty_tables_find_nothing(caplog):
-    with caplog.at_level(logging.DEBUG, logger="tumbra.hotkeys"):
+    with without_catalogue(), caplog.at_level(logging.DEBUG, logger="tumbra.hotkeys"):
         assert hotkeys.find_operator("TAB") is None
     assert "Could not find operator 'toggleBottomDock'" in caplog.messages
     # One warning per global binding: 41 in the file, "CTRL+V" bound twice.

@@ -1,64 +1,18 @@
 """tumbrac.https: background downloads that scripts poll, from a TLS server of
 the test's own on 127.0.0.1 with a certificate made by openssl."""
 
-import http.server
-import os
-import ssl
-import subprocess
-import threading
-import time
-
 import pytest
 import tumbrac
+from https_server import serving, wait_for
 
 BODY = bytes(i * 7 % 251 for i in range(150000))
 ROUTES = {"/pack": (200, BODY), "/late": (200, b"late"), "/missing": (404, b"no such page")}
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        if self.path == "/late":
-            self.server.gate.wait(30)
-        status, body = ROUTES[self.path]
-        self.send_response(status)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
-
-
 @pytest.fixture(scope="module", autouse=True)
 def server(tmp_path_factory):
-    folder = tmp_path_factory.mktemp("https")
-    certificate, key = folder / "localhost.pem", folder / "localhost.key"
-    subprocess.run(
-        ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-         "-nodes", "-days", "2", "-subj", "/CN=localhost",
-         "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
-         "-keyout", str(key), "-out", str(certificate)],
-        check=True, capture_output=True)
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(certificate, key)
-    httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    httpd.socket = context.wrap_socket(httpd.socket, server_side=True)
-    httpd.gate = threading.Event()
-    thread = threading.Thread(target=httpd.serve_forever, daemon=True)
-    thread.start()
-    # Set once, before any download: the library reads it at each get().
-    os.environ["TUMBRA_HTTPS_TEST_SERVER"] = f"localhost:{httpd.server_address[1]}:{certificate}"
-    yield httpd
-    httpd.gate.set()
-    httpd.shutdown()
-    httpd.server_close()
-
-
-def wait_for(condition, limit=30.0):
-    end = time.monotonic() + limit
-    while not condition():
-        assert time.monotonic() < end, "waited too long"
-        time.sleep(0.005)
+    with serving(tmp_path_factory.mktemp("https"), ROUTES, gated={"/late"}) as httpd:
+        yield httpd
 
 
 def take_chunks(response):

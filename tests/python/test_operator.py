@@ -600,22 +600,22 @@ def test_an_operator_run_while_rendering_runs_after_the_frame(scene):
     order = []
 
     class Record(Operator):
-        name = "record"
+        name = "recordText"
         options = [operator.StringOption("text")]
 
         def execute(self, context):
             text = self.parse_options()["text"]
             order.append(text)
             if text == "first":
-                operator.execute("record", "nested")
+                operator.execute("recordText", "nested")
             return self.Finished
 
     # A frame as a host drives the library, not from inside a script.
     with operator.registered(Record), renderer(), context_state():
         probe.renderBegin()
         assert int(tm.context().state) == int(tm.kRendering)
-        operator.execute("record", "first")
-        operator.execute("record", text="second")
+        operator.execute("recordText", "first")
+        operator.execute("recordText", text="second")
         order.append("drawn")
         probe.renderEnd()
         # Run by the frame's post-render flush, in request order; the nested
@@ -624,7 +624,7 @@ def test_an_operator_run_while_rendering_runs_after_the_frame(scene):
         assert int(tm.context().state) == int(tm.kIdle)
         # Inside a script it runs at once.
         with context_state(tm.kExecutingScript, tm.kRendering):
-            operator.execute("record", "in a script")
+            operator.execute("recordText", "in a script")
             assert order[-1] == "in a script"
 
 

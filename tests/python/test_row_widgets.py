@@ -86,7 +86,11 @@ def test_a_text_button_fills_lightens_under_the_mouse_and_reports_a_left_click(f
     button = place(frames.make(TextButton, frames.root, width=80), 100, 100, 80, 30)
     color = 0xFF3355AA
     assert not button_frame(frames, button, color=color)
-    assert near(frames.pixels("text_button").at(120, 115), rgb(color))
+    picture = frames.pixels("text_button")
+    assert near(picture.at(120, 115), rgb(color))
+    assert near(picture.at(100, 115), rgb(darken(color, -0.05))), "the left line"
+    assert near(picture.at(120, 100), rgb(darken(color, -0.1))), "the top line"
+    assert near(picture.at(120, 129), rgb(darken(color))), "the outline"
     frames.move(120, 115, lambda: button.draw("Go", color))
     hovered = frames.frame(lambda: button.draw("Go", color))
     assert not hovered
@@ -415,3 +419,16 @@ def test_icon_images_and_buttons_are_one_cell_scaled_by_the_interface(frames, mo
     padding = frames.frame(lambda: imgui.GetStyle().FramePadding)
     assert (top_left.x, top_left.y) == (40 + padding.x, 40 + padding.y)
     assert (size.x, size.y) == (2 * cell.x, 2 * cell.y)
+
+
+@pytest.mark.parametrize("scale", [1.0, 2.0])
+def test_fixed_lengths_follow_the_interface_scale(frames, monkeypatch, scale):
+    monkeypatch.setitem(tumbra._, "dpiScale", scale)
+    made = frames.frame(lambda: (CheckBox(frames.root), TextButton(frames.root), MenuItem(frames.root, "Open"),
+                                 File(frames.root), MouseDevice(frames.root)))
+    frames.frame()
+    box, button, item, entry, device = made
+    assert (box.getSize().x, box.getSize().y) == (16 * scale, 16 * scale)
+    assert button.getWidth() == 20 * scale and entry.getWidth() == 130 * scale
+    assert item.height == item.getHeight() == 26 * scale
+    assert device.getSize().y == 100 * scale

@@ -9,9 +9,10 @@ import imgui
 import pytest
 import shared
 import tumbra
+import tumbra.operators as catalogue
 import tumbra_testing as probe
 import tumbrac as tm
-from tumbra import _, disk, util
+from tumbra import _, disk, operator, util
 
 # (text, its title)
 TITLES = [
@@ -209,6 +210,9 @@ def test_register_all_imports_the_package_and_calls_register(tmp_path, monkeypat
     monkeypatch.setitem(_, "registered", [])
     monkeypatch.setitem(_, "imported", [])
     loaded = [name for name in sys.modules if name.startswith(("tumbra.operators", "tumbra.extras"))]
+    # The catalogue's own operators are registered already, at start-up.
+    monkeypatch.setattr(operator, "register", lambda cls: None)
+    monkeypatch.setattr(catalogue, "__path__", list(catalogue.__path__) + [str(tmp_path / "tumbra" / "operators")])
     try:
         util.register_all()
         assert sorted(_["registered"]) == ["tumbra.operators.first", "tumbra.operators.nested.second"]

@@ -91,20 +91,27 @@ def size_text(size):
     return "%.2f TB" % size
 
 
+def scene_info(document):
+    """What an asset shows of a scene document, a default for each missing key."""
+    info = document.get("info", {})
+    return {
+        "thumbnail": document.get("ui", {}).get("thumbnail", ""),
+        "entitiesCount": info.get("entitiesCount", -1),
+        "tumbraVersion": info.get("tumbraVersion", "2077.07.07"),
+        "serialisationTimeMs": info.get("serialisationTimeMs", 0.0),
+        "timestamp": info.get("timestamp", 1667645405),
+        "upAxis": info.get("upAxis", "w"),
+    }
+
+
 def load_asset(path):
     with open(path, encoding="utf-8") as scene:
         document = json.load(scene)
-    info = document.get("info", {})
     return Asset(
         name=os.path.splitext(os.path.basename(path))[0].title(),
         path=path,
         size=size_text(os.path.getsize(path)),
-        thumbnail=document.get("ui", {}).get("thumbnail", ""),
-        entitiesCount=info.get("entitiesCount", -1),
-        tumbraVersion=info.get("tumbraVersion", "2077.07.07"),
-        serialisationTimeMs=info.get("serialisationTimeMs", 0.0),
-        timestamp=info.get("timestamp", 1667645405),
-        upAxis=info.get("upAxis", "w"),
+        **scene_info(document),
     )
 
 

@@ -3,6 +3,8 @@
 #include <pybind11/stl.h>
 
 #include "character.h"
+#include "core/host/host_interface.h"
+#include "scene_file.h"
 #include "core/context/registry.h"
 #include "python/bindings/casters.h"
 #include "scene/graph/dependency_graph.h"
@@ -15,6 +17,10 @@ void defineCharacterProbes(py::module_& module) {
     module.def("buildCharacter", [] {
         const Sample::Character character = Sample::buildCharacter();
         return py::make_tuple(character.solver, character.ground, character.markers);
+    });
+    // The sample host's opening of a scene file, through the installed host: the solver made.
+    module.def("openSceneFile", [](const std::string& fname) {
+        return Sample::openSceneFile(*Tumbra::Host::getInterface(), fname);
     });
     // As the library's frame sends them.
     module.def("flushGraphs", [] {

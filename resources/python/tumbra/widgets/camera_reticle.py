@@ -5,6 +5,7 @@ import tumbrac as tm
 from imgui import ImVec2
 
 from shared import px
+from tumbra.widgets.color_alpha import with_alpha
 from tumbra.widgets.placement import ALL_EDGES, centre_children, pin
 
 host = tm.host.getInterface()
@@ -30,7 +31,7 @@ class GateMask(tm.widgets.Widget):
         self._color = color
 
     def set_opacity(self, opacity):
-        self._color = (self._color & 0x00FFFFFF) | (int(opacity * 255) << 24)
+        self._color = with_alpha(self._color, opacity)
 
     def draw(self):
         top_left, bottom_right = self.getTopLeft(), self.getBottomRight()

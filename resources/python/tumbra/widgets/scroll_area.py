@@ -7,11 +7,8 @@ from imgui import ImVec2
 
 from shared import px
 from tumbra.transition import Transition
+from tumbra.widgets.color_alpha import with_alpha
 from tumbra.widgets.placement import ALL_EDGES, Edge, pin, row
-
-
-def _with_alpha(color, opacity):
-    return (color & 0x00FFFFFF) | (int(max(0.0, min(1.0, opacity)) * 255) << 24)
 
 
 class ScrollBar(tm.widgets.Widget):
@@ -24,13 +21,13 @@ class ScrollBar(tm.widgets.Widget):
         self.opacity = 1.0
 
     def getFill(self):
-        return _with_alpha(self.fill, self.opacity)
+        return with_alpha(self.fill, self.opacity)
 
     def getStroke(self):
-        return _with_alpha(self.stroke, self.opacity)
+        return with_alpha(self.stroke, self.opacity)
 
     def getShadow(self):
-        return _with_alpha(0xFF000000, 0.3 * self.opacity)
+        return with_alpha(0xFF000000, 0.3 * self.opacity)
 
     def set_opacity(self, opacity):
         self.opacity = opacity
@@ -47,9 +44,9 @@ class ScrollBar(tm.widgets.Widget):
                                self.getShadow(), rounding)
         fill = self.getFill()
         if self.isActive():
-            fill = _with_alpha(0xFF888888, self.opacity)
+            fill = with_alpha(0xFF888888, self.opacity)
         elif self.isHovered():
-            fill = _with_alpha(0xFF777777, self.opacity)
+            fill = with_alpha(0xFF777777, self.opacity)
         drawlist.AddRectFilled(top_left, bottom_right, fill, rounding)
         drawlist.AddRect(top_left, bottom_right, self.getStroke(), rounding)
 

@@ -18,12 +18,12 @@ class TextField(tm.widgets.Widget):
         self.setGap(px(5))
         self._label = tm.layout.Node(self)
         self._label.setPadding(px(5))
-        self._label.setMinWidth(px(label_width))
+        self._label.setMinWidth(label_width)
         self._value = tm.layout.Node(self)
         self._value.setPadding(px(5))
         self._value.setFlexGrow(1)
         if isinstance(value_width, numbers.Number):
-            self._value.setMinWidth(px(value_width))
+            self._value.setMinWidth(value_width)
 
     def draw(self, label, text):
         assert self.getChildCount() == 2, "%s did not have 2 children" % self

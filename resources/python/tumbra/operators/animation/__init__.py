@@ -1,0 +1,1 @@
+"""Keyframe operators of animation clips."""

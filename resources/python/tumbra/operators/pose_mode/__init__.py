@@ -1,0 +1,1 @@
+"""Playing instruments on markers in Live and Performance Mode."""

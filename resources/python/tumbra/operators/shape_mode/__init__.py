@@ -1,0 +1,1 @@
+"""Operators of Shape Mode: the shapes of the selected markers."""

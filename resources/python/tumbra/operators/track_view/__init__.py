@@ -1,0 +1,1 @@
+"""Operators of the track view: tracks, clips, copy and paste."""

@@ -1,0 +1,1 @@
+"""The panels of the interface, each a layout.Panel."""
