@@ -239,6 +239,11 @@ class Painter(gizmo.Gizmo):
             raise ValueError("draw failed")
 
 
+def centre_of(widget):
+    top_left, bottom_right = widget.getTopLeft(), widget.getBottomRight()
+    return (top_left.x + bottom_right.x) / 2, (top_left.y + bottom_right.y) / 2
+
+
 def place(node, left, top, width, height):
     node.setPosition(left, edge=tm.layout.Edge.Left)
     node.setPosition(top, edge=tm.layout.Edge.Top)
@@ -319,11 +324,14 @@ def test_clicking_the_boolean_option_toggles_its_value(registered, root, tooltip
     probe_gizmo = Probe(root)
     frame(root, draw=lambda: probe_gizmo._draw(gizmo.Context()))
     record, slider, _tip = probe_gizmo.gizmo_options.option_widgets[0]
-    top_left, bottom_right = slider.getTopLeft(), slider.getBottomRight()
-    centre = ((top_left.x + bottom_right.x) / 2, (top_left.y + bottom_right.y) / 2)
+    centre = centre_of(slider)
     for left in (False, True, False):
         frame(root, centre, left, draw=lambda: probe_gizmo._draw(gizmo.Context()))
     assert record["default"] is False
     assert gizmo.get_option("probeGizmo", "flag") is False
     assert tooltips and set(tooltips) == {"A flag"}
+    tooltips.clear()
+    field = probe_gizmo.gizmo_options.name_field
+    frame(root, centre_of(field), draw=lambda: probe_gizmo._draw(gizmo.Context()))
+    assert tooltips == ["Probes the framework"]  # the first line of the gizmo's docstring
     headless_2d.pixels("gizmo", "options_panel")

@@ -97,26 +97,44 @@ def lengthen(marker):
     return change
 
 
-def test_dragging_the_end_handle_lengthens_the_capsule_in_one_undo_step(stage, capsule, root, spies):
-    calls = spies(capsuleLength=lengthen(capsule), select=None, setAttr=None)
-    tm.scene.setSelection([capsule])
-    gizmo = Trs(root)
+def drag_end_handle(root, gizmo, to_x, picture=None):
+    """The capsule's end handle dragged along its axis to x = `to_x`, with Dear ImGui's mouse for
+    the handle and the input module's moves for the mouse line."""
     drawn(root, gizmo)
     end = screen(t.Vector(2, 0, 0))
-    target = screen(t.Vector(3, 0, 0))
+    target = screen(t.Vector(to_x, 0, 0))
     with receiving(gizmo.modal):
         drawn(root, gizmo, end)
         drawn(root, gizmo, end, left=True)
         assert gizmo.dragging_end and not gizmo.dragging_start
         move(*target)
         drawn(root, gizmo, target, left=True)
-        pixels("trs_end_dragged")  # to be looked at
+        if picture:
+            pixels(picture)  # to be looked at
         drawn(root, gizmo, target)
+
+
+def test_dragging_the_end_handle_lengthens_the_capsule_in_one_undo_step(stage, capsule, root, spies):
+    calls = spies(capsuleLength=lengthen(capsule), select=None, setAttr=None)
+    tm.scene.setSelection([capsule])
+    drag_end_handle(root, Trs(root), 3.0, "trs_end_dragged")
     assert calls["capsuleLength"] == [{"endDelta": pytest.approx(1.0, abs=0.05)}]
     assert capsule["shapeLength"] == pytest.approx(5.0, abs=0.05)
     assert undo_steps(stage.scene) == [["capsuleLength"]]
     undo.get_queue(stage.scene).undo()
     assert capsule["shapeLength"] == pytest.approx(4.0)
+
+
+def test_the_capsule_length_operator_lengthens_the_dragged_end(stage, capsule, root, spies):
+    spies(select=None, setAttr=None)
+    tm.scene.setSelection([capsule])
+    drag_end_handle(root, Trs(root), 3.0)
+    # Longer by one at the dragged end: the centre moves half of it that way.
+    assert capsule["shapeLength"] == pytest.approx(5.0, abs=0.05)
+    assert capsule["shapeOffset"].x == pytest.approx(0.5, abs=0.03)
+    assert undo_steps(stage.scene) == [["capsuleLength"]]
+    undo.get_queue(stage.scene).undo()
+    assert (capsule["shapeLength"], capsule["shapeOffset"].x) == (pytest.approx(4.0), pytest.approx(0.0))
 
 
 def test_the_start_handle_cannot_pass_the_end_handle(stage, capsule, root, spies):

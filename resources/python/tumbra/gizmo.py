@@ -14,6 +14,7 @@ so that the undo queue holds one step for the whole drag.
 import logging
 import sys
 
+import imgui
 import tumbrac as tm
 
 import shared
@@ -207,7 +208,8 @@ class GizmoOptions(tm.widgets.Widget):
             self.name_field.draw("Gizmo", "No Gizmo")
             return
         self.name_field.draw("Gizmo", gizmo.label)
-        if self.name_field.isHovered():
+        # The field's last item is the mouse area over it.
+        if imgui.IsItemHovered():
             layout.set_tooltip(self.tooltip)
         if self.shortcut_field.isVisible():
             self.shortcut_field.draw("Shortcut", ", ".join(hotkeys.find(gizmo.name)))
