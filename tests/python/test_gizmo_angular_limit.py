@@ -6,6 +6,7 @@ lock of the sidebar, and both markers written with symmetry on."""
 import math
 import types
 
+import imgui
 import pytest
 import tumbrac as tm
 from gizmo_stage import (AWAY, add_marker, draw_scene, frame, made, move,  # noqa: F401 (fixtures)
@@ -138,33 +139,60 @@ def test_the_fan_and_handles_show_for_the_axis_facing_the_camera_only(stage, lim
         assert picture.at(*ring) == GREY and picture.at(*inside) == GREY
 
 
-def test_dragging_a_handle_opens_the_range_and_the_fan_follows(stage, limited, root):
-    marker = limited.marker
-    gizmo = made(root, AngularLimit)
-    drawn(root, gizmo)
+def drag_maximum(root, gizmo, degrees, picture=None):
+    """The twist range's maximum edge dragged to `degrees` about the twist axis."""
     frame_3d = gizmo.frames.x
-    origin = frame_3d.matrix.translation()
+    reach = tm.math.distance(frame_3d.matrix.translation(), frame_3d.maximum)
     handle = screen(gizmo, frame_3d.maximum)
-    # The edge point turned a further 20 degrees about the twist axis.
-    reach = tm.math.distance(origin, frame_3d.maximum)
-    turned = frame_3d.matrix * t.Vector(0, math.cos(DEG(65)) * reach, math.sin(DEG(65)) * reach)
-    target = screen(gizmo, turned)
+    target = screen(gizmo, at_degrees(frame_3d, degrees, reach))
     with receiving(gizmo.modal):
         move(*handle)
         drawn(root, gizmo, handle)
         drawn(root, gizmo, handle, left=True)
         move(*target)
         drawn(root, gizmo, target, left=True)
-        dragging = pixels("limit_dragged")
-        past = frame_3d.matrix * t.Vector(0, math.cos(DEG(60)) * reach * 0.8, math.sin(DEG(60)) * reach * 0.8)
-        assert dragging.at(*screen(gizmo, past)) != GREY  # the fan reaches beyond the old edge
+        dragging = pixels(picture) if picture else None
         drawn(root, gizmo, target)
+    return dragging
+
+
+def at_degrees(frame_3d, degrees, reach):
+    """The point of the swept circle of the twist axis's frame at that angle from its Y axis."""
+    return frame_3d.matrix * t.Vector(0, math.cos(DEG(degrees)) * reach, math.sin(DEG(degrees)) * reach)
+
+
+def test_dragging_a_handle_opens_the_range_and_the_fan_follows(stage, limited, root):
+    marker = limited.marker
+    gizmo = made(root, AngularLimit)
+    drawn(root, gizmo)
+    frame_3d = gizmo.frames.x
+    reach = tm.math.distance(frame_3d.matrix.translation(), frame_3d.maximum)
+    dragging = drag_maximum(root, gizmo, 65, "limit_dragged")
+    # The fan reaches beyond the old edge while dragging.
+    assert dragging.at(*screen(gizmo, at_degrees(frame_3d, 60, reach * 0.8))) != GREY
     assert marker["limitRange"].x == pytest.approx(DEG(65), abs=DEG(1.5))
     assert [call["name"] for call in limited.calls["setAttr"]] == ["parentFrame", "limitRange"]
     assert marker["parentFrame"] == FACING_CAMERA  # a symmetric drag keeps the frame
     assert undo_steps(stage.scene) == [["setAttr", "setAttr"]]
     undo.get_queue(stage.scene).undo()
     assert marker["limitRange"].x == pytest.approx(DEG(45), abs=1e-6)
+
+
+def test_a_ctrl_drag_opens_one_side_and_turns_the_frame(stage, limited, root):
+    marker = limited.marker
+    gizmo = made(root, AngularLimit)
+    drawn(root, gizmo)
+    imgui.GetIO().KeyCtrl = True
+    try:
+        drag_maximum(root, gizmo, 65)
+    finally:
+        imgui.GetIO().KeyCtrl = False
+    # Half of the 20 degrees opens the range, half turns the frame about the twist axis.
+    assert marker["limitRange"].x == pytest.approx(DEG(55), abs=DEG(1))
+    turned = FACING_CAMERA * t.Matrix.fromAngleAxis(DEG(10), t.Vector(1, 0, 0))
+    frame = marker["parentFrame"]
+    assert tm.math.yAxis(frame).dot(tm.math.yAxis(turned)) == pytest.approx(1.0, abs=1e-3)
+    assert tm.math.xAxis(frame).dot(tm.math.xAxis(FACING_CAMERA)) == pytest.approx(1.0, abs=1e-6)
 
 
 def test_the_hud_reads_the_axis_and_the_range(stage, limited, root, monkeypatch):
