@@ -214,3 +214,27 @@ def test_the_hud_and_handles_by_shape(stage, capsule, root, spies):
     assert hull.at(*inside) == GREY  # no HUD
     assert hull.at(round(end.x) + 7, round(end.y)) == GREY  # no handles
     assert max(picture.at(*inside)) < GREY[0]  # the darkened HUD of the capsule
+
+
+def test_the_tools_write_the_shape_through_set_attr_and_show_its_sizes(stage, capsule, root, spies):
+    calls = spies(select=None, setAttr=None)["setAttr"]
+    tm.scene.setSelection([capsule])
+    gizmo = Trs(root)
+    tools = gizmo.tools
+    drawn(root, gizmo)
+    drawn(root, gizmo)  # the sizes of a capsule shown from the second frame on
+    shown = {key for key, slider, _kind, _shapes in tools.sizes if slider.isVisible()}
+    assert shown == {"shapeRadius"}
+    box_button = tools.shapes[0][1]
+    collide = tools.collide
+    for widget in (box_button, collide):
+        for left in (False, True, False):
+            drawn(root, gizmo, centre_of(widget), left)
+    assert [(call["name"], call["value"], call["type"]) for call in calls] == [
+        ("shapeType", int(tm.GeometryType.kBox), tm.PropertyType.kEnum),
+        ("collide", False, tm.PropertyType.kBoolean)]
+    capsule["shapeType"] = int(tm.GeometryType.kBox)
+    drawn(root, gizmo)
+    drawn(root, gizmo)
+    assert {key for key, slider, _kind, _shapes in tools.sizes if slider.isVisible()} == {"shapeExtents"}
+    pixels("trs_box_tools")  # to be looked at
