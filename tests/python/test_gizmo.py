@@ -7,6 +7,7 @@ import sys
 
 import imgui
 import pytest
+import shared
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
 from imgui import ImVec2
@@ -127,6 +128,15 @@ def test_registration_keeps_the_first_position_and_reports_misuse(registered):
     with pytest.raises(AssertionError, match="^%s not registered$" % Other):
         gizmo.unregister(Other)
     assert gizmo.find("noSuchGizmo") is None
+
+
+def test_with_hot_reload_a_registered_gizmo_hands_its_module_over(monkeypatch):
+    handed = []
+    monkeypatch.setenv("TUMBRA_PYTHON_HOTRELOAD", "1")
+    monkeypatch.setattr(shared, "__reload__", lambda *mods: handed.extend(mods))
+    gizmo.register(Probe)
+    gizmo.unregister(Probe)
+    assert handed == [sys.modules[__name__]]
 
 
 def test_option_values_belong_to_the_class(registered, root):
