@@ -14,7 +14,7 @@ from gizmo_stage import (AWAY, add_marker, draw_scene, frame, made, move,  # noq
                          undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, undo
-from tumbra.gizmos import drawing, limit_frames
+from tumbra.gizmos import drawing, limit_drawing, limit_frames
 from tumbra.gizmos.angular_limit import AngularLimit
 from tumbra.gizmos.limit_frames import AXIS_ROTATIONS, asymmetric_range, drag_angle, symmetric_range
 from tumbrac import types as t
@@ -248,3 +248,16 @@ def test_with_symmetry_a_release_writes_both_markers(stage, limited, root, monke
     assert mirror["limitRange"].x == pytest.approx(DEG(45), abs=1e-6)
     # Mirrored across the world's X: the twist axis along +Z stays along +Z.
     assert tm.math.xAxis(mirror["parentFrame"]).z == pytest.approx(1.0, abs=1e-3)
+
+
+def test_the_debug_grid_is_a_square_of_ten_with_nine_dimmer_lines_each_way(monkeypatch):
+    queued = []
+    immediate = tm.render.immediate
+    monkeypatch.setattr(immediate, "setColor", lambda color: queued.append(color))
+    monkeypatch.setattr(immediate, "Lines", lambda points: queued.append(list(points)))
+    limit_drawing.grid(t.Matrix.fromTranslation(t.Vector(1, 0, 0)), 0xFF00FF00)
+    outline_color, outline, inner_color, inner = queued
+    assert (outline_color, inner_color) == (0xFF00FF00, 0xFF007F00)
+    assert len(outline) == 8 and {(p.x, abs(p.y), abs(p.z)) for p in outline} == {(1, 5, 5)}
+    assert len(inner) == 36 and all(p.x == 1 for p in inner)
+    assert sorted({round(p.y, 6) for p in inner[::4]}) == [-4 + k for k in range(9)]

@@ -35,14 +35,16 @@ def halved_value(color):
 def grid(matrix, color):
     """A 10 x 10 square in the plane x = 0 of the matrix with nine lines each way, queued as
     immediate-mode lines."""
-    corner = lambda y, z: matrix * Vector(0, y, z)  # noqa: E731
     h = GRID_HALF
-    outline = [corner(-h, -h), corner(h, -h), corner(h, -h), corner(h, h),
-               corner(h, h), corner(-h, h), corner(-h, h), corner(-h, -h)]
+    corners = [(-h, -h), (h, -h), (h, h), (-h, h)]
+    outline = []
+    for (y0, z0), (y1, z1) in zip(corners, corners[1:] + corners[:1]):
+        outline += [matrix * Vector(0, y0, z0), matrix * Vector(0, y1, z1)]
     inner = []
     for k in range(1, GRID_LINES + 1):
         at = -h + 2 * h * k / (GRID_LINES + 1)
-        inner += [corner(at, -h), corner(at, h), corner(-h, at), corner(h, at)]
+        inner += [matrix * Vector(0, at, -h), matrix * Vector(0, at, h),
+                  matrix * Vector(0, -h, at), matrix * Vector(0, h, at)]
     immediate = tm.render.immediate
     immediate.setLineThickness(1)
     immediate.setColor(color)

@@ -73,10 +73,14 @@ def parent_matrix(parent, scene):
     return scene["inputMatrix"] * tm.scene.getRestMatrix(parent, scene)
 
 
+def swept(matrix, turn, reach):
+    """The point of the frame's Y axis turned about its X axis, at `reach` from its origin."""
+    return matrix * Vector(0, math.cos(turn) * reach, math.sin(turn) * reach)
+
+
 def axis_frame(child, parent, scene, angle, rotation, draw_scale):
     matrix = parent_matrix(parent, scene) * child["parentFrame"] * tm.math.toMatrix(rotation)
-    edge = lambda turn: matrix * Vector(0, math.cos(turn) * draw_scale, math.sin(turn) * draw_scale)  # noqa: E731
-    return LimitAxis3D(matrix, edge(-angle), edge(angle), angle)
+    return LimitAxis3D(matrix, swept(matrix, -angle, draw_scale), swept(matrix, angle, draw_scale), angle)
 
 
 def frame_3d(child, parent, scene, draw_scale):
