@@ -110,6 +110,12 @@ def frame(root, position=AWAY, left=False, draw=lambda: None):
             imgui.End()
 
 
+def test_start_up_registers_the_gizmos_of_the_package():
+    names = {"select", "trs", "light", "sceneScale", "playInstrument", "angularLimit"}
+    assert names <= {name for name, cls in gizmo.g_registered_gizmos.items() if cls is not None}
+    assert all(gizmo.find(name).name == name for name in names)
+
+
 def test_registration_keeps_the_first_position_and_reports_misuse(registered):
     class Other(gizmo.Gizmo):
         name = "otherGizmo"
