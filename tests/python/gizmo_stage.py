@@ -25,14 +25,23 @@ FLAGS = (imgui.ImGuiWindowFlags_NoDecoration | imgui.ImGuiWindowFlags_NoBackgrou
          | imgui.ImGuiWindowFlags_NoMove | imgui.ImGuiWindowFlags_NoSavedSettings)
 
 
-@pytest.fixture
-def stage():
-    """The renderer started, a solver of its own as the current scene at its start frame, the
-    default viewport 20 units along +Z looking at the origin, drawn once."""
+@pytest.fixture(scope="module")
+def renderer():
+    """The renderer started for the tests of a module: its first picture takes seconds."""
     error = probe.startRenderer(WIDTH, HEIGHT)
     if error == "no device":
         pytest.skip("No EGL device")
     assert error == ""
+    try:
+        yield
+    finally:
+        probe.stopRenderer()
+
+
+@pytest.fixture
+def stage(renderer):
+    """A solver of its own as the current scene at its start frame, the default viewport 20 units
+    along +Z looking at the origin, drawn once."""
     tm.install()
     before = tm.scene.getCurrent()
     solver = tm.scene.create(tm.kSolver, "stage")
@@ -54,7 +63,6 @@ def stage():
             tm.scene.destroy(entity)
         tm.scene.setCurrent(before)
         tm.scene.destroy(solver)
-        probe.stopRenderer()
 
 
 def add_marker(stage, name, shape=tm.GeometryType.kCapsule, **values):

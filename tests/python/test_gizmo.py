@@ -7,7 +7,7 @@ import sys
 
 import imgui
 import pytest
-import tumbra_testing as probe
+import shared
 import tumbrac as tm
 from current_scene import scene  # noqa: F401 (a fixture)
 from imgui import ImVec2
@@ -110,6 +110,12 @@ def frame(root, position=AWAY, left=False, draw=lambda: None):
             imgui.End()
 
 
+def test_start_up_registers_the_gizmos_of_the_package():
+    names = {"select", "trs", "light", "sceneScale", "playInstrument", "angularLimit"}
+    assert names <= {name for name, cls in gizmo.g_registered_gizmos.items() if cls is not None}
+    assert all(gizmo.find(name).name == name for name in names)
+
+
 def test_registration_keeps_the_first_position_and_reports_misuse(registered):
     class Other(gizmo.Gizmo):
         name = "otherGizmo"
@@ -128,6 +134,15 @@ def test_registration_keeps_the_first_position_and_reports_misuse(registered):
     with pytest.raises(AssertionError, match="^%s not registered$" % Other):
         gizmo.unregister(Other)
     assert gizmo.find("noSuchGizmo") is None
+
+
+def test_with_hot_reload_a_registered_gizmo_hands_its_module_over(monkeypatch):
+    handed = []
+    monkeypatch.setenv("TUMBRA_PYTHON_HOTRELOAD", "1")
+    monkeypatch.setattr(shared, "__reload__", lambda *mods: handed.extend(mods))
+    gizmo.register(Probe)
+    gizmo.unregister(Probe)
+    assert handed == [sys.modules[__name__]]
 
 
 def test_option_values_belong_to_the_class(registered, root):
@@ -240,6 +255,11 @@ class Painter(gizmo.Gizmo):
             raise ValueError("draw failed")
 
 
+def centre_of(widget):
+    top_left, bottom_right = widget.getTopLeft(), widget.getBottomRight()
+    return (top_left.x + bottom_right.x) / 2, (top_left.y + bottom_right.y) / 2
+
+
 def place(node, left, top, width, height):
     node.setPosition(left, edge=tm.layout.Edge.Left)
     node.setPosition(top, edge=tm.layout.Edge.Top)
@@ -320,11 +340,14 @@ def test_clicking_the_boolean_option_toggles_its_value(registered, root, tooltip
     probe_gizmo = Probe(root)
     frame(root, draw=lambda: probe_gizmo._draw(gizmo.Context()))
     record, slider, _tip = probe_gizmo.gizmo_options.option_widgets[0]
-    top_left, bottom_right = slider.getTopLeft(), slider.getBottomRight()
-    centre = ((top_left.x + bottom_right.x) / 2, (top_left.y + bottom_right.y) / 2)
+    centre = centre_of(slider)
     for left in (False, True, False):
         frame(root, centre, left, draw=lambda: probe_gizmo._draw(gizmo.Context()))
     assert record["default"] is False
     assert gizmo.get_option("probeGizmo", "flag") is False
     assert tooltips and set(tooltips) == {"A flag"}
+    tooltips.clear()
+    field = probe_gizmo.gizmo_options.name_field
+    frame(root, centre_of(field), draw=lambda: probe_gizmo._draw(gizmo.Context()))
+    assert tooltips == ["Probes the framework"]  # the first line of the gizmo's docstring
     headless_2d.pixels("gizmo", "options_panel")

@@ -10,8 +10,8 @@ import png_image
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
-from gizmo_stage import (HEIGHT, WIDTH, add_marker, button, keep, move, pixels, stage,  # noqa: F401
-                         undo_steps)
+from gizmo_stage import (HEIGHT, WIDTH, add_marker, button, keep, move, pixels,  # noqa: F401 (fixtures)
+                         renderer, stage, undo_steps)
 from imgui import ImVec2
 from tumbra import _, events, gizmo, hotkeys, operator, undo
 from tumbra import layout as tree

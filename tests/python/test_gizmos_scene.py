@@ -3,18 +3,20 @@ and its keys, a press that starts the play-instrument operator, the scene-scale 
 with Dear ImGui's mouse (clamped, one undo step), the light dial's double click and the light
 dragged across the scene."""
 
+import math
 import time
 import types
 
 import imgui
 import pytest
 import tumbrac as tm
-from gizmo_stage import (AWAY, add_marker, button, draw_scene, frame, made, move, pixels,  # noqa: F401
-                         receiving, root, spies, stage, undo_steps)
+from gizmo_stage import (AWAY, add_marker, button, draw_scene, frame, made,  # noqa: F401 (fixtures)
+                         move, pixels, receiving, renderer, root, spies, stage,
+                         undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, operator, undo
-from tumbra.gizmos import drawing
 from tumbra.gizmos.light import DEFAULT_DIRECTION, Light, dashed_line
+from tumbra.gizmos.light_dial import turned
 from tumbra.gizmos.play_instrument import INSTRUMENTS, PlayInstrument, index_to_name, name_to_index
 from tumbra.gizmos.scene_scale import SceneScale
 from tumbrac import types as t
@@ -64,6 +66,8 @@ def test_digits_pick_an_instrument_and_ctrl_holds_the_mask(stage, root, instrume
     assert second.parse_options()["instrument"] == 2
     assert first.modal(key("0")) is False and first.modal(key("A")) is False
     assert first.modal(key("3", "REPEAT")) is False
+    framework.set_option("playInstrument", "instrument", 4)
+    assert made(root, PlayInstrument).parse_options()["instrument"] == 4
 
 
 class Playing(operator.Operator):
@@ -223,6 +227,13 @@ def test_a_double_click_on_the_dial_animates_the_light_back(stage, root):
         drawn(root, gizmo, centre)
     pixels("light_dial")  # to be looked at
     assert view["lightDirection"] == DEFAULT_DIRECTION and not gizmo.animation.active
+
+
+def test_a_dial_drag_turns_the_direction_about_world_y_then_x():
+    across = turned(t.Vector(0, 0, -1), imgui.ImVec2(100, 0))  # 1 radian about Y
+    assert (across.x, across.y, across.z) == pytest.approx((-math.sin(1), 0, -math.cos(1)))
+    down = turned(t.Vector(0, 0, -1), imgui.ImVec2(0, 50))  # half a radian about X
+    assert (down.x, down.y, down.z) == pytest.approx((0, math.sin(0.5), -math.cos(0.5)))
 
 
 class Lines:

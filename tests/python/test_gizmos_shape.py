@@ -4,17 +4,16 @@ marker under the cursor, the capsule's end handles dragged with Dear ImGui's mou
 
 import types
 
-import imgui
 import pytest
 import tumbrac as tm
-from gizmo_stage import (AWAY, add_marker, button, centre_of, draw_scene, frame, move, pixels,  # noqa: F401
-                         receiving, root, selecting, spies, stage, undo_steps)
+from gizmo_stage import (AWAY, add_marker, button, centre_of, draw_scene, frame,  # noqa: F401 (fixtures)
+                         move, pixels, receiving, renderer, root, selecting,
+                         spies, stage, undo_steps)
 from tumbra import gizmo as framework
 from tumbra import layout, undo
 from tumbra.gizmos import drawing
 from tumbra.gizmos.select import Select
 from tumbra.gizmos.trs import Trs
-from tumbrac import hid
 from tumbrac import types as t
 
 @pytest.fixture
@@ -98,26 +97,44 @@ def lengthen(marker):
     return change
 
 
-def test_dragging_the_end_handle_lengthens_the_capsule_in_one_undo_step(stage, capsule, root, spies):
-    calls = spies(capsuleLength=lengthen(capsule), select=None, setAttr=None)
-    tm.scene.setSelection([capsule])
-    gizmo = Trs(root)
+def drag_end_handle(root, gizmo, to_x, picture=None):
+    """The capsule's end handle dragged along its axis to x = `to_x`, with Dear ImGui's mouse for
+    the handle and the input module's moves for the mouse line."""
     drawn(root, gizmo)
     end = screen(t.Vector(2, 0, 0))
-    target = screen(t.Vector(3, 0, 0))
+    target = screen(t.Vector(to_x, 0, 0))
     with receiving(gizmo.modal):
         drawn(root, gizmo, end)
         drawn(root, gizmo, end, left=True)
         assert gizmo.dragging_end and not gizmo.dragging_start
         move(*target)
         drawn(root, gizmo, target, left=True)
-        pixels("trs_end_dragged")  # to be looked at
+        if picture:
+            pixels(picture)  # to be looked at
         drawn(root, gizmo, target)
+
+
+def test_dragging_the_end_handle_lengthens_the_capsule_in_one_undo_step(stage, capsule, root, spies):
+    calls = spies(capsuleLength=lengthen(capsule), select=None, setAttr=None)
+    tm.scene.setSelection([capsule])
+    drag_end_handle(root, Trs(root), 3.0, "trs_end_dragged")
     assert calls["capsuleLength"] == [{"endDelta": pytest.approx(1.0, abs=0.05)}]
     assert capsule["shapeLength"] == pytest.approx(5.0, abs=0.05)
     assert undo_steps(stage.scene) == [["capsuleLength"]]
     undo.get_queue(stage.scene).undo()
     assert capsule["shapeLength"] == pytest.approx(4.0)
+
+
+def test_the_capsule_length_operator_lengthens_the_dragged_end(stage, capsule, root, spies):
+    spies(select=None, setAttr=None)
+    tm.scene.setSelection([capsule])
+    drag_end_handle(root, Trs(root), 3.0)
+    # Longer by one at the dragged end: the centre moves half of it that way.
+    assert capsule["shapeLength"] == pytest.approx(5.0, abs=0.05)
+    assert capsule["shapeOffset"].x == pytest.approx(0.5, abs=0.03)
+    assert undo_steps(stage.scene) == [["capsuleLength"]]
+    undo.get_queue(stage.scene).undo()
+    assert (capsule["shapeLength"], capsule["shapeOffset"].x) == (pytest.approx(4.0), pytest.approx(0.0))
 
 
 def test_the_start_handle_cannot_pass_the_end_handle(stage, capsule, root, spies):
@@ -167,10 +184,12 @@ def test_a_ctrl_drag_scales_live_and_commits_one_undo_step(stage, capsule, root,
     assert capsule["shapeRadius"] == pytest.approx(0.75)
     drawn(root, gizmo)
     pixels("trs_scaling")  # to be looked at
-    gizmo.modal(press_event("LEFTMOUSE", 1.0, value="RELEASE"))
-    assert [call["delta"] for call in calls["scaleShape"][2:]] == pytest.approx([-0.25, 0.25])
+    gizmo.modal(press_event("MOUSEMOVE", 1.02))  # 0.255: too little since the last step to send
+    gizmo.modal(press_event("LEFTMOUSE", 1.02, value="RELEASE"))
+    # Back by what was sent, then the whole drag as the undoable step.
+    assert [call["delta"] for call in calls["scaleShape"][2:]] == pytest.approx([-0.25, 0.255])
     assert calls["scaleShape"][-1].get("undoable", True) is True
-    assert capsule["shapeRadius"] == pytest.approx(0.75) and gizmo.action == ""
+    assert capsule["shapeRadius"] == pytest.approx(0.755) and gizmo.action == ""
     assert undo_steps(stage.scene) == [["scaleShape"]]
     undo.get_queue(stage.scene).undo()
     assert capsule["shapeRadius"] == pytest.approx(0.5)
@@ -195,3 +214,27 @@ def test_the_hud_and_handles_by_shape(stage, capsule, root, spies):
     assert hull.at(*inside) == GREY  # no HUD
     assert hull.at(round(end.x) + 7, round(end.y)) == GREY  # no handles
     assert max(picture.at(*inside)) < GREY[0]  # the darkened HUD of the capsule
+
+
+def test_the_tools_write_the_shape_through_set_attr_and_show_its_sizes(stage, capsule, root, spies):
+    calls = spies(select=None, setAttr=None)["setAttr"]
+    tm.scene.setSelection([capsule])
+    gizmo = Trs(root)
+    tools = gizmo.tools
+    drawn(root, gizmo)
+    drawn(root, gizmo)  # the sizes of a capsule shown from the second frame on
+    shown = {key for key, slider, _kind, _shapes in tools.sizes if slider.isVisible()}
+    assert shown == {"shapeRadius"}
+    box_button = tools.shapes[0][1]
+    collide = tools.collide
+    for widget in (box_button, collide):
+        for left in (False, True, False):
+            drawn(root, gizmo, centre_of(widget), left)
+    assert [(call["name"], call["value"], call["type"]) for call in calls] == [
+        ("shapeType", int(tm.GeometryType.kBox), tm.PropertyType.kEnum),
+        ("collide", False, tm.PropertyType.kBoolean)]
+    capsule["shapeType"] = int(tm.GeometryType.kBox)
+    drawn(root, gizmo)
+    drawn(root, gizmo)
+    assert {key for key, slider, _kind, _shapes in tools.sizes if slider.isVisible()} == {"shapeExtents"}
+    pixels("trs_box_tools")  # to be looked at

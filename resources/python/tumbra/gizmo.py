@@ -11,9 +11,9 @@ undoable, with the value of the press, and then undoable with the final value,
 so that the undo queue holds one step for the whole drag.
 """
 
-import logging
 import sys
 
+import imgui
 import tumbrac as tm
 
 import shared
@@ -32,15 +32,13 @@ from tumbra.operator import (  # noqa: F401 (the option records are shared with 
     StringOption,
     get_context,
     hot_reload,
+    option_record,
 )
 from tumbra.types import EnumItem
 from tumbra.widgets.enum_widget import EnumWithLabelWidget
 from tumbra.widgets.text_field import TextField
 
-log = logging.getLogger(__name__)
-
 Edge = tm.layout.Edge
-Gutter = tm.layout.Gutter
 Position = tm.layout.Position
 
 MOUSE_BUTTONS = ("LEFTMOUSE", "MIDDLEMOUSE", "RIGHTMOUSE")
@@ -81,10 +79,6 @@ def registered_class(name):
     if cls is None:
         raise RuntimeError("Could not find gizmo '%s'" % name)
     return cls
-
-
-def option_record(cls, option):
-    return next((record for record in cls.options if record["name"] == option), None)
 
 
 def get_option(name, option):
@@ -207,7 +201,8 @@ class GizmoOptions(tm.widgets.Widget):
             self.name_field.draw("Gizmo", "No Gizmo")
             return
         self.name_field.draw("Gizmo", gizmo.label)
-        if self.name_field.isHovered():
+        # The field's last item is the mouse area over it.
+        if imgui.IsItemHovered():
             layout.set_tooltip(self.tooltip)
         if self.shortcut_field.isVisible():
             self.shortcut_field.draw("Shortcut", ", ".join(hotkeys.find(gizmo.name)))

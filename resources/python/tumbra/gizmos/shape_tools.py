@@ -66,7 +66,7 @@ class ShapeTools(tm.widgets.Widget):
         self.entity = util.CachedEntity(lead) if lead else None
 
     def tooltip(self, widget, key):
-        if widget.isHovered() and self.entity is not None:
+        if widget.isHovered() and self.entity is not None and self.entity.tooltip(key):
             layout.set_tooltip(self.entity.tooltip(key))
 
     def draw(self, lead):
