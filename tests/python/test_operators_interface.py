@@ -408,6 +408,23 @@ def test_panels_of_an_open_dock_are_hidden_and_shown(interface, name, panel, doc
     settle()
 
 
+def test_holding_k_and_dragging_scrubs_the_timeline_and_is_undone(interface, sample, imgui_io, messages):
+    before = HOST.getPlaybackRange(), HOST.getAbsoluteFrame()
+    HOST.setPlaybackRange(0, 128, 0, 128)
+    HOST.setAbsoluteFrame(20)
+    try:
+        deliver(window_event("K"))
+        assert operator.active().name == "scrubTimeline" and messages == [("Executed 'Scrub Timeline'", "K")]
+        drag(imgui_io, 0, (100, 300), (200, 300))
+        deliver(window_event("K", "RELEASE"))
+        # 10 pixels per frame of the 1280 wide display.
+        assert operator.active() is None and HOST.getAbsoluteFrame() == 30
+        assert undo_last() == ["scrubTimeline"] and HOST.getAbsoluteFrame() == 20
+    finally:
+        HOST.setPlaybackRange(*before[0])
+        HOST.setAbsoluteFrame(before[1])
+
+
 def test_drawn_operators_set_their_cursors(interface):
     seen = []
 
