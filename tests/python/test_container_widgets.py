@@ -5,7 +5,6 @@ interface under it, how the overlays close, and the gate mask's darkening by pix
 import imgui
 import pytest
 import tumbra_testing as probe
-import tumbrac as tm
 from headless_2d import near
 from imgui import ImVec2
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
@@ -105,6 +104,24 @@ def test_dragging_the_slider_scrolls_by_the_drag_over_the_ratio(frames):
     assert area.scroll_position() == pytest.approx(30 * 4), "released: no more dragging"
 
 
+def test_an_alt_middle_drag_moves_the_content_with_the_pointer(frames):
+    area = scroll_area(frames, 1200)
+    draw = area_frame(area)
+    for _ in range(2):
+        frames.move(300, 300, draw)
+    frames.io.KeyAlt = True
+    try:
+        frames.press(300, 300, draw, button=2)
+        frames.move(300, 260, draw)
+        frames.frame(draw)
+        assert area.scroll_position() == pytest.approx(40)
+        frames.release(draw, button=2)
+        frames.move(300, 200, draw)
+    finally:
+        frames.io.KeyAlt = False
+    assert area.scroll_position() == pytest.approx(40)
+
+
 def test_the_scroll_bar_packs_its_opacity_into_its_colours(frames):
     bar = frames.make(ScrollBar, frames.root)
     assert (bar.getFill(), bar.getStroke(), bar.getShadow()) == (0xFF666666, 0xFF000000, 0x4C000000)
@@ -112,15 +129,37 @@ def test_the_scroll_bar_packs_its_opacity_into_its_colours(frames):
     assert (bar.getFill(), bar.getStroke()) == (0x7F666666, 0x7F000000)
 
 
+class Under(layout.Panel):
+    """A panel whose white button fills the display's top-left quarter."""
+
+    def __init__(self, parent):
+        super().__init__("under", parent)
+        place(self, 0, 0, 640, 360)
+        self.button = place(TextButton(self), 0, 0, 640, 360)
+        self.clicked = False
+
+    def draw(self):
+        self.clicked = self.button.draw("Under", 0xFFFFFFFF)
+
+
+@pytest.fixture
+def panel_tree():
+    """No panel, update request or cached draw order left by another test."""
+    layout.clear()
+    yield
+    layout.clear()
+
+
 def modal_scene(frames, cls=WindowModal):
-    """A white button filling the display's top-left quarter under an overlay."""
-    under = place(frames.make(TextButton, frames.root), 0, 0, 640, 360)
+    """The panel under an overlay; the frame's draw returns whether the panel's button was
+    clicked."""
+    under = Under(frames.root)
     overlay = frames.make(cls, frames.root)
 
     def draw():
-        clicked = under.draw("Under", 0xFFFFFFFF)
+        layout.draw(frames.root)
         overlay.draw()
-        return clicked
+        return under.clicked
     return under, overlay, draw
 
 
@@ -136,7 +175,7 @@ def container_centre(overlay):
     return int(top_left.x + size.x / 2), int(top_left.y + size.y / 2)
 
 
-def test_a_modal_keeps_a_click_inside_and_closes_on_a_click_outside(frames):
+def test_a_modal_keeps_a_click_inside_closes_on_a_click_outside_and_blocks_the_panels_under_it(frames, panel_tree):
     under, modal, draw = modal_scene(frames)
     settle(frames, draw)
     x, y = container_centre(modal)
@@ -149,7 +188,7 @@ def test_a_modal_keeps_a_click_inside_and_closes_on_a_click_outside(frames):
     assert frames.click(100, 100, draw)[0] is True, "closed, it lets clicks through"
 
 
-def test_a_modal_dims_the_display_and_draws_its_window_with_a_shadow(frames, tenth_second_frames):
+def test_a_modal_dims_the_display_and_draws_its_window_with_a_shadow(frames, tenth_second_frames, panel_tree):
     under, modal, draw = modal_scene(frames)
     modal.request_show()
     settle(frames, draw)
@@ -165,12 +204,14 @@ def test_a_modal_dims_the_display_and_draws_its_window_with_a_shadow(frames, ten
     assert near(picture.at(x - 50, int(header.getTopLeft().y) + 3), (0x22, 0x22, 0x22), 4)
 
 
-def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tenth_second_frames):
+def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tenth_second_frames, panel_tree):
     under, modal, draw = modal_scene(frames)
     modal.request_show()
     effects = frames.frame(lambda: (draw(), probe.queuedEffects()[-1])[1])
     assert [type(e).__name__ for e in effects] == ["DropShadowParams", "GaussianBlurParams"]
     assert effects[0].color == 0x33000000 and effects[0].radius == 10
+    scale = 0.75 + 0.25 * transition.ease_out_expo(0.1 / 0.3)
+    assert effects[1].radius == pytest.approx((1 - scale) * 200, rel=1e-5)
     assert (effects[0].offset.x, effects[0].offset.y) == (5, -5)
     settle(frames, draw)
     close = modal.get_container().getChild(0).getChild(0).getChild(1)
@@ -183,7 +224,7 @@ def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tent
     assert modal.isVisible()
 
 
-def test_a_popup_closes_on_a_click_where_no_item_is(frames, tenth_second_frames):
+def test_a_popup_closes_on_a_click_where_no_item_is(frames, tenth_second_frames, panel_tree):
     under, popup, draw = modal_scene(frames, Popup)
     popup.request_show()
     effects = frames.frame(lambda: (draw(), probe.queuedEffects()[-1])[1])
@@ -221,8 +262,9 @@ def test_the_gate_mask_darkens_outside_the_camera_gate(monkeypatch, frames):
                                                         outputResolutionHeight=1080))
     viewport = place(frames.make(lambda: layout.Node(frames.root)), 0, 0, 1280, 720)
     mask = GateMask(viewport)
-    assert tm.layout.find("gateMask") is mask
-    mask.update()
+    # An option change finds the mask by its name and has it update in the next pass.
+    layout.on_option_set("outputResolutionWidth")
+    layout.update()
     frames.frame()
 
     def draw():

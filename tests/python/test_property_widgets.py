@@ -18,8 +18,8 @@ from tumbra.widgets.scalar3_option_widget import Scalar3OptionWidget, Scalar3Ret
 from tumbrac import properties as props
 from tumbrac import types as t
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
-from widget_frames import AWAY, surface  # noqa: F401 (a fixture)
-from widget_gestures import rgb, screen  # noqa: F401 (a fixture)
+from widget_frames import surface  # noqa: F401 (a fixture)
+from widget_gestures import screen  # noqa: F401 (a fixture)
 
 LEFT, TOP, WIDTH = 100, 100, 400
 READ = {tm.kScalar: props.getScalar, tm.kInteger: props.getInteger, tm.kEnum: props.getEnum,

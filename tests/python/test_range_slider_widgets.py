@@ -10,7 +10,7 @@ from tumbra.widgets.range_slider import RangeSlider
 from tumbra.widgets.range_slider_bar import RangeSliderBar
 from tumbrac import layout
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
-from widget_frames import AWAY, surface  # noqa: F401 (a fixture)
+from widget_frames import surface  # noqa: F401 (a fixture)
 from widget_gestures import rgb, screen  # noqa: F401 (a fixture)
 
 LEFT, TOP, WIDTH = 100, 300, 1000
@@ -142,6 +142,8 @@ def test_the_bar_holds_the_fields_around_the_slider(screen, bar):
     assert start.getSize().x == 80 and end.getSize().x == 80
     assert slider.get_widget("start").getTopLeft().x > start.getBottomRight().x
     assert bar.get_range() == [20, 80, 0, 100] and bar.get_current_range() == [20, 80, 0, 100]
+    picture = screen.picture("range_slider_bar", bar.draw)
+    assert picture.at(LEFT + 90, TOP + 2) == rgb(0xFF101010)  # the slider's area, left of the range
     bar.update_slider(10, 20, 0, 50)
     assert bar.get_range() == [10, 20, 0, 50]
 

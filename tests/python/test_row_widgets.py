@@ -1,15 +1,20 @@
 """The script package's labels, buttons and rows, drawn in headless frames at 1280 x 720 with a
 scripted mouse and keyboard: what each shows (by pixels) and what its draw returns."""
 
+import gc
+
 import imgui
 import pytest
-import tumbra_testing as probe
 from imgui import ImVec2
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from widget_frames import frames, place, surface  # noqa: F401 (fixtures)
 
 from headless_2d import near
-from tumbra import icons
+import tumbra
+from tumbra import icons, layout, widgets
+from tumbra.widgets import spacer
+from tumbra.widgets.texture import texture_id
+from tumbrac import registry
 from tumbra.types import EnumItem
 from tumbra.widgets.check_box import CheckBox
 from tumbra.widgets.collapsing_header import CollapsingHeader
@@ -81,7 +86,11 @@ def test_a_text_button_fills_lightens_under_the_mouse_and_reports_a_left_click(f
     button = place(frames.make(TextButton, frames.root, width=80), 100, 100, 80, 30)
     color = 0xFF3355AA
     assert not button_frame(frames, button, color=color)
-    assert near(frames.pixels("text_button").at(120, 115), rgb(color))
+    picture = frames.pixels("text_button")
+    assert near(picture.at(120, 115), rgb(color))
+    assert near(picture.at(100, 115), rgb(darken(color, -0.05))), "the left line"
+    assert near(picture.at(120, 100), rgb(darken(color, -0.1))), "the top line"
+    assert near(picture.at(120, 129), rgb(darken(color))), "the outline"
     frames.move(120, 115, lambda: button.draw("Go", color))
     hovered = frames.frame(lambda: button.draw("Go", color))
     assert not hovered
@@ -133,7 +142,8 @@ def test_tags_draw_their_boxes_and_dim(frames):
 
 
 def popup_frame(item, submenu, opening=False):
-    """A popup holding the menu item, opened by the frame when `opening`; (open, clicked)."""
+    """A popup on white holding the menu item, opened by the frame when `opening`; whether the
+    item was clicked."""
     def draw():
         if opening:
             imgui.OpenPopup("menu")
@@ -141,10 +151,16 @@ def popup_frame(item, submenu, opening=False):
         imgui.SetNextWindowSize(ImVec2(300, 60))
         clicked = False
         if imgui.BeginPopup("menu"):
+            imgui.GetWindowDrawList().AddRectFilled(ImVec2(90, 90), ImVec2(390, 150), 0xFFFFFFFF)
             clicked = item.draw(submenu=submenu)
             imgui.EndPopup()
         return clicked
     return draw
+
+
+def over_white(color):
+    """A style colour (ImVec4) blended over white."""
+    return tuple(round(255 * (1 - color.w) + c * 255 * color.w) for c in (color.x, color.y, color.z))
 
 
 def popup_open_after_click(frames, item, submenu):
@@ -166,12 +182,16 @@ def test_a_menu_item_lights_under_the_mouse_and_shows_a_submenu_arrow(frames):
     item = place(frames.make(MenuItem, frames.root, "Export"), 100, 100, 280, 26)
     draw = popup_frame(item, True)
     frames.move(150, 110, popup_frame(item, True, opening=True))
+    frames.frame(draw)  # a popup shows from its second frame on
     frames.frame(draw)
     picture = frames.pixels("menu_item_submenu")
     hovered = imgui.GetStyle().Colors[imgui.ImGuiCol_ButtonHovered]
-    assert near(picture.at(104, 102), tuple(round(c * 255 * hovered.w) for c in
-                                             (hovered.x, hovered.y, hovered.z)), 6)
-    assert near(picture.at(368, 113), (150, 150, 150), 40), "the arrow at the right padding"
+    assert near(picture.at(104, 102), over_white(hovered), 4)
+    assert picture.at(104, 130) == (255, 255, 255), "only the item's row"
+    assert near(picture.at(369, 113), (150, 150, 150), 20), "the arrow at the right padding"
+    frames.move(600, 600, draw)
+    frames.frame(draw)
+    assert frames.pixels("menu_item").at(104, 102) == (255, 255, 255), "no background unhovered"
 
 
 def test_a_file_entry_has_its_dot_at_the_right_end_and_lights_when_current(frames):
@@ -248,11 +268,20 @@ def test_a_collapsing_header_lights_under_the_mouse_and_reports_a_click(frames):
 
 def test_a_text_field_fills_its_value_and_asserts_its_children(frames):
     field = place(frames.make(TextField, frames.root), 100, 100, 300, 20)
-    frames.frame(lambda: field.draw("Name", "Hip"))
-    button = imgui.GetStyle().Colors[imgui.ImGuiCol_Button]
+
+    def draw():
+        imgui.GetWindowDrawList().AddRectFilled(ImVec2(0, 0), ImVec2(640, 360), 0xFFFFFFFF)
+        field.draw("Name", "Hip")
+    frames.frame(draw)
+    style = imgui.GetStyle().Colors
     picture = frames.pixels("text_field")
-    expected = tuple(round(c * 255 * button.w) for c in (button.x, button.y, button.z))
-    assert near(picture.at(395, 110), expected, 6)
+    assert near(picture.at(395, 110), over_white(style[imgui.ImGuiCol_Button]), 4)
+    assert picture.at(102, 110) == (255, 255, 255), "the label has no box"
+    frames.move(300, 110, draw)
+    frames.frame(draw)
+    assert near(frames.pixels("text_field_hovered").at(395, 110),
+                over_white(style[imgui.ImGuiCol_ButtonHovered]), 4)
+    assert field.getChild(1).getSize().x == 300 - 60 - 5
     field.removeChild(field.getChild(1))
     with pytest.raises(AssertionError, match="did not have 2 children"):
         frames.frame(lambda: field.draw("Name", "Hip"))
@@ -261,7 +290,7 @@ def test_a_text_field_fills_its_value_and_asserts_its_children(frames):
 ENTER = 13
 
 
-def test_a_line_edit_takes_typed_text_and_reports_the_edit_on_enter(frames):
+def test_a_line_edit_takes_typed_text_and_reports_the_edit_on_enter_or_when_left(frames):
     edit = place(frames.make(LineEdit, frames.root, "ab"), 100, 100, 300, 30)
     edit.setPlaceholderText("Name")
     assert edit.getPlaceholderText() == "Name"
@@ -277,8 +306,12 @@ def test_a_line_edit_takes_typed_text_and_reports_the_edit_on_enter(frames):
     assert near(picture.at(100, 115), (0x22, 0x22, 0xFF)), "outlined while active"
     frames.io.KeyMap[imgui.ImGuiKey_Enter] = ENTER
     with frames.keys(ENTER):
-        done = frames.frame(edit.draw)
-    assert done or frames.frame(edit.draw)
+        assert frames.frame(edit.draw) is True
+    assert frames.frame(edit.draw) is False
+    frames.io.AddInputCharactersUTF8("e")
+    assert frames.frame(edit.draw) is False
+    assert frames.click(900, 600, edit.draw) == (True, False), "the focus left after an edit"
+    assert edit.getText() == "cde"
 
 
 def test_a_line_edit_in_password_mode_stays_read_only(frames):
@@ -318,3 +351,84 @@ def test_the_mouse_device_dot_follows_the_pointer_in_the_button_colour(frames, b
     assert picture.at(644, 360) != BLACK if button is not None else near(picture.at(644, 360), rgb(0xFF111111))
     if button is not None:
         frames.release(device.draw, button=button)
+
+
+def test_spacers_take_the_free_space_and_live_without_a_reference(frames):
+    row = place(frames.make(lambda: layout.Node(frames.root)), 0, 0, 600, 40)
+    row.setFlexDirection(layout.FlexDirection.Row)
+    fixed = layout.Node(row)
+    fixed.setWidth(100)
+    spacer.Horizontal(row)
+    column = spacer.Vertical(row)
+    gc.collect()
+    frames.frame()
+    assert row.getChildCount() == 3
+    assert row.getChild(1).getSize().x == row.getChild(2).getSize().x == 250
+    assert column.getFlexDirection() == layout.FlexDirection.Column
+
+
+def vertices_and_textures(draw):
+    """Draws on the window's list: the last four vertices (position, uv) and the textures used."""
+    def frame():
+        drawlist = imgui.GetWindowDrawList()
+        draw(drawlist)
+        vertices = [((v.pos.x, v.pos.y), (v.uv.x, v.uv.y)) for v in drawlist.VtxBuffer[-4:]]
+        return vertices, {command.TextureId for command in drawlist.CmdBuffer}
+    return frame
+
+
+def cell_uv(atlas, cx, cy):
+    left = atlas.padding.x + atlas.cellSize.x * cx
+    top = atlas.padding.y + atlas.cellSize.y * cy
+    return ((left / atlas.size.x, top / atlas.size.y),
+            ((left + atlas.cellSize.x) / atlas.size.x, (top + atlas.cellSize.y) / atlas.size.y))
+
+
+def test_an_icon_is_cut_from_its_atlas_cell_with_the_atlas_texture(frames):
+    textures = registry.ctx("_Textures")
+    coord = icons.pack(2, 3)
+    vertices, used = frames.frame(vertices_and_textures(
+        lambda drawlist: widgets.AddImage(drawlist, coord, ImVec2(10.5, 20.5), ImVec2(31, 41))))
+    uv0, uv1 = cell_uv(textures.Icon1x, 2, 3)
+    assert vertices[0] == ((10.5, 20.5), pytest.approx(uv0)) and vertices[2] == ((31, 41), pytest.approx(uv1))
+    assert texture_id(textures.Icon1x.handle) in used and texture_id(textures.Icon1x.handle) != 0
+    vertices, _ = frames.frame(vertices_and_textures(
+        lambda drawlist: widgets.AddImageLarge(drawlist, coord, ImVec2(10.7, 20.2), ImVec2(31.9, 41.5))))
+    uv0, uv1 = cell_uv(textures.Icon2x, 2, 3)
+    assert vertices[0] == ((10, 20), pytest.approx(uv0)) and vertices[2] == ((31, 41), pytest.approx(uv1))
+    for bottom_right in (None, ImVec2(-1, 50)):
+        vertices, _ = frames.frame(vertices_and_textures(
+            lambda drawlist: widgets.AddImage(drawlist, coord, ImVec2(5, 5), bottom_right)))
+        assert vertices[2][0] == (textures.Icon1x.cellSize.x, textures.Icon1x.cellSize.y)
+
+
+def test_icon_images_and_buttons_are_one_cell_scaled_by_the_interface(frames, monkeypatch):
+    monkeypatch.setitem(tumbra._, "dpiScale", 2.0)
+    textures = registry.ctx("_Textures")
+    cell = textures.Icon1x.cellSize
+    large = textures.Icon2x.cellSize
+    sizes = frames.frame(lambda: [widgets.ImageButton("a", icons.Scene), widgets.ImageButtonLarge(1, icons.Scene),
+                                  widgets.ImageLarge(icons.Scene)])
+    assert [(s.x, s.y) for s in sizes] == [(2 * cell.x, 2 * cell.y)] + [(2 * large.x, 2 * large.y)] * 2
+
+    def image():
+        imgui.SetCursorPos(ImVec2(40, 40))
+        widgets.Image(icons.Scene)
+        return imgui.GetItemRectMin(), imgui.GetItemRectSize()
+    top_left, size = frames.frame(image)
+    padding = frames.frame(lambda: imgui.GetStyle().FramePadding)
+    assert (top_left.x, top_left.y) == (40 + padding.x, 40 + padding.y)
+    assert (size.x, size.y) == (2 * cell.x, 2 * cell.y)
+
+
+@pytest.mark.parametrize("scale", [1.0, 2.0])
+def test_fixed_lengths_follow_the_interface_scale(frames, monkeypatch, scale):
+    monkeypatch.setitem(tumbra._, "dpiScale", scale)
+    made = frames.frame(lambda: (CheckBox(frames.root), TextButton(frames.root), MenuItem(frames.root, "Open"),
+                                 File(frames.root), MouseDevice(frames.root)))
+    frames.frame()
+    box, button, item, entry, device = made
+    assert (box.getSize().x, box.getSize().y) == (16 * scale, 16 * scale)
+    assert button.getWidth() == 20 * scale and entry.getWidth() == 130 * scale
+    assert item.height == item.getHeight() == 26 * scale
+    assert device.getSize().y == 100 * scale

@@ -1,15 +1,12 @@
 """The number and choice sliders of tumbra.widgets, dragged and typed into with a scripted
 mouse and keyboard on the headless screen."""
 
-import math
-
 import imgui
 import pytest
-from imgui import ImVec2
 from tumbra.util import rgbi
 from tumbra.widgets.slider_enum import SliderEnum
 from tumbra.widgets.slider_number import SliderNumber
-from tumbrac import layout
+import widget_frames
 from imgui_input import imgui_io  # noqa: F401 (a fixture)
 from widget_frames import AWAY, surface  # noqa: F401 (a fixture)
 from widget_gestures import rgb, screen  # noqa: F401 (a fixture)
@@ -19,13 +16,8 @@ MIDDLE = (LEFT + WIDTH / 2, TOP + HEIGHT / 2)
 NAN = float("nan")
 
 
-def place(widget, left=LEFT, top=TOP, width=WIDTH, height=HEIGHT):
-    widget.setPositionType(layout.Position.Absolute)
-    widget.setPosition(left, edge=layout.Edge.Left)
-    widget.setPosition(top, edge=layout.Edge.Top)
-    widget.setWidth(width)
-    widget.setHeight(height)
-    return widget
+def place(widget, top=TOP):
+    return widget_frames.place(widget, LEFT, top, WIDTH, HEIGHT)
 
 
 def dragged(screen, slider, value, distance, **modifiers):
@@ -83,9 +75,10 @@ def test_with_alt_held_or_not_editable_a_drag_changes_nothing(screen):
         True, 8.0)
 
 
-@pytest.mark.parametrize("value, typed, expected", [(7, "42", 42), (1.5, "2.25", 2.25)])
-def test_a_click_opens_the_popup_where_a_typed_value_is_taken_with_enter(screen, value, typed, expected):
-    slider = place(SliderNumber(screen.root, "Amount"))
+@pytest.mark.parametrize("value, typed, high, expected", [
+    (7, "42", None, 42), (1.5, "2.25", None, 2.25), (7, "42", 10, 10)])  # within the limits
+def test_a_click_opens_the_popup_where_a_typed_value_is_taken_with_enter(screen, value, typed, high, expected):
+    slider = place(SliderNumber(screen.root, "Amount", None, high))
     popup = "SliderNumber.%d.popup" % slider.getId()
     assert slider.popup_id() == popup and slider.input_id() == "SliderNumber.%d.inputFloat" % slider.getId()
     state = {}
@@ -140,7 +133,7 @@ ITEMS = [(0, "Low"), (5, "Mid"), (9, "High")]
 
 @pytest.mark.parametrize("distance, modifiers, expected", [
     (WIDTH, {}, (True, 9)), (WIDTH / 2, {}, (True, 5)), (WIDTH / 2, {"shift": True}, (False, 0)),
-    (-WIDTH, {}, (False, 0))])
+    (-WIDTH, {}, (False, 0)), (WIDTH, {"alt": True}, (False, 0))])
 def test_a_choice_slider_steps_through_its_items_as_it_is_dragged(screen, distance, modifiers, expected):
     slider = place(SliderEnum(screen.root, "Quality", ITEMS))
     results = dragged(screen, slider, 0, distance, **modifiers)

@@ -5,8 +5,9 @@ import tumbrac as tm
 from imgui import ImVec2
 
 from shared import px
+from tumbra.widgets.color_alpha import with_alpha
+from tumbra.widgets.placement import ALL_EDGES, centre_children, pin
 
-Edge = tm.layout.Edge
 host = tm.host.getInterface()
 
 
@@ -15,11 +16,8 @@ class GateMask(tm.widgets.Widget):
         super().__init__(parent)
         # Option changes find the mask by this name.
         self.setName("gateMask")
-        self.setPositionType(tm.layout.Position.Absolute)
-        for edge in (Edge.Left, Edge.Top, Edge.Right, Edge.Bottom):
-            self.setPosition(0, edge=edge)
-        self.setAlignItems(tm.layout.Align.Center)
-        self.setJustifyContent(tm.layout.Justify.Center)
+        pin(self, *ALL_EDGES)
+        centre_children(self)
         self.mask = tm.layout.Node(self)
         self.mask.setWidthPercent(60)
         self._color = 0xAA000000
@@ -33,7 +31,7 @@ class GateMask(tm.widgets.Widget):
         self._color = color
 
     def set_opacity(self, opacity):
-        self._color = (self._color & 0x00FFFFFF) | (int(opacity * 255) << 24)
+        self._color = with_alpha(self._color, opacity)
 
     def draw(self):
         top_left, bottom_right = self.getTopLeft(), self.getBottomRight()

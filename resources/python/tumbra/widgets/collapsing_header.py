@@ -4,6 +4,7 @@ import tumbrac as tm
 from imgui import ImVec2
 
 from shared import px
+from tumbra.widgets.placement import row
 from tumbra import icons
 from tumbra.widgets import AddImageLarge
 from tumbra.widgets.text_drawing import elided, font, left_inset, text_vcentred
@@ -12,7 +13,7 @@ from tumbra.widgets.text_drawing import elided, font, left_inset, text_vcentred
 class CollapsingHeader(tm.widgets.Widget):
     def __init__(self, parent, label):
         super().__init__(parent)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setMinHeight(px(24))
         self._label = elided(label)
         self._arrow = tm.layout.Node(self)

@@ -3,6 +3,7 @@
 import tumbrac as tm
 
 from shared import px
+from tumbra.widgets.placement import centre_children
 from tumbra.widgets.text_drawing import shown, size_to_text
 
 
@@ -10,8 +11,7 @@ class Dropdown(tm.widgets.Widget):
     def __init__(self, parent, label):
         super().__init__(parent)
         self.setFlexGrow(1)
-        self.setAlignItems(tm.layout.Align.Center)
-        self.setJustifyContent(tm.layout.Justify.Center)
+        centre_children(self)
         self.setPadding(px(5))
         self._label = shown(label)
         self._inner = tm.layout.Node(self)

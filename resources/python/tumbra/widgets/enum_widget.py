@@ -5,6 +5,7 @@ import dataclasses
 import tumbrac as tm
 
 from shared import px
+from tumbra.widgets.placement import row
 from tumbra.types import EnumItem
 from tumbra.widgets.text import Text
 from tumbra.widgets.text_button import TextButton
@@ -17,16 +18,12 @@ class EnumWidgetOut:
     tooltip: str = ""
 
 
-def _row(node):
-    node.setFlexDirection(tm.layout.FlexDirection.Row)
-
-
 class EnumWidget(tm.widgets.Widget):
     """One icon button per item."""
 
     def __init__(self, parent, items):
         super().__init__(parent)
-        _row(self)
+        row(self)
         self._buttons = []
         for item in items:
             button = tm.widgets.CheckButton(self, item.icon, px(13))
@@ -55,7 +52,7 @@ class EnumTextWidget(tm.widgets.Widget):
 
     def __init__(self, parent, options):
         super().__init__(parent)
-        _row(self)
+        row(self)
         self.setFlexGrow(1)
         self.setGap(px(2))
         self._cells = []
@@ -94,7 +91,7 @@ class EnumWithLabelWidget(tm.widgets.Widget):
         self._label = Text(self._header, "")
         self._label.setWidthPercent(100)
         self._body = tm.layout.Node(self)
-        _row(self._body)
+        row(self._body)
         self._body.setFlexWrap(tm.layout.Wrap.Wrap)
         size = 20 if small else 24
         self._buttons = [tm.widgets.CheckButton(self._body, item.icon, size) for item in items]

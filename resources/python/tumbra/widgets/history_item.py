@@ -4,6 +4,7 @@ import imgui
 import tumbrac as tm
 
 from shared import px
+from tumbra.widgets.placement import row
 from tumbra.widgets.text_drawing import left_inset, text_vcentred
 
 MARKER_OFF = 0xFF111111
@@ -12,7 +13,7 @@ MARKER_OFF = 0xFF111111
 class HistoryItem(tm.widgets.Widget):
     def __init__(self, parent):
         super().__init__(parent)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setAlignItems(tm.layout.Align.Center)
         self.setMinHeight(px(20))
         self._undoable = self._marker()

@@ -5,6 +5,7 @@ import tumbrac as tm
 from imgui import ImVec2
 
 from shared import px
+from tumbra.widgets.placement import row
 from tumbra.util import rgbi
 from tumbra.widgets import AddImageLarge
 from tumbra.widgets.tag import TagGroup
@@ -17,7 +18,7 @@ class MenuItem(tm.widgets.Widget):
     def __init__(self, parent, label, shortcut_list=None, icon=None, op=None):
         super().__init__(parent)
         self.height = px(26)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setAlignItems(tm.layout.Align.Center)
         self.setPadding(px(8))
         self.setHeight(self.height)

@@ -47,12 +47,28 @@ def _check_items(items):
             assert value is None or isinstance(value, kind), "%s != %s" % (type(value), kind)
 
 
-def _make_check_button(parent, item):
+def _make_scalar(parent, item, _entity):
+    return tm.widgets.SliderScalar(parent, item["label"], item.get("min"), item.get("max"))
+
+
+def _make_integer(parent, item, _entity):
+    return tm.widgets.SliderInteger(parent, item["label"], item.get("min"), item.get("max"))
+
+
+def _make_check_button(parent, item, _entity):
     icon = item.get("icon")
     return tm.widgets.CheckButton(parent, icons.Cube if icon is None else icon, CHECK_BUTTON_SIZE)
 
 
-def _make_enum(parent, item):
+def _make_scalar3(parent, item, entity):
+    return Scalar3OptionWidget(parent, item["label"], item.get("min"), item.get("max"), entity)
+
+
+def _make_color(parent, item, _entity):
+    return tm.widgets.ColorPicker(parent, item["label"])
+
+
+def _make_enum(parent, item, _entity):
     pairs = item.get("items") or []
     return tm.widgets.SliderEnum(parent, item["label"], [index for index, _name in pairs],
                                  [name for _index, name in pairs])
@@ -60,17 +76,11 @@ def _make_enum(parent, item):
 
 # Item type to (make the widget, read the property, the property type).
 KINDS = {
-    "Scalar": (lambda parent, item: tm.widgets.SliderScalar(parent, item["label"], item.get("min"), item.get("max")),
-               tm.properties.getScalar, tm.kScalar),
-    "Integer": (lambda parent, item: tm.widgets.SliderInteger(parent, item["label"], item.get("min"),
-                                                              item.get("max")),
-                tm.properties.getInteger, tm.kInteger),
+    "Scalar": (_make_scalar, tm.properties.getScalar, tm.kScalar),
+    "Integer": (_make_integer, tm.properties.getInteger, tm.kInteger),
     "Boolean": (_make_check_button, tm.properties.getBoolean, tm.kBoolean),
-    "Scalar3": (lambda parent, item: Scalar3OptionWidget(parent, item["label"], item.get("min"), item.get("max"),
-                                                         None),
-                tm.properties.getScalar3, tm.kScalar3),
-    "Color": (lambda parent, item: tm.widgets.ColorPicker(parent, item["label"]), tm.properties.getColor,
-              tm.kColor),
+    "Scalar3": (_make_scalar3, tm.properties.getScalar3, tm.kScalar3),
+    "Color": (_make_color, tm.properties.getColor, tm.kColor),
     "Enum": (_make_enum, tm.properties.getEnum, tm.kEnum),
 }
 
@@ -89,7 +99,7 @@ class PropertyList(tm.widgets.Widget):
         self._widgets = []
         for item in items:
             kind = KINDS.get(item["type"])
-            widget = None if kind is None else kind[0](self, item)
+            widget = None if kind is None else kind[0](self, item, entity)
             if widget is not None:
                 widget.setTooltip(item.get("tooltip", ""))
             self._widgets.append(widget)

@@ -7,18 +7,8 @@ from imgui import ImVec2
 
 from shared import px
 from tumbra.transition import Transition
-
-Edge = tm.layout.Edge
-
-
-def _with_alpha(color, opacity):
-    return (color & 0x00FFFFFF) | (int(max(0.0, min(1.0, opacity)) * 255) << 24)
-
-
-def _pin(node, *edges):
-    node.setPositionType(tm.layout.Position.Absolute)
-    for edge in edges:
-        node.setPosition(0, edge=edge)
+from tumbra.widgets.color_alpha import with_alpha
+from tumbra.widgets.placement import ALL_EDGES, Edge, pin, row
 
 
 class ScrollBar(tm.widgets.Widget):
@@ -31,13 +21,13 @@ class ScrollBar(tm.widgets.Widget):
         self.opacity = 1.0
 
     def getFill(self):
-        return _with_alpha(self.fill, self.opacity)
+        return with_alpha(self.fill, self.opacity)
 
     def getStroke(self):
-        return _with_alpha(self.stroke, self.opacity)
+        return with_alpha(self.stroke, self.opacity)
 
     def getShadow(self):
-        return _with_alpha(0xFF000000, 0.3 * self.opacity)
+        return with_alpha(0xFF000000, 0.3 * self.opacity)
 
     def set_opacity(self, opacity):
         self.opacity = opacity
@@ -54,9 +44,9 @@ class ScrollBar(tm.widgets.Widget):
                                self.getShadow(), rounding)
         fill = self.getFill()
         if self.isActive():
-            fill = _with_alpha(0xFF888888, self.opacity)
+            fill = with_alpha(0xFF888888, self.opacity)
         elif self.isHovered():
-            fill = _with_alpha(0xFF777777, self.opacity)
+            fill = with_alpha(0xFF777777, self.opacity)
         drawlist.AddRectFilled(top_left, bottom_right, fill, rounding)
         drawlist.AddRect(top_left, bottom_right, self.getStroke(), rounding)
 
@@ -66,21 +56,21 @@ class ScrollArea(tm.widgets.Widget):
 
     def __init__(self, parent):
         super().__init__(parent)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setFlexGrow(1)
-        _pin(self, Edge.Left, Edge.Top, Edge.Right, Edge.Bottom)
+        pin(self, *ALL_EDGES)
         self.viewport = tm.layout.Node(self)
         self.viewport.setFlexGrow(1)
         self.viewport.setFlexShrink(1)
         self.viewport.setMinHeight(0)
         self.content = tm.layout.Node(self.viewport)
         self.content.setWidthPercent(100)
-        _pin(self.content)
+        pin(self.content)
         self.track = tm.layout.Node(self)
         self.track.setWidth(px(12))
-        _pin(self.track, Edge.Top, Edge.Right, Edge.Bottom)
+        pin(self.track, Edge.Top, Edge.Right, Edge.Bottom)
         self.slider = ScrollBar(self.track)
-        _pin(self.slider, Edge.Left, Edge.Right, Edge.Top)
+        pin(self.slider, Edge.Left, Edge.Right, Edge.Top)
         self.slider.setHeight(px(50))
         self._position = 0.0
         self._ratio = 1.0

@@ -141,7 +141,7 @@ class SliderNumber(tm.widgets.Widget):
                 imgui.OpenPopup(self.popup_id())
         entered = None if isinstance(value, bool) else self._keyboard_entry(value)
         if entered is not None:
-            new_value = entered
+            new_value = _clamp(entered, self._min, self._max)
         self._draw_look(new_value, editable, active, hovered)
         changed = entered is not None or (released and new_value != value)
         return changed, new_value

@@ -3,6 +3,7 @@
 import tumbrac as tm
 
 from shared import px
+from tumbra.widgets.placement import centre_children, row
 from tumbra.widgets.text_drawing import size_to_text
 
 
@@ -12,8 +13,7 @@ class Tag(tm.widgets.Widget):
         self.setHeight(px(18))
         self.setPadding(px(4), edge=tm.layout.Edge.Left)
         self.setPadding(px(4), edge=tm.layout.Edge.Right)
-        self.setAlignItems(tm.layout.Align.Center)
-        self.setJustifyContent(tm.layout.Justify.Center)
+        centre_children(self)
         self._label = label
         self._inner = tm.layout.Node(self)
         size_to_text(self._inner, label)
@@ -28,7 +28,7 @@ class Tag(tm.widgets.Widget):
 class TagGroup(tm.widgets.Widget):
     def __init__(self, parent, labels):
         super().__init__(parent)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setGap(px(4))
         self.setJustifyContent(tm.layout.Justify.FlexEnd)
         self._tags = [Tag(self, label) for label in labels]

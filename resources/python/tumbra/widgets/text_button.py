@@ -4,6 +4,7 @@ import tumbrac as tm
 from imgui import ImVec2
 
 from shared import px
+from tumbra.widgets.placement import centre_children
 from tumbra.util import darken
 from tumbra.widgets.text_drawing import shown, size_to_text, text_centred
 
@@ -53,8 +54,7 @@ class TextButton2(tm.widgets.Widget):
 
     def __init__(self, parent, text, color=DEFAULT_COLOR):
         super().__init__(parent)
-        self.setAlignItems(tm.layout.Align.Center)
-        self.setJustifyContent(tm.layout.Justify.Center)
+        centre_children(self)
         self.setPadding(px(5))
         self._inner = tm.layout.Node(self)
         self._color = color

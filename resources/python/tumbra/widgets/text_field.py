@@ -6,23 +6,24 @@ import imgui
 import tumbrac as tm
 
 from shared import px
+from tumbra.widgets.placement import row
 from tumbra.widgets.text_drawing import left_inset, text_vcentred
 
 
 class TextField(tm.widgets.Widget):
     def __init__(self, parent, label_width=60, value_width=60):
         super().__init__(parent)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setMinHeight(px(20))
         self.setGap(px(5))
         self._label = tm.layout.Node(self)
         self._label.setPadding(px(5))
-        self._label.setMinWidth(px(label_width))
+        self._label.setMinWidth(label_width)
         self._value = tm.layout.Node(self)
         self._value.setPadding(px(5))
         self._value.setFlexGrow(1)
         if isinstance(value_width, numbers.Number):
-            self._value.setMinWidth(px(value_width))
+            self._value.setMinWidth(value_width)
 
     def draw(self, label, text):
         assert self.getChildCount() == 2, "%s did not have 2 children" % self

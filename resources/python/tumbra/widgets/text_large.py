@@ -2,14 +2,13 @@
 
 import tumbrac as tm
 
-from shared import px
 from tumbra.widgets.text_drawing import elided, font, left_inset, text_vcentred
 
 
 class TextLarge(tm.widgets.Widget):
     def __init__(self, parent, width=60):
         super().__init__(parent)
-        self.setMinWidth(px(width))
+        self.setMinWidth(width)
 
     def draw(self, label, color=0xFFFFFFFF):
         with font("OpenSansBoldLarge"):

@@ -10,15 +10,10 @@ from tumbrac import imgui_ext
 from shared import px
 from tumbra import icons, layout
 from tumbra.transition import ColorTransition, Transition, ease_out_expo
+from tumbra.widgets.placement import ALL_EDGES, centre_children, pin, row
 
-Edge = tm.layout.Edge
 FILL = 0xFF333333
 OUTLINE = 0xFF555555
-
-
-def _centre_children(node):
-    node.setAlignItems(tm.layout.Align.Center)
-    node.setJustifyContent(tm.layout.Justify.Center)
 
 
 def _animation(cls, origin, target, duration):
@@ -34,7 +29,7 @@ class Titlebar(tm.widgets.Widget):
         super().__init__(parent)
         self.setPadding(5)
         self.setFlexGrow(1)
-        self.setFlexDirection(tm.layout.FlexDirection.Row)
+        row(self)
         self.setJustifyContent(tm.layout.Justify.SpaceBetween)
         self.setAlignItems(tm.layout.Align.Center)
         self._text = tm.widgets.Text(self, tm.__version__)
@@ -57,7 +52,7 @@ class _Floating(tm.widgets.Widget):
 
     def __init__(self, parent):
         super().__init__(parent)
-        _centre_children(self)
+        centre_children(self)
         self._container = tm.layout.Node(self)
         self._header = tm.layout.Node(self._container)
         self._header.setMinWidth(px(200))
@@ -133,9 +128,7 @@ class WindowModal(_Floating):
 
     def __init__(self, parent):
         super().__init__(parent)
-        self.setPositionType(tm.layout.Position.Absolute)
-        for edge in (Edge.Left, Edge.Top, Edge.Right, Edge.Bottom):
-            self.setPosition(0, edge=edge)
+        pin(self, *ALL_EDGES)
         self._titlebar = Titlebar(self._header)
         self._background = _animation(ColorTransition, 0x00000000, 0x55000000, 0.60)
         self._scale = _animation(Transition, 0.75, 1.0, 0.30)
@@ -179,7 +172,7 @@ class Popup(_Floating):
 
     def __init__(self, parent):
         super().__init__(parent)
-        self.setPositionType(tm.layout.Position.Absolute)
+        pin(self)
         self._start = -px(20)
         self._offset = _animation(Transition, self._start, 0.0, 0.30)
 
