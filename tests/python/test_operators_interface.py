@@ -459,6 +459,17 @@ def test_rotating_a_shape_draws_the_swept_angle(interface, sample, imgui_io, mon
     assert picture.at(600, 390) == (0, 0, 0), "nothing beyond it"
 
 
+def test_a_dragged_camera_outlines_the_quadrant_under_the_mouse(interface, viewport_panel):
+    run("dragEntity", tm.scene.findByName("left"))
+    modal("MOUSEMOVE", "NOTHING")
+    interface_frames.frames(1, draw=lambda: operator.active().draw(None))
+    picture = pixels("operators", "drag_entity", WIDTH, HEIGHT)
+    operator.cancel()
+    # The quadrant spans (0, 0) to (100, 100); the outline is 3 pixels wide, inset by as much.
+    assert picture.at(4, 50) == (0xFF, 0xFF, 0x55) and picture.at(50, 96) == (0xFF, 0xFF, 0x55)
+    assert picture.at(50, 50) == (0, 0, 0) and picture.at(110, 50) == (0, 0, 0)
+
+
 def test_the_layout_visualisation_flips(interface):
     before = _["visibility"]["layout"]
     run("toggleLayoutVisualisation")
