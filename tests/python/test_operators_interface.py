@@ -408,6 +408,23 @@ def test_panels_of_an_open_dock_are_hidden_and_shown(interface, name, panel, doc
     settle()
 
 
+def test_holding_k_and_dragging_scrubs_the_timeline_and_is_undone(interface, sample, imgui_io, messages):
+    before = HOST.getPlaybackRange(), HOST.getAbsoluteFrame()
+    HOST.setPlaybackRange(0, 128, 0, 128)
+    HOST.setAbsoluteFrame(20)
+    try:
+        deliver(window_event("K"))
+        assert operator.active().name == "scrubTimeline" and messages == [("Executed 'Scrub Timeline'", "K")]
+        drag(imgui_io, 0, (100, 300), (200, 300))
+        deliver(window_event("K", "RELEASE"))
+        # 10 pixels per frame of the 1280 wide display.
+        assert operator.active() is None and HOST.getAbsoluteFrame() == 30
+        assert undo_last() == ["scrubTimeline"] and HOST.getAbsoluteFrame() == 20
+    finally:
+        HOST.setPlaybackRange(*before[0])
+        HOST.setAbsoluteFrame(before[1])
+
+
 def test_drawn_operators_set_their_cursors(interface):
     seen = []
 
@@ -440,6 +457,17 @@ def test_rotating_a_shape_draws_the_swept_angle(interface, sample, imgui_io, mon
     red, green, blue = picture.at(670, 390)
     assert red > 0x30 and green == blue == 0, "the swept angle, filled"
     assert picture.at(600, 390) == (0, 0, 0), "nothing beyond it"
+
+
+def test_a_dragged_camera_outlines_the_quadrant_under_the_mouse(interface, viewport_panel):
+    run("dragEntity", tm.scene.findByName("left"))
+    modal("MOUSEMOVE", "NOTHING")
+    interface_frames.frames(1, draw=lambda: operator.active().draw(None))
+    picture = pixels("operators", "drag_entity", WIDTH, HEIGHT)
+    operator.cancel()
+    # The quadrant spans (0, 0) to (100, 100); the outline is 3 pixels wide, inset by as much.
+    assert picture.at(4, 50) == (0xFF, 0xFF, 0x55) and picture.at(50, 96) == (0xFF, 0xFF, 0x55)
+    assert picture.at(50, 50) == (0, 0, 0) and picture.at(110, 50) == (0, 0, 0)
 
 
 def test_the_layout_visualisation_flips(interface):

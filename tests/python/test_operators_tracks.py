@@ -182,6 +182,11 @@ def test_paste_is_not_implemented(sample, reports):
     assert reports[0] == ("Not yet implemented", operator.WARNING)
 
 
+def test_transfer_of_the_transport_is_not_implemented_and_changes_nothing(sample, reports):
+    run("transfer", keyframe=True)
+    assert reports == [("Not yet implemented", operator.WARNING)] and undo_last() == []
+
+
 def test_cut_clip_leaves_two_clips_and_undo_one(sample, reports):
     track = archetypes.create_simulation_track("sim")
     clip = archetypes.create_simulation_clip("take", track)
