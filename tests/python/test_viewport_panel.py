@@ -209,10 +209,11 @@ def test_the_scrub_keys_are_never_captured_and_their_release_brings_back_the_mod
 def test_clicking_the_second_quadrant_makes_its_viewport_active_and_moves_the_gizmo_there(app):
     panel = app["viewport"]
     scene = app["scene"]
-    with gizmos("trs", "select"), arranged(app, ViewportArrangement.kVertical) as (first, second):
-        panel.set_gizmo("trs")
-        frame()
-        assert quadrant.active() is first and panel.get_gizmo().getParent() == first
+    panel.set_gizmo("select")
+    frame()
+    with arranged(app, ViewportArrangement.kVertical) as (first, second):
+        assert quadrant.active() is first, "a new arrangement starts at its first quadrant"
+        assert panel.get_gizmo().getParent() == first, "and the gizmo follows it"
         click(inside(second, 0.5, 0.6))
         assert scene["activeViewport"] == second.entity()
         assert quadrant.active() is second
