@@ -107,6 +107,13 @@ def frame(root, position=AWAY, left=False, draw=lambda: None, background=(0, 0, 
     assert probe.renderEnd2D()
 
 
+def made(root, cls):
+    """A gizmo made inside a frame, as the panels make them: some widgets measure text."""
+    instances = []
+    frame(root, draw=lambda: instances.append(cls(root)))
+    return instances[0]
+
+
 @contextlib.contextmanager
 def receiving(handler):
     """`handler` receives the window events that reach the scripts during the block."""
@@ -161,6 +168,10 @@ class Spy(operator.Operator):
         pass
 
 
+# The options of the operators spied on that take them by position.
+OPTIONS = {"setAttr": ["name", "value", "type", "entities"]}
+
+
 @pytest.fixture
 def spies(monkeypatch):
     """spies(name=change, ...) puts a spy in place of each operator named; their calls by name."""
@@ -169,7 +180,8 @@ def spies(monkeypatch):
     def install(**changes):
         for name, change in changes.items():
             calls[name] = []
-            cls = type(name, (Spy,), {"name": name, "calls": calls[name], "options": [],
+            options = [operator.GenericOption(option, optional=True) for option in OPTIONS.get(name, ())]
+            cls = type(name, (Spy,), {"name": name, "calls": calls[name], "options": options,
                                       "change": change or Spy.change})
             monkeypatch.setitem(operator.g_registered_operators, name, cls)
         return calls

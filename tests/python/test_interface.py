@@ -6,6 +6,7 @@ tests of this file run in order on one tree."""
 import time
 
 import __main__ as main
+import imgui
 import interface_frames
 import pytest
 import shared
@@ -328,3 +329,24 @@ def test_the_background_reload_runs_every_second_and_survives_errors(monkeypatch
         time.sleep(0.01)
     assert calls[1] - calls[0] >= 0.9
     assert "ValueError: reload broke" in tm.ui.getBuffer()
+
+
+# (the splitter's width, mouse x, the first pane's share)
+DRAGS = [(1000, 10, 0.2), (1000, 500, 0.5), (1000, 990, 0.8), (300, 10, 0.5), (300, 200, 0.5), (300, 290, 0.5)]
+
+
+@pytest.mark.parametrize("width, x, share", DRAGS)
+def test_a_drag_leaves_200_pixels_or_half_of_two_narrow_panes(surface, width, x, share):
+    holder = layout.Node()
+    holder.setWidth(width)
+    holder.setHeight(100)
+    split = splitter.HorizontalSplitter("dragSplit%d" % width, holder)
+    split.setFlexGrow(1)
+    for _index in range(2):
+        layout.Node(split)
+    split.update()
+    holder.calculateLayout()
+    split.begin_resize(0)
+    imgui.GetIO().MousePos = imgui.ImVec2(x, 50)
+    split.update_resize()
+    assert split.get_sizes() == pytest.approx([share, 1 - share])

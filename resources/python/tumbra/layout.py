@@ -730,8 +730,10 @@ class Panel(widgets.Widget):
             self.draw()
         finally:
             if self.Clip:
-                imgui.PopClipRect()
+                # The list's rectangle first: the interface's pop then leaves the window's
+                # clip rectangle at the one outside this panel (both are often one list).
                 drawlist.PopClipRect()
+                imgui.PopClipRect()
 
     def set_operator(self, operator_name, mode=None):
         g_current_operator.setdefault(self._name, {})[_current_mode(mode)] = operator_name

@@ -71,3 +71,19 @@ def label_box(drawlist, centre, text):
                            ImVec2(top_left.x + size.x + pad, top_left.y + size.y + pad),
                            LABEL_FILL, rounding=px(2))
     drawlist.AddText(top_left, WHITE, text)
+
+
+
+def bottom_hud(parent, width=125):
+    """A row along the bottom of the parent (10 px above it, 25 px high) holding a centred box
+    for one text line; (row, box)."""
+    row = tm.layout.Node(parent)
+    row.setPositionType(tm.layout.Position.Absolute)
+    row.setPosition(px(10), edge=tm.layout.Edge.Bottom)
+    row.setWidthPercent(100)
+    row.setHeight(px(25))
+    row.setFlexDirection(tm.layout.FlexDirection.Row)
+    row.setJustifyContent(tm.layout.Justify.Center)
+    box = tm.layout.Node(row)
+    box.setWidth(px(width))
+    return row, box

@@ -31,7 +31,8 @@ OVERLAP_NAMES = ["With Self", "Group 1", "Group 2", "Group 3", "Group 4"]
 
 
 def set_attr(name, value, kind):
-    operator.execute("setAttr", name=name, value=value, type=kind)
+    # The options by position: `name` would be taken for the operator's name.
+    operator.execute("setAttr", name, value, kind)
 
 
 class ShapeTools(tm.widgets.Widget):

@@ -40,7 +40,7 @@ class DragEntity(Operator):
         elif event.type == "MIDDLEMOUSE" and event.value == "RELEASE":
             if self.quadrant is None:
                 return self.Cancelled
-            commands.set_camera(self.entity, self.quadrant.entity)
+            commands.set_camera(self.entity, self.quadrant.entity())
             return self.Finished
         return self.RunningModal
 

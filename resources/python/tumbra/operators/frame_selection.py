@@ -19,7 +19,7 @@ class FrameSelection(Operator):
             return self.Cancelled
         scene = scene_of(context)
         centre = tm.scene.toRenderScale(tm.physics.getCenterOfMass(lead), scene)
-        camera["position"] = tm.math.transformPoint(tm.scene.finalMatrix(lead, scene), centre)
+        camera["position"] = tm.math.transformPoint(tm.scene.finalMatrix(lead), centre)
         return self.Finished
 
 

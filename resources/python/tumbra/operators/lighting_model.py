@@ -1,6 +1,5 @@
 """The lighting model a viewport draws with."""
 
-
 from tumbra import layout
 from tumbra.operator import ERROR, EnumOption, GenericOption, Operator
 from tumbra.operators import registrar

@@ -204,9 +204,6 @@ class PlayInstrument(Operator):
         host.setInteger(scene, "currentIndex", self.enter, False)
         host.setInteger(scene, "currentIndex", self.exit, True)
 
-    def on_release(self, context, event):
-        return self.Finished
-
     def rewind_to(self, index):
         scene = scene_of(self.context)
         tm.fn.Scene(scene).setCurrentIndex(index)

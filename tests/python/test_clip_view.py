@@ -1,0 +1,86 @@
+"""The clip view drawn in the application's layout with the arm shot: the animation clip's
+keyframes selected and moved by mouse, which moves them in the clip's curves, and the note view
+of the simulation clip with its tree of markers."""
+
+import pytest
+import tumbrac as tm
+from application_frames import application, centre, dock_tab, drag, frame, runs, settle, shot  # noqa: F401
+from tumbrac import types as t
+from tumbra import undo
+from tumbra.panels import clip_view
+
+
+def key_times(clip):
+    target = tm.fn.Clip(clip).getTarget(tm.scene.findByName("root"))
+    curves = target.getChannels()["inputMatrix"].getCurves()
+    return [[key.time for key in curves[index]] for index in sorted(curves.keys())]
+
+
+@pytest.fixture
+def animation(application):
+    """The clip view on the shot's animation clip, with no keyframe selected."""
+    tm.scene.getCurrent()["activeClip"] = tm.scene.findByName("take")
+    with dock_tab("bottomDock", "clipView") as panel:
+        panel.request_update()
+        settle(60)
+        panel.animation.grid.select([])
+        yield panel.animation
+
+
+def key_point(view, frame_number):
+    grid = view.grid.widget
+    left = grid.toPixels(t.Coord2D(frame_number, 0)).x
+    return left + grid.getZoom().x / 2, centre(grid)[1]
+
+
+def test_the_view_shows_the_clips_keyframes_and_its_track(animation):
+    assert [(k.time, k.interpolation) for k in animation.grid.keyframes] == [
+        (0, t.TangentType.kLinear), (20, t.TangentType.kStep), (40, t.TangentType.kLinear)]
+    assert animation.grid.widget.getZoomTarget().x == 32
+    assert (str(animation.toolbar.track), str(animation.toolbar.clip)) == ("anim", "take")
+    shot("clipView")
+
+
+def test_dragging_a_keyframe_three_frames_right_moves_it_in_every_curve(animation, runs):
+    clip = animation.get_clip()
+    drag(key_point(animation, 20), key_point(animation, 23), steps=6)
+    offsets = [keys for name, _args, keys in runs if name == "offsetKeyframes"]
+    assert offsets == [{"clip": clip, "times": [20], "offset": 3}], "once, on release"
+    assert all(times == [0.0, 23.0, 40.0] for times in key_times(clip))
+    frame()
+    assert [k.time for k in animation.grid.keyframes] == [0, 23, 40]
+    undo.get_queue(tm.scene.getCurrent()).undo()
+    assert all(times == [0.0, 20.0, 40.0] for times in key_times(clip))
+
+
+def test_a_left_drag_to_the_left_gives_a_negative_offset(animation, runs):
+    drag(key_point(animation, 20), key_point(animation, 18), steps=4)
+    offsets = [keys["offset"] for name, _args, keys in runs if name == "offsetKeyframes"]
+    undo.get_queue(tm.scene.getCurrent()).undo()
+    assert offsets == [-2]
+
+
+def test_a_drag_on_empty_space_selects_the_swept_keyframes_and_ctrl_adds(animation, runs):
+    drag(key_point(animation, 1), key_point(animation, 21), steps=4)
+    assert animation.get_selected_indices() == [1] and animation.get_selected_times() == [20]
+    point = key_point(animation, 0)
+    frame(point, ctrl=True)
+    frame(point, left=True, ctrl=True)
+    frame((point[0] + 12, point[1]), left=True, ctrl=True)
+    frame(point, ctrl=True)
+    assert animation.get_selected_indices() == [0, 1]
+    assert not [name for name, _args, _keys in runs if name == "offsetKeyframes"]
+
+
+def test_a_middle_drag_on_a_keyframe_takes_every_later_one(animation, runs):
+    drag(key_point(animation, 20), key_point(animation, 22), steps=4, button="middle")
+    offsets = [keys for name, _args, keys in runs if name == "offsetKeyframes"]
+    undo.get_queue(tm.scene.getCurrent()).undo()
+    assert offsets[0]["times"] == [20, 40] and offsets[0]["offset"] == 2
+
+
+def test_a_clip_without_keys_of_input_matrices_shows_none(animation):
+    grid = clip_view.KeyframeGrid(tm.layout.Node())
+    grid.rebuild(tm.scene.getDefault(t.Default.kAnimationClip))
+    assert grid.keyframes == []
+
