@@ -191,4 +191,5 @@ def test_the_status_bar_takes_the_first_line_of_the_tooltip_and_clears_it(app):
     layout.set_tooltip("Pause Simulation\nand more")
     frame()
     assert layout.get_tooltip() == ""
+    assert app["footer"].statusbar.help_line() == "Pause Simulation"
     shot("footer_help_line")

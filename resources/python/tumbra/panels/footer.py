@@ -347,6 +347,7 @@ class Statusbar(widgets.Rectangle):
         self.setPadding(px(5))
         self.help = widgets.Text(self, "", 0xFFFFFFFF)
         self.help.setFlexGrow(1)
+        self.help_text = ""
         self.strip = InvalidationStrip(self)
         self.rate = widgets.Text(self, "0 FPS", 0xFFFFFFFF)
         self.meter = RateMeter()
@@ -359,9 +360,14 @@ class Statusbar(widgets.Rectangle):
         self.strip.draw()
         tooltip = layout.get_tooltip().split("\n")[0]
         if tooltip:
+            self.help_text = tooltip
             self.help.setText(tooltip)
             layout.clear_tooltip()
         self.help.draw()
+
+    def help_line(self):
+        """The help text shown: the first line of the last tooltip."""
+        return self.help_text
 
 
 class Footer(layout.Panel):
