@@ -3,12 +3,12 @@
 #include <pybind11/stl.h>
 
 #include "character.h"
-#include "core/host/host_interface.h"
-#include "scene_file.h"
 #include "core/context/registry.h"
+#include "core/host/host_interface.h"
 #include "python/bindings/casters.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
+#include "scene_file.h"
 
 namespace py = pybind11;
 
