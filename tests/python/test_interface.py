@@ -87,7 +87,8 @@ def test_the_first_frame_builds_the_tree_with_the_docks_closed(surface):
     assert layout.find(VIEWPORT) is layout.find("viewport")
     assert layout.find("mainBody").get_sizes() == [0.0, 1.0, 0.0]
     assert layout.find("bodyMiddle").get_sizes() == [1.0, 0.0]
-    # The body fills the window between the quick properties and the footer.
+    # The body fills the window between the header with the quick properties under it, and the footer.
+    assert rect("header")[3] <= rect("quickProperties")[1]
     assert rect("mainBody") == (0, rect("quickProperties")[3], WIDTH, rect("footer")[1])
     assert rect("viewport") == rect("mainBody")
     assert all(not layout.find(name).visible() for name in DOCKS)

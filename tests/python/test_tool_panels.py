@@ -6,11 +6,13 @@ import interface_frames
 import pytest
 import tumbra_testing as probe
 import tumbrac as tm
+from catalogue_double import standing_in
 from current_scene import scene  # noqa: F401 (a fixture)
 from headless_2d import frame, pixels, started
 from interface_frames import act, centre, frames, mouse
 from tumbra import layout, operator, undo
-from tumbra.panels.tools import buffers, devices, graphs, history, hotkeys, imgui_metrics, options, terminal, ui_hierarchy
+from tumbra.panels.tools import (buffers, devices, graphs, history, hotkeys, imgui_metrics, options, terminal,
+                                 ui_hierarchy)
 from tumbrac import hid
 
 WIDTH, HEIGHT = 1280, 720
@@ -158,7 +160,7 @@ class Script(operator.Operator):
 def test_the_developer_panels_draw_and_two_terminal_lines_run_as_one_script(developer_panels):
     field = developer_panels["terminal"].input
     interface_frames.click(*centre(field.field))
-    with operator.registered(Script):
+    with standing_in(Script):
         act(typed("a = 1"))
         act(key("Key_Enter", True))
         act(key("Key_Enter", False))
