@@ -320,6 +320,28 @@ def test_a_message_is_drawn_in_its_channel_colour_at_the_bottom_right(app):
         notifications.g_enabled.update(enabled)
 
 
+def test_messages_of_a_hidden_channel_show_dimmed_only_while_the_mouse_is_over_its_toggle(app):
+    panel = app["viewport"]
+    enabled = dict(notifications.g_enabled)
+    notifications.g_enabled[kStatus] = False
+    try:
+        panel.add_message("Quietly done")
+        left, _top, _right, bottom = rect(panel.notifications.area)
+        banner = (left + 1, bottom - 12)
+        frame()
+        away = shot("viewport_hidden_message").at(*banner)
+        toggle = inside(panel.notifications.toggles[kStatus])
+        frame(toggle)
+        frame(toggle)
+        over = shot("viewport_hidden_message_dimmed").at(*banner)
+        full = rgb(notifications.CHANNELS[kStatus].color)
+        assert away != over and over != full
+        assert over[1] > away[1] + 30, "the channel's green, dimmed"
+    finally:
+        panel.notifications.records.clear()
+        notifications.g_enabled.update(enabled)
+
+
 def test_a_channel_toggle_flips_the_channel_through_its_option_operator(app):
     panel = app["viewport"]
     enabled = dict(notifications.g_enabled)
