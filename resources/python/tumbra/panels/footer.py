@@ -184,8 +184,8 @@ class Buttons(layout.Panel):
         self.setFlexDirection(tm.layout.FlexDirection.Row)
         state = app_state()
         self.buttons = {}
-        for key, spec in BUTTONS.items():
-            icon = icons.Pause if key == "play" and state.isPlaying else spec.icon
+        for key, entry in BUTTONS.items():
+            icon = icons.Pause if key == "play" and state.isPlaying else entry.icon
             button = widgets.CheckButton(self, icon, 24)
             button.setHeight(px(25))
             self.buttons[key] = button
@@ -196,11 +196,11 @@ class Buttons(layout.Panel):
         for key, button in self.buttons.items():
             if not button.draw(bool(checked.get(key, False))):
                 continue
-            spec = BUTTONS[key]
-            keywords = dict(spec.keywords)
+            entry = BUTTONS[key]
+            keywords = dict(entry.keywords)
             if key == "record":
                 keywords["record"] = not state.isRecording
-            operator.execute(spec.operator, **keywords)
+            operator.execute(entry.operator, **keywords)
 
 
 class Fps(layout.Panel):
