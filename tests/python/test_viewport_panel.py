@@ -359,11 +359,18 @@ def test_a_channel_toggle_flips_the_channel_through_its_option_operator(app):
 def test_the_shaded_toggle_of_a_wireframe_view_is_checked_and_a_click_shades_it(app):
     view = tm.scene.getDefault(t.Default.kViewport1)
     view["drawShaded"] = False
-    app["viewport"].set_arrangement(ViewportArrangement.kSingle)  # caches read anew
+    app["viewport"].set_arrangement(ViewportArrangement.kSingle)
     frame()
     frame()
     [single] = quadrants(app)
     shaded = next(button for item, button in single.toolbar.items if item and item.prop == "drawShaded")
+    click(inside(shaded))
+    frame()
+    assert view["drawShaded"] is True
+    # Undo puts it back behind the panel's back; the next click negates what is there now.
+    view["drawShaded"] = False
+    tm.registry.ctx("UiInvalidation").bump(tm.UiChange.Undo)
+    frame()
     click(inside(shaded))
     frame()
     assert view["drawShaded"] is True
