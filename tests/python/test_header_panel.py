@@ -53,7 +53,6 @@ def test_one_tab_per_scene_the_current_one_lit_and_a_click_makes_another_current
     extra = [tm.scene.create(tm.kSolver, name) for name in ("second", "third")]
     files = app["header"].files
     try:
-        files.request_update()
         frame()
         frame()
         solvers = tm.scene.ls(tm.kSolver, True)
@@ -71,8 +70,9 @@ def test_one_tab_per_scene_the_current_one_lit_and_a_click_makes_another_current
         tm.scene.setCurrent(app["scene"])
         for solver in extra:
             tm.registry.destroy(solver)
-        files.request_update()
         frame()
+        frame()
+        assert len(files.tabs) == len(tm.scene.ls(tm.kSolver, True))
 
 
 def test_the_header_is_thin_and_dark_and_writes_its_caption_area_for_the_host(app):
