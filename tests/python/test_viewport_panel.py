@@ -376,6 +376,27 @@ def test_the_shaded_toggle_of_a_wireframe_view_is_checked_and_a_click_shades_it(
     assert view["drawShaded"] is True
 
 
+def test_the_gate_mask_toggle_darkens_the_view_outside_the_output_frame(app):
+    [single] = quadrants(app)
+    camera = single.entity()["camera"]
+    gate = next(button for item, button in single.toolbar.items if item and item.prop == "drawGateMask")
+    left, top, right, bottom = rect(single)
+    edge, middle = (left + 5, (top + bottom) // 2), ((left + right) // 2, (top + bottom) // 2 + 100)
+    try:
+        frame()
+        picture = shot("viewport_no_gate_mask")
+        before = {point: picture.at(*point) for point in (edge, middle)}
+        click(inside(gate))
+        frame()
+        assert camera["drawGateMask"] is True
+        picture = shot("viewport_gate_mask")
+        assert sum(picture.at(*edge)) < sum(before[edge]) - 15, "darkened outside the frame"
+        assert picture.at(*middle) == before[middle], "clear inside it"
+    finally:
+        camera["drawGateMask"] = False
+        frame()
+
+
 def test_the_options_toggle_opens_the_viewport_options_whose_sliders_write_the_viewport(app):
     [single] = quadrants(app)
     view = single.entity()

@@ -37,6 +37,7 @@ class Quadrant(widgets.Widget):
         self.take_caches(viewport)
         self.toolbar = QuadrantToolbar(self, self.caches)
         self.gate_mask = camera_reticle.GateMask(self)
+        layout.request_update(self.gate_mask)  # takes the output's aspect ratio
 
     @property
     def viewport(self):
