@@ -184,3 +184,12 @@ def test_a_change_flashes_its_box_and_fades_to_grey_within_a_second(app):
     time.sleep(1.0)
     frame()
     assert strip.colors()["Selection"] == footer.GREY
+
+
+def test_the_status_bar_takes_the_first_line_of_the_tooltip_and_clears_it(app):
+    from tumbra import layout
+    layout.set_tooltip("Pause Simulation\nand more")
+    frame()
+    assert layout.get_tooltip() == ""
+    assert app["footer"].statusbar.help_line() == "Pause Simulation"
+    shot("footer_help_line")

@@ -4,7 +4,6 @@ area written for the host, and window buttons only when the option asks for them
 
 import contextlib
 
-import pytest
 import tumbrac as tm
 from app_layout import app, click, frame, rgb, shot, spied  # noqa: F401 (fixture)
 
@@ -20,17 +19,6 @@ def rect(node):
 def inside(node):
     left, top, right, bottom = rect(node)
     return ((left + right) / 2, (top + bottom) / 2)
-
-
-@contextlib.contextmanager
-def scene_switching():
-    """The outliner told of the new scene as the operator does, also while only its stand-in
-    is built (which has no `set_scene`)."""
-    outliner = layout.find("outliner")
-    with pytest.MonkeyPatch.context() as patch:
-        if not hasattr(outliner, "set_scene"):
-            patch.setattr(outliner, "set_scene", lambda scene: None, raising=False)
-        yield
 
 
 def test_the_menus_hold_the_entries_that_run_an_operator_with_their_shortcuts(app):
@@ -65,7 +53,6 @@ def test_one_tab_per_scene_the_current_one_lit_and_a_click_makes_another_current
     extra = [tm.scene.create(tm.kSolver, name) for name in ("second", "third")]
     files = app["header"].files
     try:
-        files.request_update()
         frame()
         frame()
         solvers = tm.scene.ls(tm.kSolver, True)
@@ -76,16 +63,16 @@ def test_one_tab_per_scene_the_current_one_lit_and_a_click_makes_another_current
         other = files.tabs[files.solvers.index(extra[1])]
         assert picture.at(rect(lit)[2] - 25, inside(lit)[1]) == rgb(0xFF555555)
         assert picture.at(rect(other)[2] - 25, inside(other)[1]) == rgb(0xFF222222)
-        with scene_switching():
-            click(inside(other))
-            frame()
+        click(inside(other))
+        frame()
         assert tm.scene.getCurrent() == extra[1]
     finally:
         tm.scene.setCurrent(app["scene"])
         for solver in extra:
             tm.registry.destroy(solver)
-        files.request_update()
         frame()
+        frame()
+        assert len(files.tabs) == len(tm.scene.ls(tm.kSolver, True))
 
 
 def test_the_header_is_thin_and_dark_and_writes_its_caption_area_for_the_host(app):

@@ -13,6 +13,11 @@ def rows():
     return [str(entity) for entity in layout.find("outlinerTree").rows.values()]
 
 
+def help_line():
+    """The tooltip as the footer shows it (it takes the tooltip every frame)."""
+    return layout.find("footer").statusbar.help_line()
+
+
 def row_of(name):
     return next(row for row, entity in layout.find("outlinerTree").rows.items() if str(entity) == name)
 
@@ -37,7 +42,7 @@ def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(clo
     switch = layout.find("outliner").switches[0][1]
     click(centre(switch))
     frame()
-    assert layout.get_tooltip() == "Show Default Entities"
+    assert help_line() == "Show Default Entities"
     listed = rows()
     assert {"defaultSimulationTrack", "defaultAnimationClip", "persp"} <= set(listed)
     assert "aNote" not in listed and listed[0] == "shot"
@@ -69,7 +74,7 @@ def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(applicatio
     untoggled = pixel(shot("modeBar_before"), pose[0], pose[1] + 8)
     click(pose)
     assert runs == [("setMode", (tm.kLiveMode,), {})] and tm.getMode() == tm.kLiveMode
-    assert layout.get_tooltip() == "Live Mode"
+    assert help_line() == "Live Mode"
     frame()
     toggled = pixel(shot("modeBar"), pose[0], pose[1] + 8)
     assert toggled != untoggled

@@ -209,10 +209,11 @@ def test_the_scrub_keys_are_never_captured_and_their_release_brings_back_the_mod
 def test_clicking_the_second_quadrant_makes_its_viewport_active_and_moves_the_gizmo_there(app):
     panel = app["viewport"]
     scene = app["scene"]
-    with gizmos("trs", "select"), arranged(app, ViewportArrangement.kVertical) as (first, second):
-        panel.set_gizmo("trs")
-        frame()
-        assert quadrant.active() is first and panel.get_gizmo().getParent() == first
+    panel.set_gizmo("select")
+    frame()
+    with arranged(app, ViewportArrangement.kVertical) as (first, second):
+        assert quadrant.active() is first, "a new arrangement starts at its first quadrant"
+        assert panel.get_gizmo().getParent() == first, "and the gizmo follows it"
         click(inside(second, 0.5, 0.6))
         assert scene["activeViewport"] == second.entity()
         assert quadrant.active() is second
@@ -319,6 +320,28 @@ def test_a_message_is_drawn_in_its_channel_colour_at_the_bottom_right(app):
         notifications.g_enabled.update(enabled)
 
 
+def test_messages_of_a_hidden_channel_show_dimmed_only_while_the_mouse_is_over_its_toggle(app):
+    panel = app["viewport"]
+    enabled = dict(notifications.g_enabled)
+    notifications.g_enabled[kStatus] = False
+    try:
+        panel.add_message("Quietly done")
+        left, _top, _right, bottom = rect(panel.notifications.area)
+        banner = (left + 1, bottom - 12)
+        frame()
+        away = shot("viewport_hidden_message").at(*banner)
+        toggle = inside(panel.notifications.toggles[kStatus])
+        frame(toggle)
+        frame(toggle)
+        over = shot("viewport_hidden_message_dimmed").at(*banner)
+        full = rgb(notifications.CHANNELS[kStatus].color)
+        assert away != over and over != full
+        assert over[1] > away[1] + 30, "the channel's green, dimmed"
+    finally:
+        panel.notifications.records.clear()
+        notifications.g_enabled.update(enabled)
+
+
 def test_a_channel_toggle_flips_the_channel_through_its_option_operator(app):
     panel = app["viewport"]
     enabled = dict(notifications.g_enabled)
@@ -336,7 +359,7 @@ def test_a_channel_toggle_flips_the_channel_through_its_option_operator(app):
 def test_the_shaded_toggle_of_a_wireframe_view_is_checked_and_a_click_shades_it(app):
     view = tm.scene.getDefault(t.Default.kViewport1)
     view["drawShaded"] = False
-    app["viewport"].set_arrangement(ViewportArrangement.kSingle)  # caches read anew
+    app["viewport"].set_arrangement(ViewportArrangement.kSingle)
     frame()
     frame()
     [single] = quadrants(app)
@@ -344,6 +367,34 @@ def test_the_shaded_toggle_of_a_wireframe_view_is_checked_and_a_click_shades_it(
     click(inside(shaded))
     frame()
     assert view["drawShaded"] is True
+    # Undo puts it back behind the panel's back; the next click negates what is there now.
+    view["drawShaded"] = False
+    tm.registry.ctx("UiInvalidation").bump(tm.UiChange.Undo)
+    frame()
+    click(inside(shaded))
+    frame()
+    assert view["drawShaded"] is True
+
+
+def test_the_gate_mask_toggle_darkens_the_view_outside_the_output_frame(app):
+    [single] = quadrants(app)
+    camera = single.entity()["camera"]
+    gate = next(button for item, button in single.toolbar.items if item and item.prop == "drawGateMask")
+    left, top, right, bottom = rect(single)
+    edge, middle = (left + 5, (top + bottom) // 2), ((left + right) // 2, (top + bottom) // 2 + 100)
+    try:
+        frame()
+        picture = shot("viewport_no_gate_mask")
+        before = {point: picture.at(*point) for point in (edge, middle)}
+        click(inside(gate))
+        frame()
+        assert camera["drawGateMask"] is True
+        picture = shot("viewport_gate_mask")
+        assert sum(picture.at(*edge)) < sum(before[edge]) - 15, "darkened outside the frame"
+        assert picture.at(*middle) == before[middle], "clear inside it"
+    finally:
+        camera["drawGateMask"] = False
+        frame()
 
 
 def test_the_options_toggle_opens_the_viewport_options_whose_sliders_write_the_viewport(app):

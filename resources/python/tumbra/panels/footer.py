@@ -184,8 +184,8 @@ class Buttons(layout.Panel):
         self.setFlexDirection(tm.layout.FlexDirection.Row)
         state = app_state()
         self.buttons = {}
-        for key, spec in BUTTONS.items():
-            icon = icons.Pause if key == "play" and state.isPlaying else spec.icon
+        for key, entry in BUTTONS.items():
+            icon = icons.Pause if key == "play" and state.isPlaying else entry.icon
             button = widgets.CheckButton(self, icon, 24)
             button.setHeight(px(25))
             self.buttons[key] = button
@@ -196,11 +196,11 @@ class Buttons(layout.Panel):
         for key, button in self.buttons.items():
             if not button.draw(bool(checked.get(key, False))):
                 continue
-            spec = BUTTONS[key]
-            keywords = dict(spec.keywords)
+            entry = BUTTONS[key]
+            keywords = dict(entry.keywords)
             if key == "record":
                 keywords["record"] = not state.isRecording
-            operator.execute(spec.operator, **keywords)
+            operator.execute(entry.operator, **keywords)
 
 
 class Fps(layout.Panel):
@@ -347,6 +347,7 @@ class Statusbar(widgets.Rectangle):
         self.setPadding(px(5))
         self.help = widgets.Text(self, "", 0xFFFFFFFF)
         self.help.setFlexGrow(1)
+        self.help_text = ""
         self.strip = InvalidationStrip(self)
         self.rate = widgets.Text(self, "0 FPS", 0xFFFFFFFF)
         self.meter = RateMeter()
@@ -359,9 +360,14 @@ class Statusbar(widgets.Rectangle):
         self.strip.draw()
         tooltip = layout.get_tooltip().split("\n")[0]
         if tooltip:
+            self.help_text = tooltip
             self.help.setText(tooltip)
             layout.clear_tooltip()
         self.help.draw()
+
+    def help_line(self):
+        """The help text shown: the first line of the last tooltip."""
+        return self.help_text
 
 
 class Footer(layout.Panel):

@@ -126,8 +126,9 @@ class Files(layout.Panel):
 
     def draw(self):
         solvers = tm.scene.ls(tm.kSolver, True)
+        if len(solvers) != len(self.tabs):
+            self.request_update()  # a new scene gets its tab too
         if len(solvers) < len(self.tabs):
-            self.request_update()
             return
         current = tm.scene.getCurrent()
         for solver, tab in zip(self.solvers, self.tabs):

@@ -11,25 +11,17 @@ from tumbra.panels.viewport.gizmo_toolbar import GizmoToolbar
 from tumbra.panels.viewport.notifications import Notifications
 from tumbra.types import ViewportArrangement, kStatus
 
-# Camera navigation with Alt: (mouse button, Shift, Ctrl) to the operator.
-CAMERA_OPERATORS = {
-    ("LEFTMOUSE", True, False): "cameraTrack",
-    ("LEFTMOUSE", False, True): "cameraDolly",
-    ("LEFTMOUSE", False, False): "cameraTumble",
-    ("MIDDLEMOUSE", False, False): "cameraTrack",
-    ("RIGHTMOUSE", False, False): "cameraDolly",
-}
+# Camera navigation with Alt: the operator of the middle and right buttons.
+CAMERA_OPERATORS = {"MIDDLEMOUSE": "cameraTrack", "RIGHTMOUSE": "cameraDolly"}
 # Keys that ask for a scrubbing gizmo while held.
 SCRUB_GIZMOS = {"K": "scrubTimeline", "L": "scrubCurrentIndex", ";": "scrubSimulation"}
 
 
 def camera_operator(event, io):
     """The camera operator an Alt press starts, or None."""
-    if event.type in ("MIDDLEMOUSE", "RIGHTMOUSE"):
-        return CAMERA_OPERATORS[(event.type, False, False)]
     if event.type == "LEFTMOUSE":
-        return CAMERA_OPERATORS.get((event.type, io.KeyShift, io.KeyCtrl), "cameraTumble")
-    return None
+        return "cameraTrack" if io.KeyShift else "cameraDolly" if io.KeyCtrl else "cameraTumble"
+    return CAMERA_OPERATORS.get(event.type)
 
 
 class Viewport(layout.Panel):
@@ -83,10 +75,12 @@ class Viewport(layout.Panel):
         return Notifications(right)
 
     def set_arrangement(self, arrangement):
-        """Rebuilds the quadrants; the first of them becomes the active one."""
+        """Rebuilds the quadrants; the first of them becomes the active one, and the gizmo
+        follows it at the next frame."""
         self.quadrants = arrangements.build(self.viewports, arrangement,
                                             lambda parent, view: quadrant.Quadrant(parent, view, self))
         quadrant.set_active(self.quadrants[0])
+        events.event_bus.dispatch("quadrantChanged", self.quadrants[0])
         self.request_update()
 
     def add_message(self, message, hotkey="", timeout=2.0, channel=kStatus):

@@ -33,17 +33,33 @@ class Quadrant(widgets.Widget):
         super().__init__(parent)
         self.setFlexGrow(1)
         self.panel = panel
-        self.viewport = util.CachedEntity(viewport)
-        self.camera = util.CachedEntity(viewport["camera"])
-        self.toolbar = QuadrantToolbar(self, {"viewport": self.viewport, "camera": self.camera})
+        self.caches = {}
+        self.take_caches(viewport)
+        self.toolbar = QuadrantToolbar(self, self.caches)
         self.gate_mask = camera_reticle.GateMask(self)
+        layout.request_update(self.gate_mask)  # takes the output's aspect ratio
+
+    @property
+    def viewport(self):
+        return self.caches["viewport"]
+
+    @property
+    def camera(self):
+        return self.caches["camera"]
+
+    def take_caches(self, viewport):
+        self.caches["viewport"] = util.CachedEntity(viewport)
+        self.caches["camera"] = util.CachedEntity(viewport["camera"])
 
     def entity(self):
         return self.viewport.entity
 
     def update(self):
+        """Writes the cached values, then reads anew what undo, operators or a new camera
+        changed meanwhile."""
         self.viewport.commit()
         self.camera.commit()
+        self.take_caches(self.entity())
 
     def draw(self):
         if self.viewport.dirty() or self.camera.dirty():
