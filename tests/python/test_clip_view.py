@@ -6,7 +6,8 @@ import pytest
 import tumbrac as tm
 from application_frames import application, centre, dock_tab, drag, frame, runs, settle, shot  # noqa: F401
 from tumbrac import types as t
-from tumbra import undo
+from window_events import window_event
+from tumbra import operator, undo
 from tumbra.panels import clip_view
 
 
@@ -84,3 +85,52 @@ def test_a_clip_without_keys_of_input_matrices_shows_none(animation):
     grid.rebuild(tm.scene.getDefault(t.Default.kAnimationClip))
     assert grid.keyframes == []
 
+
+
+@pytest.fixture
+def notes(application, monkeypatch):
+    """The note view on the default simulation clip, holding a note on "hand" over frames
+    2 to 8, every marker expanded."""
+    monkeypatch.setattr(clip_view, "entity_to_open", {})
+    clip = tm.scene.getDefault(t.Default.kSimulationClip)
+    note = tm.scene.create(tm.kNote, "handNote")
+    assert tm.scene.assign(note, clip) == tm.kSuccess
+    note["start"], note["end"], note["child"] = 2, 8, tm.scene.findByName("hand")
+    tm.scene.getCurrent()["activeClip"] = tm.registry.null
+    with dock_tab("bottomDock", "clipView") as panel:
+        panel.request_update()
+        settle(120)  # the grid's zoom and pan come to rest
+        yield panel.simulation, note
+    tm.scene.destroy(note)
+
+
+def test_the_note_view_lists_the_markers_and_draws_their_notes(notes, runs):
+    view, note = notes
+    assert view.visible() and not view.parent().animation.visible()
+    assert [str(m) for m in view.markers] == ["root", "arm", "hand"] and view.notes == [note]
+    assert [str(row.entity) for row in view.piano_roll.tree.rows] == ["root", "arm", "hand"]
+    shot("simulationClipView")
+    grid, zoom = view.grid, view.grid.getZoom()
+    # Over the note, in the row of "hand": a press selects it alone, then drags it.
+    tm.scene.setSelection([tm.scene.findByName("arm")])
+    top_left = grid.getTopLeft()
+    point = (top_left.x + grid.getPan().x + 5 * zoom.x, top_left.y + grid.getPan().y + 2.5 * zoom.y)
+    frame(point)
+    assert view.hovered == note
+    view.on_window_event(window_event("LEFTMOUSE", "PRESS", device="MOUSE"))
+    names = [name for name, _args, _keys in runs]
+    assert names[:2] == ["select", "clipViewDragNote"] and tm.scene.getSelection() == [note]
+    operator.cancel()
+
+
+def test_a_note_on_a_collapsed_marker_goes_on_the_row_below_its_visible_ancestor(notes):
+    view, note = notes
+    root = view.piano_roll.tree.rows[0]
+    frame(centre(root.expander))
+    frame(centre(root.expander), left=True)
+    frame(centre(root.expander))
+    frame()
+    assert [str(row.entity) for row in view.piano_roll.tree.rows] == ["root"]
+    assert clip_view.entity_to_parent_row["hand"] == 0 and "hand" not in clip_view.entity_to_row
+    row, bottom = clip_view.note_row(tm.scene.findByName("hand"), 0.0, 28, 200)
+    assert (row, bottom) == (1, 28)

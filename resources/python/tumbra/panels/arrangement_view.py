@@ -91,7 +91,6 @@ class ArrangementTracks(layout.Panel):
     def update(self):
         self.header.setHeight(g_state["timelineHeight"])
         container = self.scroll.container()
-        self.widgets = []
         container.removeAllChildren()
         height = g_state["zoom"].y
         self.widgets = [(TrackWidget(container, track, height), track) for track in listed_tracks()]

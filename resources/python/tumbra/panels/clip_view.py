@@ -174,7 +174,7 @@ class KeyframeGrid:
         self.current_frame = 0
         self.start = self.end = 0
         self.selection_range = INVALID_RANGE
-        self.drag_range = self.drag_start = INVALID_RANGE
+        self.drag_range = INVALID_RANGE
         self.press_frame = 0
         self.offset = 0
 
@@ -274,7 +274,6 @@ class KeyframeGrid:
             # What the drag started on decides what it does.
             self.press_frame = self.frame_at(io.MouseClickedPos[2 if later else 0].x)
             pressed = self.key_at(self.press_frame)
-            self.drag_start = self.drag_range
             if self.is_over_selection(self.press_frame) and not later:
                 self.mode = OFFSET
             elif pressed != INVALID_INDEX:
@@ -499,6 +498,7 @@ class SimulationClipView(layout.Panel):
         self.clip = None
         self.markers, self.notes = [], []
         self.hovered = None
+        self.current_frame = 0
 
     def get_pan(self):
         return self.grid.getPan()
@@ -573,7 +573,8 @@ class SimulationClipView(layout.Panel):
             self.request_update()
             return
         zoom = grid.getZoom()
-        grid.setPanMin(ImVec2(0, -((len(self.markers) + 1) * zoom.y - self.getComputedHeight())))
+        # Rows that all fit leave nothing to pan (a positive bound would push them down).
+        grid.setPanMin(ImVec2(0, min(0.0, -((len(self.markers) + 1) * zoom.y - self.getComputedHeight()))))
         grid.setPanMax(ImVec2(0, 0))
         grid.draw()
         pan, zoom = grid.getPan(), grid.getZoom()
@@ -646,6 +647,7 @@ class PianoRoll(layout.Panel):
         content.setPositionType(layout.Position.Absolute)
         content.setPosition(0, edge=layout.Edge.Top)
         content.setWidthPercent(100)
+        content.setHeightPercent(100)  # so that the tree below the header has the rest
         self.header = layout.Node(content)
         self.header.setName("pianoRollHeader")
         self.header.setHeight(px(25))
