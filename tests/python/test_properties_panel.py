@@ -100,3 +100,19 @@ def test_an_angle_triple_shows_its_bounds_in_degrees():
     assert (low, high) == (pytest.approx(-1.0, abs=1e-4), pytest.approx(180.0, abs=1e-4))
     with pytest.raises(ValueError, match="No type for shape"):
         properties.read(tm.registry.null, "shape", "Mesh")
+
+
+def test_a_clip_shows_its_duration_and_dynamic_properties_get_a_section(application, monkeypatch):
+    monkeypatch.setattr(properties, "g_section_opened", {"transform": False})
+    take = tm.scene.findByName("take")
+    take["start"], take["end"] = 0, 40
+    tm.properties.add(take, "wobble", tm.PropertyType.kScalar)
+    tm.scene.setSelection([take])
+    frame()
+    found = layout.find("properties")
+    click(centre(section(found, "Dynamic").header))
+    frame()
+    frame()
+    assert found.duration.rows[0].value() == 40
+    assert [(r.name, r.animatable, r.writable) for r in section(found, "Dynamic").rows] == [("wobble", True, True)]
+    shot("properties_clip")
