@@ -4,10 +4,10 @@ of the simulation clip with its tree of markers."""
 
 import pytest
 import tumbrac as tm
-from application_frames import application, centre, dock_tab, drag, frame, runs, settle, shot  # noqa: F401
+from application_frames import application, centre, click, dock_tab, drag, frame, runs, settle, shot  # noqa: F401
 from tumbrac import types as t
 from window_events import window_event
-from tumbra import operator, undo
+from tumbra import layout, operator, undo
 from tumbra.panels import clip_view
 
 
@@ -134,3 +134,14 @@ def test_a_note_on_a_collapsed_marker_goes_on_the_row_below_its_visible_ancestor
     assert clip_view.entity_to_parent_row["hand"] == 0 and "hand" not in clip_view.entity_to_row
     row, bottom = clip_view.note_row(tm.scene.findByName("hand"), 0.0, 28, 200)
     assert (row, bottom) == (1, 28)
+
+
+def test_the_toolbar_selects_its_clip_and_runs_its_operators(animation, runs):
+    toolbar = animation.toolbar
+    click(centre(toolbar.clip_button))
+    assert ("select", (), {"entities": [animation.get_clip()]}) in runs
+    frame()
+    assert layout.get_tooltip() == "Select take"
+    name, button = toolbar.operators[3]
+    click(centre(button))
+    assert (name, (), {}) in runs
