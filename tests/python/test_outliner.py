@@ -5,7 +5,7 @@ targets down to keyframes, and modes switched from the mode bar."""
 import pytest
 import tumbrac as tm
 from application_frames import application, centre, click, dock_tab, frame, pixel, runs, shot  # noqa: F401
-from tumbra import layout
+from tumbra import layout, operator
 from tumbra.panels import clip_outliner, mode_bar, outliner
 
 
@@ -115,3 +115,15 @@ def test_the_clip_outliner_opens_the_active_clip_down_to_its_keyframes(applicati
         keys = [row.label for row in panel.tree.rows if row.level == 3]
         assert keys == ["0 (0.0, 0.0)", "1 (20.0, -20.0)", "2 (40.0, 15.0)"]
         shot("clipOutliner")
+
+
+@pytest.mark.parametrize("alt, dragged", [(False, True), (True, False)])
+def test_a_middle_press_on_a_row_starts_an_entity_drag_unless_alt_is_held(closed, runs, alt, dragged):
+    start = centre(row_of("pin"))
+    frame(start, alt=alt)
+    frame(start, middle=True, alt=alt)
+    frame((start[0] + 40, start[1] + 40), middle=True, alt=alt)
+    frame(start, alt=alt)
+    pin = tm.scene.findByName("pin")
+    assert (("dragEntity", (), {"entity": pin}) in runs) == dragged
+    operator.cancel()
