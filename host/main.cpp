@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "application.h"
 #include "character.h"
 #include "core/api/context.h"
 #include "core/api/dot.h"
@@ -36,6 +37,7 @@
 #include "core/api/scene.h"
 #include "core/api/scene_transforms.h"
 #include "core/api/serialise.h"
+#include "files.h"
 #include "pictures.h"
 #include "scene/io/json_registry.h"
 #include "scene_file.h"
@@ -81,7 +83,8 @@ void printUsage(std::ostream& out, const char* program) {
     out << "usage: " << program << " [--default-host] [output folder]\n"
         << "  Plays a character and writes frames.csv, scene.json, dependencies.dot,\n"
         << "  scenegraph.dot, viewport-0000.png and viewport-0120.png into the output\n"
-        << "  folder (default: out).\n"
+        << "  folder (default: out); then runs the application's interface with a short\n"
+        << "  scripted session and writes interface-01.png ... after each step.\n"
         << "  --default-host  use the library's default host interface\n"
         << "  -h, --help      print this and exit\n";
 }
@@ -126,16 +129,6 @@ void printEntities(const Sample::Character& chain) {
         std::cout << "  " << TmSceneGetName(marker) << ".mass = " << host->getScalar(marker, "mass")
                   << '\n';
     }
-}
-
-/// Writes the text to the file; the system's reason when it cannot.
-std::optional<std::string> writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return std::strerror(errno);
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int writeError = errno;
-    if (std::fclose(file) != 0 || !wrote) return std::strerror(wrote ? errno : writeError);
-    return std::nullopt;
 }
 
 /// Why the library could not write a file: the system's reason for the file,
@@ -191,7 +184,7 @@ std::optional<std::string> writeFrames(const std::filesystem::path& path, const 
     std::string text = "frame,marker,tx,ty,tz,qw,qx,qy,qz\n";
     for (const auto& frame : rows)
         for (const std::string& row : frame) text += row + '\n';
-    return writeFile(path, text);
+    return Sample::writeFile(path, text);
 }
 
 /// Plays the character into the rows, jumps back and replays; false, said,
@@ -236,7 +229,8 @@ bool writeOutputs(const std::filesystem::path& folder, const Rows& frames) {
         failed.push_back(name);
     };
     report("frames.csv", writeFrames(folder / "frames.csv", frames));
-    report("scene.json", writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false)));
+    report("scene.json",
+           Sample::writeFile(folder / "scene.json", TmSerialiseToJson(false, false, false)));
     for (const auto& [name, graph] : {std::pair{"dependencies.dot", TmGraphType::kDependencyGraph},
                                       std::pair{"scenegraph.dot", TmGraphType::kSceneGraph}}) {
         const std::filesystem::path path = folder / name;
@@ -297,6 +291,15 @@ bool drawPictures(const Sample::Character& character, const std::filesystem::pat
     return drawn;
 }
 
+/// Runs the application's interface and its scripted session into the
+/// folder; false, said, when a step failed.
+bool runInterface(const std::filesystem::path& folder) {
+    std::vector<std::string> written;
+    const bool passed = Sample::runApplication(folder, written);
+    if (!written.empty()) std::cout << "wrote " << listed(written) << '\n';
+    return passed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,7 +332,8 @@ int main(int argc, char** argv) {
     if (built) printEntities(character);
     const bool completed = played && writeOutputs(options->output, frames) &&
                            readBack(options->output / "scene.json", character) &&
-                           drawPictures(character, options->output);
+                           drawPictures(character, options->output) &&
+                           runInterface(options->output);
 
     if (TmDestroy() != TmStatus::kSuccess) return 1;
     std::cout << "destroyed\n";

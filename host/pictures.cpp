@@ -1,7 +1,6 @@
 #include "pictures.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,11 +9,12 @@
 
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
-#include "core/api/python.h"
 #include "core/api/render.h"
 #include "core/api/scene.h"
 #include "core/host/host_interface.h"
+#include "files.h"
 #include "gl_context/headless_context.h"
+#include "window.h"
 
 namespace Sample {
 
@@ -92,23 +92,6 @@ std::string drawFrame(entity viewport) {
     return drawn ? decodeBase64(text) : std::string();
 }
 
-/// The host window's size and the draw API, through the script layer (a
-/// host linked to the library alone reaches the render state only there).
-bool setWindow() {
-    const std::string code = "import tumbrac\n"
-                             "state = tumbrac.registry.ctx('RenderStateComponent')\n"
-                             "state.api = tumbrac.components.RenderStateComponent.kOpenGL4\n"
-                             "state.windowWidth = " +
-                             std::to_string(kWidth) +
-                             "\nstate.windowHeight = " + std::to_string(kHeight) + "\n";
-    return TmExecutePython(code) == TmStatus::kSuccess;
-}
-
-bool writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    return file.write(bytes.data(), std::streamsize(bytes.size())) && file.flush();
-}
-
 std::string pictureName(int frame) {
     char name[32];
     std::snprintf(name, sizeof name, "viewport-%04d.png", frame);
@@ -135,7 +118,7 @@ bool writePictures(const Character& character, const std::vector<int>& frames,
         std::cerr << "cannot make an OpenGL context for the pictures: " << creation.error << '\n';
         return false;
     }
-    if (!setWindow()) {
+    if (!setWindow(kWidth, kHeight)) {
         std::cerr << "cannot set the window size and the draw API\n";
         return false;
     }
@@ -154,7 +137,7 @@ bool writePictures(const Character& character, const std::vector<int>& frames,
         if (png.empty()) {
             std::cerr << "cannot draw frame " << frames[i] << '\n';
             drawn = false;
-        } else if (!writeBytes(folder / name, png)) {
+        } else if (writeFile(folder / name, png)) {
             std::cerr << "cannot write " << (folder / name).string() << '\n';
             drawn = false;
         } else {

@@ -17,9 +17,10 @@ cmake --build "$work/with-cmake" >/dev/null
 PKG_CONFIG_PATH=$libdir/pkgconfig
 export PKG_CONFIG_PATH
 # shellcheck disable=SC2046
-c++ "$host/main.cpp" "$host/character.cpp" "$host/pictures.cpp" "$host/scene_file.cpp" \
+c++ "$host/main.cpp" "$host/application.cpp" "$host/character.cpp" "$host/files.cpp" \
+    "$host/pictures.cpp" "$host/scene_file.cpp" "$host/window.cpp" \
     "$host/gl_context/headless_context.cpp" \
-    -I"$host" $(pkg-config --cflags --libs tumbra) -lEGL -o "$work/with-pkg-config"
+    -I"$host" -isystem /usr/include/stb $(pkg-config --cflags --libs tumbra) -lEGL -o "$work/with-pkg-config"
 
 for program in "$work/with-cmake/tumbra-host" "$work/with-pkg-config"; do
     LD_LIBRARY_PATH=$libdir "$program" "$work/output" >"$work/log"

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstddef>
 #include <sstream>
 #include <utility>
 
@@ -125,6 +126,31 @@ bool Context::makeCurrent() {
 
 void Context::release() {
     eglMakeCurrent(handles_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+std::string Context::readPixels() const {
+    // Looked up rather than linked: the helper links EGL only.
+    constexpr unsigned kFramebuffer = 0x8CA9;  // GL_READ_FRAMEBUFFER
+    constexpr unsigned kPackAlignment = 0x0D05;
+    constexpr unsigned kRgb = 0x1907;
+    constexpr unsigned kUnsignedByte = 0x1401;
+    using Bind = void (*)(unsigned, unsigned);
+    using Store = void (*)(unsigned, int);
+    using Read = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    const auto bind = reinterpret_cast<Bind>(getProcAddress("glBindFramebuffer"));
+    const auto store = reinterpret_cast<Store>(getProcAddress("glPixelStorei"));
+    const auto read = reinterpret_cast<Read>(getProcAddress("glReadPixels"));
+    if (!bind || !store || !read) return {};
+    const std::size_t row = std::size_t(settings_.width) * 3;
+    std::string bottomUp(row * std::size_t(settings_.height), '\0');
+    bind(kFramebuffer, 0);
+    store(kPackAlignment, 1);
+    read(0, 0, settings_.width, settings_.height, kRgb, kUnsignedByte, bottomUp.data());
+    std::string rows(bottomUp.size(), '\0');
+    for (int y = 0; y < settings_.height; ++y)
+        rows.replace(std::size_t(settings_.height - 1 - y) * row, row, bottomUp,
+                     std::size_t(y) * row, row);
+    return rows;
 }
 
 void* Context::getProcAddress(const char* name) {

@@ -46,6 +46,10 @@ public:
 
     const Settings& settings() const { return settings_; }
 
+    /// The default framebuffer as RGB rows from the top (width x height x 3
+    /// bytes); empty when the read function cannot be found.
+    std::string readPixels() const;
+
     /// A GL or EGL function by name (eglGetProcAddress), for test-side checks
     /// that need functions the library does not look up; null when unknown.
     static void* getProcAddress(const char* name);

@@ -23,9 +23,9 @@ class Recording(operator.Operator):
 
 
 @contextlib.contextmanager
-def without_catalogue():
-    """The catalogue's own operators of the two files unregistered for the block."""
-    own = [operator.find(name) for name in named_operators() if operator.find(name) is not None]
+def unregistered(*names):
+    """The catalogue's own operators of these names unregistered for the block."""
+    own = [operator.find(name) for name in names if operator.find(name) is not None]
     for cls in own:
         operator.unregister(cls)
     try:
@@ -35,10 +35,22 @@ def without_catalogue():
             operator.register(cls)
 
 
+def without_catalogue():
+    """The catalogue's own operators of the two files unregistered for the block."""
+    return unregistered(*named_operators())
+
+
+@contextlib.contextmanager
+def standing_in(*classes):
+    """The classes registered for the block in place of the catalogue's operators of their names."""
+    with unregistered(*(cls.name for cls in classes)), operator.registered(*classes):
+        yield
+
+
 @pytest.fixture
 def catalogue():
     """Name to the stand-in class registered under it, in place of the catalogue's own."""
     classes = {name: type(name, (Recording,), {"name": name}) for name in named_operators()}
     RUNS.clear()
-    with without_catalogue(), operator.registered(*classes.values()):
+    with standing_in(*classes.values()):
         yield classes

@@ -5,6 +5,7 @@ host; both undoably, and both record each run's options in `RUNS`."""
 
 import pytest
 import tumbrac as tm
+from catalogue_double import standing_in
 from tumbra import operator, undo
 
 KEYS = ("minFrame", "maxFrame", "startFrame", "endFrame")
@@ -70,7 +71,7 @@ def undo_queue(scene):
     """The scene's undo queue, with the stand-ins registered and the host's range put back after."""
     before = list(host.getPlaybackRange())
     RUNS.clear()
-    with operator.registered(PlaybackOptions, SetAttr):
+    with standing_in(PlaybackOptions, SetAttr):
         yield undo.get_queue(scene)
     undo.g_queues.pop(scene, None)
     host.setPlaybackRange(*before)

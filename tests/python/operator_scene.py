@@ -34,7 +34,7 @@ def reports(monkeypatch):
     return said
 
 
-def run(op_name, *args, **kwargs):
+def run(op_name, /, *args, **kwargs):
     """Executes the operator now; the instance the framework kept as the last one."""
     operator.immediate_execute(op_name, *args, **kwargs)
     return operator.last_operator()

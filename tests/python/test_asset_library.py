@@ -9,6 +9,7 @@ import imgui
 import interface_frames
 import pytest
 import tumbrac as tm
+from catalogue_double import standing_in
 from headless_2d import frame, pixels, started
 from interface_frames import centre, mouse
 from png_image import encode
@@ -65,7 +66,7 @@ def panel():
             root.setHeight(HEIGHT)
             with frame():
                 made = asset_library.AssetLibrary("assetLibrary", root)
-            with operator.registered(Opened):
+            with standing_in(Opened):
                 yield made
 
 

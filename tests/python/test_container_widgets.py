@@ -210,6 +210,8 @@ def test_a_modal_opens_with_a_blur_and_closes_with_its_close_button(frames, tent
     effects = frames.frame(lambda: (draw(), probe.queuedEffects()[-1])[1])
     assert [type(e).__name__ for e in effects] == ["DropShadowParams", "GaussianBlurParams"]
     assert effects[0].color == 0x33000000 and effects[0].radius == 10
+    scale = 0.75 + 0.25 * transition.ease_out_expo(0.1 / 0.3)
+    assert effects[1].radius == pytest.approx((1 - scale) * 200, rel=1e-5)
     assert (effects[0].offset.x, effects[0].offset.y) == (5, -5)
     settle(frames, draw)
     close = modal.get_container().getChild(0).getChild(0).getChild(1)

@@ -6,6 +6,7 @@ tests of this file run in order on one tree."""
 import time
 
 import __main__ as main
+import imgui
 import interface_frames
 import pytest
 import shared
@@ -86,8 +87,9 @@ def test_the_first_frame_builds_the_tree_with_the_docks_closed(surface):
     assert layout.find(VIEWPORT) is layout.find("viewport")
     assert layout.find("mainBody").get_sizes() == [0.0, 1.0, 0.0]
     assert layout.find("bodyMiddle").get_sizes() == [1.0, 0.0]
-    _left, top, _right, bottom = rect("mainBody")  # between the bars above and below
-    assert rect("viewport") == (0, top, WIDTH, bottom)
+    # The body fills the window between the header and the footer.
+    assert rect("mainBody") == (0, rect("header")[3], WIDTH, rect("footer")[1])
+    assert rect("viewport") == rect("mainBody")
     assert all(not layout.find(name).visible() for name in DOCKS)
     pages = {name: [(page.name(), label) for page, label in layout.find(name).pages] for name in DOCKS}
     assert pages == {
@@ -106,7 +108,7 @@ def test_docks_opened_through_options_fill_the_window_without_overlap(surface):
     assert layout.find("mainBody").get_sizes() == pytest.approx([0.2, 0.6, 0.2])
     assert layout.find("bodyMiddle").get_sizes() == pytest.approx([0.6, 0.4])
     boxes = {name: rect(name) for name in ("leftDock", "viewport", "bottomDock", "rightDock")}
-    _left, top, _right, bottom = rect("mainBody")  # between the bars above and below
+    _left, top, _right, bottom = rect("mainBody")
     split = top + 0.6 * (bottom - top)
     assert boxes["leftDock"] == pytest.approx((0, top, 256, bottom), abs=1)
     assert boxes["rightDock"] == pytest.approx((1024, top, WIDTH, bottom), abs=1)
@@ -116,10 +118,9 @@ def test_docks_opened_through_options_fill_the_window_without_overlap(surface):
     assert all(overlap(boxes[a], boxes[b]) == 0 for i, a in enumerate(names) for b in names[i + 1:])
     assert sum(area(box) for box in boxes.values()) == pytest.approx(WIDTH * (bottom - top))
     picture = pixels("ui_layout", "docks_open", WIDTH, HEIGHT)
-    # Dock headers are drawn, the viewport stand-in is not.
+    # Dock headers are drawn.
     assert picture.at(128, int(top) + 10) == (0x44, 0x44, 0x44)  # the active tab
     assert picture.at(128, 300) == (0x11, 0x11, 0x11)  # the dock's background
-    assert picture.at(640, 200) == (0, 0, 0)
 
 
 def test_a_dragged_handle_resizes_its_two_panes_and_keeps_their_sum(surface):
@@ -328,3 +329,24 @@ def test_the_background_reload_runs_every_second_and_survives_errors(monkeypatch
         time.sleep(0.01)
     assert calls[1] - calls[0] >= 0.9
     assert "ValueError: reload broke" in tm.ui.getBuffer()
+
+
+# (the splitter's width, mouse x, the first pane's share)
+DRAGS = [(1000, 10, 0.2), (1000, 500, 0.5), (1000, 990, 0.8), (300, 10, 0.5), (300, 200, 0.5), (300, 290, 0.5)]
+
+
+@pytest.mark.parametrize("width, x, share", DRAGS)
+def test_a_drag_leaves_200_pixels_or_half_of_two_narrow_panes(surface, width, x, share):
+    holder = layout.Node()
+    holder.setWidth(width)
+    holder.setHeight(100)
+    split = splitter.HorizontalSplitter("dragSplit%d" % width, holder)
+    split.setFlexGrow(1)
+    for _index in range(2):
+        layout.Node(split)
+    split.update()
+    holder.calculateLayout()
+    split.begin_resize(0)
+    imgui.GetIO().MousePos = imgui.ImVec2(x, 50)
+    split.update_resize()
+    assert split.get_sizes() == pytest.approx([share, 1 - share])

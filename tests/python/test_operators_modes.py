@@ -9,7 +9,7 @@ import pytest
 import tumbrac as tm
 from imgui_input import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from operator_scene import redo_next, reports, run, sample, undo_last  # noqa: F401 (fixtures)
-from tumbra import archetypes, layout, operator, options
+from tumbra import archetypes, commands, layout, operator, options
 from tumbrac import types as t
 from window_events import window_event
 
@@ -121,12 +121,25 @@ def test_delete_takes_a_simulation_track_with_its_clips_and_notes_and_undo_resto
     assert not any(tm.scene.removed(entity) for entity in gone)
 
 
+def test_deleting_a_camera_looks_through_the_default_one_and_undo_reconnects_it(sample):
+    viewport, left = tm.scene.findByName("defaultViewport2"), tm.scene.create(tm.kCamera, "shotCamera")
+    before = viewport["camera"]
+    commands.set_camera(left, viewport)
+    tm.scene.setSelection([left])
+    run("delete")
+    assert tm.scene.removed(left) and viewport["camera"] == tm.scene.findByName("persp")
+    undo_last()
+    assert not tm.scene.removed(left) and viewport["camera"] == left
+    commands.set_camera(before, viewport)
+
+
 def test_set_attr_changes_the_entities_of_the_leads_archetype_only(sample, reports):
     _solver, markers = sample
     track = archetypes.create_animation_track("anim")
     before = [marker["mass"] for marker in markers[:2]]
     tm.scene.setSelection([track, markers[0], markers[1]])
-    run("setAttr", "mass", 7.5)
+    # The option `name` given by keyword, as the gizmos and panels give it.
+    operator.execute("setAttr", name="mass", value=7.5)
     assert [marker["mass"] for marker in markers[:2]] == [7.5, 7.5]
     assert reports[-1][0] == "Op 'SetAttr' -> %s.mass = 7.5" % markers[1]
     undo_last()

@@ -1,12 +1,14 @@
 """The operators of keyframes, time, playback and recording, each run once through the operator
 framework against the sample character and, when undoable, undone."""
 
+import types
+
 import imgui
 import pytest
 import tumbrac as tm
 from imgui_input import imgui_io, move_to, press, release  # noqa: F401 (a fixture)
 from operator_scene import redo_next, reports, run, sample, spy_host, undo_last  # noqa: F401 (fixtures)
-from tumbra import archetypes, operator
+from tumbra import archetypes, events, operator
 from tumbra.operators import playback_options, record_clip, toggle_play
 from tumbra.operators.animation.utils import KEY
 from tumbrac import types as t
@@ -44,23 +46,34 @@ def frames():
     HOST.setAbsoluteFrame(before[1])
 
 
-class Playing:
-    """The application state, playing (and recording when `recording`)."""
+class AppState:
+    """The application state with some fields of the test's own."""
 
-    def __init__(self, recording=False):
-        self.isPlaying, self.isRecording = True, recording
+    def __init__(self, **fields):
+        self.__dict__.update(fields)
 
     def __getattr__(self, name):
         return getattr(APP, name)
 
 
 @pytest.fixture
-def playing(monkeypatch):
-    """The application state seen by the operators while playing; the fake state."""
-    state = Playing(recording=True)
-    context = tm.registry.ctx
-    monkeypatch.setattr(tm.registry, "ctx", lambda name: state if name == "ApplicationStateComponent" else context(name))
-    return state
+def app_state(monkeypatch):
+    """app_state(**fields): the application state the operators see, with those fields."""
+
+    def install(**fields):
+        state = AppState(**fields)
+        context = tm.registry.ctx
+        monkeypatch.setattr(tm.registry, "ctx",
+                            lambda name: state if name == "ApplicationStateComponent" else context(name))
+        return state
+
+    return install
+
+
+@pytest.fixture
+def playing(app_state):
+    """The application state seen by the operators while playing and recording."""
+    return app_state(isPlaying=True, isRecording=True)
 
 
 def key_times(clip, marker):
@@ -256,6 +269,14 @@ def test_scrub_timeline_by_dragging_continues_from_the_last_drag_and_undoes(samp
     assert HOST.getAbsoluteFrame() == 0
 
 
+def test_scrubbing_an_empty_range_scrubs_a_frame_per_display_width(sample, frames, display, app_state):
+    app_state(startFrame=10, endFrame=10)
+    run("scrubTimeline")
+    drag(display, 0, 1500)
+    assert HOST.getAbsoluteFrame() == 11
+    operator.finish()
+
+
 def test_scrub_timeline_pauses_playback_and_resumes_it(sample, frames, display, spy_host, playing):
     from tumbra.operators import scrub_timeline
 
@@ -341,6 +362,26 @@ def test_recording_clips_on_monitored_tracks(sample, frames, reports):
     redo_next()
     assert not tm.scene.removed(clip)
     run("recordClipStop")
+
+
+def test_playback_steps_while_recording_run_the_recording_operators(sample, frames):
+    track = archetypes.create_simulation_track("sim")
+    track["monitor"] = True
+    APP.isRecording = True
+    def step(value):
+        events.on_application_event(types.SimpleNamespace(type="PLAYBACK", value=value))
+
+    try:
+        step("STEP_START")
+        [(_track, clip)] = record_clip.g_recording_clips
+        assert (clip["start"], clip["end"]) == (10, 11)
+        HOST.setAbsoluteFrame(12)
+        step("STEP_FORWARD")
+        assert clip["end"] == 13
+        step("STEP_STOP")
+        assert record_clip.g_recording_clips == []
+    finally:
+        APP.isRecording = False
 
 
 def test_record_makes_a_track_and_clip_and_steps_every_frame(sample, frames, monkeypatch):

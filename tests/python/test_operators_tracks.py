@@ -4,6 +4,7 @@ undoable, undone. Scene files are saved and opened through the host."""
 
 import io
 import logging
+import os
 import sys
 import types
 
@@ -356,12 +357,17 @@ def test_open_last_save_forgets_the_file(sample, folder, messages):
     assert messages[-1][0].startswith("Successfully opened last save (") and not dump.has_current_file()
 
 
-def test_autosave_and_autoload(sample, folder, messages):
+def test_autosave_and_autoload_in_a_folder_of_the_users_own(sample, folder, messages, stderr):
     run("autosave")
-    assert (folder / "autosave.tmbz").exists()
+    saved = folder / ("tumbra-%d" % os.getuid()) / "autosave.tmbz"
+    assert saved.exists() and (saved.parent.stat().st_mode & 0o777) == 0o700
     run("autoload")
-    assert messages[-1][0] == "Successfully auto loaded (%s)" % (folder / "autosave.tmbz")
+    assert messages[-1][0] == "Successfully auto loaded (%s)" % saved
     assert not dump.has_current_file()
+    # Another's folder, or one others may write to, is refused.
+    saved.parent.chmod(0o777)
+    run("autosave")
+    assert "is not the user's own" in stderr.getvalue()
 
 
 def test_autoload_without_an_autosave_opens_the_manikin(sample, folder, messages, sample_host):

@@ -133,7 +133,7 @@ ITEMS = [(0, "Low"), (5, "Mid"), (9, "High")]
 
 @pytest.mark.parametrize("distance, modifiers, expected", [
     (WIDTH, {}, (True, 9)), (WIDTH / 2, {}, (True, 5)), (WIDTH / 2, {"shift": True}, (False, 0)),
-    (-WIDTH, {}, (False, 0))])
+    (-WIDTH, {}, (False, 0)), (WIDTH, {"alt": True}, (False, 0))])
 def test_a_choice_slider_steps_through_its_items_as_it_is_dragged(screen, distance, modifiers, expected):
     slider = place(SliderEnum(screen.root, "Quality", ITEMS))
     results = dragged(screen, slider, 0, distance, **modifiers)

@@ -198,7 +198,7 @@ def test_register_all_imports_the_package_and_calls_register(tmp_path, monkeypat
         "tumbra/operators/nested/second.py": "from tumbra import _\ndef register():\n"
                                              "    _['registered'].append(__name__)\n",
         "tumbra/operators/notes.txt": "not a module",
-        "tumbra/gizmos/third.py": "from tumbra import _\ndef register():\n    _['registered'].append(__name__)\n",
+        "tumbra/extras/third.py": "from tumbra import _\ndef register():\n    _['registered'].append(__name__)\n",
     }
     for name, text in files.items():
         path = tmp_path / name
@@ -209,7 +209,7 @@ def test_register_all_imports_the_package_and_calls_register(tmp_path, monkeypat
     monkeypatch.setattr(tumbra, "__path__", tumbra.__path__ + [str(tmp_path / "tumbra")])
     monkeypatch.setitem(_, "registered", [])
     monkeypatch.setitem(_, "imported", [])
-    loaded = [name for name in sys.modules if name.startswith(("tumbra.operators", "tumbra.gizmos"))]
+    loaded = [name for name in sys.modules if name.startswith(("tumbra.operators", "tumbra.extras"))]
     # The catalogue's own operators are registered already, at start-up.
     monkeypatch.setattr(operator, "register", lambda cls: None)
     monkeypatch.setattr(catalogue, "__path__", list(catalogue.__path__) + [str(tmp_path / "tumbra" / "operators")])
@@ -217,10 +217,10 @@ def test_register_all_imports_the_package_and_calls_register(tmp_path, monkeypat
         util.register_all()
         assert sorted(_["registered"]) == ["tumbra.operators.first", "tumbra.operators.nested.second"]
         assert _["imported"] == ["tumbra.operators.plain"]
-        util.register_all("tumbra.gizmos")
-        assert _["registered"][-1] == "tumbra.gizmos.third"
+        util.register_all("tumbra.extras")
+        assert _["registered"][-1] == "tumbra.extras.third"
     finally:
-        for name in [name for name in sys.modules if name.startswith(("tumbra.operators", "tumbra.gizmos"))]:
+        for name in [name for name in sys.modules if name.startswith(("tumbra.operators", "tumbra.extras"))]:
             if name not in loaded:
                 del sys.modules[name]
 

@@ -13,12 +13,10 @@ import tumbrac
 from imgui import ImVec2
 from tumbrac import layout, widgets
 from tumbrac import types as t
-from widget_frames import place
+from widget_frames import place, window_frame
 
 WIDTH, HEIGHT = 240, 160
 AWAY = (-100, -100)
-FLAGS = (imgui.ImGuiWindowFlags_NoDecoration | imgui.ImGuiWindowFlags_NoBackground
-         | imgui.ImGuiWindowFlags_NoMove | imgui.ImGuiWindowFlags_NoSavedSettings)
 HOOKS = ("onClicked", "onDoubleClicked", "onEntered", "onExited", "onHovered", "onActivated",
          "onDeactivated", "onResized", "onMoved", "onGeometryChanged")
 
@@ -51,19 +49,7 @@ def frame(root, position, left=False, middle=False, draw=lambda: None):
     io.MousePos = ImVec2(*position)
     io.MouseDown[0] = left
     io.MouseDown[2] = middle
-    assert probe.renderBegin2D()
-    try:
-        root.calculateLayout(WIDTH, HEIGHT)
-        imgui.SetNextWindowPos(ImVec2(0, 0))
-        imgui.SetNextWindowSize(ImVec2(WIDTH, HEIGHT))
-        imgui.Begin("Widgets", flags=FLAGS)
-        draw()
-        imgui.End()
-    except BaseException:
-        probe.stopRenderer()  # Dear ImGui cannot end an unbalanced frame
-        probe.startRenderer(WIDTH, HEIGHT)
-        raise
-    assert probe.renderEnd2D()
+    window_frame(root, WIDTH, HEIGHT, draw)
 
 
 class Recorder(widgets.Widget):

@@ -27,6 +27,25 @@ def surface():
         yield io
 
 
+def window_frame(root, width, height, draw):
+    """One 2D frame on a surface of that size: the tree laid out, then `draw` in a full-display
+    window; what `draw` returned."""
+    assert probe.renderBegin2D()
+    try:
+        root.calculateLayout(width, height)
+        imgui.SetNextWindowPos(ImVec2(0, 0))
+        imgui.SetNextWindowSize(ImVec2(width, height))
+        imgui.Begin("Widgets", flags=WINDOW)
+        result = draw()
+        imgui.End()
+    except BaseException:
+        probe.stopRenderer()  # Dear ImGui cannot end an unbalanced frame
+        probe.startRenderer(width, height)
+        raise
+    assert probe.renderEnd2D()
+    return result
+
+
 class Frames:
     """The root node and the pointer; `frame` lays out the tree and calls `draw` inside a
     full-display window; `click` is a frame of hover, then a press frame and a release frame."""
@@ -42,20 +61,7 @@ class Frames:
         self.io.MousePos = ImVec2(*self.position)
         self.io.MouseWheel = wheel
         probe.clear(0, 0, 0)
-        assert probe.renderBegin2D()
-        try:
-            self.root.calculateLayout(WIDTH, HEIGHT)
-            imgui.SetNextWindowPos(ImVec2(0, 0))
-            imgui.SetNextWindowSize(ImVec2(WIDTH, HEIGHT))
-            imgui.Begin("Widgets", flags=WINDOW)
-            result = draw()
-            imgui.End()
-        except BaseException:
-            probe.stopRenderer()  # Dear ImGui cannot end an unbalanced frame
-            probe.startRenderer(WIDTH, HEIGHT)
-            raise
-        assert probe.renderEnd2D()
-        return result
+        return window_frame(self.root, WIDTH, HEIGHT, draw)
 
     def make(self, factory, *args, **kwargs):
         """A widget built inside a frame, as the interface builds them (text sizes need one)."""

@@ -385,8 +385,9 @@ def set_option(op_name, option, value):
 
 
 @deferred(kPostRender)
-def execute(name, *args, **kwargs):
-    """Runs an operator; while the engine is busy it runs after the frame."""
+def execute(name, /, *args, **kwargs):
+    """Runs an operator; while the engine is busy it runs after the frame. The name is
+    positional only, so that an option may be called `name` (as that of `setAttr`)."""
     immediate_execute(name, *args, **kwargs)
 
 
@@ -407,7 +408,7 @@ def wants_undo(op):
     return op.is_undoable and op.kwargs.get("undoable", True)
 
 
-def immediate_execute(name, *args, **kwargs):
+def immediate_execute(name, /, *args, **kwargs):
     """Runs an operator now."""
     assert isinstance(name, str), "'%s' was not the name of an operator" % name
     if hot_reload() and find(name) is not None:

@@ -16,10 +16,10 @@ STANDIN = "tumbra.panels.standin.StandIn"
 
 # The class of every panel, by panel name: one row per panel.
 PANELS = {
-    "header": STANDIN,
+    "header": "tumbra.panels.header.Header",
     "quickProperties": "tumbra.panels.mode_bar.ModeBar",
-    "footer": STANDIN,
-    "viewport": STANDIN,
+    "footer": "tumbra.panels.footer.Footer",
+    "viewport": "tumbra.panels.viewport.Viewport",
     "outliner": "tumbra.panels.outliner.Outliner",
     "clipOutliner": "tumbra.panels.clip_outliner.ClipOutliner",
     "properties": "tumbra.panels.properties.Properties",
@@ -27,16 +27,16 @@ PANELS = {
     "arrangementView": "tumbra.panels.arrangement_view.ArrangementView",
     "clipView": "tumbra.panels.clip_view.ClipView",
     "instrumentRack": "tumbra.panels.instrument_rack.InstrumentRack",
-    "terminal": STANDIN,
-    "dependencyGraph": STANDIN,
-    "sceneGraph": STANDIN,
-    "devices": STANDIN,
-    "buffers": STANDIN,
-    "uiHierarchy": STANDIN,
-    "imguiMetrics": STANDIN,
-    "options": STANDIN,
-    "history": STANDIN,
-    "hotkeys": STANDIN,
+    "terminal": "tumbra.panels.tools.terminal.Terminal",
+    "dependencyGraph": "tumbra.panels.tools.graphs.DependencyGraph",
+    "sceneGraph": "tumbra.panels.tools.graphs.SceneGraph",
+    "devices": "tumbra.panels.tools.devices.Devices",
+    "buffers": "tumbra.panels.tools.buffers.Buffers",
+    "uiHierarchy": "tumbra.panels.tools.ui_hierarchy.UiHierarchy",
+    "imguiMetrics": "tumbra.panels.tools.imgui_metrics.ImguiMetrics",
+    "options": "tumbra.panels.tools.options.Options",
+    "history": "tumbra.panels.tools.history.History",
+    "hotkeys": "tumbra.panels.tools.hotkeys.Hotkeys",
 }
 
 # The tabs of each dock in order: panel name, label, whether only developers get it.

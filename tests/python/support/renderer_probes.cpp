@@ -64,18 +64,7 @@ void clear(int red, int green, int blue) {
 
 /// Framebuffer 0 as RGB rows from the top.
 py::bytes readPixels() {
-    using namespace Tumbra::Renderer3D::OpenGL::Functions;
-    const Surface& current = surface();
-    const std::size_t row = std::size_t(current.width) * 3;
-    std::string rgb(row * std::size_t(current.height), '\0');
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, current.width, current.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    std::string flipped(rgb.size(), '\0');
-    for (int y = 0; y < current.height; ++y)
-        flipped.replace(std::size_t(current.height - 1 - y) * row, row, rgb, std::size_t(y) * row,
-                        row);
-    return py::bytes(flipped);
+    return py::bytes(surface().context->readPixels());
 }
 
 /// The effect lists of the draw lists queued so far in this frame, as

@@ -22,8 +22,8 @@ def with_dependents(selection):
                 doomed.extend(tm.scene.findMembers(clip, tm.kNote))
         elif is_a(entity, tm.kCamera):
             for connection in tm.scene.getOutgoing(entity, "startState"):
-                viewport, plug = connection[0], connection[1]
-                if plug == "cameraState" and is_a(viewport, tm.kViewport):
+                viewport = connection.getEntity()
+                if connection.getName() == "cameraState" and is_a(viewport, tm.kViewport):
                     cameras.append((str(entity), str(viewport)))
     unique = []
     for entity in doomed:

@@ -1,6 +1,7 @@
 """Opening scene files: one asked for, the last save and the autosave."""
 
 import os
+import stat
 
 from tumbra import commands, dump, operator, util
 from tumbra.operator import Operator, StringOption
@@ -12,7 +13,14 @@ AUTOSAVE = "autosave.tmbz"
 
 
 def autosave_path():
-    return os.path.join(util.get_tempdir(), AUTOSAVE)
+    """The autosave in a folder of the user's own under the temporary folder, so that no other
+    user can plant a scene there or a link that the save would follow."""
+    folder = os.path.join(util.get_tempdir(), "tumbra-%d" % os.getuid())
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    status = os.lstat(folder)
+    if not stat.S_ISDIR(status.st_mode) or status.st_uid != os.getuid() or status.st_mode & 0o077:
+        raise RuntimeError("The autosave folder %s is not the user's own" % folder)
+    return os.path.join(folder, AUTOSAVE)
 
 
 class OpenScene(Operator):

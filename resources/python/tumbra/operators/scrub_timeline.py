@@ -22,6 +22,8 @@ class ScrubTimeline(Operator):
     panel = "viewport"
     is_undoable = True
     priority = 2
+    # Drawn for its cursor, over a window that keeps the mouse from the widgets.
+    is_drawable = True
     is_capturing_mouse = True
     resumes = True
 
@@ -68,7 +70,7 @@ class ScrubTimeline(Operator):
 
     @classmethod
     def draw(cls, node):
-        imgui.SetMouseCursor(imgui.MouseCursor_ResizeEW)
+        imgui.SetMouseCursor(imgui.ImGuiMouseCursor_ResizeEW)
 
     def on_finished(self, context):
         if self.resumes and self.was_playing and not app().isPlaying:
@@ -88,6 +90,7 @@ class ScrubCurrentIndex(ScrubTimeline):
     icon = "Clock"
     panel = None
     priority = 1
+    is_drawable = False
     is_capturing_mouse = False
     resumes = False
 

@@ -11,7 +11,7 @@ ELIDE = 23
 
 
 def shown(label):
-    """The part of a label before its first "#"."""
+    """What a label shows: everything before its first "#"."""
     return label.split("#", 1)[0]
 
 

@@ -21,7 +21,7 @@ def current_scene():
 
 def fed_by(track, instrument):
     """Whether the track's "instrument" input comes from the instrument."""
-    return any(connection[0] == instrument for connection in tm.scene.getIncoming(track, "instrument"))
+    return any(connection.getEntity() == instrument for connection in tm.scene.getIncoming(track, "instrument"))
 
 
 def make_transient(entity):
@@ -203,9 +203,6 @@ class PlayInstrument(Operator):
         scene = scene_of(context)
         host.setInteger(scene, "currentIndex", self.enter, False)
         host.setInteger(scene, "currentIndex", self.exit, True)
-
-    def on_release(self, context, event):
-        return self.Finished
 
     def rewind_to(self, index):
         scene = scene_of(self.context)

@@ -48,6 +48,7 @@ class AddSimulationClip(AddAnimationClip):
     name = "addSimulationClip"
     label = "Add Simulation Clip"
     track_archetype = tm.kSimulationTrack
+    options = [EntityOption("track"), StringOption("name", "newClip")]
 
     def create(self, name, track):
         return archetypes.create_simulation_clip(name, track)

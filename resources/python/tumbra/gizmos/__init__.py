@@ -1,0 +1,1 @@
+"""The gizmos of the viewport; `tumbra.gizmo.install()` registers every module here."""
