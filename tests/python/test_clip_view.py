@@ -4,10 +4,10 @@ of the simulation clip with its tree of markers."""
 
 import pytest
 import tumbrac as tm
-from application_frames import application, centre, click, dock_tab, drag, frame, runs, settle, shot  # noqa: F401
+from application_frames import application, centre, click, dock_tab, drag, frame, runs, settle, shot, tooltips  # noqa: F401
 from tumbrac import types as t
 from window_events import window_event
-from tumbra import layout, operator, undo
+from tumbra import operator, undo
 from tumbra.panels import clip_view
 
 
@@ -136,12 +136,12 @@ def test_a_note_on_a_collapsed_marker_goes_on_the_row_below_its_visible_ancestor
     assert (row, bottom) == (1, 28)
 
 
-def test_the_toolbar_selects_its_clip_and_runs_its_operators(animation, runs):
+def test_the_toolbar_selects_its_clip_and_runs_its_operators(animation, runs, tooltips):
     toolbar = animation.toolbar
     click(centre(toolbar.clip_button))
     assert ("select", (), {"entities": [animation.get_clip()]}) in runs
     frame()
-    assert layout.get_tooltip() == "Select take"
+    assert tooltips[-1] == "Select take"
     name, button = toolbar.operators[3]
     click(centre(button))
     assert (name, (), {}) in runs

@@ -87,8 +87,9 @@ def test_the_first_frame_builds_the_tree_with_the_docks_closed(surface):
     assert layout.find(VIEWPORT) is layout.find("viewport")
     assert layout.find("mainBody").get_sizes() == [0.0, 1.0, 0.0]
     assert layout.find("bodyMiddle").get_sizes() == [1.0, 0.0]
-    # The body fills the window between the header and the footer.
-    assert rect("mainBody") == (0, rect("header")[3], WIDTH, rect("footer")[1])
+    # The body fills the window between the mode bar below the header and the footer.
+    assert rect("quickProperties")[1] == rect("header")[3]
+    assert rect("mainBody") == (0, rect("quickProperties")[3], WIDTH, rect("footer")[1])
     assert rect("viewport") == rect("mainBody")
     assert all(not layout.find(name).visible() for name in DOCKS)
     pages = {name: [(page.name(), label) for page, label in layout.find(name).pages] for name in DOCKS}

@@ -4,7 +4,7 @@ targets down to keyframes, and modes switched from the mode bar."""
 
 import pytest
 import tumbrac as tm
-from application_frames import application, centre, click, dock_tab, frame, pixel, runs, shot  # noqa: F401
+from application_frames import application, centre, click, dock_tab, frame, pixel, runs, shot, tooltips  # noqa: F401
 from tumbra import layout, operator
 from tumbra.panels import clip_outliner, mode_bar, outliner
 
@@ -28,7 +28,7 @@ def closed(application, monkeypatch):
     frame()
 
 
-def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(closed):
+def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(closed, tooltips):
     note = tm.scene.create(tm.kNote, "aNote")
     layout.find("outlinerTree").request_update()
     frame()
@@ -37,7 +37,7 @@ def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(clo
     switch = layout.find("outliner").switches[0][1]
     click(centre(switch))
     frame()
-    assert layout.get_tooltip() == "Show Default Entities"
+    assert tooltips[-1] == "Show Default Entities"
     listed = rows()
     assert {"defaultSimulationTrack", "defaultAnimationClip", "persp"} <= set(listed)
     assert "aNote" not in listed and listed[0] == "shot"
@@ -60,7 +60,7 @@ def test_a_click_on_a_row_selects_its_entity_and_expand_to_opens_every_ancestor(
     assert outliner.g_is_open[arm], "collapsing affects only the entity"
 
 
-def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(application, runs):
+def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(application, runs, tooltips):
     buttons = {label: button for button, label, _mode, _tip in layout.find("modes2").buttons}
     assert list(buttons) == ["Shape", "Limit", "Scale", "Pose", "Play"]
     tm.setMode(tm.kShapeMode)
@@ -69,7 +69,7 @@ def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(applicatio
     untoggled = pixel(shot("modeBar_before"), pose[0], pose[1] + 8)
     click(pose)
     assert runs == [("setMode", (tm.kLiveMode,), {})] and tm.getMode() == tm.kLiveMode
-    assert layout.get_tooltip() == "Live Mode"
+    assert tooltips[-1] == "Live Mode"
     frame()
     toggled = pixel(shot("modeBar"), pose[0], pose[1] + 8)
     assert toggled != untoggled
