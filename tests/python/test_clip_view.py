@@ -2,6 +2,7 @@
 keyframes selected and moved by mouse, which moves them in the clip's curves, and the note view
 of the simulation clip with its tree of markers."""
 
+import imgui
 import pytest
 import tumbrac as tm
 from application_frames import application, centre, click, dock_tab, drag, frame, runs, settle, shot, tooltips  # noqa: F401
@@ -121,6 +122,15 @@ def test_the_note_view_lists_the_markers_and_draws_their_notes(notes, runs):
     names = [name for name, _args, _keys in runs]
     assert names[:2] == ["select", "clipViewDragNote"] and tm.scene.getSelection() == [note]
     operator.cancel()
+    # Rectangles over frames 0 to 4 (then 10 to 14) of the rows of "arm" and "hand".
+    tm.scene.setSelection([])
+    corner = view.get_top_left()
+    for first, selected in ((0, [note]), (10, [])):
+        low = imgui.ImVec2(top_left.x - corner.x + grid.getPan().x + (first + 0.5) * zoom.x,
+                           top_left.y - corner.y + grid.getPan().y + 1.5 * zoom.y)
+        high = imgui.ImVec2(low.x + 4 * zoom.x, low.y + zoom.y)
+        view.set_selection_rectangle(t.Rect2D(low, high))
+        assert tm.scene.getSelection() == selected
 
 
 def test_a_note_on_a_collapsed_marker_goes_on_the_row_below_its_visible_ancestor(notes):

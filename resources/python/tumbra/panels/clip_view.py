@@ -516,13 +516,18 @@ class SimulationClipView(layout.Panel):
         set_navigation(self.grid, self.timeline, zoom=zoom, pivot=pivot)
 
     def set_selection_rectangle(self, rect):
-        self.grid.setSelectionRectangle(rect)
-        tm.scene.setSelection(self.notes_in(rect))
+        """Takes a rectangle relative to the panel's top left, in pixels."""
+        corner = self.get_top_left()
+        low = ImVec2(corner.x + rect.topLeft.x, corner.y + rect.topLeft.y)
+        high = ImVec2(corner.x + rect.bottomRight.x, corner.y + rect.bottomRight.y)
+        self.grid.setSelectionRectangle(t.Rect2D(low, high))
+        tm.scene.setSelection(self.notes_in(self.grid.fromPixels(low), self.grid.fromPixels(high)))
 
-    def notes_in(self, rect):
-        """The notes overlapping the rectangle's frames whose subject's row lies in its rows."""
-        first, last = sorted((rect.topLeft.x, rect.bottomRight.x))
-        top, bottom = sorted((rect.topLeft.y, rect.bottomRight.y))
+    def notes_in(self, corner, other):
+        """The notes overlapping the frames between two grid cells whose subject's row lies
+        between theirs."""
+        first, last = sorted((corner.x, other.x))
+        top, bottom = sorted((corner.y, other.y))
         inside = []
         for note in self.notes:
             row = entity_to_row.get(str(note["child"]))
