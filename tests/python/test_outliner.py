@@ -5,7 +5,7 @@ targets down to keyframes, and modes switched from the mode bar."""
 import pytest
 import tumbrac as tm
 from application_frames import application, centre, click, dock_tab, frame, pixel, runs, shot, tooltips  # noqa: F401
-from tumbra import layout, operator
+from tumbra import events, layout, operator
 from tumbra.panels import clip_outliner, mode_bar, outliner
 
 
@@ -127,3 +127,12 @@ def test_a_middle_press_on_a_row_starts_an_entity_drag_unless_alt_is_held(closed
     pin = tm.scene.findByName("pin")
     assert (("dragEntity", (), {"entity": pin}) in runs) == dragged
     operator.cancel()
+
+
+def test_a_selection_change_rebuilds_the_clip_outliner(application):
+    frame()
+    tree = layout.find("clipOutlinerTree")
+    assert not tree.update_requested()
+    events.on_selection_changed()
+    assert tree.update_requested()
+    frame()
