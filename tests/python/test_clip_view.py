@@ -9,7 +9,7 @@ from application_frames import application, centre, click, dock_tab, drag, frame
 from tumbrac import types as t
 from window_events import window_event
 from tumbra import operator, undo
-from tumbra.panels import clip_view
+from tumbra.panels import keyframe_grid, piano_roll
 
 
 def key_times(clip):
@@ -82,7 +82,7 @@ def test_a_middle_drag_on_a_keyframe_takes_every_later_one(animation, runs):
 
 
 def test_a_clip_without_keys_of_input_matrices_shows_none(animation):
-    grid = clip_view.KeyframeGrid(tm.layout.Node())
+    grid = keyframe_grid.KeyframeGrid(tm.layout.Node())
     grid.rebuild(tm.scene.getDefault(t.Default.kAnimationClip))
     assert grid.keyframes == []
 
@@ -92,7 +92,7 @@ def test_a_clip_without_keys_of_input_matrices_shows_none(animation):
 def notes(application, monkeypatch):
     """The note view on the default simulation clip, holding a note on "hand" over frames
     2 to 8, every marker expanded."""
-    monkeypatch.setattr(clip_view, "entity_to_open", {})
+    monkeypatch.setattr(piano_roll, "entity_to_open", {})
     clip = tm.scene.getDefault(t.Default.kSimulationClip)
     note = tm.scene.create(tm.kNote, "handNote")
     assert tm.scene.assign(note, clip) == tm.kSuccess
@@ -141,8 +141,8 @@ def test_a_note_on_a_collapsed_marker_goes_on_the_row_below_its_visible_ancestor
     frame(centre(root.expander))
     frame()
     assert [str(row.entity) for row in view.piano_roll.tree.rows] == ["root"]
-    assert clip_view.entity_to_parent_row["hand"] == 0 and "hand" not in clip_view.entity_to_row
-    row, bottom = clip_view.note_row(tm.scene.findByName("hand"), 0.0, 28, 200)
+    assert piano_roll.entity_to_parent_row["hand"] == 0 and "hand" not in piano_roll.entity_to_row
+    row, bottom = piano_roll.note_row(tm.scene.findByName("hand"), 0.0, 28, 200)
     assert (row, bottom) == (1, 28)
 
 
