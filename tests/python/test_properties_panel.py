@@ -116,3 +116,21 @@ def test_a_clip_shows_its_duration_and_dynamic_properties_get_a_section(applicat
     assert found.duration.rows[0].value() == 40
     assert [(r.name, r.animatable, r.writable) for r in section(found, "Dynamic").rows] == [("wobble", True, True)]
     shot("properties_clip")
+
+
+def test_an_angle_triple_edits_in_degrees_and_writes_radians(panel):
+    arm = tm.scene.findByName("arm")
+    before = HOST.getAngular3(arm, "limitRange")
+    properties.g_section_opened["tmMarker"] = {"Limit": True}  # the only one open: in view
+    panel.request_update()
+    frame()
+    widget = row(panel, "limitRange").widget
+    left = widget.getTopLeft()
+    start = (left.x + widget.getSize().x * 0.6, left.y + widget.getSize().y / 2)
+    drag(start, (start[0] + 30, start[1]), steps=4)
+    after = HOST.getAngular3(arm, "limitRange")
+    changed = [b for a, b in zip((before.x, before.y, before.z), (after.x, after.y, after.z)) if a != pytest.approx(b)]
+    assert len(changed) == 1 and 0.0 < changed[0] < 3.2, "radians within the limits"
+    undo.get_queue(tm.scene.getCurrent()).undo()
+    restored = HOST.getAngular3(arm, "limitRange")
+    assert (restored.x, restored.y, restored.z) == pytest.approx((before.x, before.y, before.z))
