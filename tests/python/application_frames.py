@@ -65,6 +65,20 @@ def application(tmp_path_factory):
 
 
 @pytest.fixture
+def tooltips(monkeypatch):
+    """Every tooltip a panel sets, in order (the footer shows and clears them each frame)."""
+    shown = []
+    show = layout.set_tooltip
+
+    def recorded(tooltip, timeout=0.0):
+        shown.append(tooltip)
+        show(tooltip, timeout)
+
+    monkeypatch.setattr(layout, "set_tooltip", recorded)
+    return shown
+
+
+@pytest.fixture
 def runs(monkeypatch):
     """(name, positional options, keyword options) of every operator run, as it runs."""
     done = []

@@ -59,3 +59,16 @@ def test_the_rack_keeps_three_cards_however_often_it_is_shown(application):
     with dock_tab("bottomDock", "instrumentRack"):
         frame()
         shot("instrumentRack")
+
+
+def test_clicks_on_a_switch_and_on_a_clip_run_their_operators(arrangement, runs):
+    widget, track = arrangement.tracks.widgets[0]
+    solo = track["solo"]
+    click(centre(widget.buttons["solo"]))
+    assert ("soloTrack", (), {"entity": track}) in runs and track["solo"] != solo
+    grid = arrangement.grid.grid
+    pan, zoom, top_left = grid.getPan(), grid.getZoom(), grid.getTopLeft()
+    take = tm.scene.findByName("take")
+    click((top_left.x + pan.x + 20 * zoom.x, top_left.y + pan.y + zoom.y / 2))
+    assert ("select", (), {"entities": [take]}) in runs and tm.scene.getSelection() == [take]
+    undo.get_queue(tm.scene.getCurrent()).undo()

@@ -4,18 +4,13 @@ targets down to keyframes, and modes switched from the mode bar."""
 
 import pytest
 import tumbrac as tm
-from application_frames import application, centre, click, dock_tab, frame, pixel, runs, shot  # noqa: F401
-from tumbra import layout
+from application_frames import application, centre, click, dock_tab, frame, pixel, runs, shot, tooltips  # noqa: F401
+from tumbra import events, layout, operator
 from tumbra.panels import clip_outliner, mode_bar, outliner
 
 
 def rows():
     return [str(entity) for entity in layout.find("outlinerTree").rows.values()]
-
-
-def help_line():
-    """The tooltip as the footer shows it (it takes the tooltip every frame)."""
-    return layout.find("footer").statusbar.help_line()
 
 
 def row_of(name):
@@ -33,7 +28,7 @@ def closed(application, monkeypatch):
     frame()
 
 
-def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(closed):
+def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(closed, tooltips):
     note = tm.scene.create(tm.kNote, "aNote")
     layout.find("outlinerTree").request_update()
     frame()
@@ -42,7 +37,7 @@ def test_the_outliner_hides_defaults_until_switched_on_and_never_lists_notes(clo
     switch = layout.find("outliner").switches[0][1]
     click(centre(switch))
     frame()
-    assert help_line() == "Show Default Entities"
+    assert tooltips[-1] == "Show Default Entities"
     listed = rows()
     assert {"defaultSimulationTrack", "defaultAnimationClip", "persp"} <= set(listed)
     assert "aNote" not in listed and listed[0] == "shot"
@@ -65,7 +60,7 @@ def test_a_click_on_a_row_selects_its_entity_and_expand_to_opens_every_ancestor(
     assert outliner.g_is_open[arm], "collapsing affects only the entity"
 
 
-def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(application, runs):
+def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(application, runs, tooltips):
     buttons = {label: button for button, label, _mode, _tip in layout.find("modes2").buttons}
     assert list(buttons) == ["Shape", "Limit", "Scale", "Pose", "Play"]
     tm.setMode(tm.kShapeMode)
@@ -74,7 +69,7 @@ def test_the_mode_bar_switches_mode_and_shows_the_current_one_toggled(applicatio
     untoggled = pixel(shot("modeBar_before"), pose[0], pose[1] + 8)
     click(pose)
     assert runs == [("setMode", (tm.kLiveMode,), {})] and tm.getMode() == tm.kLiveMode
-    assert help_line() == "Live Mode"
+    assert tooltips[-1] == "Live Mode"
     frame()
     toggled = pixel(shot("modeBar"), pose[0], pose[1] + 8)
     assert toggled != untoggled
@@ -120,3 +115,24 @@ def test_the_clip_outliner_opens_the_active_clip_down_to_its_keyframes(applicati
         keys = [row.label for row in panel.tree.rows if row.level == 3]
         assert keys == ["0 (0.0, 0.0)", "1 (20.0, -20.0)", "2 (40.0, 15.0)"]
         shot("clipOutliner")
+
+
+@pytest.mark.parametrize("alt, dragged", [(False, True), (True, False)])
+def test_a_middle_press_on_a_row_starts_an_entity_drag_unless_alt_is_held(closed, runs, alt, dragged):
+    start = centre(row_of("pin"))
+    frame(start, alt=alt)
+    frame(start, middle=True, alt=alt)
+    frame((start[0] + 40, start[1] + 40), middle=True, alt=alt)
+    frame(start, alt=alt)
+    pin = tm.scene.findByName("pin")
+    assert (("dragEntity", (), {"entity": pin}) in runs) == dragged
+    operator.cancel()
+
+
+def test_a_selection_change_rebuilds_the_clip_outliner(application):
+    frame()
+    tree = layout.find("clipOutlinerTree")
+    assert not tree.update_requested()
+    events.on_selection_changed()
+    assert tree.update_requested()
+    frame()

@@ -100,3 +100,37 @@ def test_an_angle_triple_shows_its_bounds_in_degrees():
     assert (low, high) == (pytest.approx(-1.0, abs=1e-4), pytest.approx(180.0, abs=1e-4))
     with pytest.raises(ValueError, match="No type for shape"):
         properties.read(tm.registry.null, "shape", "Mesh")
+
+
+def test_a_clip_shows_its_duration_and_dynamic_properties_get_a_section(application, monkeypatch):
+    monkeypatch.setattr(properties, "g_section_opened", {"transform": False})
+    take = tm.scene.findByName("take")
+    take["start"], take["end"] = 0, 40
+    tm.properties.add(take, "wobble", tm.PropertyType.kScalar)
+    tm.scene.setSelection([take])
+    frame()
+    found = layout.find("properties")
+    click(centre(section(found, "Dynamic").header))
+    frame()
+    frame()
+    assert found.duration.rows[0].value() == 40
+    assert [(r.name, r.animatable, r.writable) for r in section(found, "Dynamic").rows] == [("wobble", True, True)]
+    shot("properties_clip")
+
+
+def test_an_angle_triple_edits_in_degrees_and_writes_radians(panel):
+    arm = tm.scene.findByName("arm")
+    before = HOST.getAngular3(arm, "limitRange")
+    properties.g_section_opened["tmMarker"] = {"Limit": True}  # the only one open: in view
+    panel.request_update()
+    frame()
+    widget = row(panel, "limitRange").widget
+    left = widget.getTopLeft()
+    start = (left.x + widget.getSize().x * 0.6, left.y + widget.getSize().y / 2)
+    drag(start, (start[0] + 30, start[1]), steps=4)
+    after = HOST.getAngular3(arm, "limitRange")
+    changed = [b for a, b in zip((before.x, before.y, before.z), (after.x, after.y, after.z)) if a != pytest.approx(b)]
+    assert len(changed) == 1 and 0.0 < changed[0] < 3.2, "radians within the limits"
+    undo.get_queue(tm.scene.getCurrent()).undo()
+    restored = HOST.getAngular3(arm, "limitRange")
+    assert (restored.x, restored.y, restored.z) == pytest.approx((before.x, before.y, before.z))

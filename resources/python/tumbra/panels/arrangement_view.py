@@ -12,7 +12,7 @@ from tumbrac import widgets as tw
 
 from shared import px
 from tumbra import layout, operator, options
-from tumbra.panels.clip_view import playback_range
+from tumbra.panels.clip_view import playback_range, set_navigation
 from tumbra.widgets import animation_clip_widget, simulation_clip_widget
 from tumbra.widgets.text_button import TextButton
 from tumbra.widgets.track_widget import Action, TrackWidget
@@ -91,7 +91,6 @@ class ArrangementTracks(layout.Panel):
     def update(self):
         self.header.setHeight(g_state["timelineHeight"])
         container = self.scroll.container()
-        self.widgets = []
         container.removeAllChildren()
         height = g_state["zoom"].y
         self.widgets = [(TrackWidget(container, track, height), track) for track in listed_tracks()]
@@ -159,12 +158,10 @@ class ArrangementGrid(layout.Panel):
         return self.getTopLeft()
 
     def set_pan(self, pan):
-        self.grid.setPan(pan)
-        self.timeline.setPan(pan)
+        set_navigation(self.grid, self.timeline, pan=pan)
 
     def set_zoom(self, zoom, pivot):
-        self.grid.setZoom(zoom, pivot)
-        self.timeline.setZoom(zoom)
+        set_navigation(self.grid, self.timeline, zoom=zoom, pivot=pivot)
 
     def on_window_event(self, event):
         if event.value != "PRESS" or not imgui.GetIO().KeyAlt:

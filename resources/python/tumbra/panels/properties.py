@@ -205,7 +205,9 @@ class Properties(layout.Panel):
         for label in description["panels"].get("__openByDefault__", []):
             opened.setdefault(label, True)
         container = self.scroll.container()
-        if tm.registry.isA(lead, tm.kMarker) and g_section_opened["transform"]:
+        if not tm.registry.isA(lead, tm.kMarker):
+            self.transform.header.hide()  # drawn for markers only: no empty room above the rest
+        elif g_section_opened["transform"]:
             self.add_transform_rows(container)
         panels = description["panels"]
         for label in panels["__order__"]:
