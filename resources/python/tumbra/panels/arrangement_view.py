@@ -12,7 +12,7 @@ from tumbrac import widgets as tw
 
 from shared import px
 from tumbra import layout, operator, options
-from tumbra.panels.clip_view import playback_range, set_navigation
+from tumbra.panels.clip_view import GridNavigation, playback_range
 from tumbra.widgets import animation_clip_widget, simulation_clip_widget
 from tumbra.widgets.text_button import TextButton
 from tumbra.widgets.track_widget import Action, TrackWidget
@@ -119,7 +119,7 @@ class ArrangementTracks(layout.Panel):
             operator.execute("addSimulationTrack")
 
 
-class ArrangementGrid(layout.Panel):
+class ArrangementGrid(GridNavigation, layout.Panel):
     """The clips of the listed tracks, a row per track."""
 
     CaptureEvents = True
@@ -148,30 +148,10 @@ class ArrangementGrid(layout.Panel):
         self.first_draw = True
         self.tracks = []  # (track, label, row, clips)
 
-    def get_pan(self):
-        return self.grid.getPan()
-
-    def get_zoom(self):
-        return self.grid.getZoom()
-
-    def get_top_left(self):
-        return self.getTopLeft()
-
-    def set_pan(self, pan):
-        set_navigation(self.grid, self.timeline, pan=pan)
-
-    def set_zoom(self, zoom, pivot):
-        set_navigation(self.grid, self.timeline, zoom=zoom, pivot=pivot)
-
     def on_window_event(self, event):
         if event.value != "PRESS" or not imgui.GetIO().KeyAlt:
             return False
-        navigation = {"MIDDLEMOUSE": "panGrid", "RIGHTMOUSE": "zoomGrid"}.get(event.type)
-        if navigation is None:
-            return False
-        operator.execute(navigation, panel="arrangementGrid")
-        operator.modal(event)
-        return True
+        return self.start_navigation(event)
 
     def update(self):
         active = tm.scene.getCurrent()["activeClip"]

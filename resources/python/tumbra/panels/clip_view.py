@@ -47,6 +47,36 @@ def set_navigation(grid, ruler, pan=None, zoom=None, pivot=None):
         ruler.setZoom(zoom)
 
 
+class GridNavigation:
+    """The pan and zoom that the grid operators read and write, of a panel with a `grid` and
+    its `timeline`."""
+
+    def get_pan(self):
+        return self.grid.getPan()
+
+    def get_zoom(self):
+        return self.grid.getZoom()
+
+    def get_top_left(self):
+        return self.getTopLeft()
+
+    def set_pan(self, pan):
+        set_navigation(self.grid, self.timeline, pan=pan)
+
+    def set_zoom(self, zoom, pivot):
+        set_navigation(self.grid, self.timeline, zoom=zoom, pivot=pivot)
+
+    def start_navigation(self, event):
+        """A middle press pans the grid, a right press zooms it (the caller checks Alt);
+        whether one started."""
+        navigation = {"MIDDLEMOUSE": "panGrid", "RIGHTMOUSE": "zoomGrid"}.get(event.type)
+        if navigation is None:
+            return False
+        operator.execute(navigation, panel=self.name())
+        operator.modal(event)
+        return True
+
+
 class ClipView(layout.Panel):
     Background = BACKGROUND
     UpdateOn = CLIP_EVENTS
@@ -160,7 +190,7 @@ def simulation_clip():
     return tm.scene.getDefault(t.Default.kSimulationClip)
 
 
-class SimulationClipView(layout.Panel):
+class SimulationClipView(GridNavigation, layout.Panel):
     """The notes of the simulation clip, a row per visible marker."""
 
     Background = BACKGROUND
@@ -189,21 +219,6 @@ class SimulationClipView(layout.Panel):
         self.markers, self.notes = [], []
         self.hovered = None
         self.current_frame = 0
-
-    def get_pan(self):
-        return self.grid.getPan()
-
-    def get_zoom(self):
-        return self.grid.getZoom()
-
-    def get_top_left(self):
-        return self.getTopLeft()
-
-    def set_pan(self, pan):
-        set_navigation(self.grid, self.timeline, pan=pan)
-
-    def set_zoom(self, zoom, pivot):
-        set_navigation(self.grid, self.timeline, zoom=zoom, pivot=pivot)
 
     def set_selection_rectangle(self, rect):
         """Takes a rectangle relative to the panel's top left, in pixels."""
@@ -237,12 +252,7 @@ class SimulationClipView(layout.Panel):
         if event.value != "PRESS":
             return False
         if imgui.GetIO().KeyAlt:
-            navigation = {"MIDDLEMOUSE": "panGrid", "RIGHTMOUSE": "zoomGrid"}.get(event.type)
-            if navigation is None:
-                return False
-            operator.execute(navigation, panel="simulationClipView")
-            operator.modal(event)
-            return True
+            return self.start_navigation(event)
         if event.type == "LEFTMOUSE":
             self.press_on_note()
         return False
