@@ -50,6 +50,11 @@ bool* modifierOf(ImGuiIO& io, int key) {
     }
 }
 
+ImGuiKeyModFlags mergedModifiers(const ImGuiIO& io) {
+    return (io.KeyCtrl ? ImGuiKeyModFlags_Ctrl : 0) | (io.KeyShift ? ImGuiKeyModFlags_Shift : 0) |
+           (io.KeyAlt ? ImGuiKeyModFlags_Alt : 0) | (io.KeySuper ? ImGuiKeyModFlags_Super : 0);
+}
+
 /// The current context's input state; null between a destroyed interface
 /// context and the next (TmRenderDestroy leaves none current).
 ImGuiIO* currentIO() {
@@ -87,6 +92,9 @@ void addKeyEvent(int key, bool down) {
     if (!io) return;
     if (bool* modifier = modifierOf(*io, key)) {
         *modifier = down;
+        // Inside a frame Dear ImGui checks at its end that the merged flags
+        // match the four keys, and stops the process when they do not.
+        if (ImGui::GetCurrentContext()->WithinFrameScope) io->KeyMods = mergedModifiers(*io);
         return;
     }
     if (key < kNamedKeyBegin || key >= kNamedKeyEnd) return;

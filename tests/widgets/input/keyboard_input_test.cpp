@@ -137,6 +137,17 @@ TEST_F(KeyboardInput, ModifierKeysBecomeDearImGuiModifiers) {
     }
 }
 
+TEST_F(KeyboardInput, AModifierPressedWhileTheInterfaceDrawsEndsItsFrameCleanly) {
+    runHeadless();
+    ImGui::NewFrame();
+    TmKeyboardPressed({Key::Key_Left_Control, 1});
+    EXPECT_TRUE(ImGui::GetIO().KeyCtrl);
+    EXPECT_EQ(ImGui::GetIO().KeyMods, ImGuiKeyModFlags_Ctrl);
+    ImGui::EndFrame();  // stopped the process before
+    TmKeyboardReleased({Key::Key_Left_Control, 1});
+    EXPECT_EQ(ImGui::GetIO().KeyMods, ImGuiKeyModFlags_None);
+}
+
 TEST_F(KeyboardInput, CodesOutsideTheTableAreNotRecordedButStillPublished) {
     keyboard().modifiers = 4;
     TmKeyboardPressed({Key::Key_Last, 8});
