@@ -255,7 +255,7 @@ def test_save_scene_writes_a_zip_by_default_and_open_scene_reads_it_back(tmp_pat
     tm.scene.assign(box, scene)
     written = commands.save_scene(str(tmp_path / "shot"))
     assert written == (tmp_path / "shot.tmbz").as_posix()
-    assert dump.get_current_file() == str(tmp_path / "shot")
+    assert dump.get_current_file() == written
     plain = commands.save_scene(str(tmp_path / "plain"), dump.FileType.kTmb)
     assert plain.endswith("/plain.tmb")
     assert commands.open_scene(written) == written

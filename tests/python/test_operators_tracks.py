@@ -351,9 +351,13 @@ def test_save_current_file_and_save_as(sample, folder, monkeypatch):
     monkeypatch.setattr(commands, "host", types.SimpleNamespace(requestFile=lambda existing: str(folder / "as.tmb")))
     run("saveAs")
     assert (folder / "as.tmb").exists()
+    assert dump.get_current_file() == (folder / "as.tmb").as_posix()
+    (folder / "as.tmb").unlink()
+    run("saveCurrentFile")
+    assert (folder / "as.tmb").exists() and not (folder / "as.tmbz").exists(), "the same file, plain again"
     dump.clear_current_file()
     run("saveCurrentFile")
-    assert dump.get_current_file() == str(folder / "as")
+    assert dump.get_current_file() == (folder / "as.tmb").as_posix()
 
 
 def test_open_last_save_forgets_the_file(sample, folder, messages):

@@ -113,8 +113,10 @@ def save_scene(fname, file_type=dump.FileType.kTmbZ):
     except Exception:
         traceback.print_exc()
         raise RuntimeError("Error saving file (%s)" % fname)
-    dump.set_current_file(fname)
-    return document["metadata"]["filename"]
+    # The name written, with its extension: saving again keeps the format and the file.
+    written = document["metadata"]["filename"]
+    dump.set_current_file(written)
+    return written
 
 
 def save_as():
