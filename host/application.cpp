@@ -41,22 +41,23 @@ public:
     explicit Window(HeadlessGL::Context& context) : context_(context) {}
 
     /// One host frame: the library's housekeeping, then the whole interface
-    /// into the cleared window.
-    bool frame() {
+    /// into the cleared window; a frame that fails is counted.
+    void frame() {
         (void)TmMainNextFrame();
         showFrame(TmGetCurrentScene(), TmGetHostInterface()->getAbsoluteFrame());
         const bool cleared = context_.clear();
         const bool begun = TmRenderBegin(true) == TmStatus::kSuccess;
         // The script layer draws the interface and its viewports inside.
         (void)TmRender(true);
-        return TmRenderEnd(true) == TmStatus::kSuccess && begun && cleared;
+        const bool ended = TmRenderEnd(true) == TmStatus::kSuccess;
+        failedFrames_ += !(cleared && begun && ended);
     }
 
-    bool frames(int count) {
-        bool drawn = true;
-        for (int i = 0; i < count; ++i) drawn = frame() && drawn;
-        return drawn;
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
     }
+
+    int failedFrames() const { return failedFrames_; }
 
     /// The pointer moved there, without a frame.
     void point(Point position) {
@@ -66,7 +67,7 @@ public:
 
     void move(Point position) {
         point(position);
-        (void)frame();
+        frame();
     }
 
     /// A press and a release of the left button at the position, each in a
@@ -74,26 +75,26 @@ public:
     void click(Point position) {
         move(position);
         TmMousePressed({Button::LeftButton, Modifier::kNoModifier, position});
-        (void)frame();
+        frame();
         TmMouseReleased({Button::LeftButton, Modifier::kNoModifier, position});
-        (void)frames(kSettleFrames);
+        frames(kSettleFrames);
     }
 
     /// Presses at `from`, moves to `to` in steps, one frame each, and releases.
     void drag(Point from, Point to, int steps = 8) {
         move(from);
         TmMousePressed({Button::LeftButton, Modifier::kNoModifier, from});
-        (void)frame();
+        frame();
         for (int i = 1; i <= steps; ++i) move(from + (to - from) * i / steps);
         TmMouseReleased({Button::LeftButton, Modifier::kNoModifier, to});
-        (void)frames(kSettleFrames);
+        frames(kSettleFrames);
     }
 
     void key(Key key, std::int32_t modifiers = Modifier::kNoModifier) {
         TmKeyboardPressed({key, modifiers});
-        (void)frame();
+        frame();
         TmKeyboardReleased({key, modifiers});
-        (void)frames(kSettleFrames);
+        frames(kSettleFrames);
     }
 
     /// The window's picture as PNG bytes; empty on failure.
@@ -105,6 +106,7 @@ public:
 private:
     HeadlessGL::Context& context_;
     Point pointer_{0, 0};
+    int failedFrames_ = 0;
 };
 
 /// The value of a Python expression of the script layer, as text.
@@ -159,13 +161,19 @@ std::optional<std::pair<Point, entity>> bodyUnderPointer(Window& window, const B
     return nearest;
 }
 
+/// Clicks the centre of the interface node a Python expression gives; false,
+/// said, when it is not in the window.
+bool clickOn(Window& window, const std::string& what, const std::string& node) {
+    const std::optional<Box> box = found(what, node);
+    if (box) window.click(box->centre());
+    return box.has_value();
+}
+
 /// What the session found and changed, for the checks of later steps.
 struct Session {
     entity scene{Tumbra::ecs::null};
     entity marker{Tumbra::ecs::null};
-    int frameBefore = 0;
     double massBefore = 0.0;
-    double massAfter = 0.0;
 };
 
 /// One step of the session: it acts and checks its effect, saying on
@@ -199,21 +207,18 @@ bool openScene(Window& window, Session& session) {
     // The scene file holds no environment: the character stands on the host's ground.
     if (addGround(session.scene) == Tumbra::ecs::null) return false;
     (void)TmSetCurrentScene(session.scene);
-    (void)window.frames(kSettleFrames);
+    window.frames(kSettleFrames);
     return expect(TmGetCurrentScene() == session.scene, "the sample scene is not current");
 }
 
-bool play(Window& window, Session& session) {
+bool play(Window& window, Session&) {
     Tumbra::Host::Interface& host = *TmGetHostInterface();
-    const std::optional<Box> rewind = found("rewind button", kRewindButton);
-    const std::optional<Box> button = found("play button", kPlayButton);
-    if (!rewind || !button) return false;
-    window.click(rewind->centre());
-    session.frameBefore = host.getAbsoluteFrame();
-    window.click(button->centre());
-    (void)window.frames(kPlayFrames);
-    window.click(button->centre());
-    const int played = host.getAbsoluteFrame() - session.frameBefore;
+    if (!clickOn(window, "rewind button", kRewindButton)) return false;
+    const int before = host.getAbsoluteFrame();
+    if (!clickOn(window, "play button", kPlayButton)) return false;
+    window.frames(kPlayFrames);
+    (void)clickOn(window, "play button", kPlayButton);
+    const int played = host.getAbsoluteFrame() - before;
     return expect(played >= kPlayFrames, "played " + std::to_string(played) + " frames, not " +
                                              std::to_string(kPlayFrames)) &&
            expect(ask("tumbrac.registry.ctx('ApplicationStateComponent').isPlaying") == "False",
@@ -221,10 +226,8 @@ bool play(Window& window, Session& session) {
 }
 
 bool select(Window& window, Session& session) {
-    const std::optional<Box> tool = found("select tool", kSelectTool);
     const std::optional<Box> viewport = found("viewport", kViewport);
-    if (!tool || !viewport) return false;
-    window.click(tool->centre());
+    if (!viewport || !clickOn(window, "select tool", kSelectTool)) return false;
     const auto hit = bodyUnderPointer(window, *viewport);
     if (!expect(hit.has_value(), "no marker under the pointer anywhere in the viewport"))
         return false;
@@ -238,22 +241,17 @@ bool select(Window& window, Session& session) {
 bool editMass(Window& window, Session& session) {
     Tumbra::Host::Interface& host = *TmGetHostInterface();
     // Properties that are not animated are edited at the first frame only.
-    const std::optional<Box> rewind = found("rewind button", kRewindButton);
-    if (!rewind) return false;
-    window.click(rewind->centre());
+    if (!clickOn(window, "rewind button", kRewindButton)) return false;
     // The properties panel is a tab of the right dock, opened by its hotkey.
     window.key(Key::Key_P, Modifier::kCtrl);
-    (void)window.frames(kSettleFrames * 4);  // the dock opens animated
-    const std::optional<Box> section = found("Material section", kMaterialSection);
-    if (!section) return false;
-    window.click(section->centre());
+    window.frames(kSettleFrames * 4);  // the dock opens animated
+    if (!clickOn(window, "Material section", kMaterialSection)) return false;
     const std::optional<Box> slider = found("mass slider", kMassSlider);
     if (!slider) return false;
     session.massBefore = host.getScalar(session.marker, "mass");
     window.drag(slider->centre(), slider->centre() + Point(40, 0));
-    session.massAfter = host.getScalar(session.marker, "mass");
-    return expect(session.massAfter > session.massBefore,
-                  "the drag left the mass at " + std::to_string(session.massAfter));
+    const double mass = host.getScalar(session.marker, "mass");
+    return expect(mass > session.massBefore, "the drag left the mass at " + std::to_string(mass));
 }
 
 bool scrub(Window& window, Session&) {
@@ -317,6 +315,10 @@ bool runApplication(const std::filesystem::path& folder, std::vector<std::string
             written.push_back(name);
         }
         std::cout << name << ": " << steps[i].account << (passed ? "" : " (FAILED)") << '\n';
+    }
+    if (window.failedFrames() > 0) {
+        std::cerr << window.failedFrames() << " frames of the window failed to draw\n";
+        passed = false;
     }
     (void)TmManipulatorExit();
     (void)TmRenderDestroy();
