@@ -61,8 +61,7 @@ def app():
 
 def frame(position=AWAY, left=False, right=False, middle=False, shift=False, ctrl=False, alt=False,
           dt=1.0 / 60.0, during=None, after=None):
-    """One host frame: a tick, the views evaluated (as the host does between frames), then
-    the 3D frame with the interface drawn (the panel tree is built at the first), which
+    """One host frame: a tick, then the 3D frame with the interface drawn (the panel tree is built at the first), which
     must print no traceback. `during` runs in the frame before the interface draws, `after` once it has drawn (as
     the host's input arrives while a frame is open)."""
     io = imgui.GetIO()
@@ -71,8 +70,6 @@ def frame(position=AWAY, left=False, right=False, middle=False, shift=False, ctr
     io.KeyShift, io.KeyCtrl, io.KeyAlt = shift, ctrl, alt
     io.DeltaTime = dt
     events.on_tick()
-    for which in VIEWPORTS:
-        tm.scene.getDefault(which)["startState"]
     probe.clear(0, 0, 0)
     tm.ui.clearBuffer()
     probe.renderBegin()
