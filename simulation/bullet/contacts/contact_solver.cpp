@@ -1,7 +1,6 @@
 #include "simulation/bullet/contacts/contact_solver.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -46,18 +45,12 @@ double distanceAfter(const btManifoldPoint& point, const btCollisionObject& a,
     return point.getDistance() + dt * closing.dot(point.m_normalWorldOnB);
 }
 
-/// A point made hard for one step, with what it was before.
-struct Held {
-    btManifoldPoint* point;
-    btScalar distance;
-    int flags;
-};
-
 /// The points of a compliant pair that the step would take deeper than the
 /// spring's share of the pair's contact offset become hard contacts against
 /// that depth: their distance counts from it, so that only what lies beyond
 /// is pushed back, and the spring's share is left as it is.
-void holdToContactOffset(btPersistentManifold& manifold, double dt, std::vector<Held>& held) {
+void holdToContactOffset(btPersistentManifold& manifold, double dt,
+                         std::vector<ContactSolver::Held>& held) {
     const btCollisionObject& a = *manifold.getBody0();
     const btCollisionObject& b = *manifold.getBody1();
     const double depth = kSpringShare * std::max(contactOffsetOf(a), contactOffsetOf(b));
@@ -76,12 +69,12 @@ void holdToContactOffset(btPersistentManifold& manifold, double dt, std::vector<
 
 void ContactSolver::convertContacts(btPersistentManifold** manifolds, int count,
                                     const btContactSolverInfo& info) {
-    std::vector<Held> held;
-    for (int i = 0; i < count; ++i) holdToContactOffset(*manifolds[i], info.m_timeStep, held);
+    held_.clear();
+    for (int i = 0; i < count; ++i) holdToContactOffset(*manifolds[i], info.m_timeStep, held_);
     JointSolver::convertContacts(manifolds, count, info);
     // The manifolds keep their points as found: what is reported and kept for
     // a restore is the contact, not how this step solved it.
-    for (const Held& h : held) {
+    for (const Held& h : held_) {
         h.point->m_distance1 = h.distance;
         h.point->m_contactPointFlags = h.flags;
     }

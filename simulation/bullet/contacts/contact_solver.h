@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "simulation/bullet/joints/joint_solver.h"
 
 namespace Tumbra::Physics {
@@ -12,9 +14,20 @@ namespace Tumbra::Physics {
 /// load on its spring (a foot under a character) does not sink through what
 /// it stands on.
 class ContactSolver : public Joints::JointSolver {
+public:
+    /// A point made hard for one step, with what it was before.
+    struct Held {
+        btManifoldPoint* point;
+        btScalar distance;
+        int flags;
+    };
+
 protected:
     void convertContacts(btPersistentManifold** manifolds, int count,
                          const btContactSolverInfo& info) override;
+
+private:
+    std::vector<Held> held_;  ///< the step's, kept for its capacity
 };
 
 }  // namespace Tumbra::Physics
