@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/components/rigid_component.h"
 #include "simulation/stepping/stepping_fixture.h"
@@ -28,6 +29,16 @@ protected:
         inputs(e).contactAccelerationSpring = true;
         TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -kGravity, 0.0};
         return e;
+    }
+
+    /// A cube of 20 on the slab, 50 times the slab's mass, as a foot carries
+    /// a character: the slab's spring alone would give way by 50 times its
+    /// own weight's depth.
+    entity loadOn(entity slab) {
+        const entity load = link("load", Vector3d(0, 17.0, 0), Vector3d(20));
+        TmRegistry.get<TmRigidComponent>(slab).densityCustom = 1.0f;
+        TmRegistry.get<TmRigidComponent>(load).densityCustom = 15.0f;
+        return load;
     }
 
     /// How deep the slab lies in the ground at the end of each frame, the
@@ -60,17 +71,43 @@ TEST_F(ContactSolver, ABodyAloneRestsOnItsSpring) {
 
 TEST_F(ContactSolver, ALightBodyUnderAHeavyLoadStaysWithinTheContactOffset) {
     const entity e = slab();
-    // 50 times the slab's mass on it, as a foot carries a character: its
-    // spring alone would give way by 50 times its own weight's depth.
-    const entity load = link("load", Vector3d(0, 17.0, 0), Vector3d(20));
-    TmRegistry.get<TmRigidComponent>(e).densityCustom = 1.0f;
-    TmRegistry.get<TmRigidComponent>(load).densityCustom = 15.0f;
+    const entity load = loadOn(e);
     const double depth = deepest(e, 90, 1);
     EXPECT_LE(depth, kContactOffset);
     EXPECT_GT(depth, 0.0) << "resting on its spring";
     const double slabTop = body(e).pose().getOrigin().y() + 3.0;
     EXPECT_GT(body(load).pose().getOrigin().y() - 10.0, slabTop - kContactOffset)
         << "the load rests on the slab";
+}
+
+TEST_F(ContactSolver, ARestoreWhileTheContactIsHeldStepsOnAsTheStraightRun) {
+    const entity e = slab();
+    const entity load = loadOn(e);
+    start();
+    // Each frame's poses and velocities of both bodies, compared exactly.
+    const auto state = [&] {
+        std::vector<double> numbers;
+        for (const entity b : {e, load}) {
+            const btRigidBody& rigid = body(b).rigid();
+            const btTransform& t = rigid.getWorldTransform();
+            for (const btVector3& v :
+                 {t.getBasis()[0], t.getBasis()[1], t.getBasis()[2], t.getOrigin(),
+                  rigid.getLinearVelocity(), rigid.getAngularVelocity()})
+                numbers.insert(numbers.end(), {v.x(), v.y(), v.z()});
+        }
+        return numbers;
+    };
+    constexpr int kFrom = 10, kLast = 30;
+    std::vector<std::vector<double>> straight;
+    for (int frame = 1; frame <= kLast; ++frame) {
+        run(frame, frame);
+        straight.push_back(state());
+    }
+    Tumbra::PhysXSystem::restore(solver, kFrom);
+    for (int frame = kFrom + 1; frame <= kLast; ++frame) {
+        run(frame, frame);
+        ASSERT_EQ(state(), straight[static_cast<std::size_t>(frame - 1)]) << "frame " << frame;
+    }
 }
 
 TEST_F(ContactSolver, ABodyRestsOnAKinematicBodyAsOnTheGround) {
