@@ -12,10 +12,11 @@ namespace Tumbra::Physics {
 
 namespace {
 
-/// The share of the contact offset over which a compliant contact springs;
-/// the rest is room for what a loaded body sinks in one step before the hard
-/// contact holds it.
-constexpr double kSpringShare = 0.5;
+/// The share of the contact offset over which a compliant contact springs:
+/// five times the depth at which a body alone rests on the solver's default
+/// spring (g / 10000 per s², 0.1 cm of 2); the rest is room for what a
+/// loaded body sinks within one step before the hard contact holds it.
+constexpr double kSpringShare = 0.25;
 
 /// The largest contact offset of the object's shapes; 0 for an object that
 /// is not a body of ours.

@@ -8,7 +8,7 @@ namespace Tumbra::Physics {
 
 /// A scene's constraint solver: the joint library's, with compliant contacts
 /// (a spring, Body::setContactSpring) held within the contact offset. The
-/// spring carries a point while it stays within half the larger contact
+/// spring carries a point while it stays within a quarter of the larger contact
 /// offset of its two bodies; a point that the step would take deeper is held
 /// there by a hard contact instead, so that a light body carrying a heavy
 /// load on its spring (a foot under a character) does not sink through what

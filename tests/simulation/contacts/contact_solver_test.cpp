@@ -66,7 +66,7 @@ TEST_F(ContactSolver, ABodyAloneRestsOnItsSpring) {
     const entity e = slab();
     const double depth = deepest(e, 60, 40);
     EXPECT_GT(depth, 0.01) << "sunk into the spring, as a hard contact does not";
-    EXPECT_LT(depth, kContactOffset / 2) << "within the spring's share of the offset";
+    EXPECT_LT(depth, kContactOffset / 4) << "within the spring's share of the offset";
 }
 
 TEST_F(ContactSolver, ALightBodyUnderAHeavyLoadStaysWithinTheContactOffset) {
