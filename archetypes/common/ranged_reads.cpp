@@ -59,13 +59,29 @@ double component(double value, const Resources::PropertyRange& range, int axis) 
     return clampToRange(value, range.lowest[axis], range.highest[axis], range.fallback[axis]);
 }
 
-/// The value clamped into the range of one component, said when it changed.
+/// Whether a value is kept as it is where only finite values are asked for.
+bool finiteFloat(double value) {
+    return std::isfinite(value) && std::abs(value) <= kFloatLargest;
+}
+
+/// The value clamped into the range of one component, said when it changed;
+/// with `onlyNonFinite` a finite value stays as it is.
 double ranged(double value, ecs::entity entity, const char* name,
-              const Resources::PropertyRange& range, int axis) {
+              const Resources::PropertyRange& range, int axis, bool onlyNonFinite = false) {
+    if (onlyNonFinite && finiteFloat(value)) return value;
     const double used = component(value, range, axis);
     if (!(used == value))
         warnOnce(entity, name, value, std::isfinite(value) ? "outside its range" : "not finite",
                  used);
+    return used;
+}
+
+Math::Vector3d rangedComponents(const Math::Vector3d& value, ecs::entity entity, const char* name,
+                                bool onlyNonFinite = false) {
+    const Resources::PropertyRange& range = rangeOf(entity, name);
+    Math::Vector3d used;
+    for (int axis = 0; axis < 3; ++axis)
+        used[axis] = ranged(value[axis], entity, name, range, axis, onlyNonFinite);
     return used;
 }
 
@@ -105,19 +121,19 @@ std::int32_t rangedInteger(const Host::Interface& host, ecs::entity entity, cons
 }
 
 Math::Vector3d rangedScalar3(const Host::Interface& host, ecs::entity entity, const char* name) {
-    return rangedVector(entity, name, host.getScalar3(entity, name));
+    return rangedComponents(host.getScalar3(entity, name), entity, name);
 }
 
 Math::Vector3d rangedLinear3(const Host::Interface& host, ecs::entity entity, const char* name) {
-    return rangedVector(entity, name, host.getLinear3(entity, name));
+    return rangedComponents(host.getLinear3(entity, name), entity, name);
 }
 
-Math::Vector3d rangedVector(ecs::entity entity, const char* name, const Math::Vector3d& value) {
-    const Resources::PropertyRange& range = rangeOf(entity, name);
-    Math::Vector3d used;
-    for (int axis = 0; axis < 3; ++axis)
-        used[axis] = ranged(value[axis], entity, name, range, axis);
-    return used;
+double finiteScalar(const Host::Interface& host, ecs::entity entity, const char* name) {
+    return ranged(host.getScalar(entity, name), entity, name, rangeOf(entity, name), 0, true);
+}
+
+Math::Vector3d finiteVector(ecs::entity entity, const char* name, const Math::Vector3d& value) {
+    return rangedComponents(value, entity, name, true);
 }
 
 std::optional<Math::Matrix4d> usableMatrix(const Host::Interface& host, ecs::entity entity,

@@ -25,8 +25,13 @@ double rangedLinear(const Host::Interface& host, ecs::entity entity, const char*
 std::int32_t rangedInteger(const Host::Interface& host, ecs::entity entity, const char* name);
 Math::Vector3d rangedScalar3(const Host::Interface& host, ecs::entity entity, const char* name);
 Math::Vector3d rangedLinear3(const Host::Interface& host, ecs::entity entity, const char* name);
-/// A vector already read (an Angular3 as radians, ...), kept inside the range.
-Math::Vector3d rangedVector(ecs::entity entity, const char* name, const Math::Vector3d& value);
+
+/// Reads that replace only what is not finite in single precision (as the
+/// ranged reads do), for values the simulation takes beyond the schema's
+/// range.
+double finiteScalar(const Host::Interface& host, ecs::entity entity, const char* name);
+/// A vector already read (an Angular3 as radians, ...).
+Math::Vector3d finiteVector(ecs::entity entity, const char* name, const Math::Vector3d& value);
 
 /// The matrix when every element is finite and its 3 x 3 part is not
 /// singular (no axis of scale 0); none, said once, otherwise.

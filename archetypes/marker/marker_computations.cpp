@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archetypes/common/flags.h"
+#include "archetypes/common/host_reads.h"
 #include "archetypes/common/ranged_reads.h"
 #include "archetypes/marker/marker.h"
 #include "archetypes/marker/output_geometry.h"
@@ -58,9 +59,8 @@ T& component(ecs::entity entity) {
     return TmRegistry.get<T>(entity);
 }
 
-/// The scalar property inside the schema's range, narrowed to float.
 float scalar(ecs::entity entity, const char* name) {
-    return static_cast<float>(Reads::rangedScalar(host(), entity, name));
+    return Reads::scalar(host(), entity, name);
 }
 
 bool boolean(ecs::entity entity, const char* name) {
@@ -77,11 +77,11 @@ Math::Matrix4d frame(ecs::entity entity, const char* name) {
     return Reads::usableMatrix(host(), entity, name).value_or(Math::Matrix4d(1.0));
 }
 
-/// "limitRange" (rad per axis) inside the schema's range.
+/// "limitRange" (rad per axis), finite; values past the slider's range
+/// stay.
 Math::Vector3d limitRange(ecs::entity entity) {
     const TmEulerRotation range = host().getAngular3(entity, "limitRange");
-    const Math::Vector3d value(range.x, range.y, range.z);
-    return Reads::rangedVector(entity, "limitRange", value);
+    return Reads::finiteVector(entity, "limitRange", Math::Vector3d(range.x, range.y, range.z));
 }
 
 /// Stores the value of an integer property without an event.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "archetypes/common/host_reads.h"
 #include "archetypes/common/ranged_reads.h"
 #include "core/components/change_flags.h"
 #include "core/components/drawable_component.h"
@@ -37,9 +38,8 @@ const Host::Interface& host() {
     return *Host::getInterface();
 }
 
-/// The scalar property inside the schema's range, narrowed to float.
 float scalar(ecs::entity solver, const char* name) {
-    return static_cast<float>(Reads::rangedScalar(host(), solver, name));
+    return Reads::scalar(host(), solver, name);
 }
 
 /// An enumeration property into a member of the enumeration's type.
@@ -250,7 +250,8 @@ void _readCurrentStateFromHost(ecs::entity solver) {
     readDriveStiffness(solver, TmRegistry.get<TmSolverUIComponent>(solver));
     readGravity(solver);
     auto& s = TmRegistry.get<TmSolverComponent>(solver);
-    s.blend = scalar(solver, "blend");
+    // Clamped only at the start state; here only what is not finite is replaced.
+    s.blend = static_cast<float>(Reads::finiteScalar(h, solver, "blend"));
     s.substeps = count(solver, "substeps");
     s.airDensity = scalar(solver, "airDensity");
     s.timeMultiplier = std::max(scalar(solver, "timeMultiplier"), 0.01f);

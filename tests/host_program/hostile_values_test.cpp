@@ -97,6 +97,10 @@ std::vector<Family> families() {
           markerScalar("linearDamping", kNaN, "\"linearDamping\" is nan"),
           markerScalar("restitution", kInf, "\"restitution\" is inf"),
           markerScalar("limitStiffness", 1e300, "\"limitStiffness\" is 1e+300")}},
+        // In range, but their products with the solver's overflow a float.
+        {"large products",
+         {markerScalar("limitStiffness", 3e38, ""), markerScalar("angularStiffness", 3e38, ""),
+          solverScalar("linearLimitDamping", 3e38, "")}},
         {"counts and types",
          {{"solver substeps 10^6", "\"substeps\" is 1000000, outside its range: read as 16", 1,
            [](auto& h, const auto& c) {
