@@ -10,9 +10,9 @@
 
 // Reads of the values the simulation takes, through the host interface, kept
 // inside what the entity's archetype schema allows. A value outside the
-// schema's "min" and "max" is clamped into them; a value that is not finite
-// in single precision takes the nearer bound, or the schema's default where
-// that side is open. Each value replaced is said once per entity, property
+// schema's "min" and "max" is clamped into them; NaN takes the schema's
+// default, and an infinity or a value past the float range the bound on its
+// side, or the default where that side is open. Each value replaced is said once per entity, property
 // and value, as a warning that names all three.
 namespace Tumbra::Reads {
 
