@@ -109,7 +109,13 @@ std::vector<Family> families() {
           {"solver type 99", "\"solverType\" is 99, no solver type: read as 1", 1,
            [](auto& h, const auto& c) { (void)h.setEnum(c.solver, "solverType", 99, false); }}}},
         {"input matrices",
-         {neckMatrix("nan", kNaN), neckMatrix("inf", kInf), neckMatrix("scale 0", 0.0)}},
+         {neckMatrix("nan", kNaN),
+          neckMatrix("inf", kInf),
+          neckMatrix("scale 0", 0.0),
+          {"solver inputMatrix nan", "\"inputMatrix\" is [nan", 1,
+           [](auto& h, const auto& c) {
+               (void)h.setMatrix(c.solver, "inputMatrix", Matrix4d(kNaN), false);
+           }}}},
     };
 }
 
