@@ -115,8 +115,9 @@ PlainSet plainCopy(const storage<Position>& positions) {
     benchmark::DoNotOptimize(sum);
 }
 
-[[gnu::noinline]] void storageGetAll(storage<Position>& positions,
-                                     const std::vector<entity>& order) {
+// The storage is looked up once, the components through it.
+[[gnu::noinline]] void storageGetAll(registry& reg, const std::vector<entity>& order) {
+    storage<Position>& positions = reg.storage<Position>();
     double sum = 0.0;
     for (const entity e : order) sum += positions.get(e).x;
     benchmark::DoNotOptimize(sum);
@@ -226,28 +227,24 @@ void againstPlain(benchmark::State& state, std::int64_t count, Ours ours, Plain 
     state.counters["ratio"] = oursTime.count() / plainTime.count();
 }
 
-// Reads through the storage (storage<T>().get(e)), in random order, where
-// every entity has a Position and a Velocity.
-void BM_EcsStorageGetRatio(benchmark::State& state) {
-    const std::int64_t count = state.range(0);
-    registry reg;
-    fill(reg, count, 1);
-    const std::vector<entity> order = shuffled(reg);
-    storage<Position>& positions = reg.storage<Position>();
-    const PlainSet plain = plainCopy(positions);
-    againstPlain(
-        state, count, [&] { storageGetAll(positions, order); }, [&] { plainGetAll(plain, order); });
-}
-
-// The same through the registry (registry.get<T>(e)), which checks in every build.
-void BM_EcsRegistryGetRatio(benchmark::State& state) {
+// Random reads, where every entity has a Position and a Velocity, by
+// getAll (the registry's get, checked in every build) or storageGetAll.
+void getAgainstPlain(benchmark::State& state, void (*ours)(registry&, const std::vector<entity>&)) {
     const std::int64_t count = state.range(0);
     registry reg;
     fill(reg, count, 1);
     const std::vector<entity> order = shuffled(reg);
     const PlainSet plain = plainCopy(reg.storage<Position>());
     againstPlain(
-        state, count, [&] { getAll(reg, order); }, [&] { plainGetAll(plain, order); });
+        state, count, [&] { ours(reg, order); }, [&] { plainGetAll(plain, order); });
+}
+
+void BM_EcsStorageGetRatio(benchmark::State& state) {
+    getAgainstPlain(state, storageGetAll);
+}
+
+void BM_EcsRegistryGetRatio(benchmark::State& state) {
+    getAgainstPlain(state, getAll);
 }
 
 // A view of Positions where every entity has a Velocity too, both emplaced
