@@ -119,6 +119,21 @@ double bend(const Tumbra::Math::Matrix4d& parent, const Tumbra::Math::Matrix4d& 
     return 2.0 * std::acos(std::min(1.0, std::abs(turn.w)));
 }
 
+/// How far the part's shape reaches below the ground (y = 0) at the world
+/// matrix, cm; negative when it is above. A capsule lies along its X axis.
+double depthBelowGround(const Part& part, const Tumbra::Math::Matrix4d& m) {
+    // The reach of a local axis along world Y.
+    const auto reach = [&m](int axis, double half) { return std::abs(m[axis].y) * half; };
+    double below = 0.0;
+    if (part.shape == Shape::kBox)
+        below = reach(0, part.size.x / 2) + reach(1, part.size.y / 2) + reach(2, part.size.z / 2);
+    else if (part.shape == Shape::kSphere)
+        below = part.size.x;
+    else
+        below = reach(0, part.size.y / 2) + part.size.x;
+    return below - m[3].y;
+}
+
 }  // namespace
 
 entity addGround(entity solver) {
@@ -134,10 +149,14 @@ entity addGround(entity solver) {
 }
 
 Character buildCharacter() {
-    Character character;
-    character.solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
-    character.ground = addGround(character.solver);
-    if (character.ground == Tumbra::ecs::null) return character;
+    const entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", Tumbra::ecs::null);
+    const entity ground = addGround(solver);
+    if (ground == Tumbra::ecs::null) return {solver, ground, {}};
+    return addCharacter(solver, ground, 0.0);
+}
+
+Character addCharacter(entity solver, entity ground, double lift) {
+    Character character{solver, ground, {}};
     std::vector<entity> made;
     for (const Part& part : kParts) {
         const entity parent =
@@ -145,7 +164,7 @@ Character buildCharacter() {
         const entity marker = member(TmArchetype::kMarker, part.name, character.solver, parent);
         if (marker == Tumbra::ecs::null || !shape(marker, part) || !joint(marker, part) ||
             !succeeded(host().setMatrix(marker, "inputMatrix",
-                                        translation(part.at + Vector3d(0, kLift, 0)), false),
+                                        translation(part.at + Vector3d(0, kLift + lift, 0)), false),
                        std::string("placing ") + part.name))
             return character;
         made.push_back(marker);
@@ -176,6 +195,15 @@ std::vector<std::string> frameRows(const Character& character, int frame) {
         rows.push_back(std::to_string(frame) + ',' + TmSceneGetPath(marker) + ',' + numbers);
     }
     return rows;
+}
+
+double deepestBelowGround(const Character& character) {
+    double deepest = 0.0;
+    for (std::size_t i = 0; i < character.markers.size(); ++i)
+        deepest = std::max(deepest,
+                           depthBelowGround(kParts[i], TmSceneGetOutputMatrix(character.markers[i],
+                                                                              character.solver)));
+    return deepest;
 }
 
 bool restsInsideLimits(const Character& character) {

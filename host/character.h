@@ -24,6 +24,10 @@ Tumbra::ecs::entity addGround(Tumbra::ecs::entity solver);
 /// step failed (said on standard error).
 Character buildCharacter();
 
+/// One more character under the solver, on its ground, `lift` cm above where
+/// the first one starts.
+Character addCharacter(Tumbra::ecs::entity solver, Tumbra::ecs::entity ground, double lift);
+
 /// The output pose of every marker at one frame, as frames.csv rows
 /// (frame, marker path, translation x y z in cm, rotation quaternion w x y z).
 std::vector<std::string> frameRows(const Character& character, int frame);
@@ -32,6 +36,10 @@ std::vector<std::string> frameRows(const Character& character, int frame);
 /// before it reads output matrices or draws.
 void showFrame(Tumbra::ecs::entity solver, int frame);
 void showFrame(const Character& character, int frame);
+
+/// How far the lowest shape of the character reaches below the ground, cm,
+/// at the frame last shown; 0 when none does.
+double deepestBelowGround(const Character& character);
 
 /// Whether every marker rests at or above the ground and inside its joint
 /// limits (radians, with a tolerance); says what is wrong on standard error.

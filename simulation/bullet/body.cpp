@@ -185,7 +185,13 @@ void Body::wakeUp() {
 }
 
 void Body::setContactSpring(double stiffness, double damping, bool acceleration) {
-    if (stiffness <= 0.0) {
+    // A body without mass (kinematic) gives an acceleration spring nothing
+    // to scale: it does not yield, and its pairs spring on the other body.
+    if (stiffness <= 0.0 || (acceleration && mass() <= 0.0)) {
+        // Bullet puts a pair's springs in series (stiffness 1 / (1/a + 1/b),
+        // damping a + b), whichever of the two asked for one: a hard body
+        // adds no give and no damping.
+        rigid_.setContactStiffnessAndDamping(BT_LARGE_FLOAT, 0.0);
         rigid_.setCollisionFlags(rigid_.getCollisionFlags() &
                                  ~btCollisionObject::CF_HAS_CONTACT_STIFFNESS_DAMPING);
         return;

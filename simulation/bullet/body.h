@@ -101,7 +101,8 @@ public:
 
     /// A compliant contact: a spring of `stiffness` (force per unit of
     /// penetration) with `damping`, both times the mass when `acceleration`;
-    /// a stiffness of 0 or below restores the hard contact.
+    /// a stiffness of 0 or below, or an acceleration spring on a body without
+    /// mass (kinematic), restores the hard contact.
     void setContactSpring(double stiffness, double damping, bool acceleration);
 
     /// The material its contacts combine: its first shape's, else the default.

@@ -54,8 +54,8 @@
 
 #include "core/ecs/entity.h"
 #include "simulation/bullet/collision_dispatcher.h"
+#include "simulation/bullet/contacts/contact_solver.h"
 #include "simulation/bullet/filtering/collision_filter.h"
-#include "simulation/bullet/joints/joint_solver.h"
 #include "simulation/bullet/scene_settings.h"
 #include "simulation/bullet/stepping/step_state.h"
 #include "simulation/handles/counted.h"
@@ -138,7 +138,7 @@ private:
     Dispatcher dispatcher_;
     CollisionFilter filter_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    Joints::JointSolver constraintSolver_;
+    ContactSolver constraintSolver_;
     btDiscreteDynamicsWorld world_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;

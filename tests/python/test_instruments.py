@@ -350,6 +350,8 @@ def test_tense_straightens_a_bent_arm_to_its_animation(stage, channel):
     # down. The shoulder, which turns freely about its centre, hardly turns.
     balls = arm(tense, ["root", "shoulder", "upper", "lower", "hand"], animated_root=True)
     balls[1]["shapeRadius"] = 8.0
+    # The tensed arm swings round the shoulder through where the root is, 20 cm from it.
+    balls[0]["collide"] = False
     tense.solver["gravity"] = t.Vector(0, -GRAVITY, 0)
     tense.play(9)
     tense.solver["gravity"] = t.Vector(0, 0, 0)
