@@ -132,13 +132,20 @@ void postSimulate(ecs::entity solver, Physics::Scene& scene, double dt) {
 }
 
 /// The scene as the last fetched (or restored) frame left it, whatever else
-/// it went through, so that a restored frame steps on as it did first.
+/// it went through, so that a restored frame steps on as it did first. A
+/// scene that holds that state as its last frame stepped it goes on as it is.
 void startFrame(Physics::Scene& scene) {
-    if (const Physics::FrameState* state = scene.history().resumeState())
+    Physics::FrameHistory& history = scene.history();
+    const Physics::FrameState* state = history.resumeState();
+    if (state && !history.continuing()) {
         Physics::apply(scene, *state);
-    else
-        Physics::apply(scene, Physics::capture(scene));
-    scene.history().started();
+    } else if (!state) {
+        // Moved by other means: the bodies as they are, without their old contacts.
+        Physics::FrameState own = Physics::capture(scene);
+        own.manifolds.clear();
+        Physics::apply(scene, own);
+    }
+    history.started();
 }
 
 }  // namespace
