@@ -22,12 +22,12 @@ std::size_t placeOf(btTypedConstraint& constraint) {
     return joint ? joint->sceneIndex() : kUnlisted;
 }
 
-/// Sorts the pairs by their keys, equal keys in the order given, and lays
-/// the values out in that order.
+/// Sorts the pairs by their keys (no two alike) and lays the values out in
+/// that order.
 template <typename Key, typename Value>
 Value** ordered(std::vector<std::pair<Key, Value*>>& keyed, std::vector<Value*>& out) {
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     out.clear();
     for (const auto& [key, value] : keyed) out.push_back(value);
     return out.data();
@@ -49,12 +49,12 @@ btScalar OrderedSolver::solveGroup(btCollisionObject** bodies, int numBodies,
         if (m.getNumContacts() == 0) continue;
         const btManifoldPoint& p = m.getContactPoint(0);
         manifolds_.push_back({{placeOf(m.getBody0()), placeOf(m.getBody1()), p.m_partId0,
-                               p.m_index0, p.m_partId1, p.m_index1},
+                               p.m_index0, p.m_partId1, p.m_index1, i},
                               manifolds[i]});
     }
     constraints_.clear();
     for (int i = 0; i < numConstraints; ++i)
-        constraints_.push_back({placeOf(*constraints[i]), constraints[i]});
+        constraints_.push_back({{placeOf(*constraints[i]), i}, constraints[i]});
     btPersistentManifold** om = ordered(manifolds_, orderedManifolds_);
     btTypedConstraint** oc = ordered(constraints_, orderedConstraints_);
     return Joints::JointSolver::solveGroup(bodies, numBodies, om,

@@ -21,11 +21,14 @@ public:
                         btDispatcher* dispatcher) override;
 
 private:
-    /// The two bodies' places, then the parts of the first point.
-    using ManifoldKey = std::tuple<std::size_t, std::size_t, int, int, int, int>;
+    /// The two bodies' places, then the parts of the first point, then the
+    /// place Bullet gave it (equal keys keep Bullet's order).
+    using ManifoldKey = std::tuple<std::size_t, std::size_t, int, int, int, int, int>;
+    /// The joint's place, then the place Bullet gave it.
+    using ConstraintKey = std::pair<std::size_t, int>;
 
     std::vector<std::pair<ManifoldKey, btPersistentManifold*>> manifolds_;
-    std::vector<std::pair<std::size_t, btTypedConstraint*>> constraints_;
+    std::vector<std::pair<ConstraintKey, btTypedConstraint*>> constraints_;
     std::vector<btPersistentManifold*> orderedManifolds_;
     std::vector<btTypedConstraint*> orderedConstraints_;
 };
