@@ -1,13 +1,15 @@
-// One character of 20 box links (10 x 2 x 2 units) in a chain of 19 joints,
-// hanging from a kinematic root and driven towards its animation, each frame
-// stepped in 4 substeps of 1/96 s: through the library's frame path (the
-// frame's inputs, drives and targets per substep, the step, the fetch into
-// the simulation sample with what an exact restore needs), and with the same
-// bodies and joints in a raw Bullet world that only steps.
+// Characters of 20 box links (10 x 2 x 2 units) in a chain of 19 joints, each
+// under its own solver, hanging from a kinematic root and driven towards its
+// animation, each frame stepped in 4 substeps of 1/96 s: through the
+// library's frame path (the frame's inputs, drives and targets per substep,
+// the step, the fetch into the simulation sample with what an exact restore
+// needs), and with the same bodies and joints in raw Bullet worlds, one per
+// character, that only step. Run for 1, 10 and 50 characters.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -45,7 +47,14 @@ using namespace Tumbra;
 constexpr int kLinks = 20;
 constexpr int kSubsteps = 4;
 constexpr double kSubstep = 1.0 / 96.0;
-constexpr int kFrames = 240;  // 10 s, from the start each time
+constexpr int kFrames = 240;  // 10 s, from the start each time, for one character
+constexpr int kFewestFrames = 24;
+
+/// Fewer frames for more characters, so that callgrind counts a run of 50
+/// in minutes; every run starts from the rest pose.
+int framesFor(int characters) {
+    return std::max(kFewestFrames, kFrames / characters);
+}
 
 /// The character as markers of a solver, its scene built by a reset.
 struct Character {
@@ -89,7 +98,6 @@ struct Character {
         PhysXSystem::reset(solver);
         PhysXSystem::fetch(solver, 0);
     }
-    ~Character() { requireSuccess(Scene::clear()); }
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
@@ -150,40 +158,53 @@ struct RawCharacter {
 };
 
 // Kept out of line so that callgrind can count each alone.
-[[gnu::noinline]] void libraryFrames(const Character& character, int frames) {
-    for (int f = 1; f <= frames; ++f) {
-        PhysXSystem::simulate(character.solver, f);
-        PhysXSystem::fetch(character.solver, 1);
-    }
+[[gnu::noinline]] void libraryFrames(const std::vector<std::unique_ptr<Character>>& characters,
+                                     int frames) {
+    for (int f = 1; f <= frames; ++f)
+        for (const auto& character : characters) {
+            PhysXSystem::simulate(character->solver, f);
+            PhysXSystem::fetch(character->solver, 1);
+        }
 }
 
-[[gnu::noinline]] void rawFrames(RawCharacter& raw, int frames) {
+[[gnu::noinline]] void rawFrames(const std::vector<std::unique_ptr<RawCharacter>>& characters,
+                                 int frames) {
     for (int f = 0; f < frames; ++f)
-        for (int s = 0; s < kSubsteps; ++s) raw.world.stepSimulation(kSubstep, 0, kSubstep);
+        for (const auto& raw : characters)
+            for (int s = 0; s < kSubsteps; ++s) raw->world.stepSimulation(kSubstep, 0, kSubstep);
 }
 
-// Both in turn, each from a new character, timed alike: µs per frame and the
-// ratio.
+// Both in turn, each from new characters, timed alike: µs per character and
+// frame, and the ratio.
 void BM_FramePathRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    const auto count = static_cast<int>(state.range(0));
+    const int frames = framesFor(count);
     std::chrono::duration<double> library{0}, raw{0};
     for (auto _ : state) {
-        Character character;
-        PhysXSystem::simulate(character.solver, 1);  // the drives and targets set
-        RawCharacter bullet(character.scene());
+        std::vector<std::unique_ptr<Character>> characters;
+        std::vector<std::unique_ptr<RawCharacter>> bullet;
+        for (int c = 0; c < count; ++c) {
+            characters.push_back(std::make_unique<Character>());
+            PhysXSystem::simulate(characters.back()->solver, 1);  // the drives and targets set
+            bullet.push_back(std::make_unique<RawCharacter>(characters.back()->scene()));
+        }
         auto start = Clock::now();
-        libraryFrames(character, kFrames);
+        libraryFrames(characters, frames);
         library += Clock::now() - start;
         start = Clock::now();
-        rawFrames(bullet, kFrames);
+        rawFrames(bullet, frames);
         raw += Clock::now() - start;
+        bullet.clear();
+        characters.clear();
+        requireSuccess(Scene::clear());
     }
-    const double frames = static_cast<double>(state.iterations()) * kFrames;
-    state.counters["library_us_per_frame"] = library.count() * 1e6 / frames;
-    state.counters["bullet_us_per_frame"] = raw.count() * 1e6 / frames;
+    const double characterFrames = static_cast<double>(state.iterations()) * frames * count;
+    state.counters["library_us_per_frame"] = library.count() * 1e6 / characterFrames;
+    state.counters["bullet_us_per_frame"] = raw.count() * 1e6 / characterFrames;
     state.counters["ratio"] = library.count() / raw.count();
 }
 
 }  // namespace
 
-BENCHMARK(BM_FramePathRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePathRatio)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

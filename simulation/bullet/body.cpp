@@ -129,7 +129,9 @@ void Body::setKinematic(bool kinematic) {
         rigid_.forceActivationState(ACTIVE_TAG);
     }
     rigid_.updateInertiaTensor();
-    if (scene) scene->world().addRigidBody(&rigid_);
+    if (!scene) return;
+    scene->world().addRigidBody(&rigid_);
+    scene->history().broadphaseChanged();
 }
 
 void Body::setDamping(double linear, double angular) {

@@ -46,6 +46,8 @@ public:
     ecs::entity entity() const { return entity_; }
     /// Made with mass 0: it never moves.
     bool isStatic() const { return static_; }
+    /// The body's place in its scene's list (Scene::bodies()).
+    std::size_t sceneIndex() const { return sceneIndex_; }
     bool isKinematic() const { return rigid_.isKinematicObject(); }
     bool isSleeping() const { return rigid_.getActivationState() == ISLAND_SLEEPING; }
 

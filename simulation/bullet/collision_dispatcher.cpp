@@ -4,11 +4,35 @@
 
 namespace Tumbra::Physics {
 
+Dispatcher::Dispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(&nearCallback);
+}
+
 btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* body0,
                                                  const btCollisionObject* body1) {
     btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
     manifold->setContactBreakingThreshold(kContactBreakingThreshold);
     return manifold;
+}
+
+void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                              const btDispatcherInfo& info) {
+    if (boundsOverlap(pair)) {
+        defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (!pair.m_algorithm) return;
+    auto& self = static_cast<Dispatcher&>(dispatcher);
+    self.stale_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(self.stale_);
+    for (int i = 0; i < self.stale_.size(); ++i) self.stale_[i]->clearManifold();
+}
+
+bool boundsOverlap(const btBroadphasePair& pair) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
 }
 
 }  // namespace Tumbra::Physics

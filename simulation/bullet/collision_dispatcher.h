@@ -6,14 +6,25 @@ namespace Tumbra::Physics {
 
 /// Bullet's collision dispatcher with the centimetre world's contact
 /// breaking threshold on every manifold it makes (Bullet's own scales with
-/// the size of the shapes).
+/// the size of the shapes). A pair whose bounds (with the contact threshold)
+/// no longer overlap has no contacts: the broadphase keeps such pairs for a
+/// while, as long as its own history says, and their points would reach the
+/// solver.
 class Dispatcher final : public btCollisionDispatcher {
 public:
-    explicit Dispatcher(btCollisionConfiguration* configuration)
-        : btCollisionDispatcher(configuration) {}
+    explicit Dispatcher(btCollisionConfiguration* configuration);
 
     btPersistentManifold* getNewManifold(const btCollisionObject* body0,
                                          const btCollisionObject* body1) override;
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+
+    btManifoldArray stale_;  ///< the manifolds of a pair apart
 };
+
+/// Whether the pair's bounds, as the broadphase last had them, overlap.
+bool boundsOverlap(const btBroadphasePair& pair);
 
 }  // namespace Tumbra::Physics

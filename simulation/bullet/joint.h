@@ -50,6 +50,8 @@ public:
 
     /// The scene the joint lives in, or null.
     Scene* scene() const { return scene_; }
+    /// The joint's place in its scene's list (Scene::jointList()).
+    std::size_t sceneIndex() const { return sceneIndex_; }
 
 private:
     friend class Body;

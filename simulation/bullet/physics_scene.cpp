@@ -50,6 +50,10 @@ Scene::Scene(ecs::entity solver, const SceneSettings& settings,
     info.m_restitutionVelocityThreshold = settings_.bounceThresholdVelocity;
     info.m_numIterations = static_cast<int>(settings_.positionIterations);
     info.m_splitImpulsePenetrationThreshold = kSplitImpulsePenetration;
+    // Each island alone: a batch of islands takes the most iterations any
+    // of its joints asks for, and which islands share a batch follows
+    // Bullet's numbering of them.
+    info.m_minimumSolverBatchSize = 1;
     if (settings_.enableEnhancedFriction)
         info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     world_.getDispatchInfo().m_enableSatConvex = !settings_.persistentContactManifold;
@@ -81,6 +85,7 @@ void Scene::refilter(Body& body) {
     TM_ASSERT(body.scene_ == this, "the body lives in this scene");
     world_.removeRigidBody(&body.rigid_);
     world_.addRigidBody(&body.rigid_);
+    history_.broadphaseChanged();
 }
 
 void Scene::renewBroadphase(const std::function<void(Body&)>& prepare) {
@@ -108,6 +113,7 @@ void Scene::add(Body& body) {
     body.sceneIndex_ = bodies_.size();
     bodies_.push_back(&body);
     if (body.isStatic()) ++staticBodies_;
+    history_.broadphaseChanged();
 }
 
 void Scene::add(Joint& joint) {
@@ -128,6 +134,7 @@ void Scene::remove(Body& body) {
     if (body.isStatic()) --staticBodies_;
     unlist(bodies_, body.sceneIndex_);
     body.scene_ = nullptr;
+    history_.broadphaseChanged();
 }
 
 void Scene::remove(Joint& joint) {

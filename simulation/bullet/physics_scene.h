@@ -54,8 +54,9 @@
 
 #include "core/ecs/entity.h"
 #include "simulation/bullet/collision_dispatcher.h"
-#include "simulation/bullet/contacts/contact_solver.h"
+#include "simulation/bullet/dynamics_world.h"
 #include "simulation/bullet/filtering/collision_filter.h"
+#include "simulation/bullet/ordered_solver.h"
 #include "simulation/bullet/scene_settings.h"
 #include "simulation/bullet/stepping/step_state.h"
 #include "simulation/handles/counted.h"
@@ -138,8 +139,8 @@ private:
     Dispatcher dispatcher_;
     CollisionFilter filter_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    ContactSolver constraintSolver_;
-    btDiscreteDynamicsWorld world_;
+    OrderedSolver constraintSolver_;
+    DynamicsWorld world_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;
     std::int32_t staticBodies_ = 0;

@@ -16,6 +16,7 @@
 #include "simulation/bullet/cluster/cluster_internals.h"
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
+#include "simulation/bullet/physics_scene.h"
 #include "simulation/world/cluster_physics.h"
 
 namespace Tumbra::cluster {
@@ -165,8 +166,12 @@ void restore(ecs::entity solver, const TmSimulationSample& sample) {
         if (state)
             for (std::size_t i = 0; i < std::min(state->actors.size(), entry.transforms.size());
                  ++i)
-                if (Physics::Body* body = state->actors[i].get())
+                if (Physics::Body* body = state->actors[i].get()) {
                     applyTransformToActor(*body, entry.transforms[i], s);
+                    // The pieces' contacts are stale (a whole restore then
+                    // resumes at the restored frame instead).
+                    if (body->scene()) body->scene()->history().resumeFromScene();
+                }
         glue.broken = entry.brokenConstraints;
     });
 }

@@ -87,8 +87,18 @@ void emitValueChanges(ecs::entity solver, const std::vector<ecs::entity>& instru
     }
 }
 
-void updateSubstep(ecs::entity solver, const SubstepMembers& members, std::uint32_t i, double s,
-                   double dt) {
+/// The contact lists of the scene's bodies' entities, for the step to fill;
+/// other solvers' lists keep what their last step found.
+void clearContacts(const Physics::Scene& scene) {
+    for (const Physics::Body* body : scene.bodies())
+        if (TmRegistry.valid(body->entity()))
+            if (auto* contacts =
+                    TmRegistry.try_get<std::vector<TmContactPointInfo>>(body->entity()))
+                contacts->clear();
+}
+
+void updateSubstep(ecs::entity solver, const Physics::Scene& scene, const SubstepMembers& members,
+                   std::uint32_t i, double s, double dt) {
     const auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
     if (!buffer.empty()) {
         const TmAnimationSample sample = Sampler::at(buffer, buffer.currentIndex, s * i);
@@ -100,8 +110,7 @@ void updateSubstep(ecs::entity solver, const SubstepMembers& members, std::uint3
     } else {
         emitValueChanges(solver, members.instruments, i, s, dt);
     }
-    TmRegistry.view<std::vector<TmContactPointInfo>>().each(
-        [](std::vector<TmContactPointInfo>& contacts) { contacts.clear(); });
+    clearContacts(scene);
 }
 
 /// The joints' forces of the last substep as contacts of their markers.
@@ -132,13 +141,20 @@ void postSimulate(ecs::entity solver, Physics::Scene& scene, double dt) {
 }
 
 /// The scene as the last fetched (or restored) frame left it, whatever else
-/// it went through, so that a restored frame steps on as it did first.
+/// it went through, so that a restored frame steps on as it did first. A
+/// scene that holds that state as its last frame stepped it goes on as it is.
 void startFrame(Physics::Scene& scene) {
-    if (const Physics::FrameState* state = scene.history().resumeState())
+    Physics::FrameHistory& history = scene.history();
+    const Physics::FrameState* state = history.resumeState();
+    if (state && !history.continuing()) {
         Physics::apply(scene, *state);
-    else
-        Physics::apply(scene, Physics::capture(scene));
-    scene.history().started();
+    } else if (!state) {
+        // Moved by other means: the bodies as they are, without their old contacts.
+        Physics::FrameState own = Physics::capture(scene);
+        own.manifolds.clear();
+        Physics::apply(scene, own);
+    }
+    history.started();
 }
 
 }  // namespace
@@ -158,7 +174,7 @@ void simulate(ecs::entity solver, std::int32_t) {
         const auto s = static_cast<double>(1.0f / static_cast<float>(n));
         const SubstepMembers members = substepMembers(solver);
         for (std::uint32_t i = 1; i <= n; ++i) {
-            updateSubstep(solver, members, i, s, dt);
+            updateSubstep(solver, *scene, members, i, s, dt);
             scene->world().stepSimulation(dt, 0, dt);
             cluster::updateBreakage(solver, members.clusters, dt);
         }

@@ -149,7 +149,12 @@ void apply(Scene& scene, const FrameState& state) {
         const ManifoldKey key = keyOf(manifold);
         const std::size_t nth = seen[key]++;
         const auto found = recorded.find(key);
-        if (found == recorded.end() || nth >= found->second.size()) continue;
+        if (found == recorded.end() || nth >= found->second.size()) {
+            // New since the state was kept: the step finds its points, as
+            // it does in a scene that kept its broadphase.
+            manifold.clearManifold();
+            continue;
+        }
         const std::vector<btManifoldPoint>& points = found->second[nth]->points;
         manifold.setNumContacts(static_cast<int>(points.size()));
         for (std::size_t p = 0; p != points.size(); ++p)
@@ -162,16 +167,20 @@ void FrameHistory::keep(std::uint64_t frame, Scene& scene) {
     if (frame != restored_ || !frames_[frame])
         frames_[frame] = std::make_shared<const FrameState>(capture(scene));
     resume_ = frames_[frame];
+    continuing_ = stepped_ && frame != restored_;
+    stepped_ = false;
 }
 
 void FrameHistory::resumeAt(std::uint64_t frame) {
     resume_ = frame < frames_.size() ? frames_[frame] : nullptr;
     restored_ = frame;
+    stepped_ = continuing_ = false;
 }
 
 void FrameHistory::resumeFromScene() {
     resume_.reset();
     restored_ = kNone;
+    stepped_ = continuing_ = false;
 }
 
 }  // namespace Tumbra::Physics

@@ -46,7 +46,8 @@ struct FrameState {
 FrameState capture(Scene& scene);
 
 /// Brings the scene into the state the same way whatever it went through
-/// before, so that two scenes given one state step on alike, bit for bit:
+/// before, so that two scenes given one state step on alike, bit for bit
+/// (and as a scene that kept its own broadphase since it held the state):
 /// the bodies enter a fresh broadphase in the scene's order with their
 /// recorded transforms, velocities and timers (a body kinematic now keeps
 /// only its transforms: its velocity comes from its targets); when the state
@@ -73,18 +74,29 @@ public:
     /// kept; else from whatever the scene holds then.
     void resumeAt(std::uint64_t frame);
     /// The next frame starts from whatever the scene holds then (its bodies
-    /// were moved by other means).
+    /// were moved by other means, so their contacts are stale).
     void resumeFromScene();
+    /// Bodies entered or left the broadphase: the next frame starts from a
+    /// fresh one.
+    void broadphaseChanged() { continuing_ = false; }
     /// A frame starts stepping: what was restored is left behind.
-    void started() { restored_ = kNone; }
+    void started() {
+        restored_ = kNone;
+        stepped_ = true;
+    }
     /// The state the next frame starts from, or null for the scene's own.
     const FrameState* resumeState() const { return resume_.get(); }
+    /// Whether the scene holds the state the next frame starts from, as the
+    /// frame before stepped it: nothing restored, moved or added since.
+    bool continuing() const { return continuing_; }
 
 private:
     std::vector<std::shared_ptr<const FrameState>> frames_;
     std::shared_ptr<const FrameState> resume_;
     static constexpr std::uint64_t kNone = ~std::uint64_t{0};
     std::uint64_t restored_ = kNone;  ///< the frame restored since the last step
+    bool stepped_ = false;            ///< a frame stepped since the last keep
+    bool continuing_ = false;
 };
 
 }  // namespace Tumbra::Physics

@@ -98,7 +98,7 @@ TEST_F(FrameInputs, DistanceJointsAndInfluencesFollowTheSample) {
     EXPECT_DOUBLE_EQ(d6.jointSettings().massScales.inverseMassB, 0.5);
 }
 
-TEST_F(FrameInputs, JointForcesBecomeContactsOnlyWhenContactsAreDrawn) {
+TEST_F(FrameInputs, JointForcesBecomeContactsOnlyWhenContactsAreDrawnAndStayForOtherSolvers) {
     const entity tip = hangingTip();
     TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
     TmRegistry.emplace_or_replace<std::vector<TmContactPointInfo>>(tip);
@@ -117,6 +117,11 @@ TEST_F(FrameInputs, JointForcesBecomeContactsOnlyWhenContactsAreDrawn) {
         EXPECT_TRUE(Tumbra::Testing::near(
             force.position, Physics::toTm(body(tip).rigid().getCenterOfMassPosition()), 1e-9));
     }
+    // Another solver's frame leaves this one's contacts as its own step left them.
+    const entity other = make(TmArchetype::kSolver, "other");
+    PhysXSystem::reset(other);
+    PhysXSystem::simulate(other, 1);
+    EXPECT_EQ(TmRegistry.get<std::vector<TmContactPointInfo>>(tip).size(), 1u);
 }
 
 TEST_F(FrameInputs, LiveModeHoldsMaskedBodiesAndRestoresAtRest) {

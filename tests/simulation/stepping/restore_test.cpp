@@ -60,6 +60,20 @@ protected:
         }
     }
 
+    /// Ten chains above one another over a ground, to fall into a pile;
+    /// links slower than 10 units/s for 10 frames may sleep when `sleeps`.
+    void tenChains(bool sleeps = false) {
+        ground("ground", 500.0);
+        for (int c = 0; c < 10; ++c) chainAt(Vector3d(3.0 * c, 20.0 + 15.0 * c, 1.5 * c));
+        for (const entity marker : markers) {
+            if (!sleeps || !TmRegistry.all_of<TmJointComponent>(marker)) continue;
+            TmRegistry.get<TmRigidComponent>(marker).wakeCounter = 10;
+            TmRegistry.get<TmRigidComponent>(marker).sleepThreshold = 50.0f;
+        }
+        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
+        TmRegistry.get<TmSolverComponent>(solver).substeps = 4;
+    }
+
     int contactPoints() const {
         btDispatcher& dispatcher = *scene().world().getDispatcher();
         int points = 0;
@@ -110,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Falls, ExactRestore,
                          });
 
 // Ten chains dropped onto one another and the ground, run for 600 frames;
-// then frames restored in turn, each run on: every frame as it was first.
-TEST_F(Restore, TenChainsReplayBitForBitAfterJumpsBack) {
-    ground("ground", 500.0);
-    for (int c = 0; c < 10; ++c) chainAt(Vector3d(3.0 * c, 20.0 + 15.0 * c, 1.5 * c));
-    TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
-    TmRegistry.get<TmSolverComponent>(solver).substeps = 4;
+// then frames restored in turn, each run on: every frame as it was first;
+// with links that stay awake and with links that may sleep.
+class TenChains : public Restore, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TenChains, ReplayBitForBitAfterJumpsBack) {
+    tenChains(GetParam());
     start();
     constexpr int kFrames = 600;
     std::vector<std::vector<std::uint64_t>> straight(kFrames + 1);
@@ -123,7 +137,9 @@ TEST_F(Restore, TenChainsReplayBitForBitAfterJumpsBack) {
         run(frame, frame);
         straight[static_cast<std::size_t>(frame)] = rawState();
     }
-    EXPECT_GT(contactPoints(), 10) << "the chains lie on the ground and on each other";
+    if (!GetParam()) {
+        EXPECT_GT(contactPoints(), 10) << "the chains lie on the ground and on each other";
+    }
 
     // Back into the fall, into the pile, and from near the end.
     for (const auto& [from, to] : {std::pair{30, 200}, std::pair{150, 320}, std::pair{580, 600},
@@ -137,6 +153,45 @@ TEST_F(Restore, TenChainsReplayBitForBitAfterJumpsBack) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, TenChains, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MaySleep" : "StayAwake";
+                         });
+
+// A scene that keeps its broadphase from frame to frame steps as one given a
+// fresh broadphase (and the kept contacts) at every frame, as a restored
+// frame gets: through the fall, the landing and the pile, whose links may
+// fall asleep (islands of touching bodies sleep together).
+class KeptBroadphase : public Restore, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptBroadphase, StepsAsRenewingItEveryFrame) {
+    tenChains(GetParam());
+    constexpr int kFrames = 300;
+    std::vector<std::vector<std::uint64_t>> kept;
+    int asleep = 0;
+    start();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        run(frame, frame);
+        kept.push_back(rawState());
+        for (const entity marker : markers) asleep += body(marker).isSleeping() ? 1 : 0;
+    }
+    EXPECT_EQ(asleep > 0, GetParam()) << "link frames asleep: " << asleep;
+    start();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        scene().history().broadphaseChanged();
+        run(frame, frame);
+        ASSERT_EQ(rawState(), kept[static_cast<std::size_t>(frame - 1)]) << "frame " << frame;
+    }
+    if (!GetParam()) {
+        EXPECT_GT(contactPoints(), 10) << "the chains lie on the ground and on each other";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, KeptBroadphase, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MaySleep" : "StayAwake";
+                         });
 
 TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = 0.01f;
