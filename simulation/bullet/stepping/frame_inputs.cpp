@@ -110,13 +110,17 @@ void setRange(ecs::entity entity, Joints::DistanceJoint& joint,
     }
 }
 
-TmJointDrive drive(float stiffness, float damping, float limit, bool acceleration) {
-    const float unlimited = std::numeric_limits<float>::max();
-    return {stiffness, damping, limit < 0.0f ? unlimited : limit, acceleration};
+/// A drive that applies no force; its limit stays the joint's default, as a
+/// limit of 0 is no setting a joint takes.
+TmJointDrive off() {
+    return {};
 }
 
-TmJointDrive off() {
-    return {0.0, 0.0, 0.0, false};
+/// A negative limit is unlimited; a limit of 0 allows no force: the drive is off.
+TmJointDrive drive(float stiffness, float damping, float limit, bool acceleration) {
+    if (limit == 0.0f) return off();
+    const float unlimited = std::numeric_limits<float>::max();
+    return {stiffness, damping, limit < 0.0f ? unlimited : limit, acceleration};
 }
 
 /// Sets the drive unless it holds those settings already.

@@ -153,6 +153,13 @@ TEST_F(Stepping, DrivesMapTheirRecordOntoTheJoint) {
     drives[tip] = slerp;
     PhysXSystem::simulate(solver, 3);
     EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSlerp).stiffness, 2.5) << "slerp on: the twist's";
+
+    TmDriveComponent none = force;  // a force limit of 0 allows no force: the drive is off
+    none.maxLinearForce = 0.0f;
+    drives[tip] = none;
+    EXPECT_NO_THROW(PhysXSystem::simulate(solver, 4));
+    EXPECT_FALSE(joint.drive(TmD6Drive::kX).isActive());
+    EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kTwist).stiffness, 2.5);
 }
 
 }  // namespace
