@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include "core/context/initialised.h"
 #include "core/events/application_events.h"
 #include "core/events/events.h"
 
 TmStatus TmExecuteCommand(std::string command) {
+    Tumbra::Context::requireInitialised(__func__);
     TmEmit<TmExecuteCommandEvent>(std::move(command));
     return TmStatus::kSuccess;
 }
 
 TmStatus TmEnqueueCommand(std::string command) {
+    Tumbra::Context::requireInitialised(__func__);
     TmEnqueue<TmExecuteCommandEvent>(std::move(command));
     return TmStatus::kSuccess;
 }
