@@ -6,28 +6,25 @@
 #include "core/context/up_axis.h"
 
 TmContextState TmGetContextState() {
-    Tumbra::Context::requireInitialised(__func__);
-    return TmGlobals->get<TmContext>().state;
+    return Tumbra::Context::require<TmContext>(__func__).state;
 }
 
 TmStatus TmSetContextState(TmContextState state) {
-    Tumbra::Context::requireInitialised(__func__);
+    (void)Tumbra::Context::require<TmContext>(__func__);
     return Tumbra::Scene::setContextState(state);
 }
 
 TmStatus TmUnsetContextState(TmContextState state) {
-    Tumbra::Context::requireInitialised(__func__);
+    (void)Tumbra::Context::require<TmContext>(__func__);
     return Tumbra::Scene::unsetContextState(state);
 }
 
 TmEvaluatorHint TmGetEvaluatorHint() {
-    Tumbra::Context::requireInitialised(__func__);
-    return TmGlobals->get<TmContext>().evaluatorHint;
+    return Tumbra::Context::require<TmContext>(__func__).evaluatorHint;
 }
 
 std::uint16_t TmGetEvaluationMode() {
-    Tumbra::Context::requireInitialised(__func__);
-    return TmGlobals->get<TmContext>().evaluationMode;
+    return Tumbra::Context::require<TmContext>(__func__).evaluationMode;
 }
 
 TmMode TmGetMode() {

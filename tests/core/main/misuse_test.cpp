@@ -35,6 +35,9 @@ using Tumbra::ecs::entity;
 struct Call {
     const char* name;
     std::function<void()> run;
+    /// Reaches only what TmDestroy leaves (the context state, the event
+    /// dispatcher): refused before TmInit alone.
+    bool keptAfterDestroy = false;
 };
 
 const entity kSome{5};
@@ -58,7 +61,8 @@ std::vector<Call> calls() {
 }
 
 /// Calls that need the running library: each throws std::logic_error
-/// "<name>: the library is not initialised (...)".
+/// "<name>: the library is not initialised (...)" before TmInit, and after
+/// TmDestroy unless it is kept.
 std::vector<Call> namedCalls() {
     using Tumbra::Math::Matrix4d;
     using Tumbra::Math::Vector3d;
@@ -72,11 +76,11 @@ std::vector<Call> namedCalls() {
         {"TmSceneToDot", [] { (void)TmSceneToDot("/dev/null", TmGraphType::kSceneGraph); }},
         {"TmGetCurrentScene", [] { (void)TmGetCurrentScene(); }},
         {"TmSetCurrentScene", [] { (void)TmSetCurrentScene(kSome); }},
-        {"TmGetContextState", [] { (void)TmGetContextState(); }},
-        {"TmSetContextState", [] { (void)TmSetContextState(TmContextState::kIdle); }},
-        {"TmUnsetContextState", [] { (void)TmUnsetContextState(TmContextState::kIdle); }},
-        {"TmGetEvaluatorHint", [] { (void)TmGetEvaluatorHint(); }},
-        {"TmGetEvaluationMode", [] { (void)TmGetEvaluationMode(); }},
+        {"TmGetContextState", [] { (void)TmGetContextState(); }, true},
+        {"TmSetContextState", [] { (void)TmSetContextState(TmContextState::kIdle); }, true},
+        {"TmUnsetContextState", [] { (void)TmUnsetContextState(TmContextState::kIdle); }, true},
+        {"TmGetEvaluatorHint", [] { (void)TmGetEvaluatorHint(); }, true},
+        {"TmGetEvaluationMode", [] { (void)TmGetEvaluationMode(); }, true},
         {"TmGetMode", [] { (void)TmGetMode(); }},
         {"TmSetMode", [] { (void)TmSetMode(TmMode::kLiveMode); }},
         {"TmIsZAxisUp", [] { (void)TmIsZAxisUp(); }},
@@ -86,8 +90,8 @@ std::vector<Call> namedCalls() {
         {"TmDeselectAll", [] { (void)TmDeselectAll(); }},
         {"TmPropertyGetEdges", [] { (void)TmPropertyGetEdges(); }},
         {"TmPropertyGetPayload", [] { (void)TmPropertyGetPayload(0); }},
-        {"TmExecuteCommand", [] { (void)TmExecuteCommand("x"); }},
-        {"TmEnqueueCommand", [] { (void)TmEnqueueCommand("x"); }},
+        {"TmExecuteCommand", [] { (void)TmExecuteCommand("x"); }, true},
+        {"TmEnqueueCommand", [] { (void)TmEnqueueCommand("x"); }, true},
         {"TmSerialiseToJson", [] { (void)TmSerialiseToJson(true, true, true); }},
         {"TmSerialiseManipulatorToJson", [] { (void)TmSerialiseManipulatorToJson(false); }},
         {"TmReport", [] { (void)TmReport(); }},
@@ -133,8 +137,12 @@ void expectNoAbort() {
         }
 }
 
-void expectNamed() {
+void expectNamed(bool destroyed) {
     for (const Call& call : namedCalls()) {
+        if (destroyed && call.keptAfterDestroy) {
+            EXPECT_NO_THROW(call.run()) << call.name;
+            continue;
+        }
         try {
             call.run();
             ADD_FAILURE() << call.name << " did not throw";
@@ -151,7 +159,7 @@ void expectNamed() {
 
 TEST(Misuse, CallsBeforeInit) {
     expectNoAbort();
-    expectNamed();
+    expectNamed(false);
 }
 
 TEST(Misuse, CallsAfterDestroy) {
@@ -159,5 +167,5 @@ TEST(Misuse, CallsAfterDestroy) {
     (void)TmSceneCreate(TmArchetype::kSolver, "kept", Tumbra::ecs::null);
     ASSERT_EQ(TmDestroy(), TmStatus::kSuccess);
     expectNoAbort();
-    expectNamed();
+    expectNamed(true);
 }
