@@ -164,19 +164,24 @@ void readStiffness(ecs::entity solver, TmSolverUIComponent& u) {
     u.contactDamping = scalar(solver, "contactDamping");
 }
 
-/// "sceneScale" and "gravity", the scale-changed flag and the physics scale.
-void readScale(ecs::entity solver) {
-    auto& u = TmRegistry.get<TmSolverUIComponent>(solver);
-    const double before = u.sceneScale;
+/// "sceneScale", "gravity" and the stiffness settings, with the physics scale
+/// and gravity they give.
+void readScaleSettings(ecs::entity solver, TmSolverUIComponent& u, TmSolverComponent& s) {
     u.sceneScale = static_cast<double>(scalar(solver, "sceneScale"));
     u.gravity = Reads::rangedLinear3(host(), solver, "gravity");
     readStiffness(solver, u);
-    if (std::abs(u.sceneScale - before) > kScaleChange)
-        TmRegistry.replace<TmScaleChangedComponent>(solver, true);
     const float cm = centimetersPerUnit();
-    auto& s = TmRegistry.get<TmSolverComponent>(solver);
     s.sceneScale = 1.0f / (static_cast<float>(std::max(u.sceneScale, kSmallestSceneScale)) / cm);
     s.gravity = u.gravity * static_cast<double>(cm);
+}
+
+/// The scale settings and the scale-changed flag.
+void readScale(ecs::entity solver) {
+    auto& u = TmRegistry.get<TmSolverUIComponent>(solver);
+    const double before = u.sceneScale;
+    readScaleSettings(solver, u, TmRegistry.get<TmSolverComponent>(solver));
+    if (std::abs(u.sceneScale - before) > kScaleChange)
+        TmRegistry.replace<TmScaleChangedComponent>(solver, true);
 }
 
 void readDrawing(ecs::entity solver) {
@@ -233,6 +238,13 @@ void _readActiveStartStateFromHost(ecs::entity solver) {
     TmRegistry.replace<TmFieldsComponent>(solver, TmFieldsComponent{});
     readEnum(TmRegistry.get<TmFieldsComponent>(solver).forceMode, solver, "forceMode");
     TmRegistry.get<TmSolverUIComponent>(solver).maxMassRatio = 0;
+}
+
+void _readSavedSettingsFromHost(ecs::entity solver, TmSolverComponent& simulation,
+                                TmSolverUIComponent& ui) {
+    readSimulation(solver, simulation);
+    readScaleSettings(solver, ui, simulation);
+    ui.maxMassRatio = 0;
 }
 
 void _readCurrentStateFromHost(ecs::entity solver) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/solver_component.h"
+#include "core/components/solver_ui_component.h"
 #include "core/ecs/entity.h"
 
 // The solver's settings copied from its properties into its components
@@ -22,5 +24,11 @@ void _readActiveStartStateFromHost(ecs::entity solver);
 /// effect frame by frame. A disabled solver reads nothing past "enabled";
 /// "blend" is stored as read.
 void _readCurrentStateFromHost(ecs::entity solver);
+
+/// The settings the scene file holds, as the next full start state would read
+/// them, into the given components (copies: the running simulation keeps its
+/// own).
+void _readSavedSettingsFromHost(ecs::entity solver, TmSolverComponent& simulation,
+                                TmSolverUIComponent& ui);
 
 }  // namespace Tumbra

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "archetypes/common/flags.h"
+#include "archetypes/solver/host_state.h"
 #include "core/buffers/buffer_component.h"
 #include "core/components/change_flags.h"
 #include "core/components/color_component.h"
@@ -27,6 +28,7 @@
 #include "core/components/time_component.h"
 #include "core/context/application_state.h"
 #include "core/context/emplace_each.h"
+#include "core/context/solver_settings_reader.h"
 #include "core/events/events.h"
 #include "core/host/host_interface.h"
 #include "core/logging/loggers.h"
@@ -68,6 +70,8 @@ TmSolver::TmSolver() {
     TmRegistry.on_update<TmMembersChangedComponent>().connect<&onMembersChanged>();
     TmRegistry.on_update<TmBufferChangedComponent>().connect<&onBufferChanged>();
     TmOn<TmTopologyChangedEvent>().connect<&onTopologyCanged>();
+    if (auto* reader = TmGlobals->find<TmSolverSettingsReader>())
+        reader->read = &_readSavedSettingsFromHost;
     solverLog();
 }
 

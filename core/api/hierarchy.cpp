@@ -1,5 +1,6 @@
 #include "core/api/hierarchy.h"
 
+#include "core/context/initialised.h"
 #include "scene/hierarchy/parenting.h"
 #include "scene/hierarchy/symmetry.h"
 
@@ -19,6 +20,7 @@ std::vector<entity> TmSceneGetChildren(entity e) {
 }
 
 std::vector<entity> TmSceneGetRoots(entity scene) {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::roots(scene);
 }
 

@@ -1,5 +1,6 @@
 #include "core/api/properties.h"
 
+#include "core/context/initialised.h"
 #include "scene/evaluation/compute.h"
 
 namespace Properties = Tumbra::Properties;
@@ -21,10 +22,12 @@ bool TmPropertyIsDirty(Tumbra::ecs::entity entity, const std::string& name) {
 }
 
 TmNodePayload TmPropertyGetPayload(std::size_t node) {
+    Tumbra::Context::requireInitialised(__func__);
     return Properties::getPayload(node);
 }
 
 std::vector<std::pair<unsigned long, unsigned long>> TmPropertyGetEdges() {
+    Tumbra::Context::requireInitialised(__func__);
     return Properties::getEdges();
 }
 

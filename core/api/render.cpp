@@ -1,5 +1,6 @@
 #include "core/api/render.h"
 
+#include "core/context/initialised.h"
 #include "interface/renderer5d/renderer5d.h"
 #include "render/drawables/outline_drawables.h"
 #include "render/drawables/trail_drawables.h"
@@ -8,14 +9,17 @@
 namespace Renderer5D = Tumbra::Renderer5D;
 
 TmStatus TmRenderInit(void* host) {
+    Tumbra::Context::requireInitialised(__func__);
     return Renderer5D::init(host);
 }
 
 TmStatus TmRenderBegin(bool flag) {
+    Tumbra::Context::requireInitialised(__func__);
     return Renderer5D::renderBegin(flag);
 }
 
 TmStatus TmRender(bool flag) {
+    Tumbra::Context::requireInitialised(__func__);
     return Renderer5D::render(flag);
 }
 
@@ -28,10 +32,12 @@ TmStatus TmRenderUser() {
 }
 
 TmStatus TmRenderTest() {
+    Tumbra::Context::requireInitialised(__func__);
     return Renderer5D::renderTest();
 }
 
 TmStatus TmRenderEnd(bool flag) {
+    Tumbra::Context::requireInitialised(__func__);
     return Renderer5D::renderEnd(flag);
 }
 
@@ -40,10 +46,12 @@ TmStatus TmRenderDestroy() {
 }
 
 TmStatus TmRenderViewportToImage(const std::string& path) {
+    Tumbra::Context::requireInitialised(__func__);
     return Tumbra::Renderer3D::renderToImage(path);
 }
 
 TmStatus TmRenderViewportToBase64(std::string& out, int width) {
+    Tumbra::Context::requireInitialised(__func__);
     return Tumbra::Renderer3D::renderToBase64(out, width);
 }
 

@@ -1,5 +1,6 @@
 #include "core/api/render_immediate.h"
 
+#include "core/context/initialised.h"
 #include "render/backend/immediate/immediate.h"
 #include "render/backend/projections.h"
 
@@ -14,6 +15,7 @@ void TmRenderImmediateBox(const Matrix4d& matrix, const Vector3d& extents) {
 }
 
 void TmRenderImmediateBoxFilled(const Matrix4d& matrix, const Vector3d& extents) {
+    Tumbra::Context::requireInitialised(__func__);
     Immediate::BoxFilled(matrix, extents);
 }
 
@@ -54,6 +56,7 @@ void TmRenderImmediateSphereOutline(const Vector3d& centre, float radius) {
 }
 
 void TmRenderImmediateCircle(const Vector3d& centre, float radius) {
+    Tumbra::Context::requireInitialised(__func__);
     Immediate::Circle(centre, radius);
 }
 
@@ -102,9 +105,11 @@ Vector2d TmRenderWorldToViewport(const Vector3d& point) {
 }
 
 Vector3d TmRenderGetViewAxis(const Matrix4d& matrix) {
+    Tumbra::Context::requireInitialised(__func__);
     return Tumbra::Render::getViewAxis(matrix);
 }
 
 double TmRenderGetDrawScale(Tumbra::ecs::entity entity) {
+    Tumbra::Context::requireInitialised(__func__);
     return Tumbra::Render::getDrawScale(entity);
 }

@@ -1,5 +1,6 @@
 #include "core/api/scene.h"
 
+#include "core/context/initialised.h"
 #include "core/shared/archetype_component.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/membership.h"
@@ -52,10 +53,12 @@ TmStatus TmSceneSetInternal(entity e, bool value) {
 }
 
 entity TmGetCurrentScene() {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::getCurrentScene();
 }
 
 TmStatus TmSetCurrentScene(entity e) {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::setCurrentScene(e);
 }
 

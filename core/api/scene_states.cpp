@@ -1,5 +1,6 @@
 #include "core/api/scene_states.h"
 
+#include "core/context/initialised.h"
 #include "scene/states/clear.h"
 #include "scene/states/destruction.h"
 #include "scene/states/dirty.h"
@@ -16,6 +17,7 @@ TmStatus TmSceneGetEvaluationStatus(entity e) {
 }
 
 TmStatus TmSceneRemove(entity e) {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::remove(e);
 }
 
@@ -76,6 +78,7 @@ TmStatus TmSceneDestroy(entity e) {
 }
 
 TmStatus TmSceneClear() {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::clear();
 }
 

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "core/context/initialised.h"
 #include "scene/selection/selection_set.h"
 
 using Tumbra::ecs::entity;
 namespace Scene = Tumbra::Scene;
 
 std::vector<entity> TmSceneGetSelection(TmArchetype archetype) {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::getSelection(archetype);
 }
 
@@ -16,6 +18,7 @@ TmSelectionState TmSceneGetSelectionState(entity e) {
 }
 
 TmStatus TmSceneSetSelection(std::vector<entity> entities) {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::setSelection(std::move(entities));
 }
 
@@ -24,9 +27,11 @@ TmStatus TmSelect(entity e, bool add) {
 }
 
 TmStatus TmDeselect(entity e) {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::deselect(e);
 }
 
 TmStatus TmDeselectAll() {
+    Tumbra::Context::requireInitialised(__func__);
     return Scene::deselectAll();
 }

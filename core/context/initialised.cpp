@@ -13,11 +13,13 @@ bool initialised() {
     return context != nullptr && !any(context->state & TmContextState::kExiting);
 }
 
+void refuseUninitialised(const char* call) {
+    throw std::logic_error(std::string(call) +
+                           ": the library is not initialised (before TmInit or after TmDestroy)");
+}
+
 void requireInitialised(const char* call) {
-    if (!initialised())
-        throw std::logic_error(
-            std::string(call) +
-            ": the library is not initialised (before TmInit or after TmDestroy)");
+    if (!initialised()) refuseUninitialised(call);
 }
 
 }  // namespace Tumbra::Context

@@ -12,6 +12,7 @@
 #include "core/context/registry.h"
 #include "core/context/render_state.h"
 #include "core/context/selection_state.h"
+#include "core/context/solver_settings_reader.h"
 #include "core/context/symmetry_settings.h"
 #include "core/context/telemetry.h"
 #include "core/context/texture_atlas.h"
@@ -48,6 +49,7 @@ void createSingletons() {
     TmGlobals->emplace<TmUiInvalidation>();
     TmGlobals->emplace<TmMainThread>();
     TmGlobals->emplace<TmViewportPicture>();
+    TmGlobals->emplace<TmSolverSettingsReader>();
     TmGlobals->emplace<TmSceneGraph>();
     TmGlobals->emplace<TmDependencyGraph>();
     TmGlobals->emplace<_TmTextureAtlas>();

@@ -176,8 +176,7 @@ TmStatus renderScene(ecs::entity viewport) {
     for (ecs::entity scene : scenes)
         if (Renderer2D::submitScene(scene) != TmStatus::kSuccess)
             *_TmDebug() << "2D rendering of " << scene << " failed, this is a bug" << '\n';
-    (void)Renderer3D::renderFrame();
-    return TmStatus::kSuccess;
+    return Renderer3D::renderFrame();
 }
 
 TmStatus renderUser() {

@@ -17,6 +17,7 @@
 #include "render/backend/raytracing/gpu_bvh.h"
 #include "render/backend/raytracing/mesh_bvhs.h"
 #include "render/backend/render_lists.h"
+#include "render/backend/render_target.h"
 #include "render/backend/vertex.h"
 
 // Everything the back end keeps, in one object per start of the renderer.
@@ -43,6 +44,7 @@ struct RenderTarget {
     std::int32_t height = 1;  ///< pixels
     std::int32_t tilesX = 1;
     std::int32_t tilesY = 1;
+    SizeLimit limit;  ///< the context's largest framebuffer
 };
 
 /// The meshes of the shared buffer and every mesh's bounds (meshes.cpp).

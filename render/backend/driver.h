@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/backend/render_target.h"
 #include "render/backend/vertex.h"
 
 // The seam between the back end and the graphics layer. The back end calls

@@ -1,5 +1,7 @@
 #include "render/backend/frame.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -64,9 +66,14 @@ LightingData lightingDataOf(const TmRenderStateComponent& state) {
 
 /// The render target covers the host's window (or the viewport, when the
 /// window is smaller or unknown), so that every viewport of the window fits.
+std::pair<std::int32_t, std::int32_t> targetSizeOf(const TmRenderStateComponent& state) {
+    return {std::max(state.windowWidth, state.viewportWidth),
+            std::max(state.windowHeight, state.viewportHeight)};
+}
+
 void fitRenderTarget(const TmRenderStateComponent& state) {
-    setRenderTargetSize(std::max(state.windowWidth, state.viewportWidth),
-                        std::max(state.windowHeight, state.viewportHeight));
+    const auto [width, height] = targetSizeOf(state);
+    setRenderTargetSize(width, height);
 }
 
 void resolveImmediateMeshes(RenderLists& lists) {
@@ -89,6 +96,7 @@ TmStatus init(void*) {
         graphics.storeHostFramebufferHandle();
         graphics.backupGPUState();
         graphics.storeHostInternalFormats(false);
+        setSizeLimit(graphics.largestFramebuffer());
     }
     frame().initialised = graphics.init() == 0;
     Immediate::ensureBuiltInMeshes();
@@ -148,7 +156,22 @@ void clearFrame() {
     clearShadowCascades();
 }
 
+bool fitsContext() {
+    if (!reachesGraphics()) return true;
+    const auto [width, height] = targetSizeOf(renderState());
+    if (fitsSizeLimit(width, height)) return true;
+    const SizeLimit limit = getSizeLimit();
+    spdlog::error("A frame of {} x {} pixels is larger than the GL context allows ({} x {}): "
+                  "not drawn",
+                  width, height, limit.width, limit.height);
+    return false;
+}
+
 void renderFrame() {
+    if (!fitsContext()) {
+        clearFrame();
+        return;
+    }
     prepareFrame();
     if (reachesGraphics()) driver().renderFrame();
     clearFrame();
@@ -164,6 +187,10 @@ TmStatus renderToChar(std::vector<unsigned char>& bytes, std::int32_t& width,
     // end; outside one, a host drawing between frames finds its own.
     const bool outsideFrame =
         (Scene::getContextState() & TmContextState::kRendering) != TmContextState::kRendering;
+    if (!fitsContext()) {
+        clearFrame();
+        return TmStatus::kFailure;
+    }
     if (outsideFrame) driver().backupGPUState();
     renderFrame();
     bytes = driver().saveFramebufferToChar(width, height);

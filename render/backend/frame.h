@@ -29,14 +29,21 @@ TmStatus destroy();
 /// True between a successful `init` and `destroy`.
 bool isInitialised();
 
+/// Whether the frame fits the host's context: false, with an error logged,
+/// when the DrawAPI draws and the window or viewport size lies above the
+/// context's largest framebuffer. Nothing of that size is made then.
+bool fitsContext();
+
 /// Prepares the frame's lists; draws them through the graphics layer when
-/// the DrawAPI draws and the back end is initialised; then clears them.
+/// the DrawAPI draws and the back end is initialised; then clears them. A
+/// frame that does not fit the context (`fitsContext`) is not drawn.
 void renderFrame();
 
 /// Sets width and height to the render state's viewport size; when the
 /// DrawAPI draws and the back end is initialised, prepares and draws the
 /// frame, clears the lists and reads framebuffer 0 back as RGB bytes (rows
-/// from the top): kSuccess. kFailure otherwise.
+/// from the top): kSuccess. kFailure otherwise, a frame larger than the
+/// context allows included (nothing drawn or read).
 TmStatus renderToChar(std::vector<unsigned char>& bytes, std::int32_t& width, std::int32_t& height);
 
 /// The host's GPU state saved and put back around the renderer's drawing,

@@ -43,6 +43,20 @@ void setRenderTargetSize(std::int32_t width, std::int32_t height) {
     size.tilesY = tilesCovering(size.height);
 }
 
+void setSizeLimit(SizeLimit limit) {
+    target().limit = limit;
+}
+
+SizeLimit getSizeLimit() {
+    return target().limit;
+}
+
+bool fitsSizeLimit(std::int32_t width, std::int32_t height) {
+    const SizeLimit& limit = target().limit;
+    return (limit.width <= 0 || width <= limit.width) &&
+           (limit.height <= 0 || height <= limit.height);
+}
+
 std::int32_t getTileCountX() {
     return target().tilesX;
 }

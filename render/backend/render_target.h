@@ -31,6 +31,20 @@ std::int32_t getRenderTargetHeight();
 /// that cover it.
 void setRenderTargetSize(std::int32_t width, std::int32_t height);
 
+/// The largest framebuffer the host's context draws into (pixels); 0 where
+/// it is not known.
+struct SizeLimit {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+/// The context's limit, taken when the graphics layer starts.
+void setSizeLimit(SizeLimit limit);
+SizeLimit getSizeLimit();
+
+/// False when a width or height lies above a known limit of the context.
+bool fitsSizeLimit(std::int32_t width, std::int32_t height);
+
 /// The edge of a screen tile in pixels.
 constexpr std::int32_t getTileSize() {
     return 32;

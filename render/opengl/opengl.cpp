@@ -145,6 +145,14 @@ void storeHostInternalFormats(bool print) {
     getHostState().StoreHostInternalFormats(print);
 }
 
+Backend::SizeLimit largestFramebuffer() {
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    return {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)};
+}
+
 void bindHostFrameBuffer() {
     getHostState().BindFrameBuffer();
 }

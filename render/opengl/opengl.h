@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/backend/render_target.h"
 #include "render/opengl/host_gl_state.h"
 #include "render/opengl/mesh_buffer.h"
 
@@ -34,6 +35,7 @@ void storeHostFramebufferHandle();
 void backupGPUState();
 void restoreGPUState();
 void storeHostInternalFormats(bool print);
+Backend::SizeLimit largestFramebuffer();
 void bindHostFrameBuffer();
 
 }  // namespace Tumbra::Renderer3D::OpenGL

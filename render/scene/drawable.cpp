@@ -64,6 +64,10 @@ TmStatus endDrawable() {
 }
 
 TmStatus renderFrame() {
+    if (!Backend::fitsContext()) {
+        Backend::clearFrame();
+        return TmStatus::kFailure;
+    }
     Backend::renderFrame();
     return TmStatus::kSuccess;
 }

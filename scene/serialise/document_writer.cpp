@@ -17,6 +17,7 @@
 #include "core/version.h"
 #include "scene/serialise/animation_writer.h"
 #include "scene/serialise/component_writers.h"
+#include "scene/serialise/current_components.h"
 #include "scene/serialise/entity_writer.h"
 #include "scene/serialise/export_rules.h"
 #include "scene/serialise/value_writers.h"
@@ -123,6 +124,7 @@ void _Serialise(JsonWriter& writer, bool animation, bool, bool) {
 
 std::string toJson(bool, bool animation, bool) {
     emitPreExport();
+    updateWrittenComponents();
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
     writer.SetIndent(' ', 2);

@@ -11,8 +11,9 @@ namespace Tumbra::Serialise {
 /// from the last of that storage to the first.
 void emitPreExport();
 
-/// Sends TmPreExportEvent to every tagged entity, last first, then returns
-/// the whole document. `animation` adds the recorded animation of every
+/// Sends TmPreExportEvent to every tagged entity, last first, brings the
+/// written components up to date with the properties
+/// (`updateWrittenComponents`), then returns the whole document. `animation` adds the recorded animation of every
 /// exported solver; the other two flags have no effect.
 std::string toJson(bool, bool animation, bool);
 

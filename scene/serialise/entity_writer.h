@@ -7,7 +7,9 @@ namespace Tumbra::Serialise {
 
 /// {"id": the entity's value, "components": {...}}: the components the
 /// entity has in their fixed order, and for a marker its rest matrix in its
-/// scene.
+/// scene. A solver's settings are those its properties give now
+/// (TmSolverSettingsReader), as its next start state reads them, while the
+/// writer's host is the one installed.
 void writeEntity(JsonWriter& writer, ecs::entity entity);
 
 }  // namespace Tumbra::Serialise

@@ -18,15 +18,17 @@
 
 namespace Tumbra::Serialise {
 
-namespace {
-
-/// The host interface, kept for the process from the first call that finds
-/// one: the writer asks that host even after another is installed.
-Host::Interface* host() {
+Host::Interface* writerHost() {
     static Host::Interface* kept = nullptr;
     if (!kept) kept = Host::getInterface();
     return kept;
 }
+
+bool writerHostInstalled() {
+    return writerHost() && writerHost() == Host::getInterface();
+}
+
+namespace {
 
 /// Whether some entity's cache of type T names `container`, `except` aside.
 template <typename T>
@@ -39,7 +41,7 @@ bool isNamedBy(ecs::entity container, ecs::entity except = ecs::null) {
 }
 
 bool exportsFlag(ecs::entity entity) {
-    return host()->getBoolean(entity, "export");
+    return writerHost()->getBoolean(entity, "export");
 }
 
 bool markerExports(ecs::entity marker) {
@@ -64,7 +66,8 @@ bool jointExports(ecs::entity entity) {
 }  // namespace
 
 bool shouldExport(ecs::entity entity) {
-    if (!host() || !host()->hasProperty(entity, "export") || !exportsFlag(entity)) return false;
+    if (!writerHost() || !writerHost()->hasProperty(entity, "export") || !exportsFlag(entity))
+        return false;
     if (entity == TmArchetype::kSolver) return isNamedBy<TmSceneComponent>(entity, entity);
     if (entity == TmArchetype::kMarker) return isPartOfAnyScene(entity) && markerExports(entity);
     if (TmRegistry.any_of<TmPinJointComponent, TmFixedJointComponent, TmDistanceJointComponent>(

@@ -4,8 +4,22 @@
 
 #include "core/ecs/entity.h"
 
+namespace Tumbra::Host {
+class Interface;
+}
+
 // Which entities a scene document holds.
 namespace Tumbra::Serialise {
+
+/// The host interface the writer asks, kept for the process from the first
+/// call that finds one: the writer asks that host even after another is
+/// installed.
+Host::Interface* writerHost();
+
+/// Whether the writer's host is the one installed: the computations that
+/// bring components up to date ask the installed host, so the writer has
+/// them run only then.
+bool writerHostInstalled();
 
 /// The export test: the entity's own "export", then the rules of its kind
 /// (solvers need members; markers, constraints, joints and groups need an

@@ -218,4 +218,42 @@ TEST_F(SceneFiles, ComponentsOfOddShapesAreReadAsFarAsTheyGo) {
         << "an unnamed shape type is left";
 }
 
+/// An opened scene is in Live mode, where the drives are off: saving it (the
+/// script layer evaluates the solvers first) succeeds, and opening the saved
+/// file gives back every marker with its settings.
+TEST_F(SceneFiles, AnOpenedSceneSavesAndOpensAgainWithNothingLost) {
+    const std::vector<std::string> names = namesOf(Sample::buildCharacter().markers);
+    (void)host.newScene(true);
+    const std::string manikin = ::testing::TempDir() + "manikin.tmb";
+    std::ofstream(manikin, std::ios::binary) << TmResourceGetString("manikin.tmb");
+    const std::string saved = ::testing::TempDir() + "saved-manikin";
+    const std::string written =
+        TmEvalPython("written", "from tumbra import commands\ncommands.open_scene('" + manikin +
+                                    "')\nwritten = commands.save_scene('" + saved +
+                                    "', commands.dump.FileType.kTmb)");
+    ASSERT_EQ(written, saved + ".tmb");
+    std::vector<Settings> expected;
+    for (const std::string& name : names)
+        expected.push_back(settingsOf(host, TmSceneFindByName(name, TmArchetype::kMarker)));
+
+    (void)host.newScene(true);
+    // The file's solver becomes the new scene, which keeps its own name.
+    EXPECT_EQ(TmEvalPython("str(len(scenes))",
+                           "import tumbra.dump as dump\nscenes = dump.load('" + written + "')"),
+              "1");
+    EXPECT_EQ(TmSceneLs(TmArchetype::kMarker, false).size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const entity marker = TmSceneFindByName(names[i], TmArchetype::kMarker);
+        ASSERT_NE(marker, Tumbra::ecs::null) << names[i];
+        const Settings settings = settingsOf(host, marker);
+        const bool root = expected[i].parent == "solver";
+        EXPECT_EQ(settings.parent, root ? TmSceneGetName(TmGetCurrentScene()) : expected[i].parent)
+            << names[i];
+        ASSERT_EQ(settings.numbers.size(), expected[i].numbers.size());
+        for (std::size_t n = 0; n < settings.numbers.size(); ++n)
+            EXPECT_NEAR(settings.numbers[n], expected[i].numbers[n], 1e-12)
+                << names[i] << " setting " << n;
+    }
+}
+
 }  // namespace

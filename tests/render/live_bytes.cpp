@@ -1,5 +1,6 @@
 #include "render/live_bytes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -22,7 +23,10 @@ bool fromProgram(const void* caller) {
 }
 
 void* allocate(std::size_t size, bool counted) {
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    // A byte at least past the header: a zero-byte block's pointer would lie at
+    // the end of its allocation, where the leak checker finds no reference.
+    auto* block =
+        static_cast<unsigned char*>(std::malloc(kHeader + std::max<std::size_t>(size, 1)));
     if (!block) throw std::bad_alloc();
     std::size_t& counts = *reinterpret_cast<std::size_t*>(block);
     counts = counted ? size : 0;
@@ -49,6 +53,32 @@ void* operator new(std::size_t size) {
 
 void* operator new[](std::size_t size) {
     return allocate(size, fromProgram(__builtin_return_address(0)));
+}
+
+// The no-throw forms too: a sanitizer's runtime has its own, which would hand
+// the plain delete above blocks without a header.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size, fromProgram(__builtin_return_address(0)));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size, fromProgram(__builtin_return_address(0)));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    release(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    release(memory);
 }
 
 void operator delete(void* memory) noexcept {

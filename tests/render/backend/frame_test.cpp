@@ -33,7 +33,7 @@ std::vector<std::string> head(const std::vector<std::string>& calls, std::size_t
     return {calls.begin(), calls.begin() + std::ptrdiff_t(std::min(n, calls.size()))};
 }
 
-// Start-up records the host's framebuffer and formats before the graphics
+// Start-up records the host's framebuffer, formats and largest framebuffer before the graphics
 // layer starts, with the host's state saved around it; the built-in meshes
 // follow on a DrawAPI that draws.
 TEST_F(BackendFrame, StartUpOrder) {
@@ -42,11 +42,11 @@ TEST_F(BackendFrame, StartUpOrder) {
         state().api = api;
         driver.calls.clear();
         EXPECT_EQ(init(nullptr), TmStatus::kSuccess);
-        EXPECT_EQ(head(driver.calls, 6),
-                  (std::vector<std::string>{"loadFunctions", "storeHostFramebufferHandle",
-                                            "backupGPUState", "storeHostInternalFormats", "init",
-                                            api == DrawAPI::kNone ? "restoreGPUState"
-                                                                  : "updateDetachedMesh"}));
+        EXPECT_EQ(head(driver.calls, 7),
+                  (std::vector<std::string>{
+                      "loadFunctions", "storeHostFramebufferHandle", "backupGPUState",
+                      "storeHostInternalFormats", "largestFramebuffer", "init",
+                      api == DrawAPI::kNone ? "restoreGPUState" : "updateDetachedMesh"}));
         EXPECT_EQ(driver.calls.back(), "restoreGPUState");
         EXPECT_EQ(driver.count("updateDetachedMesh"),
                   api == DrawAPI::kNone ? 0u : std::size_t(Immediate::BuiltInMesh::kCount));

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -10,9 +11,11 @@
 
 #include "core/api/render.h"
 #include "core/components/drawable_component.h"
+#include "core/components/viewport_component.h"
 #include "core/context/render_state.h"
 #include "core/util/base64.h"
 #include "interface/renderer5d/renderer5d.h"
+#include "render/backend/render_target.h"
 #include "render/scene/image_export.h"
 #include "render/scene/picture_fixture.h"
 #include "render/scene/submission/scene_submission.h"
@@ -200,6 +203,53 @@ TEST_P(FirstPicture, AnExportTooLargeToScaleIsRefused) {
         EXPECT_EQ(TmRenderViewportToBase64(out, width), TmStatus::kFailure) << width;
         EXPECT_EQ(out, "kept");
     }
+}
+
+/// Frames and pictures larger than the context's largest viewport or
+/// renderbuffer are refused, said and left undrawn; the renderer draws the
+/// next frame of a size that fits.
+TEST_P(FirstPicture, SizesAboveTheContextsLimitsAreRefusedBeforeDrawing) {
+    using namespace Tumbra::Renderer3D::OpenGL::Functions;
+    GLint dims[2] = {0, 0}, renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    ASSERT_GT(renderbuffer, 0);
+    const int largest = std::min({dims[0], dims[1], renderbuffer});
+    boxMarker({6.0, 6.0, 6.0}, Matrix4d(1.0), kRed);
+    ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
+    auto& state = TmGlobals->get<TmRenderStateComponent>();
+    const int targetWidth = Tumbra::Renderer3D::Backend::getRenderTargetWidth();
+    const struct {
+        int width, height;
+        bool window;  ///< the host's window, else the viewport, is too large
+    } cases[] = {{largest + 1, kHeight, false},
+                 {kWidth, largest + 1, false},
+                 {std::max(16384, largest + 1), std::max(16384, largest + 1), false},
+                 {largest + 1, largest + 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << (c.window ? " window" : ""));
+        TmViewportComponent& view = get<TmViewportComponent>(viewport);
+        // The viewport's own size, which each frame copies into the render state.
+        (c.window ? state.windowWidth : view.width) = c.width;
+        (c.window ? state.windowHeight : view.height) = c.height;
+        ASSERT_EQ(Tumbra::Renderer3D::setViewport(viewport), TmStatus::kSuccess);
+        std::string out = "kept";
+        EXPECT_EQ(TmRenderViewportToBase64(out, 64), TmStatus::kFailure);
+        EXPECT_EQ(out, "kept");
+        EXPECT_EQ(TmRenderViewportToImage(::testing::TempDir() + "large.bmp"), TmStatus::kFailure);
+        EXPECT_EQ(Tumbra::Renderer5D::renderScene(viewport), TmStatus::kFailure);
+        EXPECT_NE(records().find("larger than the GL context allows"), std::string::npos);
+        state.windowWidth = state.windowHeight = 0;
+        view.width = kWidth;
+        view.height = kHeight;
+    }
+    EXPECT_EQ(Tumbra::Renderer3D::Backend::getRenderTargetWidth(), targetWidth) << "resized";
+    renderFrame();
+    const Exported image = exportPng(0);
+    EXPECT_EQ(image.width, kWidth);
+    EXPECT_GT(image.rgb[(kHeight / 2 * kWidth + kWidth / 2) * 3], 100)
+        << "no box after the refusals";
 }
 
 /// An export after a finished frame, as a host that sees only the exported

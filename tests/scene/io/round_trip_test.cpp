@@ -124,10 +124,14 @@ class SceneDocumentRoundTrip : public SceneFixture {};
 TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
     using namespace Tumbra;
     const ecs::entity solver = Scene::create(TmArchetype::kSolver, "solver", ecs::null);
-    const TmSolverComponent& settings = TmRegistry.get<TmSolverComponent>(solver);
-    TmRegistry.get<TmSolverComponent>(solver).gravity = Vector3d(0.0, -982.0, 0.25);
+    // The writer takes a solver's settings from its properties (1 cm per unit).
+    const Vector3d gravity(0.0, -982.0, 0.25);
+    EXPECT_EQ(host.setLinear3(solver, "gravity", gravity, false), TmStatus::kSuccess);
     const ecs::entity hip = Scene::create(TmArchetype::kMarker, "hip", ecs::null);
     EXPECT_EQ(TmStatus::kSuccess, Scene::assign(hip, solver));
+    // Evaluated as a frame would, so that the values set by hand below are
+    // the components' current ones, which the writer does not compute again.
+    (void)host.getInteger(hip, "startState");
 
     TmRegistry.emplace_or_replace<TmColorComponent>(hip).value = TmColor(0.25f, 0.5f, 0.1f, 0.75f);
     TmRegistry.emplace_or_replace<TmOrderComponent>(hip).value = 7;
@@ -213,5 +217,5 @@ TEST_F(SceneDocumentRoundTrip, EveryWrittenValueReadsBack) {
               std::to_string(ecs::to_integral(solver)));
     EXPECT_TRUE(
         registry.has(registry.get(hip, "SceneComponent").getEntity("entity"), "SolverComponent"));
-    EXPECT_EQ(registry.get(solver, "SolverComponent").getVector("gravity"), settings.gravity);
+    EXPECT_EQ(registry.get(solver, "SolverComponent").getVector("gravity"), gravity);
 }
