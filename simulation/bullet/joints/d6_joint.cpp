@@ -76,7 +76,7 @@ void planRange(RowPlan& plan, const RowJacobian& j, btScalar value, btScalar low
 }  // namespace
 
 D6Joint::D6Joint(btRigidBody* bodyA, btRigidBody& bodyB, const TmD6JointSettings& settings)
-    : Joint(JointKind::kD6, bodyA, bodyB, settings.joint), mD6(settings) {
+    : Joint(kKind, bodyA, bodyB, settings.joint), mD6(settings) {
     checkLimits(settings);
     for (const TmJointDrive& drive : settings.drives) checkDrive(drive);
     setDriveTarget(settings.driveTarget);

@@ -94,6 +94,8 @@ namespace Tumbra::Joints {
 /// or hard limits, and drives towards a target pose and velocity.
 class D6Joint final : public Joint {
 public:
+    static constexpr JointKind kKind = JointKind::kD6;
+
     /// Body A null: frame A is in world space. Throws std::invalid_argument
     /// for settings out of their ranges.
     D6Joint(btRigidBody* bodyA, btRigidBody& bodyB, const TmD6JointSettings& settings);
