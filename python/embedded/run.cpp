@@ -123,12 +123,13 @@ Scope resolveScope(PyObject* globals, PyObject* locals, const char* filename) {
     if (globals) return {globals, locals ? locals : globals};
     globals = PyEval_GetGlobals();
     if (!globals) {
-        PyNewRef main(PyImport_ImportModule("__main__"));
-        if (!main) {
+        // The interpreter made "__main__" as it started: it is looked up, not imported.
+        PyObject* main = PyDict_GetItemString(PyImport_GetModuleDict(), "__main__");
+        if (!main || !PyModule_Check(main)) {
             PyErr_Clear();
             throw std::logic_error("Failed to import __main__, possibly Python init failed.");
         }
-        globals = PyModule_GetDict(main.get());  // kept alive by sys.modules
+        globals = PyModule_GetDict(main);  // kept alive by sys.modules
         if (!locals) locals = globals;
     }
     if (!locals) locals = PyEval_GetLocals();
