@@ -206,9 +206,17 @@ TEST(BuffersSamplerScratch, ReadsWholeSamplesInPlaceAndBlendsIntoTheScratchStora
                   copy.clusterTransforms.at(kCluster).transforms[3].matrix);
         EXPECT_EQ(blended.rigids.at(kMarker).friction, 0.25f) << "the later sample's";
         // The second blend writes over the first one's storage.
-        if (storage) EXPECT_EQ(&blended.transforms.begin()->second, storage);
+        if (storage) {
+            EXPECT_EQ(&blended.transforms.begin()->second, storage);
+        }
         storage = &blended.transforms.begin()->second;
     }
+    // Storage a copy shares is not written over: the copy keeps its values.
+    const TmAnimationSample kept = scratch;
+    const Math::Matrix4d quarter = kept.transforms.at(kMarker).matrix;
+    (void)Sampler::at(buffer, 2, 0.75, scratch);
+    EXPECT_EQ(kept.transforms.at(kMarker).matrix, quarter);
+    EXPECT_TRUE(near(scratch.transforms.at(kMarker).matrix, pose(1.75, 0.875)));
     EXPECT_EQ(buffer.samples[2].transforms.at(kMarker).matrix, pose(2, 1.0));  // buffer untouched
 }
 
