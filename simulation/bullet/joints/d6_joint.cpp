@@ -94,10 +94,6 @@ void D6Joint::setDrive(TmD6Drive drive, const TmJointDrive& settings) {
     mD6.drives[index(drive)] = settings;
 }
 
-const TmJointDrive& D6Joint::drive(TmD6Drive drive) const {
-    return mD6.drives[index(drive)];
-}
-
 void D6Joint::setDriveTarget(const btTransform& target) {
     checkFrame("driveTarget", target);
     mD6.driveTarget = target;

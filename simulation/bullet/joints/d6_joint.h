@@ -104,7 +104,7 @@ public:
     TmD6JointSettings settings() const;
 
     void setDrive(TmD6Drive drive, const TmJointDrive& settings);
-    const TmJointDrive& drive(TmD6Drive drive) const;
+    const TmJointDrive& drive(TmD6Drive drive) const { return mD6.drives[static_cast<int>(drive)]; }
     void setDriveTarget(const btTransform& target);
     const btTransform& driveTarget() const { return mD6.driveTarget; }
     void setDriveVelocity(const btVector3& linear, const btVector3& angular);

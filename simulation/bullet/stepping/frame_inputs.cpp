@@ -127,6 +127,11 @@ void setDrive(Joints::D6Joint& joint, TmD6Drive d, const TmJointDrive& settings)
         joint.setDrive(d, settings);
 }
 
+/// Sets the drive target unless it is that already.
+void aimAt(Joints::D6Joint& joint, const btTransform& pose) {
+    if (!(pose == joint.driveTarget())) joint.setDriveTarget(pose);
+}
+
 }  // namespace
 
 void updateScene(ecs::entity solver) {
@@ -315,14 +320,14 @@ void applyDrive(const FrameDrive& d, const Math::Matrix4d* parent) {
         setDrive(*joint, TmD6Drive::kSlerp, d.swing);
     }
     if (!d.targeted) return;
-    btTransform pose = d.pose;
-    // The parent's transform is the one factor that changes from substep to substep.
-    if (parent) {
-        Math::Matrix4d toParent = Math::inverseTransform(*parent);
-        Math::toPhysicalScale(&toParent, d.scale);
-        pose = Physics::toBt(d.parentFrameInverse * toParent * d.targetInChild);
+    if (!parent) {
+        aimAt(*joint, d.pose);
+        return;
     }
-    if (!(pose == joint->driveTarget())) joint->setDriveTarget(pose);
+    // The parent's transform is the one factor that changes from substep to substep.
+    Math::Matrix4d toParent = Math::inverseTransform(*parent);
+    Math::toPhysicalScale(&toParent, d.scale);
+    aimAt(*joint, Physics::toBt(d.parentFrameInverse * toParent * d.targetInChild));
 }
 
 }  // namespace Tumbra::PhysXSystem
