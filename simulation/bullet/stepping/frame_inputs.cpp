@@ -1,5 +1,8 @@
 #include "simulation/bullet/stepping/frame_inputs.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -110,13 +113,22 @@ void setRange(ecs::entity entity, Joints::DistanceJoint& joint,
     }
 }
 
-TmJointDrive drive(float stiffness, float damping, float limit, bool acceleration) {
+/// A stiffness or damping the joint takes: products of large settings stop
+/// at the largest float, NaN gives 0.
+double gain(double value) {
+    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, double(FLT_MAX));
+}
+
+/// A zero force limit is the least the joint takes: a drive of no force.
+TmJointDrive drive(double stiffness, double damping, float limit, bool acceleration) {
     const float unlimited = std::numeric_limits<float>::max();
-    return {stiffness, damping, limit < 0.0f ? unlimited : limit, acceleration};
+    const float least = std::numeric_limits<float>::min();
+    return {gain(stiffness), gain(damping), limit < 0.0f ? unlimited : std::max(limit, least),
+            acceleration};
 }
 
 TmJointDrive off() {
-    return {0.0, 0.0, 0.0, false};
+    return drive(0.0, 0.0, 0.0f, false);
 }
 
 /// Sets the drive unless it holds those settings already.
@@ -224,13 +236,13 @@ FrameDrive frameDrive(ecs::entity marker, const TmDriveComponent& d, ecs::entity
     out.slerp = d.slerp;
     const float k = d.acceleration ? 1.0f : 10000.0f;
     for (int axis = 0; axis < 3; ++axis)
-        out.linear[axis] =
-            drive(d.linearStiffness * d.linearAmount[axis] * k,
-                  d.linearDamping * d.linearAmount[axis] * k, d.maxLinearForce, d.acceleration);
-    out.twist = drive(d.angularStiffness * d.angularAmountTwist,
-                      d.angularDamping * d.angularAmountTwist, d.maxAngularForce, true);
-    out.swing = drive(d.angularStiffness * d.angularAmountSwing,
-                      d.angularDamping * d.angularAmountSwing, d.maxAngularForce, true);
+        out.linear[axis] = drive(double(d.linearStiffness) * d.linearAmount[axis] * k,
+                                 double(d.linearDamping) * d.linearAmount[axis] * k,
+                                 d.maxLinearForce, d.acceleration);
+    out.twist = drive(double(d.angularStiffness) * d.angularAmountTwist,
+                      double(d.angularDamping) * d.angularAmountTwist, d.maxAngularForce, true);
+    out.swing = drive(double(d.angularStiffness) * d.angularAmountSwing,
+                      double(d.angularDamping) * d.angularAmountSwing, d.maxAngularForce, true);
     out.targeted = !(d.linearStiffness <= 0.0f && d.linearDamping <= 0.0f &&
                      d.angularStiffness <= 0.0f && d.angularDamping <= 0.0f);
     if (!out.targeted) return out;
