@@ -1,5 +1,6 @@
 #pragma once
 
+#include "python/embedded/compiled_source.h"
 #include "python/python_system.h"
 
 // What the Python host keeps while its interpreter runs, in one object:
@@ -12,6 +13,8 @@ namespace Tumbra::PythonSystem {
 struct HostState {
     LibraryCalls library;          ///< what scripts call of the start-up layer
     bool eventsInstalled = false;  ///< the event layer (event_layer.h)
+    /// The per-frame "tick()"; cleared before the interpreter ends.
+    PythonEmbedded::CompiledSource tick;
 };
 
 /// The host's state, made when there is none.

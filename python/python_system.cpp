@@ -198,11 +198,17 @@ int cli(int argc, char** argv) {
 }
 
 TmStatus update() {
-    return exec("tick()");
+    if (!running()) return TmStatus::kUninitialised;
+    return toStatus(logged("exec", [] {
+        const char* filename = PythonEmbedded::kStringFilename;
+        PyNewRef result(PythonEmbedded::exec(hostState().tick.code("tick()", filename), nullptr,
+                                             nullptr, filename));
+    }));
 }
 
 TmStatus destroy() {
     if (PythonEmbedded::isRunning()) {
+        hostState().tick.clear();  // a code object outliving the runtime would crash
         if (PythonEmbedded::destroy())
             logger().error("Failed to destroy Tumbra Python.");
         else

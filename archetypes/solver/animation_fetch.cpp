@@ -2,6 +2,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "archetypes/anim/anim_system.h"
@@ -148,7 +149,7 @@ void TmSolver::_fetchAnimation(ecs::entity solver) {
     (void)AnimSystem::fetch(solver, index, sample);
     auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
     const auto at = static_cast<unsigned long>(index);
-    (void)Sampler::insert(buffer, TmAnimationSample(sample), at);
+    (void)Sampler::insert(buffer, std::move(sample), at);
     (void)Sampler::touch(buffer, at);
 }
 

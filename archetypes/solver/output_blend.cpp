@@ -70,8 +70,9 @@ void TmSolver::_blendSimulationOutput(ecs::entity solver, std::int32_t frame) {
     auto& outputBuffer = TmRegistry.get<TmOutputBufferComponent>(solver);
     if (simulationBuffer.empty()) return;
     const TmSimulationSample& simulation = Sampler::at(simulationBuffer, s);
-    const TmAnimationSample animation =
-        animationBuffer.empty() ? TmAnimationSample{} : Sampler::at(animationBuffer, s);
+    const TmAnimationSample none;
+    const TmAnimationSample& animation =
+        animationBuffer.empty() ? none : Sampler::at(animationBuffer, s);
     const TmSimulationSample* previous = k >= 1 ? &Sampler::at(simulationBuffer, s - 1) : nullptr;
 
     TmOutputSample out;

@@ -113,6 +113,21 @@ public:
     /// Drops every value (copies that share the storage keep theirs).
     void clear() { storage_.reset(); }
 
+    /// Holds the values of `other` in storage of its own, reusing the room of
+    /// the storage it owns alone (a map that shares its storage, or has none,
+    /// gets new storage).
+    void assignCopy(const TmEntityMap& other) {
+        if (!storage_ || storage_.use_count() > 1) {
+            storage_ = other.storage_ ? std::make_shared<Storage>(*other.storage_) : nullptr;
+        } else if (other.storage_) {
+            storage_->keys = other.storage_->keys;
+            storage_->entries = other.storage_->entries;
+        } else {
+            storage_->keys.clear();
+            storage_->entries.clear();
+        }
+    }
+
     /// Makes room for `count` values.
     void reserve(size_type count) {
         Storage& storage = own();

@@ -40,16 +40,31 @@ void blend(TmEntityMap<TmClusterTransformSample>& later,
 }
 
 template <typename Sample>
-Sample between(const std::vector<Sample>& samples, unsigned long index, double fraction) {
+const Sample& between(const std::vector<Sample>& samples, unsigned long index, double fraction,
+                      Sample& scratch) {
     const Sample& later = clamped(samples, index);
     if (index == 0 || index >= samples.size() || fraction == 1.0) return later;
     const Sample& earlier = samples[index - 1];
     if (fraction == 0.0) return earlier;
+    // The blended maps are written into the storage the scratch sample
+    // holds, the others share the later sample's.
+    TmEntityMap<TmTransformComponent> transforms = std::move(scratch.transforms);
+    TmEntityMap<TmClusterTransformSample> clusters = std::move(scratch.clusterTransforms);
+    scratch = later;
+    scratch.transforms = std::move(transforms);
+    scratch.clusterTransforms = std::move(clusters);
+    scratch.transforms.assignCopy(later.transforms);
+    scratch.clusterTransforms.assignCopy(later.clusterTransforms);
+    blend(scratch.transforms, earlier.transforms, fraction);
+    blend(scratch.clusterTransforms, earlier.clusterTransforms, fraction);
+    return scratch;
+}
 
-    Sample result = later;
-    blend(result.transforms, earlier.transforms, fraction);
-    blend(result.clusterTransforms, earlier.clusterTransforms, fraction);
-    return result;
+template <typename Sample>
+Sample between(const std::vector<Sample>& samples, unsigned long index, double fraction) {
+    Sample scratch;
+    const Sample& found = between(samples, index, fraction, scratch);
+    return &found == &scratch ? std::move(scratch) : found;
 }
 
 }  // namespace
@@ -74,6 +89,11 @@ TmAnimationSample at(const TmAnimationBufferComponent& buffer, unsigned long ind
 TmSimulationSample at(const TmSimulationBufferComponent& buffer, unsigned long index,
                       double fraction) {
     return between(buffer.samples, index, fraction);
+}
+
+const TmAnimationSample& at(const TmAnimationBufferComponent& buffer, unsigned long index,
+                            double fraction, TmAnimationSample& scratch) {
+    return between(buffer.samples, index, fraction, scratch);
 }
 
 }  // namespace Tumbra::Sampler

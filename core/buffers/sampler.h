@@ -43,6 +43,12 @@ TmAnimationSample at(const TmAnimationBufferComponent& buffer, unsigned long ind
                      double fraction);
 TmSimulationSample at(const TmSimulationBufferComponent& buffer, unsigned long index,
                       double fraction);
+/// The same sample without a copy: the buffer's own where nothing is
+/// blended, else `scratch` holding it, its blended maps written into the
+/// storage it owns from an earlier call (a scratch kept from substep to
+/// substep allocates them once). Valid while neither changes.
+const TmAnimationSample& at(const TmAnimationBufferComponent& buffer, unsigned long index,
+                            double fraction, TmAnimationSample& scratch);
 
 /// Whether the map holds the entity.
 inline bool exists(const TmEntityMap<TmTransformComponent>& transforms, ecs::entity entity) {

@@ -30,6 +30,18 @@ bool finite(const Vector3d& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+/// Orthonormal axes to within 1e-12 and a last row 0 0 0 1.
+bool isRigid(const Matrix4d& m) {
+    constexpr double kTolerance = 1e-12;
+    if (m[0][3] != 0.0 || m[1][3] != 0.0 || m[2][3] != 0.0 || m[3][3] != 1.0) return false;
+    for (int i = 0; i != 3; ++i)
+        for (int j = i; j != 3; ++j)
+            if (!(std::abs(glm::dot(column(m, i), column(m, j)) - (i == j ? 1.0 : 0.0)) <=
+                  kTolerance))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 Vector3d scaleFromMatrix(const Matrix4d& m) {
@@ -170,6 +182,14 @@ Matrix4d lookAt(const Vector3d& position, const Vector3d& direction, const Vecto
 
 Matrix4d invert(const Matrix4d& m) {
     return glm::inverse(m);
+}
+
+Matrix4d inverseTransform(const Matrix4d& m) {
+    if (!isRigid(m)) return invert(m);
+    const Matrix3d turned = glm::transpose(axes(m));
+    Matrix4d inverse(turned);
+    inverse[3] = Vector4d(-(turned * column(m, 3)), 1.0);
+    return inverse;
 }
 
 Matrix4d translationMatrix(const Vector3d& v) {

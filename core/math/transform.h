@@ -70,6 +70,10 @@ Matrix4d lookAt(const Vector3d& position, const Vector3d& direction, const Vecto
 
 /// The general 4 by 4 inverse.
 Matrix4d invert(const Matrix4d& m);
+/// The inverse of a transform: of a rigid one (orthonormal axes to within
+/// 1e-12 and a last row 0 0 0 1) the axes transposed and the translation
+/// turned back, of any other the general inverse.
+Matrix4d inverseTransform(const Matrix4d& m);
 
 /// T(v), S(v) and the translation column of m.
 Matrix4d translationMatrix(const Vector3d& v);

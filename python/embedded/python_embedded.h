@@ -48,6 +48,13 @@ int cli(int argc, char** argv);
 /// "__main__", whose `__file__` is then set to `filename` unless it is "<string>".
 PyObject* exec(const std::string& code, PyObject* globals, PyObject* locals, const char* filename);
 
+/// Compiles `code` as a file under `filename`, as `exec` does; the code
+/// object (a new reference).
+PyObject* compile(const std::string& code, const char* filename);
+
+/// Runs a code object from `compile` as `exec` runs its text.
+PyObject* exec(PyObject* compiled, PyObject* globals, PyObject* locals, const char* filename);
+
 /// Evaluates `expression` under "<string>"; the value (a new reference).
 PyObject* eval(const std::string& expression, PyObject* globals, PyObject* locals);
 

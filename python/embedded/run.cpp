@@ -123,12 +123,13 @@ Scope resolveScope(PyObject* globals, PyObject* locals, const char* filename) {
     if (globals) return {globals, locals ? locals : globals};
     globals = PyEval_GetGlobals();
     if (!globals) {
-        PyNewRef main(PyImport_ImportModule("__main__"));
-        if (!main) {
+        // The interpreter made "__main__" as it started: it is looked up, not imported.
+        PyObject* main = PyDict_GetItemString(PyImport_GetModuleDict(), "__main__");
+        if (!main || !PyModule_Check(main)) {
             PyErr_Clear();
             throw std::logic_error("Failed to import __main__, possibly Python init failed.");
         }
-        globals = PyModule_GetDict(main.get());  // kept alive by sys.modules
+        globals = PyModule_GetDict(main);  // kept alive by sys.modules
         if (!locals) locals = globals;
     }
     if (!locals) locals = PyEval_GetLocals();
@@ -143,12 +144,8 @@ Scope resolveScope(PyObject* globals, PyObject* locals, const char* filename) {
     return {globals, locals};
 }
 
-PyObject* py_run(const std::string& code, int mode, PyObject* globals, PyObject* locals,
-                 const char* filename) {
-    // The compiler reads up to the first NUL byte, so such text would run cut short.
-    if (code.find('\0') != std::string::npos)
-        throw std::logic_error(
-            "Python compile error: source code string cannot contain null bytes");
+/// The scope as resolveScope finds it, with "__builtins__" in its globals.
+Scope runScope(PyObject* globals, PyObject* locals, const char* filename) {
     const Scope scope = resolveScope(globals, locals, filename);
     PyNewRef key(PyUnicode_FromString("__builtins__"));
     const int hasBuiltins = key ? PyDict_Contains(scope.globals, key.get()) : -1;
@@ -157,17 +154,49 @@ PyObject* py_run(const std::string& code, int mode, PyObject* globals, PyObject*
         PyErr_Clear();
         throw std::logic_error("Failed to check globals __builtins__");
     }
-    PyNewRef compiled(Py_CompileStringExFlags(code.c_str(), filename, mode, nullptr, -1));
+    return scope;
+}
+
+void refuseNulBytes(const std::string& code) {
+    // The compiler reads up to the first NUL byte, so such text would run cut short.
+    if (code.find('\0') != std::string::npos)
+        throw std::logic_error(
+            "Python compile error: source code string cannot contain null bytes");
+}
+
+PyObject* compileText(const std::string& code, int mode, const char* filename) {
+    PyObject* compiled = Py_CompileStringExFlags(code.c_str(), filename, mode, nullptr, -1);
     if (!compiled) throwCompileError(filename);
-    PyObject* result = PyEval_EvalCode(compiled.get(), scope.globals, scope.locals);
+    return compiled;
+}
+
+PyObject* evalIn(PyObject* compiled, const Scope& scope) {
+    PyObject* result = PyEval_EvalCode(compiled, scope.globals, scope.locals);
     if (!result) throwPythonError();
     return result;
+}
+
+PyObject* py_run(const std::string& code, int mode, PyObject* globals, PyObject* locals,
+                 const char* filename) {
+    refuseNulBytes(code);
+    const Scope scope = runScope(globals, locals, filename);
+    const PyNewRef compiled(compileText(code, mode, filename));
+    return evalIn(compiled.get(), scope);
 }
 
 }  // namespace
 
 PyObject* exec(const std::string& code, PyObject* globals, PyObject* locals, const char* filename) {
     return py_run(code, Py_file_input, globals, locals, filename);
+}
+
+PyObject* compile(const std::string& code, const char* filename) {
+    refuseNulBytes(code);
+    return compileText(code, Py_file_input, filename);
+}
+
+PyObject* exec(PyObject* compiled, PyObject* globals, PyObject* locals, const char* filename) {
+    return evalIn(compiled, runScope(globals, locals, filename));
 }
 
 PyObject* eval(const std::string& expression, PyObject* globals, PyObject* locals) {

@@ -57,9 +57,8 @@ btScalar OrderedSolver::solveGroup(btCollisionObject** bodies, int numBodies,
         constraints_.push_back({{placeOf(*constraints[i]), i}, constraints[i]});
     btPersistentManifold** om = ordered(manifolds_, orderedManifolds_);
     btTypedConstraint** oc = ordered(constraints_, orderedConstraints_);
-    return ContactSolver::solveGroup(bodies, numBodies, om,
-                                           static_cast<int>(manifolds_.size()), oc, numConstraints,
-                                           info, debugDrawer, dispatcher);
+    return ContactSolver::solveGroup(bodies, numBodies, om, static_cast<int>(manifolds_.size()), oc,
+                                     numConstraints, info, debugDrawer, dispatcher);
 }
 
 }  // namespace Tumbra::Physics

@@ -215,6 +215,19 @@ TEST_F(PythonInterpreter, EachFrameTicksAndLogsATickThatRaises) {
     EXPECT_EQ(host.flushStates.size(), 4u);
 }
 
+TEST_F(PythonInterpreter, EachFrameRunsTheTickCallCompiledOnce) {
+    // Each caller's code is kept, so a call compiled anew would be another object.
+    EXPECT_EQ(TmExecutePython("import sys\ncallers = []\ndef tick():\n"
+                              "    callers.append(sys._getframe(1).f_code)"),
+              TmStatus::kSuccess);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
+    EXPECT_EQ(TmEvalPython("len(callers), callers[0] is callers[1] is callers[2], "
+                           "callers[0].co_filename",
+                           ""),
+              "(3, True, '<string>')");
+    EXPECT_EQ(records(), "");
+}
+
 TEST_F(PythonInterpreter, FinalisingRunsTheAtexitHandlersIntoTheStreamsBeforeTheCapture) {
     ASSERT_EQ(TmSetLoggingLevel(TmLoggingLevel::kDebug, TmLoggingName::kPython),
               TmStatus::kSuccess);

@@ -76,7 +76,7 @@ void planRange(RowPlan& plan, const RowJacobian& j, btScalar value, btScalar low
 }  // namespace
 
 D6Joint::D6Joint(btRigidBody* bodyA, btRigidBody& bodyB, const TmD6JointSettings& settings)
-    : Joint(JointKind::kD6, bodyA, bodyB, settings.joint), mD6(settings) {
+    : Joint(kKind, bodyA, bodyB, settings.joint), mD6(settings) {
     checkLimits(settings);
     for (const TmJointDrive& drive : settings.drives) checkDrive(drive);
     setDriveTarget(settings.driveTarget);
@@ -92,10 +92,6 @@ TmD6JointSettings D6Joint::settings() const {
 void D6Joint::setDrive(TmD6Drive drive, const TmJointDrive& settings) {
     checkDrive(settings);
     mD6.drives[index(drive)] = settings;
-}
-
-const TmJointDrive& D6Joint::drive(TmD6Drive drive) const {
-    return mD6.drives[index(drive)];
 }
 
 void D6Joint::setDriveTarget(const btTransform& target) {

@@ -94,6 +94,8 @@ namespace Tumbra::Joints {
 /// or hard limits, and drives towards a target pose and velocity.
 class D6Joint final : public Joint {
 public:
+    static constexpr JointKind kKind = JointKind::kD6;
+
     /// Body A null: frame A is in world space. Throws std::invalid_argument
     /// for settings out of their ranges.
     D6Joint(btRigidBody* bodyA, btRigidBody& bodyB, const TmD6JointSettings& settings);
@@ -102,7 +104,7 @@ public:
     TmD6JointSettings settings() const;
 
     void setDrive(TmD6Drive drive, const TmJointDrive& settings);
-    const TmJointDrive& drive(TmD6Drive drive) const;
+    const TmJointDrive& drive(TmD6Drive drive) const { return mD6.drives[static_cast<int>(drive)]; }
     void setDriveTarget(const btTransform& target);
     const btTransform& driveTarget() const { return mD6.driveTarget; }
     void setDriveVelocity(const btVector3& linear, const btVector3& angular);

@@ -27,7 +27,7 @@ void checkRange(const TmDistanceRange& r) {
 
 DistanceJoint::DistanceJoint(btRigidBody* bodyA, btRigidBody& bodyB,
                              const TmDistanceJointSettings& settings)
-    : Joint(JointKind::kDistance, bodyA, bodyB, settings.joint) {
+    : Joint(kKind, bodyA, bodyB, settings.joint) {
     setRange(settings.range);
 }
 

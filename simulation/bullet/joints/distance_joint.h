@@ -28,6 +28,8 @@ namespace Tumbra::Joints {
 /// Keeps the distance between two anchors within a range.
 class DistanceJoint final : public Joint {
 public:
+    static constexpr JointKind kKind = JointKind::kDistance;
+
     /// Body A null: frame A is in world space. Throws std::invalid_argument
     /// for settings out of their ranges.
     DistanceJoint(btRigidBody* bodyA, btRigidBody& bodyB, const TmDistanceJointSettings& settings);

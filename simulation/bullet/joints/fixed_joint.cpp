@@ -5,7 +5,7 @@
 namespace Tumbra::Joints {
 
 FixedJoint::FixedJoint(btRigidBody* bodyA, btRigidBody& bodyB, const TmFixedJointSettings& settings)
-    : Joint(JointKind::kFixed, bodyA, bodyB, settings.joint) {}
+    : Joint(kKind, bodyA, bodyB, settings.joint) {}
 
 void FixedJoint::planRows(const JointPose& pose, RowPlan& plan) const {
     for (int axis = 0; axis < 3; ++axis)

@@ -11,6 +11,8 @@ namespace Tumbra::Joints {
 /// Holds frame B on frame A: all six degrees of freedom locked.
 class FixedJoint final : public Joint {
 public:
+    static constexpr JointKind kKind = JointKind::kFixed;
+
     /// Body A null: frame A is in world space. Throws std::invalid_argument
     /// for settings out of their ranges.
     FixedJoint(btRigidBody* bodyA, btRigidBody& bodyB, const TmFixedJointSettings& settings);

@@ -114,4 +114,11 @@ private:
     btScalar mTimeStep = btScalar(1) / 60;
 };
 
+/// The joint as the kind Kind (D6Joint, DistanceJoint or FixedJoint), or
+/// null for a joint of another kind; the kind it was built as decides.
+template <typename Kind>
+Kind* as(Joint& joint) {
+    return joint.kind() == Kind::kKind ? static_cast<Kind*>(&joint) : nullptr;
+}
+
 }  // namespace Tumbra::Joints

@@ -64,7 +64,7 @@ Kind* jointOf(ecs::entity entity) {
     auto* slot = TmRegistry.try_get<Slot>(entity);
     Physics::Joint* joint = slot ? slot->get() : nullptr;
     if (!joint || joint->lostBody()) return nullptr;
-    return dynamic_cast<Kind*>(&joint->constraint());
+    return Joints::as<Kind>(joint->constraint());
 }
 
 /// Sets or clears the collide bit of every shape that is not hard; the
@@ -137,6 +137,11 @@ void setDrive(Joints::D6Joint& joint, TmD6Drive d, const TmJointDrive& settings)
     if (now.stiffness != settings.stiffness || now.damping != settings.damping ||
         now.forceLimit != settings.forceLimit || now.acceleration != settings.acceleration)
         joint.setDrive(d, settings);
+}
+
+/// Sets the drive target unless it is that already.
+void aimAt(Joints::D6Joint& joint, const btTransform& pose) {
+    if (!(pose == joint.driveTarget())) joint.setDriveTarget(pose);
 }
 
 }  // namespace
@@ -222,17 +227,58 @@ void updateAnimated(ecs::entity solver, const TmAnimationSample& sample) {
     cluster::updateAnimated(solver, sample);
 }
 
-void updateDrives(ecs::entity solver, const TmAnimationSample& sample) {
+FrameDrive frameDrive(ecs::entity marker, const TmDriveComponent& d, ecs::entity parent,
+                      float scale) {
+    FrameDrive out;
+    out.marker = marker;
+    out.parent = parent;
+    out.scale = scale;
+    out.slerp = d.slerp;
+    const float k = d.acceleration ? 1.0f : 10000.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        out.linear[axis] = drive(double(d.linearStiffness) * d.linearAmount[axis] * k,
+                                 double(d.linearDamping) * d.linearAmount[axis] * k,
+                                 d.maxLinearForce, d.acceleration);
+    out.twist = drive(double(d.angularStiffness) * d.angularAmountTwist,
+                      double(d.angularDamping) * d.angularAmountTwist, d.maxAngularForce, true);
+    out.swing = drive(double(d.angularStiffness) * d.angularAmountSwing,
+                      double(d.angularDamping) * d.angularAmountSwing, d.maxAngularForce, true);
+    out.targeted = !(d.linearStiffness <= 0.0f && d.linearDamping <= 0.0f &&
+                     d.angularStiffness <= 0.0f && d.angularDamping <= 0.0f);
+    if (!out.targeted) return out;
+    Math::Matrix4d target = d.target;
+    Math::toPhysicalScale(&target, scale);
+    if (const auto* frames = TmRegistry.try_get<_OrientedJointComponent>(marker)) {
+        out.parentFrameInverse = frames->parentFrameInverse;
+        out.targetInChild = target * frames->childFrame;
+    } else {
+        out.targetInChild = target;
+    }
+    out.pose = Physics::toBt(out.parentFrameInverse * out.targetInChild);
+    return out;
+}
+
+std::vector<FrameDrive> frameDrives(ecs::entity solver, const TmAnimationSample& sample) {
     const float scale = TmRegistry.get<TmSolverComponent>(solver).sceneScale;
+    std::vector<FrameDrive> drives;
+    drives.reserve(sample.drives.size());
     for (const auto& [entity, component] : sample.drives) {
         if (entity == TmArchetype::kEndEffector) continue;
+        const auto* joint = TmRegistry.try_get<TmJointComponent>(entity);
+        const ecs::entity parent = joint && component.worldspace ? joint->parent : ecs::null;
+        drives.push_back(frameDrive(entity, component, parent, scale));
+    }
+    return drives;
+}
+
+void updateDrives(const std::vector<FrameDrive>& drives, const TmAnimationSample& sample) {
+    for (const FrameDrive& d : drives) {
         const Math::Matrix4d* parent = nullptr;
-        if (const auto* joint = TmRegistry.try_get<TmJointComponent>(entity);
-            joint && component.worldspace) {
-            const auto found = sample.transforms.find(joint->parent);
+        if (d.parent != ecs::null) {
+            const auto found = sample.transforms.find(d.parent);
             if (found != sample.transforms.end()) parent = &found->second.matrix;
         }
-        updateDrive(entity, component, parent, scale);
+        applyDrive(d, parent);
     }
 }
 
@@ -261,53 +307,39 @@ void updateLiveMode(ecs::entity solver, const TmAnimationSample& sample) {
 
 void updateDrive(ecs::entity marker, const TmDriveComponent& d, const Math::Matrix4d* parent,
                  float scale) {
-    auto* slot = TmRegistry.try_get<Physics::D6JointSlot>(marker);
+    applyDrive(frameDrive(marker, d, ecs::null, scale), d.worldspace ? parent : nullptr);
+}
+
+void applyDrive(const FrameDrive& d, const Math::Matrix4d* parent) {
+    auto* slot = TmRegistry.try_get<Physics::D6JointSlot>(d.marker);
     if (!slot) {
         logger().error("PhysXSystem::updateDrive() failed, possibly start-state not computed: {}",
-                       marker);
+                       d.marker);
         return;
     }
     Physics::Joint* handle = slot->get();
     if (!handle || handle->lostBody() || _isKinematic(handle) || _isSleeping(handle)) return;
-    auto* joint = dynamic_cast<Joints::D6Joint*>(&handle->constraint());
+    auto* joint = Joints::as<Joints::D6Joint>(handle->constraint());
     if (!joint) return;
 
-    const float k = d.acceleration ? 1.0f : 10000.0f;
     const TmD6Drive linear[] = {TmD6Drive::kX, TmD6Drive::kY, TmD6Drive::kZ};
-    for (int axis = 0; axis < 3; ++axis)
-        setDrive(*joint, linear[axis],
-                 drive(double(d.linearStiffness) * d.linearAmount[axis] * k,
-                       double(d.linearDamping) * d.linearAmount[axis] * k, d.maxLinearForce,
-                       d.acceleration));
-    const TmJointDrive twist =
-        drive(double(d.angularStiffness) * d.angularAmountTwist,
-              double(d.angularDamping) * d.angularAmountTwist, d.maxAngularForce, true);
-    const TmJointDrive swing =
-        drive(double(d.angularStiffness) * d.angularAmountSwing,
-              double(d.angularDamping) * d.angularAmountSwing, d.maxAngularForce, true);
+    for (int axis = 0; axis < 3; ++axis) setDrive(*joint, linear[axis], d.linear[axis]);
     if (d.slerp) {
-        setDrive(*joint, TmD6Drive::kSlerp, twist);
+        setDrive(*joint, TmD6Drive::kSlerp, d.twist);
     } else {
-        setDrive(*joint, TmD6Drive::kTwist, twist);
-        setDrive(*joint, TmD6Drive::kSwing, swing);
-        setDrive(*joint, TmD6Drive::kSlerp, swing);
+        setDrive(*joint, TmD6Drive::kTwist, d.twist);
+        setDrive(*joint, TmD6Drive::kSwing, d.swing);
+        setDrive(*joint, TmD6Drive::kSlerp, d.swing);
     }
-
-    if (d.linearStiffness <= 0.0f && d.linearDamping <= 0.0f && d.angularStiffness <= 0.0f &&
-        d.angularDamping <= 0.0f)
+    if (!d.targeted) return;
+    if (!parent) {
+        aimAt(*joint, d.pose);
         return;
-    Math::Matrix4d target = d.target;
-    Math::toPhysicalScale(&target, scale);
-    Math::Matrix4d toParent(1.0);
-    if (parent && d.worldspace) {
-        toParent = glm::inverse(*parent);
-        Math::toPhysicalScale(&toParent, scale);
     }
-    const auto* frames = TmRegistry.try_get<_OrientedJointComponent>(marker);
-    const _OrientedJointComponent oriented = frames ? *frames : _OrientedJointComponent{};
-    const btTransform pose =
-        Physics::toBt(oriented.parentFrameInverse * toParent * target * oriented.childFrame);
-    if (!(pose == joint->driveTarget())) joint->setDriveTarget(pose);
+    // The parent's transform is the one factor that changes from substep to substep.
+    Math::Matrix4d toParent = Math::inverseTransform(*parent);
+    Math::toPhysicalScale(&toParent, d.scale);
+    aimAt(*joint, Physics::toBt(d.parentFrameInverse * toParent * d.targetInChild));
 }
 
 }  // namespace Tumbra::PhysXSystem

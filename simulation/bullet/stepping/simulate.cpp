@@ -97,19 +97,35 @@ void clearContacts(const Physics::Scene& scene) {
                 contacts->clear();
 }
 
-void updateSubstep(ecs::entity solver, const Physics::Scene& scene, const SubstepMembers& members,
-                   std::uint32_t i, double s, double dt) {
+/// The drives of the frame's sample, worked out once for all its substeps.
+std::vector<FrameDrive> frameDrivesOf(ecs::entity solver) {
+    auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
+    if (buffer.empty()) return {};
+    return frameDrives(solver, Sampler::at(buffer, buffer.currentIndex));
+}
+
+/// The substep's animation sample, `scratch` holding it where it is
+/// blended; null for an empty buffer.
+const TmAnimationSample* substepSample(ecs::entity solver, double fraction,
+                                       TmAnimationSample& scratch) {
     const auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
-    if (!buffer.empty()) {
-        const TmAnimationSample sample = Sampler::at(buffer, buffer.currentIndex, s * i);
-        updateAnimated(solver, sample);
-        updateDrives(solver, sample);
-        if (forcePerSubstep(solver)) updateFields(solver, sample);
-        emitValueChanges(solver, members.instruments, i, s, dt);
-        if (liveMode()) updateLiveMode(solver, sample);
-    } else {
-        emitValueChanges(solver, members.instruments, i, s, dt);
+    if (buffer.empty()) return nullptr;
+    return &Sampler::at(buffer, buffer.currentIndex, fraction, scratch);
+}
+
+void updateSubstep(ecs::entity solver, const Physics::Scene& scene, const SubstepMembers& members,
+                   const std::vector<FrameDrive>& drives, TmAnimationSample& scratch,
+                   std::uint32_t i, double s, double dt) {
+    if (const TmAnimationSample* sample = substepSample(solver, s * i, scratch)) {
+        updateAnimated(solver, *sample);
+        updateDrives(drives, *sample);
+        if (forcePerSubstep(solver)) updateFields(solver, *sample);
     }
+    emitValueChanges(solver, members.instruments, i, s, dt);
+    // A handler of the value changes may have changed the buffer: look again.
+    if (liveMode())
+        if (const TmAnimationSample* sample = substepSample(solver, s * i, scratch))
+            updateLiveMode(solver, *sample);
     clearContacts(scene);
 }
 
@@ -173,8 +189,10 @@ void simulate(ecs::entity solver, std::int32_t) {
             Scene::getDeltaTime(solver) / n;
         const auto s = static_cast<double>(1.0f / static_cast<float>(n));
         const SubstepMembers members = substepMembers(solver);
+        const std::vector<FrameDrive> drives = frameDrivesOf(solver);
+        TmAnimationSample scratch;  // each substep's blended sample, in storage kept
         for (std::uint32_t i = 1; i <= n; ++i) {
-            updateSubstep(solver, *scene, members, i, s, dt);
+            updateSubstep(solver, *scene, members, drives, scratch, i, s, dt);
             scene->world().stepSimulation(dt, 0, dt);
             cluster::updateBreakage(solver, members.clusters, dt);
         }

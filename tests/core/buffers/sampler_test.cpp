@@ -182,6 +182,44 @@ TYPED_TEST(BuffersSamplerBetween, FractionsOutsideTheUnitRangeStillGoThroughTheB
             << "fraction " << fraction;
 }
 
+TEST(BuffersSamplerScratch, ReadsWholeSamplesInPlaceAndBlendsIntoTheScratchStorage) {
+    auto buffer = threeSamples<TmAnimationBufferComponent>();
+    buffer.samples[2].rigids[kMarker].friction = 0.25f;
+    TmAnimationSample scratch;
+    struct Case {
+        unsigned long index;
+        double fraction;
+        std::size_t sample;
+    };
+    for (const Case c : {Case{2, 1.0, 2}, {2, 0.0, 1}, {0, 0.5, 0}, {100, 0.5, 2}})
+        EXPECT_EQ(&Sampler::at(buffer, c.index, c.fraction, scratch), &buffer.samples[c.sample])
+            << c.index << " at " << c.fraction;
+
+    const TmTransformComponent* storage = nullptr;
+    for (const double fraction : {0.5, 0.25}) {
+        SCOPED_TRACE(fraction);
+        const TmAnimationSample& blended = Sampler::at(buffer, 2, fraction, scratch);
+        ASSERT_EQ(&blended, &scratch);
+        const TmAnimationSample copy = Sampler::at(buffer, 2, fraction);
+        EXPECT_EQ(blended.transforms.at(kMarker).matrix, copy.transforms.at(kMarker).matrix);
+        EXPECT_EQ(blended.clusterTransforms.at(kCluster).transforms[3].matrix,
+                  copy.clusterTransforms.at(kCluster).transforms[3].matrix);
+        EXPECT_EQ(blended.rigids.at(kMarker).friction, 0.25f) << "the later sample's";
+        // The second blend writes over the first one's storage.
+        if (storage) {
+            EXPECT_EQ(&blended.transforms.begin()->second, storage);
+        }
+        storage = &blended.transforms.begin()->second;
+    }
+    // Storage a copy shares is not written over: the copy keeps its values.
+    const TmAnimationSample kept = scratch;
+    const Math::Matrix4d quarter = kept.transforms.at(kMarker).matrix;
+    (void)Sampler::at(buffer, 2, 0.75, scratch);
+    EXPECT_EQ(kept.transforms.at(kMarker).matrix, quarter);
+    EXPECT_TRUE(near(scratch.transforms.at(kMarker).matrix, pose(1.75, 0.875)));
+    EXPECT_EQ(buffer.samples[2].transforms.at(kMarker).matrix, pose(2, 1.0));  // buffer untouched
+}
+
 TEST(BuffersSamplerInsert, MovesTheSampleInLikeTheBuffersInsert) {
     TmSimulationBufferComponent buffer;
     auto sample = numbered<TmSimulationSample>(4);

@@ -177,4 +177,30 @@ TEST(MathTransform, InvertUndoes) {
     EXPECT_TRUE(near(invert(m) * m, Matrix4d(1.0), 1e-12));
 }
 
+TEST(MathTransform, InverseTransformTurnsRigidOnesBackAndInvertsTheRest) {
+    Matrix4d mirrored = trs({4, 0, -1}, kTilt, {1, 1, 1});
+    mirrored[2] = -mirrored[2];
+    Matrix4d sheared = trs({1, 2, 3}, kTilt, {1, 1, 1});
+    sheared[1] += 0.25 * sheared[0];
+    Matrix4d projective = trs({1, 2, 3}, kTilt, {1, 1, 1});
+    projective[0][3] = 0.5;
+    struct Case {
+        const char* name;
+        Matrix4d m;
+        bool rigid;
+    };
+    for (const Case& c :
+         {Case{"rotated and moved", trs({1, -2, 30}, kTilt, {1, 1, 1}), true},
+          Case{"mirrored", mirrored, true}, Case{"scaled", trs({1, 2, 3}, kTilt, {2, 2, 2}), false},
+          Case{"sheared", sheared, false}, Case{"projective", projective, false}}) {
+        SCOPED_TRACE(c.name);
+        const Matrix4d inverse = inverseTransform(c.m);
+        EXPECT_TRUE(near(inverse * c.m, Matrix4d(1.0), 1e-12));
+        if (c.rigid)
+            EXPECT_EQ(Matrix3d(inverse), transpose(Matrix3d(c.m)));
+        else
+            EXPECT_EQ(inverse, invert(c.m));
+    }
+}
+
 }  // namespace

@@ -27,15 +27,6 @@ protected:
     Tumbra::TmAnimationSample& animation() const {
         return TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
     }
-
-    /// A tip hanging by a D6 joint from a kinematic root.
-    entity hangingTip() {
-        const entity root = link("root", Vector3d(0), Vector3d(1));
-        const entity tip = link("tip", Vector3d(2, 0, 0), Vector3d(1));
-        TmRegistry.get<TmJointComponent>(tip) = TmJointComponent{.parent = root, .child = tip};
-        inputs(root).kinematic = true;
-        return tip;
-    }
 };
 
 TEST_F(FrameInputs, FieldsPushInTheFirstSubstepOnlyUnlessPerSubstep) {

@@ -45,6 +45,15 @@ protected:
         return markers.back();
     }
 
+    /// A tip hanging by a D6 joint from a kinematic root (markers[0]).
+    entity hangingTip() {
+        const entity root = link("root", Vector3d(0), Vector3d(1));
+        const entity tip = link("tip", Vector3d(2, 0, 0), Vector3d(1));
+        TmRegistry.get<TmJointComponent>(tip) = TmJointComponent{.parent = root, .child = tip};
+        inputs(root).kinematic = true;
+        return tip;
+    }
+
     /// The animation sample's rigid record of the marker (the frame's inputs).
     TmRigidComponent& inputs(entity marker) const {
         return TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0].rigids[marker];

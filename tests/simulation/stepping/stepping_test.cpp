@@ -6,10 +6,12 @@
 
 #include "core/components/drive_component.h"
 #include "core/components/note_event_lists.h"
+#include "core/components/oriented_joint_component.h"
 #include "core/components/solver_ui_component.h"
 #include "core/context/emplace_each.h"
 #include "core/context/manipulator_state.h"
 #include "core/events/events.h"
+#include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joints/d6_joint.h"
 #include "simulation/bullet/stepping/frame_inputs.h"
 #include "simulation/stepping/stepping_fixture.h"
@@ -108,10 +110,7 @@ TEST_F(Stepping, ContactStiffnessMakesSoftHardOrNoContacts) {
 }
 
 TEST_F(Stepping, DrivesMapTheirRecordOntoTheJoint) {
-    const entity root = link("root", Vector3d(0), Vector3d(1));
-    const entity tip = link("tip", Vector3d(2, 0, 0), Vector3d(1));
-    TmRegistry.get<TmJointComponent>(tip) = TmJointComponent{.parent = root, .child = tip};
-    inputs(root).kinematic = true;
+    const entity tip = hangingTip();
     start();
     auto& joint = dynamic_cast<Tumbra::Joints::D6Joint&>(
         TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
@@ -158,14 +157,42 @@ TEST_F(Stepping, DrivesMapTheirRecordOntoTheJoint) {
     EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSlerp).stiffness, 2.5) << "slerp on: the twist's";
 }
 
+// The target in the parent's frame: with the parent's transform inverted and
+// the translations in physics units (the solver's sceneScale).
+TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
+    const entity tip = hangingTip();
+    start();
+    const double scale = 0.5;
+    TmRegistry.get<TmSolverComponent>(solver).sceneScale = float(scale);
+    const auto& joint = dynamic_cast<const Tumbra::Joints::D6Joint&>(
+        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+    const auto& frames = TmRegistry.get<Tumbra::_OrientedJointComponent>(tip);
+    auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
+    TmDriveComponent drive;
+    drive.worldspace = true;
+    drive.target = at(Vector3d(3, -1, 2));
+    Tumbra::Math::preRotate(drive.target, TmEulerRotation{0.2, 0.4, -0.3});
+    sample.drives[tip] = drive;
+
+    const auto physical = [&](Matrix4d m) { return Tumbra::Math::toPhysicalScale(m, scale); };
+    Matrix4d parent = at(Vector3d(1, 4, -2));
+    Tumbra::Math::preRotate(parent, TmEulerRotation{-0.5, 0.1, 0.9});
+    sample.transforms[markers[0]].matrix = parent;
+    PhysXSystem::simulate(solver, 1);
+    const btTransform expected =
+        Physics::toBt(frames.parentFrameInverse * physical(glm::inverse(parent)) *
+                      physical(drive.target) * frames.childFrame);
+    const btTransform& target = joint.driveTarget();
+    EXPECT_LT((target.getOrigin() - expected.getOrigin()).length(), 1e-9);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), 1e-12);
+}
+
 // Settings the joint refuses never reach it: a NaN, negative or overflowing
 // product gives a drive the joint takes, a zero force limit a drive of no
 // force, and Live Mode's zeroed drives are taken as well.
 TEST_F(Stepping, DrivesGiveTheJointOnlySettingsItTakes) {
-    const entity root = link("root", Vector3d(0), Vector3d(1));
-    const entity tip = link("tip", Vector3d(2, 0, 0), Vector3d(1));
-    TmRegistry.get<TmJointComponent>(tip) = TmJointComponent{.parent = root, .child = tip};
-    inputs(root).kinematic = true;
+    const entity tip = hangingTip();
     start();
     auto& joint = dynamic_cast<Tumbra::Joints::D6Joint&>(
         TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
