@@ -1,7 +1,10 @@
 #include "simulation/bullet/stepping/step_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "core/components/joint_component.h"
@@ -25,21 +28,69 @@ ManifoldKey keyOf(const btPersistentManifold& manifold) {
     return {entityOf(manifold.getBody0()), entityOf(manifold.getBody1())};
 }
 
-FrameState::BodyState stateOf(const btRigidBody& rigid) {
-    return {rigid.getWorldTransform(),
-            rigid.getInterpolationWorldTransform(),
-            rigid.getLinearVelocity(),
-            rigid.getAngularVelocity(),
-            rigid.getInterpolationLinearVelocity(),
-            rigid.getInterpolationAngularVelocity(),
-            rigid.getActivationState(),
-            rigid.getDeactivationTime(),
-            rigid.isKinematicObject()};
+using Motion = FrameState::Motion;
+
+Motion motionOf(const btTransform& transform, const btVector3& linear, const btVector3& angular) {
+    Motion motion;
+    auto out = motion.begin();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) *out++ = transform.getBasis()[row][column];
+    for (const btVector3* v : {&transform.getOrigin(), &linear, &angular})
+        for (int axis = 0; axis < 3; ++axis) *out++ = (*v)[axis];
+    return motion;
 }
 
-void setState(btRigidBody& rigid, const FrameState::BodyState& state) {
-    rigid.setWorldTransform(state.transform);
-    rigid.setInterpolationWorldTransform(state.interpolationTransform);
+btTransform transformOf(const Motion& m) {
+    return btTransform(btMatrix3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]),
+                       btVector3(m[9], m[10], m[11]));
+}
+
+btVector3 vectorAt(const Motion& m, int at) {
+    return {m[at], m[at + 1], m[at + 2]};
+}
+
+/// Bit for bit: -0 and +0 differ, a NaN equals itself.
+template <typename T>
+bool sameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <typename T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+/// The body's state; its interpolation appended to `interpolations` unless
+/// it is the body's own motion, bit for bit.
+FrameState::BodyState stateOf(const Body& body, std::vector<Motion>& interpolations) {
+    const btRigidBody& rigid = body.rigid();
+    FrameState::BodyState state;
+    state.motion =
+        motionOf(rigid.getWorldTransform(), rigid.getLinearVelocity(), rigid.getAngularVelocity());
+    state.deactivationTime = rigid.getDeactivationTime();
+    state.entity = body.entity();
+    state.activationState = rigid.getActivationState();
+    state.interpolation = FrameState::BodyState::kNone;
+    state.kinematic = rigid.isKinematicObject() ? 1 : 0;
+    const Motion interpolation =
+        motionOf(rigid.getInterpolationWorldTransform(), rigid.getInterpolationLinearVelocity(),
+                 rigid.getInterpolationAngularVelocity());
+    if (!sameBytes(interpolation, state.motion)) {
+        state.interpolation = static_cast<std::uint32_t>(interpolations.size());
+        interpolations.push_back(interpolation);
+    }
+    return state;
+}
+
+void setState(btRigidBody& rigid, const FrameState::BodyState& state,
+              const FrameState::Bodies& bodies) {
+    const Motion& own = state.motion;
+    const Motion& interpolation = state.interpolation == FrameState::BodyState::kNone
+                                      ? own
+                                      : bodies.interpolations[state.interpolation];
+    rigid.setWorldTransform(transformOf(own));
+    rigid.setInterpolationWorldTransform(transformOf(interpolation));
     rigid.setDeactivationTime(state.deactivationTime);
     if (rigid.isKinematicObject()) {
         const btVector3 zero(0.0, 0.0, 0.0);
@@ -48,10 +99,10 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state) {
         rigid.setInterpolationLinearVelocity(zero);
         rigid.setInterpolationAngularVelocity(zero);
     } else {
-        rigid.setLinearVelocity(state.linearVelocity);
-        rigid.setAngularVelocity(state.angularVelocity);
-        rigid.setInterpolationLinearVelocity(state.interpolationLinearVelocity);
-        rigid.setInterpolationAngularVelocity(state.interpolationAngularVelocity);
+        rigid.setLinearVelocity(vectorAt(own, FrameState::kLinear));
+        rigid.setAngularVelocity(vectorAt(own, FrameState::kAngular));
+        rigid.setInterpolationLinearVelocity(vectorAt(interpolation, FrameState::kLinear));
+        rigid.setInterpolationAngularVelocity(vectorAt(interpolation, FrameState::kAngular));
         // A kinematic body that became dynamic wakes as the switch leaves it.
         rigid.forceActivationState(state.kinematic ? ACTIVE_TAG : state.activationState);
     }
@@ -64,20 +115,37 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state) {
 bool inPlace(const btRigidBody& rigid, const FrameState::BodyState& state) {
     constexpr double kTolerance = 1e-9;
     const btTransform& now = rigid.getWorldTransform();
-    const btVector3& origin = state.transform.getOrigin();
+    const btTransform then = transformOf(state.motion);
+    const btVector3& origin = then.getOrigin();
     if ((now.getOrigin() - origin).length() > kTolerance * (1.0 + origin.length())) return false;
     for (int row = 0; row < 3; ++row)
-        if ((now.getBasis()[row] - state.transform.getBasis()[row]).length() > kTolerance)
-            return false;
+        if ((now.getBasis()[row] - then.getBasis()[row]).length() > kTolerance) return false;
     return true;
 }
 
+/// The state of the body's entity, or null.
+const FrameState::BodyState* recordedState(const FrameState::Bodies& bodies, ecs::entity entity) {
+    const auto found = std::lower_bound(
+        bodies.states.begin(), bodies.states.end(), entity,
+        [](const FrameState::BodyState& state, ecs::entity e) { return state.entity < e; });
+    return found != bodies.states.end() && found->entity == entity ? &*found : nullptr;
+}
+
+/// One manifold's recorded points: where they start among the unpacked
+/// points, and how many.
+struct RecordedPoints {
+    std::size_t first;
+    std::size_t count;
+};
+
 /// The recorded points of each pair's manifolds, in their order.
-std::map<ManifoldKey, std::vector<const FrameState::ManifoldState*>>
-byPair(const FrameState& state) {
-    std::map<ManifoldKey, std::vector<const FrameState::ManifoldState*>> pairs;
-    for (const FrameState::ManifoldState& m : state.manifolds)
-        pairs[{m.body0, m.body1}].push_back(&m);
+std::map<ManifoldKey, std::vector<RecordedPoints>> byPair(const FrameState::Contacts& contacts) {
+    std::map<ManifoldKey, std::vector<RecordedPoints>> pairs;
+    std::size_t first = 0;
+    for (const FrameState::ManifoldState& m : contacts.manifolds) {
+        pairs[{m.body0, m.body1}].push_back({first, m.points});
+        first += m.points;
+    }
     return pairs;
 }
 
@@ -91,57 +159,139 @@ void forEachEntityJoint(const Scene& scene, Visit&& visit) {
             visit(*joint, seen[joint->entity()]++);
 }
 
-}  // namespace
+/// The part, or the one of the state before when it is the same.
+template <typename Part, typename Same>
+std::shared_ptr<const Part> sharedWith(Part part, const std::shared_ptr<const Part>& before,
+                                       Same same) {
+    if (before && same(part, *before)) return before;
+    return std::make_shared<const Part>(std::move(part));
+}
 
-FrameState capture(Scene& scene) {
-    FrameState state;
+FrameState::Bodies bodiesOf(const Scene& scene) {
+    FrameState::Bodies bodies;
     for (const Body* body : scene.bodies())
-        if (!body->isStatic()) state.bodies.emplace(body->entity(), stateOf(body->rigid()));
+        if (!body->isStatic()) bodies.states.push_back(stateOf(*body, bodies.interpolations));
+    // By entity, the first body of an entity standing for it.
+    std::stable_sort(bodies.states.begin(), bodies.states.end(),
+                     [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
+                         return a.entity < b.entity;
+                     });
+    const auto duplicates =
+        std::unique(bodies.states.begin(), bodies.states.end(),
+                    [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
+                        return a.entity == b.entity;
+                    });
+    bodies.states.erase(duplicates, bodies.states.end());
+    bodies.states.shrink_to_fit();
+    bodies.interpolations.shrink_to_fit();
+    return bodies;
+}
+
+FrameState::Contacts contactsOf(Scene& scene) {
+    FrameState::Contacts contacts;
+    PackedPointsWriter points;
     btDispatcher& dispatcher = *scene.world().getDispatcher();
+    contacts.manifolds.reserve(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto [body0, body1] = keyOf(manifold);
-        FrameState::ManifoldState& kept = state.manifolds.emplace_back();
-        kept.body0 = body0;
-        kept.body1 = body1;
+        contacts.manifolds.push_back(
+            {body0, body1, static_cast<std::uint32_t>(manifold.getNumContacts())});
         for (int p = 0; p < manifold.getNumContacts(); ++p)
-            kept.points.push_back(manifold.getContactPoint(p));
+            points.push(manifold.getContactPoint(p));
     }
-    forEachEntityJoint(scene, [&state](Joint& joint, std::size_t) {
-        state.brokenJoints[joint.entity()].push_back(joint.constraint().isBroken());
+    contacts.points = points.finish();
+    return contacts;
+}
+
+FrameState::JointBreaks jointBreaksOf(const Scene& scene) {
+    struct Entry {
+        ecs::entity entity;
+        bool broken;
+    };
+    std::vector<Entry> entries;
+    forEachEntityJoint(scene, [&entries](Joint& joint, std::size_t) {
+        entries.push_back({joint.entity(), joint.constraint().isBroken()});
     });
+    // Each entity's joints together, in the scene's order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.entity < b.entity; });
+    FrameState::JointBreaks breaks;
+    for (const Entry& entry : entries) {
+        if (breaks.entities.empty() || breaks.entities.back().entity != entry.entity)
+            breaks.entities.push_back(
+                {entry.entity, static_cast<std::uint32_t>(breaks.broken.size()), 0});
+        ++breaks.entities.back().count;
+        breaks.broken.push_back(entry.broken);
+    }
+    breaks.entities.shrink_to_fit();
+    breaks.broken.shrink_to_fit();
+    return breaks;
+}
+
+bool same(const FrameState::Bodies& a, const FrameState::Bodies& b) {
+    return sameBytes(a.states, b.states) && sameBytes(a.interpolations, b.interpolations);
+}
+
+bool same(const FrameState::Contacts& a, const FrameState::Contacts& b) {
+    return sameBytes(a.manifolds, b.manifolds) && a.points == b.points;
+}
+
+bool same(const FrameState::JointBreaks& a, const FrameState::JointBreaks& b) {
+    return sameBytes(a.entities, b.entities) && a.broken == b.broken;
+}
+
+/// Whether the entity's joint had broken in the state; nullopt when the
+/// state does not hold it.
+std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity entity,
+                             std::size_t nth) {
+    const auto found = std::lower_bound(
+        breaks.entities.begin(), breaks.entities.end(), entity,
+        [](const FrameState::EntityJoints& joints, ecs::entity e) { return joints.entity < e; });
+    if (found == breaks.entities.end() || found->entity != entity || nth >= found->count)
+        return std::nullopt;
+    return breaks.broken[found->first + nth];
+}
+
+}  // namespace
+
+FrameState capture(Scene& scene, const FrameState* before) {
+    const FrameState none;
+    const FrameState& previous = before ? *before : none;
+    const auto sameAs = [](const auto& a, const auto& b) { return same(a, b); };
+    FrameState state;
+    state.bodies = sharedWith(bodiesOf(scene), previous.bodies, sameAs);
+    state.contacts = sharedWith(contactsOf(scene), previous.contacts, sameAs);
+    state.joints = sharedWith(jointBreaksOf(scene), previous.joints, sameAs);
     return state;
 }
 
 void applyJointBreaks(Scene& scene, const FrameState& state) {
+    if (!state.joints) return;
     forEachEntityJoint(scene, [&state](Joint& joint, std::size_t nth) {
-        const auto found = state.brokenJoints.find(joint.entity());
-        if (found == state.brokenJoints.end() || nth >= found->second.size()) return;
-        const bool broken = found->second[nth];
-        if (joint.constraint().isBroken() == broken) return;
-        joint.constraint().setBroken(broken);
+        const std::optional<bool> broken = brokenIn(*state.joints, joint.entity(), nth);
+        if (!broken || joint.constraint().isBroken() == *broken) return;
+        joint.constraint().setBroken(*broken);
         if (auto* component = TmRegistry.try_get<TmJointComponent>(joint.entity()))
-            component->broken = broken;
+            component->broken = *broken;
     });
 }
 
 void apply(Scene& scene, const FrameState& state) {
     applyJointBreaks(scene, state);
     scene.renewBroadphase([&state](Body& body) {
-        if (body.isStatic()) return;
-        const auto found = state.bodies.find(body.entity());
-        if (found != state.bodies.end() && inPlace(body.rigid(), found->second))
-            setState(body.rigid(), found->second);
+        if (body.isStatic() || !state.bodies) return;
+        const FrameState::BodyState* found = recordedState(*state.bodies, body.entity());
+        if (found && inPlace(body.rigid(), *found)) setState(body.rigid(), *found, *state.bodies);
     });
     // The contacts are found now only to take the recorded points; without
     // any, the step finds them as it would have.
-    if (std::all_of(state.manifolds.begin(), state.manifolds.end(),
-                    [](const FrameState::ManifoldState& m) { return m.points.empty(); }))
-        return;
+    if (!state.contacts || state.contacts->points.size() == 0) return;
     btDiscreteDynamicsWorld& world = scene.world();
     world.performDiscreteCollisionDetection();
 
-    auto recorded = byPair(state);
+    const std::vector<btManifoldPoint> points = state.contacts->points.unpack();
+    const auto recorded = byPair(*state.contacts);
     std::map<ManifoldKey, std::size_t> seen;
     btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -150,17 +300,17 @@ void apply(Scene& scene, const FrameState& state) {
         const std::size_t nth = seen[key]++;
         const auto found = recorded.find(key);
         if (found == recorded.end() || nth >= found->second.size()) continue;
-        const std::vector<btManifoldPoint>& points = found->second[nth]->points;
-        manifold.setNumContacts(static_cast<int>(points.size()));
-        for (std::size_t p = 0; p != points.size(); ++p)
-            manifold.getContactPoint(static_cast<int>(p)) = points[p];
+        const RecordedPoints& kept = found->second[nth];
+        manifold.setNumContacts(static_cast<int>(kept.count));
+        for (std::size_t p = 0; p != kept.count; ++p)
+            manifold.getContactPoint(static_cast<int>(p)) = points[kept.first + p];
     }
 }
 
 void FrameHistory::keep(std::uint64_t frame, Scene& scene) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame])
-        frames_[frame] = std::make_shared<const FrameState>(capture(scene));
+        frames_[frame] = std::make_shared<const FrameState>(capture(scene, resume_.get()));
     resume_ = frames_[frame];
 }
 

@@ -2,12 +2,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/ecs/entity.h"
+#include "simulation/bullet/stepping/packed_points.h"
 
 namespace Tumbra::Physics {
 
@@ -16,34 +17,64 @@ class Scene;
 /// What a scene carries from one step into the next: the exact transforms
 /// and velocities of its bodies (a sample holds their actor poses, which
 /// round the mass-frame conversion), their sleeping timers, and the contact
-/// points with the impulses the next step starts from.
+/// points with the impulses the next step starts from. Kept for every
+/// fetched frame, so packed: each part is shared with the state of the frame
+/// before when it did not change (bodies asleep, joints unbroken).
 struct FrameState {
+    /// A body's motion: its transform (the rows of the basis, then the
+    /// origin), linear velocity and angular velocity.
+    using Motion = std::array<btScalar, 18>;
+    static constexpr int kLinear = 12;
+    static constexpr int kAngular = 15;
+    /// A body's state. Its interpolation motion, which a step leaves equal
+    /// to its own, is kept apart where it differs.
     struct BodyState {
-        btTransform transform;
-        btTransform interpolationTransform;
-        btVector3 linearVelocity;
-        btVector3 angularVelocity;
-        btVector3 interpolationLinearVelocity;
-        btVector3 interpolationAngularVelocity;
-        int activationState = ACTIVE_TAG;
-        btScalar deactivationTime = 0.0;
-        bool kinematic = false;
+        Motion motion;
+        btScalar deactivationTime;
+        ecs::entity entity;
+        std::int32_t activationState;
+        /// The body's interpolation in `interpolations`, or kNone when it is
+        /// the body's own motion.
+        std::uint32_t interpolation;
+        std::uint32_t kinematic;  ///< 0 or 1; a whole word leaves no padding
+        static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     };
-    /// One manifold's points, by the entities of its two bodies in order.
+    static_assert(sizeof(BodyState) == 19 * sizeof(btScalar) + 16, "compared as bytes");
+    /// The bodies by entity, with the interpolations that differ.
+    struct Bodies {
+        std::vector<BodyState> states;
+        std::vector<Motion> interpolations;
+    };
+    /// One manifold's place: the entities of its two bodies in order and its
+    /// number of points.
     struct ManifoldState {
         ecs::entity body0;
         ecs::entity body1;
-        std::vector<btManifoldPoint> points;
+        std::uint32_t points;
+    };
+    struct Contacts {
+        std::vector<ManifoldState> manifolds;  ///< in the dispatcher's order
+        PackedPoints points;                   ///< of the manifolds in turn
+    };
+    /// The joints of one entity, in the scene's order: whether each had broken.
+    struct EntityJoints {
+        ecs::entity entity;
+        std::uint32_t first;  ///< in `broken`
+        std::uint32_t count;
+    };
+    struct JointBreaks {
+        std::vector<EntityJoints> entities;  ///< by entity
+        std::vector<bool> broken;
     };
 
-    std::unordered_map<ecs::entity, BodyState> bodies;
-    std::vector<ManifoldState> manifolds;  ///< in the dispatcher's order
-    /// Whether each joint of an entity had broken, in the scene's order.
-    std::unordered_map<ecs::entity, std::vector<bool>> brokenJoints;
+    std::shared_ptr<const Bodies> bodies;
+    std::shared_ptr<const Contacts> contacts;
+    std::shared_ptr<const JointBreaks> joints;
 };
 
-/// The scene's state now.
-FrameState capture(Scene& scene);
+/// The scene's state now; the parts that did not change since `before` are
+/// shared with it.
+FrameState capture(Scene& scene, const FrameState* before = nullptr);
 
 /// Brings the scene into the state the same way whatever it went through
 /// before, so that two scenes given one state step on alike, bit for bit:

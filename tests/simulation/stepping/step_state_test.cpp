@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "simulation/bullet/stepping/packed_points.h"
+#include "simulation/bullet/stepping/step_state.h"
+#include "simulation/stepping/stepping_fixture.h"
+
+namespace {
+
+namespace Physics = Tumbra::Physics;
+
+bool sameBytes(const btManifoldPoint& a, const btManifoldPoint& b) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) == 0;
+}
+
+/// A point with every byte set, from the seed.
+btManifoldPoint filled(unsigned char seed) {
+    btManifoldPoint point;
+    std::memset(static_cast<void*>(&point), seed, sizeof point);
+    return point;
+}
+
+// Points come back byte for byte whatever they share with the point before:
+// words equal to it, words back to zero, a field returning to the value of
+// two points before, -0 after +0 and NaNs.
+TEST(PackedPoints, GiveBackEveryPointBitForBit) {
+    std::vector<btManifoldPoint> points;
+    points.push_back(filled(0));
+    points.push_back(filled(0x5a));
+    btManifoldPoint changed = points.back();
+    changed.m_appliedImpulse = 2.5;
+    changed.m_localPointA.setValue(0.0, 1.0, 2.0);
+    points.push_back(changed);
+    btManifoldPoint back = changed;
+    back.m_appliedImpulse = points[1].m_appliedImpulse;
+    back.m_distance1 = -0.0;
+    points.push_back(back);
+    btManifoldPoint signs = back;
+    signs.m_distance1 = 0.0;
+    signs.m_combinedFriction = std::numeric_limits<btScalar>::quiet_NaN();
+    points.push_back(signs);
+    points.push_back(filled(0));
+
+    Physics::PackedPointsWriter writer;
+    for (const btManifoldPoint& point : points) writer.push(point);
+    const Physics::PackedPoints packed = writer.finish();
+    ASSERT_EQ(packed.size(), points.size());
+    const std::vector<btManifoldPoint> unpacked = packed.unpack();
+    for (std::size_t i = 0; i != points.size(); ++i)
+        EXPECT_TRUE(sameBytes(unpacked[i], points[i])) << "point " << i;
+    EXPECT_TRUE(Physics::PackedPointsWriter().finish().unpack().empty());
+}
+
+using FrameStates = SteppingFixture;
+
+// A scene at rest keeps one copy of its state however many frames it is
+// kept for; any change of a body, down to the sign of a zero, is kept anew.
+TEST_F(FrameStates, PartsThatDidNotChangeAreShared) {
+    ground("ground", 100.0);
+    const entity box = link("box", Vector3d(0, 1, 0), Vector3d(2));
+    start();
+    run(1, 3);
+    body(box).putToSleep();
+    const Physics::FrameState first = Physics::capture(scene());
+    ASSERT_GT(first.contacts->points.size(), 0u) << "the box lies on the ground";
+    const Physics::FrameState again = Physics::capture(scene(), &first);
+    EXPECT_EQ(again.bodies, first.bodies);
+    EXPECT_EQ(again.contacts, first.contacts);
+    EXPECT_EQ(again.joints, first.joints);
+
+    btRigidBody& rigid = body(box).rigid();
+    ASSERT_FALSE(std::signbit(rigid.getLinearVelocity().x()));
+    rigid.setLinearVelocity(
+        btVector3(-0.0, rigid.getLinearVelocity().y(), rigid.getLinearVelocity().z()));
+    const Physics::FrameState signed0 = Physics::capture(scene(), &again);
+    EXPECT_NE(signed0.bodies, again.bodies);
+    EXPECT_EQ(signed0.contacts, again.contacts);
+}
+
+}  // namespace
