@@ -68,6 +68,16 @@ TmTransformComponent recordOf(const Body& body, double scale) {
     return record;
 }
 
+/// Gives the entity the value unless it holds one that `same` finds equal,
+/// so that a map no body changed stays shared with the sample it was copied
+/// from.
+template <typename T, typename Same>
+void keepChanged(TmEntityMap<T>& map, ecs::entity entity, T value, Same same) {
+    const auto found = std::as_const(map).find(entity);
+    if (found == std::as_const(map).end() || !same(found->second, value))
+        map[entity] = std::move(value);
+}
+
 void stop(Body& body) {
     const btVector3 zero(0.0, 0.0, 0.0);
     body.rigid().setLinearVelocity(zero);
@@ -122,9 +132,14 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         if (!sample.transforms.contains(entity)) return;
         const TmRigidStateComponent state{body.isSleeping(), body.isKinematic()};
         sample.transforms[entity] = recordOf(body, scale);
-        sample.rigidStates[entity] = state;
+        keepChanged(sample.rigidStates, entity, state,
+                    [](const TmRigidStateComponent& a, const TmRigidStateComponent& b) {
+                        return a.sleeping == b.sleeping && a.kinematic == b.kinematic;
+                    });
         const auto* contacts = TmRegistry.try_get<std::vector<TmContactPointInfo>>(entity);
-        sample.contacts[entity] = contacts ? *contacts : std::vector<TmContactPointInfo>{};
+        keepChanged(sample.contacts, entity,
+                    contacts ? *contacts : std::vector<TmContactPointInfo>{},
+                    [](const auto& a, const auto& b) { return a.empty() && b.empty(); });
         TmRegistry.emplace_or_replace<TmRigidStateComponent>(entity, state);
     });
     cluster::writeToSample(solver, sample);

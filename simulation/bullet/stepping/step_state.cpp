@@ -187,9 +187,21 @@ FrameState::Bodies bodiesOf(const Scene& scene) {
     return bodies;
 }
 
+/// The point as the next step reads it. Unless the solver caches friction
+/// directions it computes them for every contact it solves before it reads
+/// them: they are left out.
+btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
+    if (!(info.m_solverMode & SOLVER_ENABLE_FRICTION_DIRECTION_CACHING)) {
+        point.m_lateralFrictionDir1.setZero();
+        point.m_lateralFrictionDir2.setZero();
+    }
+    return point;
+}
+
 FrameState::Contacts contactsOf(Scene& scene) {
     FrameState::Contacts contacts;
     PackedPointsWriter points;
+    const btContactSolverInfo& info = scene.world().getSolverInfo();
     btDispatcher& dispatcher = *scene.world().getDispatcher();
     contacts.manifolds.reserve(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -198,7 +210,7 @@ FrameState::Contacts contactsOf(Scene& scene) {
         contacts.manifolds.push_back(
             {body0, body1, static_cast<std::uint32_t>(manifold.getNumContacts())});
         for (int p = 0; p < manifold.getNumContacts(); ++p)
-            points.push(manifold.getContactPoint(p));
+            points.push(asRead(manifold.getContactPoint(p), info));
     }
     contacts.points = points.finish();
     return contacts;
