@@ -187,10 +187,14 @@ FrameState::Bodies bodiesOf(const Scene& scene) {
     return bodies;
 }
 
-/// The point as the next step reads it. Unless the solver caches friction
-/// directions it computes them for every contact it solves before it reads
-/// them: they are left out.
+/// The point as the next step reads it. The points restored are those of
+/// pairs the collision detection processes, and it sets every point's world
+/// positions from its local ones before anything reads them; unless the
+/// solver caches friction directions it computes them for every contact it
+/// solves before it reads them. Those are left out.
 btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
+    point.m_positionWorldOnA.setZero();
+    point.m_positionWorldOnB.setZero();
     if (!(info.m_solverMode & SOLVER_ENABLE_FRICTION_DIRECTION_CACHING)) {
         point.m_lateralFrictionDir1.setZero();
         point.m_lateralFrictionDir2.setZero();

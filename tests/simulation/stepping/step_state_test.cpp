@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "core/components/rigid_state_component.h"
 #include "simulation/bullet/stepping/packed_points.h"
 #include "simulation/bullet/stepping/step_state.h"
 #include "simulation/stepping/stepping_fixture.h"
@@ -79,6 +81,25 @@ TEST_F(FrameStates, PartsThatDidNotChangeAreShared) {
     const Physics::FrameState signed0 = Physics::capture(scene(), &again);
     EXPECT_NE(signed0.bodies, again.bodies);
     EXPECT_EQ(signed0.contacts, again.contacts);
+}
+
+// The samples of frames in which no body changed its rigid state or had
+// contacts share those maps; a change is recorded in its frame alone.
+TEST_F(FrameStates, SamplesShareTheMapsThatNoBodyChanged) {
+    const entity box = link("box", Vector3d(0, 50, 0), Vector3d(2));
+    start();
+    run(1, 3);
+    const auto& two = recorded(2);
+    const auto& three = recorded(3);
+    EXPECT_EQ(std::as_const(two.rigidStates).begin(), std::as_const(three.rigidStates).begin());
+    EXPECT_EQ(std::as_const(two.contacts).begin(), std::as_const(three.contacts).begin());
+    EXPECT_TRUE(three.contacts.at(box).empty());
+
+    body(box).putToSleep();
+    Tumbra::PhysXSystem::fetch(solver, 4);
+    EXPECT_TRUE(recorded(4).rigidStates.at(box).sleeping);
+    EXPECT_FALSE(recorded(3).rigidStates.at(box).sleeping);
+    EXPECT_TRUE(TmRegistry.get<Tumbra::TmRigidStateComponent>(box).sleeping);
 }
 
 }  // namespace
