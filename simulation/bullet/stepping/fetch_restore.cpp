@@ -145,7 +145,7 @@ void fetch(ecs::entity solver, std::int32_t frame) {
     cluster::writeToSample(solver, sample);
     (void)Sampler::insert(buffer, std::move(sample), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);
-    scene->history().keep(index, *scene);
+    scene->history().keep(index, *scene, scale);
     fetchBounds(solver);
 }
 

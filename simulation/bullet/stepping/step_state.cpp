@@ -1,6 +1,7 @@
 #include "simulation/bullet/stepping/step_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/physics_scene.h"
+#include "simulation/bullet/stepping/scaled_pose.h"
 
 namespace Tumbra::Physics {
 
@@ -28,25 +30,40 @@ ManifoldKey keyOf(const btPersistentManifold& manifold) {
     return {entityOf(manifold.getBody0()), entityOf(manifold.getBody1())};
 }
 
+using Transform = FrameState::Transform;
 using Motion = FrameState::Motion;
+using Velocity = std::array<btScalar, 6>;
+constexpr std::uint32_t kNone = FrameState::BodyState::kNone;
+constexpr std::size_t kLinear = 12;   ///< in a motion
+constexpr std::size_t kAngular = 15;  ///< in a motion
 
-Motion motionOf(const btTransform& transform, const btVector3& linear, const btVector3& angular) {
-    Motion motion;
-    auto out = motion.begin();
+Transform valuesOf(const btTransform& transform) {
+    Transform values;
+    auto out = values.begin();
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) *out++ = transform.getBasis()[row][column];
-    for (const btVector3* v : {&transform.getOrigin(), &linear, &angular})
-        for (int axis = 0; axis < 3; ++axis) *out++ = (*v)[axis];
+    for (int axis = 0; axis < 3; ++axis) *out++ = transform.getOrigin()[axis];
+    return values;
+}
+
+Velocity velocityOf(const btVector3& linear, const btVector3& angular) {
+    return {linear.x(), linear.y(), linear.z(), angular.x(), angular.y(), angular.z()};
+}
+
+Motion motionOf(const Transform& transform, const Velocity& velocity) {
+    Motion motion;
+    std::copy(velocity.begin(), velocity.end(),
+              std::copy(transform.begin(), transform.end(), motion.begin()));
     return motion;
 }
 
-btTransform transformOf(const Motion& m) {
-    return btTransform(btMatrix3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]),
-                       btVector3(m[9], m[10], m[11]));
+btTransform transformOf(const btScalar* v) {
+    return btTransform(btMatrix3x3(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]),
+                       btVector3(v[9], v[10], v[11]));
 }
 
-btVector3 vectorAt(const Motion& m, int at) {
-    return {m[at], m[at + 1], m[at + 2]};
+btVector3 vectorOf(const btScalar* v) {
+    return {v[0], v[1], v[2]};
 }
 
 /// Bit for bit: -0 and +0 differ, a NaN equals itself.
@@ -61,36 +78,67 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-/// The body's state; its interpolation appended to `interpolations` unless
-/// it is the body's own motion, bit for bit.
-FrameState::BodyState stateOf(const Body& body, std::vector<Motion>& interpolations) {
+std::uint64_t fingerprintOf(const Transform& transform) {
+    std::uint64_t hash = 0x9e3779b97f4a7c15;
+    for (const btScalar value : transform) {
+        hash ^= std::bit_cast<std::uint64_t>(value);
+        hash *= 0xff51afd7ed558ccd;
+        hash ^= hash >> 33;
+    }
+    return hash;
+}
+
+/// Whether a restore gives the body its transform back bit for bit: the
+/// fetch records the actor pose in scene units, the restore sets it again.
+bool restoredExactly(const Body& body, const Transform& transform, double sceneScale) {
+    const btTransform pose = scaledPose(unscaledMatrix(body.pose(), sceneScale), sceneScale);
+    return sameBytes(valuesOf(pose * body.centerOfMass()), transform);
+}
+
+/// The body's state; its transform and interpolation kept apart as
+/// FrameState::BodyState says.
+FrameState::BodyState stateOf(const Body& body, std::optional<double> sceneScale,
+                              FrameState::Bodies& bodies) {
     const btRigidBody& rigid = body.rigid();
+    const Transform transform = valuesOf(rigid.getWorldTransform());
     FrameState::BodyState state;
-    state.motion =
-        motionOf(rigid.getWorldTransform(), rigid.getLinearVelocity(), rigid.getAngularVelocity());
+    state.velocity = velocityOf(rigid.getLinearVelocity(), rigid.getAngularVelocity());
     state.deactivationTime = rigid.getDeactivationTime();
+    state.fingerprint = fingerprintOf(transform);
     state.entity = body.entity();
-    state.activationState = rigid.getActivationState();
-    state.interpolation = FrameState::BodyState::kNone;
+    state.transform = kNone;
+    state.interpolation = kNone;
+    state.activationState = static_cast<std::int16_t>(rigid.getActivationState());
     state.kinematic = rigid.isKinematicObject() ? 1 : 0;
-    const Motion interpolation =
-        motionOf(rigid.getInterpolationWorldTransform(), rigid.getInterpolationLinearVelocity(),
-                 rigid.getInterpolationAngularVelocity());
-    if (!sameBytes(interpolation, state.motion)) {
-        state.interpolation = static_cast<std::uint32_t>(interpolations.size());
-        interpolations.push_back(interpolation);
+    if (!sceneScale || !restoredExactly(body, transform, *sceneScale)) {
+        state.transform = static_cast<std::uint32_t>(bodies.transforms.size());
+        bodies.transforms.push_back(transform);
+    }
+    const Motion interpolation = motionOf(valuesOf(rigid.getInterpolationWorldTransform()),
+                                          velocityOf(rigid.getInterpolationLinearVelocity(),
+                                                     rigid.getInterpolationAngularVelocity()));
+    if (!sameBytes(interpolation, motionOf(transform, state.velocity))) {
+        state.interpolation = static_cast<std::uint32_t>(bodies.interpolations.size());
+        bodies.interpolations.push_back(interpolation);
     }
     return state;
 }
 
+/// The body's recorded transform; the one it has when the state keeps only
+/// its fingerprint (the body is in place).
+Transform recordedTransform(const btRigidBody& rigid, const FrameState::BodyState& state,
+                            const FrameState::Bodies& bodies) {
+    return state.transform == kNone ? valuesOf(rigid.getWorldTransform())
+                                    : bodies.transforms[state.transform];
+}
+
 void setState(btRigidBody& rigid, const FrameState::BodyState& state,
               const FrameState::Bodies& bodies) {
-    const Motion& own = state.motion;
-    const Motion& interpolation = state.interpolation == FrameState::BodyState::kNone
-                                      ? own
-                                      : bodies.interpolations[state.interpolation];
-    rigid.setWorldTransform(transformOf(own));
-    rigid.setInterpolationWorldTransform(transformOf(interpolation));
+    const Motion own = motionOf(recordedTransform(rigid, state, bodies), state.velocity);
+    const Motion& interpolation =
+        state.interpolation == kNone ? own : bodies.interpolations[state.interpolation];
+    rigid.setWorldTransform(transformOf(own.data()));
+    rigid.setInterpolationWorldTransform(transformOf(interpolation.data()));
     rigid.setDeactivationTime(state.deactivationTime);
     if (rigid.isKinematicObject()) {
         const btVector3 zero(0.0, 0.0, 0.0);
@@ -99,10 +147,10 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state,
         rigid.setInterpolationLinearVelocity(zero);
         rigid.setInterpolationAngularVelocity(zero);
     } else {
-        rigid.setLinearVelocity(vectorAt(own, FrameState::kLinear));
-        rigid.setAngularVelocity(vectorAt(own, FrameState::kAngular));
-        rigid.setInterpolationLinearVelocity(vectorAt(interpolation, FrameState::kLinear));
-        rigid.setInterpolationAngularVelocity(vectorAt(interpolation, FrameState::kAngular));
+        rigid.setLinearVelocity(vectorOf(&own[kLinear]));
+        rigid.setAngularVelocity(vectorOf(&own[kAngular]));
+        rigid.setInterpolationLinearVelocity(vectorOf(&interpolation[kLinear]));
+        rigid.setInterpolationAngularVelocity(vectorOf(&interpolation[kAngular]));
         // A kinematic body that became dynamic wakes as the switch leaves it.
         rigid.forceActivationState(state.kinematic ? ACTIVE_TAG : state.activationState);
     }
@@ -110,12 +158,15 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state,
 }
 
 /// Whether the body is where the state left it, but for the rounding of a
-/// pose set through its actor frame; else it was moved since, and keeps its
-/// own state.
-bool inPlace(const btRigidBody& rigid, const FrameState::BodyState& state) {
+/// pose set through its actor frame (exactly, when the state keeps only the
+/// fingerprint); else it was moved since, and keeps its own state.
+bool inPlace(const btRigidBody& rigid, const FrameState::BodyState& state,
+             const FrameState::Bodies& bodies) {
+    if (state.transform == kNone)
+        return fingerprintOf(valuesOf(rigid.getWorldTransform())) == state.fingerprint;
     constexpr double kTolerance = 1e-9;
     const btTransform& now = rigid.getWorldTransform();
-    const btTransform then = transformOf(state.motion);
+    const btTransform then = transformOf(bodies.transforms[state.transform].data());
     const btVector3& origin = then.getOrigin();
     if ((now.getOrigin() - origin).length() > kTolerance * (1.0 + origin.length())) return false;
     for (int row = 0; row < 3; ++row)
@@ -167,10 +218,10 @@ std::shared_ptr<const Part> sharedWith(Part part, const std::shared_ptr<const Pa
     return std::make_shared<const Part>(std::move(part));
 }
 
-FrameState::Bodies bodiesOf(const Scene& scene) {
+FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale) {
     FrameState::Bodies bodies;
     for (const Body* body : scene.bodies())
-        if (!body->isStatic()) bodies.states.push_back(stateOf(*body, bodies.interpolations));
+        if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sceneScale, bodies));
     // By entity, the first body of an entity standing for it.
     std::stable_sort(bodies.states.begin(), bodies.states.end(),
                      [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
@@ -183,6 +234,7 @@ FrameState::Bodies bodiesOf(const Scene& scene) {
                     });
     bodies.states.erase(duplicates, bodies.states.end());
     bodies.states.shrink_to_fit();
+    bodies.transforms.shrink_to_fit();
     bodies.interpolations.shrink_to_fit();
     return bodies;
 }
@@ -246,7 +298,8 @@ FrameState::JointBreaks jointBreaksOf(const Scene& scene) {
 }
 
 bool same(const FrameState::Bodies& a, const FrameState::Bodies& b) {
-    return sameBytes(a.states, b.states) && sameBytes(a.interpolations, b.interpolations);
+    return sameBytes(a.states, b.states) && sameBytes(a.transforms, b.transforms) &&
+           sameBytes(a.interpolations, b.interpolations);
 }
 
 bool same(const FrameState::Contacts& a, const FrameState::Contacts& b) {
@@ -271,12 +324,12 @@ std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity 
 
 }  // namespace
 
-FrameState capture(Scene& scene, const FrameState* before) {
+FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
     const FrameState none;
     const FrameState& previous = before ? *before : none;
     const auto sameAs = [](const auto& a, const auto& b) { return same(a, b); };
     FrameState state;
-    state.bodies = sharedWith(bodiesOf(scene), previous.bodies, sameAs);
+    state.bodies = sharedWith(bodiesOf(scene, sceneScale), previous.bodies, sameAs);
     state.contacts = sharedWith(contactsOf(scene), previous.contacts, sameAs);
     state.joints = sharedWith(jointBreaksOf(scene), previous.joints, sameAs);
     return state;
@@ -298,7 +351,8 @@ void apply(Scene& scene, const FrameState& state) {
     scene.renewBroadphase([&state](Body& body) {
         if (body.isStatic() || !state.bodies) return;
         const FrameState::BodyState* found = recordedState(*state.bodies, body.entity());
-        if (found && inPlace(body.rigid(), *found)) setState(body.rigid(), *found, *state.bodies);
+        if (found && inPlace(body.rigid(), *found, *state.bodies))
+            setState(body.rigid(), *found, *state.bodies);
     });
     // The contacts are found now only to take the recorded points; without
     // any, the step finds them as it would have.
@@ -323,10 +377,11 @@ void apply(Scene& scene, const FrameState& state) {
     }
 }
 
-void FrameHistory::keep(std::uint64_t frame, Scene& scene) {
+void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame])
-        frames_[frame] = std::make_shared<const FrameState>(capture(scene, resume_.get()));
+        frames_[frame] =
+            std::make_shared<const FrameState>(capture(scene, resume_.get(), sceneScale));
     resume_ = frames_[frame];
 }
 

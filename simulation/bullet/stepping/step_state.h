@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/ecs/entity.h"
@@ -21,28 +22,30 @@ class Scene;
 /// fetched frame, so packed: each part is shared with the state of the frame
 /// before when it did not change (bodies asleep, joints unbroken).
 struct FrameState {
-    /// A body's motion: its transform (the rows of the basis, then the
-    /// origin), linear velocity and angular velocity.
+    /// A body's transform: the rows of its basis, then its origin.
+    using Transform = std::array<btScalar, 12>;
+    /// A body's motion: its transform, linear velocity and angular velocity.
     using Motion = std::array<btScalar, 18>;
-    static constexpr int kLinear = 12;
-    static constexpr int kAngular = 15;
-    /// A body's state. Its interpolation motion, which a step leaves equal
-    /// to its own, is kept apart where it differs.
+    /// A body's state. Its transform is kept apart unless a restore through
+    /// the simulation sample puts the body back bit for bit (the state then
+    /// knows it by its fingerprint); its interpolation motion, which a step
+    /// leaves equal to its own, is kept apart where it differs.
     struct BodyState {
-        Motion motion;
+        std::array<btScalar, 6> velocity;  ///< linear, then angular
         btScalar deactivationTime;
+        std::uint64_t fingerprint;  ///< of the transform's bits
         ecs::entity entity;
-        std::int32_t activationState;
-        /// The body's interpolation in `interpolations`, or kNone when it is
-        /// the body's own motion.
-        std::uint32_t interpolation;
-        std::uint32_t kinematic;  ///< 0 or 1; a whole word leaves no padding
+        std::uint32_t transform;      ///< in `transforms`, or kNone
+        std::uint32_t interpolation;  ///< in `interpolations`, or kNone: the own motion
+        std::int16_t activationState;
+        std::uint16_t kinematic;  ///< 0 or 1
         static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     };
-    static_assert(sizeof(BodyState) == 19 * sizeof(btScalar) + 16, "compared as bytes");
-    /// The bodies by entity, with the interpolations that differ.
+    static_assert(sizeof(BodyState) == 80, "compared as bytes: no padding");
+    /// The bodies by entity, with the transforms and interpolations kept apart.
     struct Bodies {
         std::vector<BodyState> states;
+        std::vector<Transform> transforms;
         std::vector<Motion> interpolations;
     };
     /// One manifold's place: the entities of its two bodies in order and its
@@ -73,8 +76,11 @@ struct FrameState {
 };
 
 /// The scene's state now; the parts that did not change since `before` are
-/// shared with it.
-FrameState capture(Scene& scene, const FrameState* before = nullptr);
+/// shared with it. Given the solver's scene scale, the state leaves out the
+/// transforms that a restore through the simulation sample gives back bit
+/// for bit.
+FrameState capture(Scene& scene, const FrameState* before = nullptr,
+                   std::optional<double> sceneScale = std::nullopt);
 
 /// Brings the scene into the state the same way whatever it went through
 /// before, so that two scenes given one state step on alike, bit for bit:
@@ -99,7 +105,7 @@ public:
     /// Keeps the scene's state as the one frame `frame` left; the next frame
     /// starts from it. A frame just restored keeps the state it had (the
     /// restored bodies are only that state rounded through their poses).
-    void keep(std::uint64_t frame, Scene& scene);
+    void keep(std::uint64_t frame, Scene& scene, double sceneScale);
     /// The next frame starts from the state frame `frame` left, when it was
     /// kept; else from whatever the scene holds then.
     void resumeAt(std::uint64_t frame);
