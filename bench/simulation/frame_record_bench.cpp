@@ -3,7 +3,9 @@
 // whole-body control tests, its bones joined by limited cones driven towards
 // the rest pose) dropped onto a ground, stepped in 4 substeps a frame and
 // fetched. Reports the heap the kept frames take (simulation samples and the
-// exact-restore state) per body per frame, for 1 and 50 characters.
+// exact-restore state) per body per frame, for 1 and 50 characters; and
+// the same for one character under whole-body control, whose records of
+// the control's warm start are kept per frame too.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -25,6 +27,7 @@
 #include "core/components/solver_component.h"
 #include "core/components/time_component.h"
 #include "core/context/registry.h"
+#include "core/host/host_interface.h"
 #include "core/math/transform.h"
 #include "scene/connections/membership.h"
 #include "scene/entities/create.h"
@@ -38,6 +41,8 @@
 #include "simulation/world/physx_system.h"
 #include "simulation/world/stepping.h"
 #include "tests/wbc/system/standing_scene.h"
+#include "wbc/system/character_control.h"
+#include "wbc/system/wbc_components.h"
 #include <cstdio>
 #include <cstring>
 
@@ -153,6 +158,48 @@ void BM_FrameRecord(benchmark::State& state) {
     state.counters["of_which_exact_state"] = total - samples;
 }
 
+/// The same for the standing character under whole-body control (one
+/// reaching hand), its frames shown through the host: in all, and of that
+/// the simulation samples and the control's frame records.
+void BM_ControlFrameRecord(benchmark::State& state) {
+    double total = 0.0;
+    double samples = 0.0;
+    double records = 0.0;
+    for (auto _ : state) {
+        static const bool started = (requireSuccess(TmInit(nullptr, TmContextState::kIdle)), true);
+        (void)started;
+        Host::Interface& host = *Host::getInterface();
+        const ecs::entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", ecs::null);
+        const WbcScene::Standing scene = WbcScene::build(host, solver);
+        requireSuccess(host.setInteger(scene.character, "substeps", 4, false));
+        requireSuccess(host.setEnum(scene.hands[0], "type", 1, false));
+        const Math::Vector3d hand = WbcScene::bones()[WbcScene::kHands[0]].at;
+        requireSuccess(host.setMatrix(scene.hands[0], "targetMatrix",
+                                      Math::translationMatrix(hand + Math::Vector3d(5, 10, 25)),
+                                      false));
+        WbcScene::show(host, solver, 0);
+        const double bodyFrames = static_cast<double>(scene.markers.size()) * kFrames;
+        const std::size_t before = heapInUse();
+        for (int frame = 1; frame <= kFrames; ++frame) WbcScene::show(host, solver, frame);
+        const std::size_t after = heapInUse();
+        auto& kept = TmRegistry.get<TmSimulationBufferComponent>(solver).samples;
+        kept.resize(1);
+        kept.shrink_to_fit();
+        const std::size_t withoutSamples = heapInUse();
+        auto& frames = TmRegistry.get<WbcProblemListComponent>(scene.character).frames->frames;
+        frames.resize(1);
+        frames.shrink_to_fit();
+        total = static_cast<double>(after - before) / bodyFrames;
+        samples = static_cast<double>(after - withoutSamples) / bodyFrames;
+        records = static_cast<double>(withoutSamples - heapInUse()) / bodyFrames;
+        requireSuccess(Scene::clear());
+    }
+    state.counters["bytes_per_body_per_frame"] = total;
+    state.counters["of_which_samples"] = samples;
+    state.counters["of_which_control_records"] = records;
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameRecord)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlFrameRecord)->Iterations(1)->Unit(benchmark::kMillisecond);
