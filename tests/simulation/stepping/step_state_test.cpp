@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,8 +16,40 @@ namespace {
 
 namespace Physics = Tumbra::Physics;
 
-bool sameBytes(const btManifoldPoint& a, const btManifoldPoint& b) {
+template <typename T>
+bool sameBytes(const T& a, const T& b) {
     return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) == 0;
+}
+
+/// Every field the same, bit for bit (the padding between them aside).
+bool sameFields(const btManifoldPoint& a, const btManifoldPoint& b) {
+    const auto vectors = [](const btManifoldPoint& p) {
+        return std::array{p.m_localPointA,        p.m_localPointB,    p.m_positionWorldOnB,
+                          p.m_positionWorldOnA,   p.m_normalWorldOnB, p.m_lateralFrictionDir1,
+                          p.m_lateralFrictionDir2};
+    };
+    const auto scalars = [](const btManifoldPoint& p) {
+        return std::array{p.m_distance1,
+                          p.m_combinedFriction,
+                          p.m_combinedRollingFriction,
+                          p.m_combinedSpinningFriction,
+                          p.m_combinedRestitution,
+                          p.m_appliedImpulse,
+                          p.m_prevRHS,
+                          p.m_appliedImpulseLateral1,
+                          p.m_appliedImpulseLateral2,
+                          p.m_contactMotion1,
+                          p.m_contactMotion2,
+                          p.m_contactCFM,
+                          p.m_contactERP,
+                          p.m_frictionCFM};
+    };
+    const auto integers = [](const btManifoldPoint& p) {
+        return std::array{p.m_partId0, p.m_partId1,           p.m_index0,
+                          p.m_index1,  p.m_contactPointFlags, p.m_lifeTime};
+    };
+    return sameBytes(vectors(a), vectors(b)) && sameBytes(scalars(a), scalars(b)) &&
+           sameBytes(integers(a), integers(b)) && a.m_userPersistentData == b.m_userPersistentData;
 }
 
 /// A point with every byte set, from the seed.
@@ -26,9 +59,10 @@ btManifoldPoint filled(unsigned char seed) {
     return point;
 }
 
-// Points come back byte for byte whatever they share with the point before:
-// words equal to it, words back to zero, a field returning to the value of
-// two points before, -0 after +0 and NaNs.
+// Points come back field by field, bit for bit, whatever they share with the
+// point before: words equal to it, words back to zero, a field returning to
+// the value of two points before, -0 after +0 and NaNs; their padding is
+// left out.
 TEST(PackedPoints, GiveBackEveryPointBitForBit) {
     std::vector<btManifoldPoint> points;
     points.push_back(filled(0));
@@ -53,7 +87,7 @@ TEST(PackedPoints, GiveBackEveryPointBitForBit) {
     ASSERT_EQ(packed.size(), points.size());
     const std::vector<btManifoldPoint> unpacked = packed.unpack();
     for (std::size_t i = 0; i != points.size(); ++i)
-        EXPECT_TRUE(sameBytes(unpacked[i], points[i])) << "point " << i;
+        EXPECT_TRUE(sameFields(unpacked[i], points[i])) << "point " << i;
     EXPECT_TRUE(Physics::PackedPointsWriter().finish().unpack().empty());
 }
 
