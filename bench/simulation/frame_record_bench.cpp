@@ -1,8 +1,8 @@
 // The memory a solver keeps per fetched frame so that any frame can be
 // restored exactly: humanoids of 15 box links (the standing character of the
 // whole-body control tests, its bones joined by limited cones driven towards
-// the rest pose) dropped onto a ground, stepped in 4 substeps a frame and
-// fetched. Reports the heap the kept frames take (simulation samples and the
+// the rest pose) on a ground, falling to lie there or standing from an
+// animated pelvis, stepped in 4 substeps a frame and fetched. Reports the heap the kept frames take (simulation samples and the
 // exact-restore state) per body per frame, for 1 and 50 characters; and
 // the same for one character under whole-body control, whose records of
 // the control's warm start are kept per frame too.
@@ -53,12 +53,17 @@ using namespace Tumbra;
 constexpr int kFrames = 240;  // 10 s: the characters fall, land and lie
 constexpr double kSpacing = 150.0;
 
+/// The library started, once for every benchmark of the run.
+void startOnce() {
+    static const bool started = (requireSuccess(TmInit(nullptr, TmContextState::kIdle)), true);
+    (void)started;
+}
+
 /// The characters in a grid on one ground, markers of one solver whose
 /// scene a reset built; frame 0 fetched.
 struct Crowd {
-    explicit Crowd(int characters) {
-        static const bool started = (requireSuccess(TmInit(nullptr, TmContextState::kIdle)), true);
-        (void)started;
+    Crowd(int characters, bool animatedRoots) {
+        startOnce();
         solver = Scene::create(TmArchetype::kSolver, "solver", ecs::null);
         auto& settings = TmRegistry.get<TmSolverComponent>(solver);
         settings.substeps = 4;
@@ -70,7 +75,7 @@ struct Crowd {
         TmRegistry.get<TmSimulationBufferComponent>(solver).samples.assign(1, {});
         ground(kSpacing * (characters + 1));
         for (int c = 0; c < characters; ++c)
-            humanoid(Math::Vector3d(kSpacing * (c % 10), 0.0, kSpacing * (c / 10)));
+            humanoid(Math::Vector3d(kSpacing * (c % 10), 0.0, kSpacing * (c / 10)), animatedRoots);
         PhysXSystem::reset(solver);
         PhysXSystem::fetch(solver, 0);
     }
@@ -91,7 +96,9 @@ struct Crowd {
         TmRegistry.emplace_or_replace<TmRestComponent>(e);
     }
 
-    void humanoid(const Math::Vector3d& offset) {
+    /// With an animated root, the pelvis is kinematic at its rest pose and
+    /// the character stands on its feet; else it falls and lies.
+    void humanoid(const Math::Vector3d& offset, bool animatedRoot) {
         auto& animation = TmRegistry.get<TmAnimationBufferComponent>(solver).samples[0];
         auto& simulation = TmRegistry.get<TmSimulationBufferComponent>(solver).samples[0];
         std::vector<ecs::entity> links;
@@ -117,7 +124,9 @@ struct Crowd {
                 limit.swing1 = limit.swing2 = 0.5f;
                 animation.drives[link] = TmDriveComponent{};
             }
-            animation.rigids[link] = TmRegistry.get<TmRigidComponent>(link);
+            TmRigidComponent rigid = TmRegistry.get<TmRigidComponent>(link);
+            rigid.kinematic = animatedRoot && bone.parent < 0;
+            animation.rigids[link] = rigid;
             simulation.transforms[link];
             links.push_back(link);
         }
@@ -136,10 +145,11 @@ std::size_t heapInUse() {
 /// the simulation samples (freed after the run to weigh them).
 void BM_FrameRecord(benchmark::State& state) {
     const int characters = static_cast<int>(state.range(0));
+    const bool animatedRoots = state.range(1) != 0;
     double total = 0.0;
     double samples = 0.0;
     for (auto _ : state) {
-        Crowd crowd(characters);
+        Crowd crowd(characters, animatedRoots);
         const double bodyFrames = crowd.bodies * double{kFrames};
         const std::size_t before = heapInUse();
         for (int f = 1; f <= kFrames; ++f) {
@@ -166,8 +176,7 @@ void BM_ControlFrameRecord(benchmark::State& state) {
     double samples = 0.0;
     double records = 0.0;
     for (auto _ : state) {
-        static const bool started = (requireSuccess(TmInit(nullptr, TmContextState::kIdle)), true);
-        (void)started;
+        startOnce();
         Host::Interface& host = *Host::getInterface();
         const ecs::entity solver = TmSceneCreate(TmArchetype::kSolver, "solver", ecs::null);
         const WbcScene::Standing scene = WbcScene::build(host, solver);
@@ -201,5 +210,12 @@ void BM_ControlFrameRecord(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameRecord)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Arguments: characters, and whether their roots are animated (standing).
+BENCHMARK(BM_FrameRecord)
+    ->Args({1, 0})
+    ->Args({50, 0})
+    ->Args({1, 1})
+    ->Args({50, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ControlFrameRecord)->Iterations(1)->Unit(benchmark::kMillisecond);
