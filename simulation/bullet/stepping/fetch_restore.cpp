@@ -24,6 +24,7 @@
 #include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/create_shapes.h"
 #include "simulation/bullet/shapes/shape_list.h"
+#include "simulation/bullet/stepping/sample_contacts.h"
 #include "simulation/bullet/stepping/scaled_pose.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
@@ -66,16 +67,6 @@ TmTransformComponent recordOf(const Body& body, double scale) {
     record.linearVelocity = Physics::toTm(body.rigid().getLinearVelocity());
     record.angularVelocity = Physics::toTm(body.rigid().getAngularVelocity());
     return record;
-}
-
-/// Gives the entity the value unless it holds one that `same` finds equal,
-/// so that a map no body changed stays shared with the sample it was copied
-/// from.
-template <typename T, typename Same>
-void keepChanged(TmEntityMap<T>& map, ecs::entity entity, T value, Same same) {
-    const auto found = std::as_const(map).find(entity);
-    if (found == std::as_const(map).end() || !same(found->second, value))
-        map[entity] = std::move(value);
 }
 
 void stop(Body& body) {
@@ -132,14 +123,11 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         if (!sample.transforms.contains(entity)) return;
         const TmRigidStateComponent state{body.isSleeping(), body.isKinematic()};
         sample.transforms[entity] = recordOf(body, scale);
-        keepChanged(sample.rigidStates, entity, state,
-                    [](const TmRigidStateComponent& a, const TmRigidStateComponent& b) {
-                        return a.sleeping == b.sleeping && a.kinematic == b.kinematic;
-                    });
-        const auto* contacts = TmRegistry.try_get<std::vector<TmContactPointInfo>>(entity);
-        keepChanged(sample.contacts, entity,
-                    contacts ? *contacts : std::vector<TmContactPointInfo>{},
-                    [](const auto& a, const auto& b) { return a.empty() && b.empty(); });
+        assignChanged(sample.rigidStates, entity, state,
+                      [](const TmRigidStateComponent& a, const TmRigidStateComponent& b) {
+                          return a.sleeping == b.sleeping && a.kinematic == b.kinematic;
+                      });
+        Physics::recordContacts(sample, entity);
         TmRegistry.emplace_or_replace<TmRigidStateComponent>(entity, state);
     });
     cluster::writeToSample(solver, sample);
