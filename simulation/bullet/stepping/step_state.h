@@ -55,6 +55,8 @@ struct FrameState {
         ecs::entity body1;
         std::uint32_t points;
     };
+    /// The manifolds' points as the next step reads them: without the world
+    /// positions and friction directions it sets before it reads them.
     struct Contacts {
         std::vector<ManifoldState> manifolds;  ///< in the dispatcher's order
         PackedPoints points;                   ///< of the manifolds in turn
