@@ -5,6 +5,7 @@
 #include "archetypes/character/character.h"
 #include "archetypes/cluster/cluster.h"
 #include "archetypes/collision_group/collision_group.h"
+#include "archetypes/common/schema_reads.h"
 #include "archetypes/constraints/distance_constraint.h"
 #include "archetypes/constraints/fixed_constraint.h"
 #include "archetypes/constraints/pin_constraint.h"
@@ -59,6 +60,9 @@ TmStatus init() {
     add<TmSimulationTrack>(registry);
     add<TmSolver>(registry);
     add<TmViewport>(registry);
+    // Each run says its replaced values anew.
+    (void)TmGlobals->erase<TmSchemaReads>();
+    TmGlobals->emplace<TmSchemaReads>();
     return TmStatus::kSuccess;
 }
 

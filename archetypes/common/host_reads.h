@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archetypes/common/ranged_reads.h"
 #include "core/ecs/entity.h"
 #include "core/host/host_interface.h"
 #include "core/math/transform.h"
@@ -13,9 +14,9 @@ inline void pullMembers(const Host::Interface& host, ecs::entity entity) {
     (void)host.getInteger(entity, "inputStart");
 }
 
-/// The scalar property narrowed to float.
+/// The scalar property inside the schema's range, narrowed to float.
 inline float scalar(const Host::Interface& host, ecs::entity entity, const char* name) {
-    return static_cast<float>(host.getScalar(entity, name));
+    return static_cast<float>(rangedScalar(host, entity, name));
 }
 
 /// The matrix property without its scale (Tumbra::Math::descaleMatrix).

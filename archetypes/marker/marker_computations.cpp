@@ -3,10 +3,13 @@
 // reaches the components, then writes the components and change flags.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "archetypes/common/flags.h"
+#include "archetypes/common/host_reads.h"
+#include "archetypes/common/ranged_reads.h"
 #include "archetypes/marker/marker.h"
 #include "archetypes/marker/output_geometry.h"
 #include "core/components/change_flags.h"
@@ -57,7 +60,7 @@ T& component(ecs::entity entity) {
 }
 
 float scalar(ecs::entity entity, const char* name) {
-    return static_cast<float>(host().getScalar(entity, name));
+    return Reads::scalar(host(), entity, name);
 }
 
 bool boolean(ecs::entity entity, const char* name) {
@@ -65,7 +68,20 @@ bool boolean(ecs::entity entity, const char* name) {
 }
 
 std::uint32_t iterations(ecs::entity entity, const char* name) {
-    return std::min(static_cast<std::uint32_t>(host().getInteger(entity, name)), kMostIterations);
+    return std::min(static_cast<std::uint32_t>(Reads::rangedInteger(host(), entity, name)),
+                    kMostIterations);
+}
+
+/// A matrix property; identity when it is not usable.
+Math::Matrix4d frame(ecs::entity entity, const char* name) {
+    return Reads::usableMatrix(host(), entity, name).value_or(Math::Matrix4d(1.0));
+}
+
+/// "limitRange" (rad per axis), finite; values past the slider's range
+/// stay.
+Math::Vector3d limitRange(ecs::entity entity) {
+    const TmEulerRotation range = host().getAngular3(entity, "limitRange");
+    return Reads::finiteVector(entity, "limitRange", Math::Vector3d(range.x, range.y, range.z));
 }
 
 /// Stores the value of an integer property without an event.
@@ -132,15 +148,15 @@ void readSettings(ecs::entity entity, TmMarkerUIComponent& ui) {
     ui.linearMotion = static_cast<TmMotion>(host().getEnum(entity, "linearMotion"));
     ui.useLinearAngularStiffness = boolean(entity, "useLinearAngularStiffness");
     ui.useStrength = boolean(entity, "useStrength");
-    ui.collisionGroup =
-        std::clamp(host().getInteger(entity, "collisionGroup"), -1, kLargestCollisionGroup);
+    ui.collisionGroup = std::clamp(Reads::rangedInteger(host(), entity, "collisionGroup"), -1,
+                                   kLargestCollisionGroup);
     ui.drawLimit = boolean(entity, "drawLimit");
     ui.drawDrive = boolean(entity, "drawDrive");
     ui.drawScale = host().getScalar(entity, "drawScale");
     ui.mass = std::max(scalar(entity, "mass"), kSmallestMass);
     ui.asleep = boolean(entity, "asleep");
-    ui.centerOfMass = host().getLinear3(entity, "centerOfMass");
-    ui.angularMass = host().getScalar3(entity, "angularMass");
+    ui.centerOfMass = Reads::rangedLinear3(host(), entity, "centerOfMass");
+    ui.angularMass = Reads::rangedScalar3(host(), entity, "angularMass");
     for (int axis = 0; axis < 3; ++axis)
         ui.angularMass[axis] = std::max(ui.angularMass[axis], kSmallestAngularMass);
     ui.recordTranslation = boolean(entity, "recordTranslation");
@@ -201,15 +217,15 @@ void TmMarker::computeLimitState(ecs::entity entity) {
     joint.child = entity;
     joint.parent = Scene::getParent(entity);
     TmMarkerUIComponent& ui = component<TmMarkerUIComponent>(entity);
-    ui.parentFrame = Math::descaleMatrix(host().getMatrix(entity, "parentFrame"));
-    ui.childFrame = Math::descaleMatrix(host().getMatrix(entity, "childFrame"));
+    ui.parentFrame = Math::descaleMatrix(frame(entity, "parentFrame"));
+    ui.childFrame = Math::descaleMatrix(frame(entity, "childFrame"));
     TmLimitComponent& limit = component<TmLimitComponent>(entity);
     limit.enabled = false;
     if (!TmRegistry.valid(joint.parent)) {
         if (!boolean(entity, "useRootStiffness")) joint.child = ecs::null;
     } else {
         limit.autoOrient = boolean(entity, "limitAutoOrient");
-        const TmEulerRotation range = host().getAngular3(entity, "limitRange");
+        const Math::Vector3d range = limitRange(entity);
         limit.twist = static_cast<float>(range.x);
         limit.swing1 = static_cast<float>(range.y);
         limit.swing2 = static_cast<float>(range.z);
@@ -223,7 +239,10 @@ void TmMarker::computeLimitState(ecs::entity entity) {
 }
 
 void TmMarker::computeTransformState(ecs::entity entity) {
-    const Math::Matrix4d input = host().getMatrix(entity, "inputMatrix");
+    // An input that is not finite or flattens an axis keeps the last pose.
+    const std::optional<Math::Matrix4d> usable = Reads::usableMatrix(host(), entity, "inputMatrix");
+    if (!usable) return;
+    const Math::Matrix4d& input = *usable;
     const Math::Vector3d scale = Math::scaleFromMatrix(input);
     const Math::Matrix4d pose = Math::descaleMatrix(input);
     TmRegistry.replace<TmKinematicComponent>(entity, pose);
@@ -239,9 +258,10 @@ void TmMarker::computeInitialState(ecs::entity entity) {
     TmRegistry.replace<TmExportComponent>(entity, boolean(entity, "export"));
     // Component by component.
     const Math::Vector3d& s = component<TmScaleComponent>(entity).value;
-    TmRegistry.replace<TmPivotComponent>(entity, host().getLinear3(entity, "rotatePivot") * s,
-                                         host().getLinear3(entity, "rotatePivotTranslate") * s);
-    TmRegistry.replace<TmOriginComponent>(entity, host().getMatrix(entity, "originMatrix"));
+    TmRegistry.replace<TmPivotComponent>(
+        entity, Reads::rangedLinear3(host(), entity, "rotatePivot") * s,
+        Reads::rangedLinear3(host(), entity, "rotatePivotTranslate") * s);
+    TmRegistry.replace<TmOriginComponent>(entity, frame(entity, "originMatrix"));
     TmRigidComponent& rigid = component<TmRigidComponent>(entity);
     readRigid(entity, rigid);
     TmMarkerUIComponent& ui = component<TmMarkerUIComponent>(entity);

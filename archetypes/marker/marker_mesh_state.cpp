@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "archetypes/common/ranged_reads.h"
 #include "archetypes/marker/marker.h"
 #include "archetypes/marker/mesh_pieces.h"
 #include "archetypes/marker/output_geometry.h"
@@ -55,17 +56,19 @@ void describeShape(ecs::entity entity) {
     TmRegistry.replace<TmGeometryDescriptionComponent>(entity);
     TmGeometryDescriptionComponent& d = TmRegistry.get<TmGeometryDescriptionComponent>(entity);
     d.type = shapeType(entity);
-    d.offset = host().getLinear3(entity, "shapeOffset");
+    d.offset = Reads::rangedLinear3(host(), entity, "shapeOffset");
     d.rotation = host().getAngular3(entity, "shapeRotation");
-    d.length = std::max(static_cast<float>(host().getLinear(entity, "shapeLength")), kSmallestSize);
-    d.extents = glm::max(Math::Vector3f(host().getLinear3(entity, "shapeExtents")),
+    d.length = std::max(static_cast<float>(Reads::rangedLinear(host(), entity, "shapeLength")),
+                        kSmallestSize);
+    d.extents = glm::max(Math::Vector3f(Reads::rangedLinear3(host(), entity, "shapeExtents")),
                          Math::Vector3f(kSmallestExtent));
     d.quantisedCount =
         std::clamp(host().getInteger(entity, "inputGeometryQuantisedCount"), 0, kMostQuantised);
     d.checkZeroAreaTriangles = host().getBoolean(entity, "inputGeometryCheckZeroAreaTriangles");
     d.cookInputGeometry = host().getBoolean(entity, "cookInputGeometry");
-    d.radius = std::max(static_cast<float>(host().getLinear(entity, "shapeRadius")), kSmallestSize);
-    d.radiusEnd = static_cast<float>(host().getLinear(entity, "shapeRadiusEnd"));
+    d.radius = std::max(static_cast<float>(Reads::rangedLinear(host(), entity, "shapeRadius")),
+                        kSmallestSize);
+    d.radiusEnd = static_cast<float>(Reads::rangedLinear(host(), entity, "shapeRadiusEnd"));
     d.vertexLimit = static_cast<std::int16_t>(std::clamp<std::int32_t>(
         host().getInteger(entity, "shapeVertexLimit"), kFewestHullVertices, kMostHullVertices));
     d.capsuleLengthAlongY = host().getBoolean(entity, "capsuleLengthAlongY");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "archetypes/common/host_reads.h"
+#include "archetypes/common/ranged_reads.h"
 #include "core/components/change_flags.h"
 #include "core/components/drawable_component.h"
 #include "core/components/export_component.h"
@@ -27,13 +29,17 @@ namespace {
 constexpr double kScaleChange = 0.01;
 /// The smallest scene scale the physics scale is taken from.
 constexpr double kSmallestSceneScale = 0.001;
+/// The solver types the backend dispatch names (Off to whole-body control).
+constexpr std::int16_t kLowestSolverType = -1;
+constexpr std::int16_t kHighestSolverType = 6;
+constexpr std::int16_t kDefaultSolverType = 1;
 
 const Host::Interface& host() {
     return *Host::getInterface();
 }
 
 float scalar(ecs::entity solver, const char* name) {
-    return static_cast<float>(host().getScalar(solver, name));
+    return Reads::scalar(host(), solver, name);
 }
 
 /// An enumeration property into a member of the enumeration's type.
@@ -42,9 +48,24 @@ void readEnum(Enum& member, ecs::entity solver, const char* name) {
     member = static_cast<Enum>(host().getEnum(solver, name));
 }
 
-/// An integer count, values below 2 giving 1.
+/// An integer count inside the schema's range, values below 2 giving 1.
 std::uint32_t count(ecs::entity solver, const char* name) {
-    return static_cast<std::uint32_t>(std::max(host().getInteger(solver, name), 1));
+    return static_cast<std::uint32_t>(std::max(Reads::rangedInteger(host(), solver, name), 1));
+}
+
+/// "solverType": the types the dispatch knows are kept, one without a back
+/// end said once; any other value is read as the default, kStrong.
+void readSolverType(ecs::entity solver, TmSolverComponent& s) {
+    const std::int16_t type = host().getEnum(solver, "solverType");
+    if (type < kLowestSolverType || type > kHighestSolverType) {
+        Reads::warnOnce(solver, "solverType", type, "no solver type", kDefaultSolverType);
+        s.type = static_cast<TmSolverType>(kDefaultSolverType);
+        return;
+    }
+    s.type = static_cast<TmSolverType>(type);
+    if (s.type != TmSolverType::kStable && s.type != TmSolverType::kStrong &&
+        s.type != TmSolverType::kWholeBodyControl)
+        Reads::warnOnce(solver, "solverType", type, "a type without a back end", type);
 }
 
 /// "enabled" into the entity's flag; its value.
@@ -55,8 +76,9 @@ bool readEnabled(ecs::entity solver) {
 }
 
 void readRest(ecs::entity solver) {
+    const auto input = Reads::usableMatrix(host(), solver, "inputMatrix");
     TmRegistry.replace<TmRestComponent>(solver,
-                                        TmRestComponent{host().getMatrix(solver, "inputMatrix")});
+                                        TmRestComponent{input.value_or(Math::Matrix4d(1.0))});
 }
 
 void raiseStateCounter() {
@@ -69,7 +91,7 @@ float centimetersPerUnit() {
 
 void readGravity(ecs::entity solver) {
     auto& ui = TmRegistry.get<TmSolverUIComponent>(solver);
-    ui.gravity = host().getLinear3(solver, "gravity");
+    ui.gravity = Reads::rangedLinear3(host(), solver, "gravity");
     TmRegistry.get<TmSolverComponent>(solver).gravity =
         ui.gravity * static_cast<double>(centimetersPerUnit());
 }
@@ -96,19 +118,19 @@ void readSimulation(ecs::entity solver, TmSolverComponent& s) {
     s.positionIterations = count(solver, "positionIterations");
     s.velocityIterations = count(solver, "velocityIterations");
     s.projectOnBlend = h.getBoolean(solver, "projectOnBlend");
-    readEnum(s.type, solver, "solverType");
+    readSolverType(solver, s);
     s.enableCCD = h.getBoolean(solver, "enableCCD");
     s.enableGPU = h.getBoolean(solver, "enableGPU");
     s.enableStabilisation = h.getBoolean(solver, "enableStabilisation");
     s.enableEnhancedFriction = h.getBoolean(solver, "enableEnhancedFriction");
     s.forcePerSubstep = h.getBoolean(solver, "forcePerSubstep");
-    s.numThreads = std::max(h.getInteger(solver, "numThreads"), 0);
+    s.numThreads = std::max(Reads::rangedInteger(h, solver, "numThreads"), 0);
     readEnum(s.collisionDetectionType, solver, "collisionDetectionType");
     s.bounceThresholdVelocity = std::max(scalar(solver, "bounceThresholdVelocity"), 0.001f);
     s.frameskipMethod = TmFrameskipMethod::kIgnore;  // whatever the property says
     readEnum(s.timeMethod, solver, "timeMethod");
     s.simulateEvery = std::max<std::int32_t>(h.getEnum(solver, "simulateEvery"), 1);
-    s.origin = h.getLinear3(solver, "origin");
+    s.origin = Reads::rangedLinear3(h, solver, "origin");
     s.populationParallel = h.getBoolean(solver, "populationParallel");
     if (s.populationParallel) {
         s.populationCount = h.getInteger(solver, "populationCount");
@@ -147,7 +169,7 @@ void readScale(ecs::entity solver) {
     auto& u = TmRegistry.get<TmSolverUIComponent>(solver);
     const double before = u.sceneScale;
     u.sceneScale = static_cast<double>(scalar(solver, "sceneScale"));
-    u.gravity = host().getLinear3(solver, "gravity");
+    u.gravity = Reads::rangedLinear3(host(), solver, "gravity");
     readStiffness(solver, u);
     if (std::abs(u.sceneScale - before) > kScaleChange)
         TmRegistry.replace<TmScaleChangedComponent>(solver, true);
@@ -228,13 +250,14 @@ void _readCurrentStateFromHost(ecs::entity solver) {
     readDriveStiffness(solver, TmRegistry.get<TmSolverUIComponent>(solver));
     readGravity(solver);
     auto& s = TmRegistry.get<TmSolverComponent>(solver);
-    s.blend = scalar(solver, "blend");
+    // Clamped only at the start state; here only what is not finite is replaced.
+    s.blend = static_cast<float>(Reads::finiteScalar(h, solver, "blend"));
     s.substeps = count(solver, "substeps");
     s.airDensity = scalar(solver, "airDensity");
     s.timeMultiplier = std::max(scalar(solver, "timeMultiplier"), 0.01f);
-    s.origin = h.getLinear3(solver, "origin");
+    s.origin = Reads::rangedLinear3(h, solver, "origin");
     s.solverEnabled = h.getBoolean(solver, "solverEnabled");
-    readEnum(s.type, solver, "solverType");
+    readSolverType(solver, s);
     readRest(solver);
 }
 

@@ -31,8 +31,8 @@ protected:
         joint(parent, nullptr, *parentBody);
         childJoint = &joint(child, parentBody, *childBody);
         for (const entity marker : {parent, child}) {
-            TmRegistry.get<Physics::MaterialSlot>(marker) =
-                Physics::MaterialSlot(std::make_shared<Physics::Material>(0.8, 0.8, 0.1));
+            TmRegistry.get<Physics::MaterialSlot>(marker) = Physics::MaterialSlot(
+                std::make_shared<Physics::Material>(Physics::Material{0.8f, 0.8f, 0.1f}));
             auto hull = std::make_shared<Physics::CookedConvexMesh>();
             hull->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
             TmRegistry.get<Tumbra::ConvexMeshList>(marker).push_back({hull, false});

@@ -1,5 +1,8 @@
 #include "simulation/bullet/stepping/frame_inputs.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -110,13 +113,22 @@ void setRange(ecs::entity entity, Joints::DistanceJoint& joint,
     }
 }
 
-TmJointDrive drive(float stiffness, float damping, float limit, bool acceleration) {
+/// A stiffness or damping the joint takes: products of large settings stop
+/// at the largest float, NaN gives 0.
+double gain(double value) {
+    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, double(FLT_MAX));
+}
+
+/// A zero force limit is the least the joint takes: a drive of no force.
+TmJointDrive drive(double stiffness, double damping, float limit, bool acceleration) {
     const float unlimited = std::numeric_limits<float>::max();
-    return {stiffness, damping, limit < 0.0f ? unlimited : limit, acceleration};
+    const float least = std::numeric_limits<float>::min();
+    return {gain(stiffness), gain(damping), limit < 0.0f ? unlimited : std::max(limit, least),
+            acceleration};
 }
 
 TmJointDrive off() {
-    return {0.0, 0.0, 0.0, false};
+    return drive(0.0, 0.0, 0.0f, false);
 }
 
 /// Sets the drive unless it holds those settings already.
@@ -264,15 +276,15 @@ void updateDrive(ecs::entity marker, const TmDriveComponent& d, const Math::Matr
     const TmD6Drive linear[] = {TmD6Drive::kX, TmD6Drive::kY, TmD6Drive::kZ};
     for (int axis = 0; axis < 3; ++axis)
         setDrive(*joint, linear[axis],
-                 drive(d.linearStiffness * d.linearAmount[axis] * k,
-                       d.linearDamping * d.linearAmount[axis] * k, d.maxLinearForce,
+                 drive(double(d.linearStiffness) * d.linearAmount[axis] * k,
+                       double(d.linearDamping) * d.linearAmount[axis] * k, d.maxLinearForce,
                        d.acceleration));
     const TmJointDrive twist =
-        drive(d.angularStiffness * d.angularAmountTwist, d.angularDamping * d.angularAmountTwist,
-              d.maxAngularForce, true);
+        drive(double(d.angularStiffness) * d.angularAmountTwist,
+              double(d.angularDamping) * d.angularAmountTwist, d.maxAngularForce, true);
     const TmJointDrive swing =
-        drive(d.angularStiffness * d.angularAmountSwing, d.angularDamping * d.angularAmountSwing,
-              d.maxAngularForce, true);
+        drive(double(d.angularStiffness) * d.angularAmountSwing,
+              double(d.angularDamping) * d.angularAmountSwing, d.maxAngularForce, true);
     if (d.slerp) {
         setDrive(*joint, TmD6Drive::kSlerp, twist);
     } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "core/components/note_event_lists.h"
 #include "core/components/solver_ui_component.h"
 #include "core/context/emplace_each.h"
+#include "core/context/manipulator_state.h"
 #include "core/events/events.h"
 #include "simulation/bullet/joints/d6_joint.h"
+#include "simulation/bullet/stepping/frame_inputs.h"
 #include "simulation/stepping/stepping_fixture.h"
 
 namespace {
@@ -153,6 +156,42 @@ TEST_F(Stepping, DrivesMapTheirRecordOntoTheJoint) {
     drives[tip] = slerp;
     PhysXSystem::simulate(solver, 3);
     EXPECT_DOUBLE_EQ(joint.drive(TmD6Drive::kSlerp).stiffness, 2.5) << "slerp on: the twist's";
+}
+
+// Settings the joint refuses never reach it: a NaN, negative or overflowing
+// product gives a drive the joint takes, a zero force limit a drive of no
+// force, and Live Mode's zeroed drives are taken as well.
+TEST_F(Stepping, DrivesGiveTheJointOnlySettingsItTakes) {
+    const entity root = link("root", Vector3d(0), Vector3d(1));
+    const entity tip = link("tip", Vector3d(2, 0, 0), Vector3d(1));
+    TmRegistry.get<TmJointComponent>(tip) = TmJointComponent{.parent = root, .child = tip};
+    inputs(root).kinematic = true;
+    start();
+    auto& joint = dynamic_cast<Tumbra::Joints::D6Joint&>(
+        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+    auto& drives = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0].drives;
+
+    TmDriveComponent hostile;
+    hostile.acceleration = false;
+    hostile.linearStiffness = FLT_MAX;  // times 10000 overflows a float
+    hostile.linearDamping = std::nanf("");
+    hostile.angularStiffness = 5.0f;
+    hostile.angularAmountTwist = -1.0f;
+    hostile.maxLinearForce = 0.0f;
+    hostile.target = at(Vector3d(0, 1, 0));
+    drives[tip] = hostile;
+    ASSERT_NO_THROW(PhysXSystem::simulate(solver, 1));
+    EXPECT_EQ(joint.drive(TmD6Drive::kX).stiffness, FLT_MAX);
+    EXPECT_EQ(joint.drive(TmD6Drive::kX).damping, 0.0);
+    EXPECT_EQ(joint.drive(TmD6Drive::kX).forceLimit, FLT_MIN) << "no force";
+    EXPECT_EQ(joint.drive(TmD6Drive::kTwist).stiffness, 0.0) << "a negative amount: none";
+
+    auto& manipulator = TmGlobals->get<TmManipulator>();
+    manipulator.active = true;
+    manipulator.mode = TmMode::kLiveMode;
+    ASSERT_NO_THROW(PhysXSystem::updateLiveMode(
+        solver, TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0]));
+    EXPECT_FALSE(joint.drive(TmD6Drive::kSwing).isActive());
 }
 
 }  // namespace
