@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -61,6 +62,31 @@ std::vector<entity> entitiesOf(const registry& reg) {
     return order;
 }
 
+std::vector<entity> shuffled(const registry& reg) {
+    std::vector<entity> order = entitiesOf(reg);
+    std::shuffle(order.begin(), order.end(), std::mt19937{42});
+    return order;
+}
+
+// The least possible work, the reference of the ratios: the Positions of a
+// storage copied in its order into one dense array, indexed through a plain
+// array from entity index to position; no versions, pages or checks.
+struct PlainSet {
+    std::vector<std::uint32_t> sparse;
+    std::vector<Position> values;
+};
+
+PlainSet plainCopy(const storage<Position>& positions) {
+    PlainSet set;
+    for (std::size_t pos = 0; pos < positions.size(); ++pos) {
+        const std::uint32_t index = to_index(positions.at(pos));
+        if (index >= set.sparse.size()) set.sparse.resize(index + 1);
+        set.sparse[index] = static_cast<std::uint32_t>(pos);
+        set.values.push_back(positions.value_at(pos));
+    }
+    return set;
+}
+
 [[gnu::noinline]] void createAll(registry& reg, std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) benchmark::DoNotOptimize(reg.create());
 }
@@ -82,8 +108,30 @@ std::vector<entity> entitiesOf(const registry& reg) {
     reg.view<Position, Velocity>().each([](Position& p, const Velocity& v) { p.x += v.x; });
 }
 
+// The look-ups read the values, summed, so that every value is loaded.
 [[gnu::noinline]] void getAll(registry& reg, const std::vector<entity>& order) {
-    for (const entity e : order) benchmark::DoNotOptimize(reg.get<Position>(e).x);
+    double sum = 0.0;
+    for (const entity e : order) sum += reg.get<Position>(e).x;
+    benchmark::DoNotOptimize(sum);
+}
+
+// The storage is looked up once, the components through it.
+[[gnu::noinline]] void storageGetAll(registry& reg, const std::vector<entity>& order) {
+    storage<Position>& positions = reg.storage<Position>();
+    double sum = 0.0;
+    for (const entity e : order) sum += positions.get(e).x;
+    benchmark::DoNotOptimize(sum);
+}
+
+[[gnu::noinline]] void plainGetAll(const PlainSet& set, const std::vector<entity>& order) {
+    double sum = 0.0;
+    for (const entity e : order) sum += set.values[set.sparse[to_index(e)]].x;
+    benchmark::DoNotOptimize(sum);
+}
+
+// Newest first, as the storage walks.
+[[gnu::noinline]] void plainViewOne(PlainSet& set) {
+    for (std::size_t pos = set.values.size(); pos--;) set.values[pos].x += 1.0;
 }
 
 [[gnu::noinline]] void contextGetAll(registry& reg, std::int64_t count) {
@@ -154,10 +202,60 @@ void BM_EcsRandomGet(benchmark::State& state) {
     const std::int64_t count = state.range(0);
     registry reg;
     fill(reg, count, 0);
-    std::vector<entity> order = entitiesOf(reg);
-    std::shuffle(order.begin(), order.end(), std::mt19937{42});
+    const std::vector<entity> order = shuffled(reg);
     for (auto _ : state) getAll(reg, order);
     perEntity(state, count);
+}
+
+// Runs ours and then the plain reference in each iteration: ns per entity of
+// each, and ours over the reference.
+template <typename Ours, typename Plain>
+void againstPlain(benchmark::State& state, std::int64_t count, Ours ours, Plain plain) {
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> oursTime{0}, plainTime{0};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        ours();
+        oursTime += Clock::now() - start;
+        start = Clock::now();
+        plain();
+        plainTime += Clock::now() - start;
+    }
+    const double entities = static_cast<double>(state.iterations()) * double(count);
+    state.counters["ours_ns"] = oursTime.count() * 1e9 / entities;
+    state.counters["plain_ns"] = plainTime.count() * 1e9 / entities;
+    state.counters["ratio"] = oursTime.count() / plainTime.count();
+}
+
+// Random reads, where every entity has a Position and a Velocity, by
+// getAll (the registry's get, checked in every build) or storageGetAll.
+void getAgainstPlain(benchmark::State& state, void (*ours)(registry&, const std::vector<entity>&)) {
+    const std::int64_t count = state.range(0);
+    registry reg;
+    fill(reg, count, 1);
+    const std::vector<entity> order = shuffled(reg);
+    const PlainSet plain = plainCopy(reg.storage<Position>());
+    againstPlain(
+        state, count, [&] { ours(reg, order); }, [&] { plainGetAll(plain, order); });
+}
+
+void BM_EcsStorageGetRatio(benchmark::State& state) {
+    getAgainstPlain(state, storageGetAll);
+}
+
+void BM_EcsRegistryGetRatio(benchmark::State& state) {
+    getAgainstPlain(state, getAll);
+}
+
+// A view of Positions where every entity has a Velocity too, both emplaced
+// in turn, so that the two storages grow side by side.
+void BM_EcsViewOneRatio(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
+    registry reg;
+    fill(reg, count, 1);
+    PlainSet plain = plainCopy(reg.storage<Position>());
+    againstPlain(
+        state, count, [&] { viewOne(reg); }, [&] { plainViewOne(plain); });
 }
 
 void BM_EcsDestroy(benchmark::State& state) {
@@ -206,5 +304,8 @@ BENCHMARK(BM_EcsCreateEmplaceCleared)->Apply(counts);
 BENCHMARK(BM_EcsViewOne)->Apply(counts);
 BENCHMARK(BM_EcsViewTwo)->Apply(countsAndShares);
 BENCHMARK(BM_EcsRandomGet)->Apply(counts);
+BENCHMARK(BM_EcsStorageGetRatio)->Apply(counts);
+BENCHMARK(BM_EcsRegistryGetRatio)->Apply(counts);
+BENCHMARK(BM_EcsViewOneRatio)->Apply(counts);
 BENCHMARK(BM_EcsDestroy)->Apply(counts);
 BENCHMARK(BM_EcsContextGet)->Apply(counts);

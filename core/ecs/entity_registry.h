@@ -100,7 +100,8 @@ public:
     template <typename T>
     ecs::storage<T>& storage() {
         const std::size_t id = type_index<T>();
-        if (id < pools_.size() && pools_[id]) return *static_cast<ecs::storage<T>*>(pools_[id]);
+        if (id < pools_.size() && pools_[id]) [[likely]]
+            return *static_cast<ecs::storage<T>*>(pools_[id]);
         return add_storage<T>(id);
     }
 
@@ -238,22 +239,23 @@ private:
     // A const T reads the storage of T.
     template <typename T>
     T& get_ref(entity e) {
-        return storage<std::remove_const_t<T>>().get(e);
+        return storage<std::remove_const_t<T>>().get_checked(e);
     }
 
     template <typename T>
     const T& get_const(entity e) const {
         const ecs::storage<std::remove_const_t<T>>* pool = find_storage<std::remove_const_t<T>>();
         if (!pool) fail("get of a component the entity does not have", type_name<T>(), e);
-        return pool->get(e);
+        return pool->get_checked(e);
     }
 
     void check_valid(entity e, std::string_view what) const {
         if (!valid(e)) fail(what, "entity", e);
     }
 
+    // Out of line, so that storage<T>() stays small enough to inline.
     template <typename T>
-    ecs::storage<T>& add_storage(std::size_t id) {
+    [[gnu::noinline]] ecs::storage<T>& add_storage(std::size_t id) {
         auto pool = std::make_unique<ecs::storage<T>>(*this);
         ecs::storage<T>& result = *pool;
         if (pools_.size() <= id) pools_.resize(id + 1, nullptr);

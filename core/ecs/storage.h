@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -19,6 +20,13 @@ class registry;
 /// The signal of a storage: called with the registry and the entity.
 using storage_signal = sigh<void(registry&, entity)>;
 using storage_sink = sink<void(registry&, entity)>;
+
+// Where NDEBUG is set, storage::get trusts its caller.
+#ifdef NDEBUG
+#define TUMBRA_ECS_TRUSTED_GET 1
+#else
+#define TUMBRA_ECS_TRUSTED_GET 0
+#endif
 
 /// Empty types are tags: they are stored as entities only.
 template <typename T>
@@ -57,15 +65,28 @@ public:
         }
     }
 
-    /// The component of e; throws if e has none (or is not this version).
+    /// The component of e, which must have one (this version): a build with
+    /// NDEBUG loads the position and the value only; others throw as
+    /// get_checked does.
     T& get(entity e) {
+        static_assert(!is_tag_v<T>, "a tag has no value to get; test it with all_of");
+        if constexpr (TUMBRA_ECS_TRUSTED_GET)
+            return values_[index(e)];
+        else
+            return get_checked(e);
+    }
+
+    const T& get(entity e) const { return const_cast<storage*>(this)->get(e); }
+
+    /// The component of e; throws in every build if e has none (or is not this version).
+    T& get_checked(entity e) {
         static_assert(!is_tag_v<T>, "a tag has no value to get; test it with all_of");
         const std::size_t pos = find(e);
         if (pos == npos) fail("get of a component the entity does not have", type_name<T>(), e);
         return values_[pos];
     }
 
-    const T& get(entity e) const { return const_cast<storage*>(this)->get(e); }
+    const T& get_checked(entity e) const { return const_cast<storage*>(this)->get_checked(e); }
 
     T* try_get(entity e) {
         static_assert(!is_tag_v<T>, "a tag has no value to get; test it with all_of");
@@ -135,25 +156,26 @@ public:
     /// every component, newest first. Removing the visited entity is safe.
     template <typename Func>
     void each(Func func) {
-        // The position is checked against the end only after a callback: one
-        // that removed more than the visited entity leaves the walk past the
-        // end, and it goes on from the new end (on the same page, or the walk
-        // leaves the page).
-        if constexpr (is_tag_v<T>) {
-            for (std::size_t pos = size(); pos--;) {
-                call(func, at(pos));
-                if (pos > size()) pos = size();
-            }
-        } else {
-            // One page of values at a time, from the back.
-            for (std::size_t pos = size(); pos;) {
-                T* const page = values_.page_of(pos - 1);
-                const std::size_t first = (pos - 1) & ~value_pages<T>::kPageMask;
+        // A callback that changes the size ends the run of the page: the walk
+        // goes on from the visited position, or from the new end when the
+        // callback removed more than the visited entity (a walk that leaves
+        // a page goes on on the page of its new position). A callback that
+        // cannot change the size leaves one test that the compiler drops.
+        for (std::size_t pos = size(); pos; pos = std::min(pos, size())) {
+            const std::size_t known = size();
+            if constexpr (is_tag_v<T>) {
                 do {
                     --pos;
-                    call(func, at(pos), page[pos & value_pages<T>::kPageMask]);
-                    if (pos > size()) pos = size();
-                } while (pos > first);
+                    call(func, at(pos));
+                } while (pos && size() == known);
+            } else {
+                // One run over the page that holds pos - 1, down to its first value.
+                const std::size_t first = (pos - 1) & ~value_pages<T>::kPageMask;
+                T* value = values_.page_of(pos - 1) + (pos - first);
+                do {
+                    --pos;
+                    call(func, at(pos), *--value);
+                } while (pos > first && size() == known);
             }
         }
     }

@@ -15,7 +15,10 @@ namespace Tumbra::ecs {
 /// A growable array of values kept in pages of kPageSize values each, so that
 /// adding a value never moves the others: a reference to a component stays
 /// valid until that component, or the storage's last one, is removed. A
-/// position finds its value with one shift and one mask.
+/// position finds its value with one shift and one mask. Pages are cut from
+/// blocks that double the page count, so that consecutive pages lie side by
+/// side in memory and a walk over the values is one stream per block, not a
+/// page here and there among other allocations.
 template <typename T>
 class value_pages {
     static constexpr std::size_t kPageBytes = 32 * 1024;
@@ -34,7 +37,7 @@ public:
 
     ~value_pages() {
         clear();
-        for (T* page : pages_) std::allocator<T>{}.deallocate(page, kPageSize);
+        for (const block& b : blocks_) std::allocator<T>{}.deallocate(b.first, b.pages * kPageSize);
     }
 
     T& operator[](std::size_t pos) { return page_of(pos)[pos & kPageMask]; }
@@ -64,17 +67,29 @@ public:
     }
 
 private:
+    struct block {
+        T* first;
+        std::size_t pages;
+    };
+
     void add_page() {
-        T* page = std::allocator<T>{}.allocate(kPageSize);
-        try {
-            pages_.push_back(page);
-        } catch (...) {
-            std::allocator<T>{}.deallocate(page, kPageSize);
-            throw;
-        }
+        if (pages_.size() == reserved_) add_block();
+        pages_.push_back(blocks_.back().first + (pages_.size() - block_start_) * kPageSize);
+    }
+
+    void add_block() {
+        const std::size_t pages = std::max<std::size_t>(reserved_, 1);
+        pages_.reserve(reserved_ + pages);
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back({std::allocator<T>{}.allocate(pages * kPageSize), pages});
+        block_start_ = reserved_;
+        reserved_ += pages;
     }
 
     std::vector<T*> pages_;
+    std::vector<block> blocks_;
+    std::size_t reserved_ = 0;     // pages in blocks_
+    std::size_t block_start_ = 0;  // the first page of the last block
     std::size_t size_ = 0;
 };
 

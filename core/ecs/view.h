@@ -121,7 +121,7 @@ public:
 private:
     template <typename T>
     T& get_one(entity e) const {
-        return std::get<storage_for<T>*>(get_)->get(e);
+        return std::get<storage_for<T>*>(get_)->get_checked(e);
     }
 
     template <std::size_t I>

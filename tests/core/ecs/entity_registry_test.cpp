@@ -274,6 +274,50 @@ TEST(EcsStorage, RemovingSeveralDuringIterationStopsSafely) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(EcsStorage, AddingDuringIterationVisitsTheEarlierOnesOnce) {
+    // Two pages of values and of tags at the start; the callbacks add as many
+    // again (new pages among them), which the walk does not visit.
+    registry reg;
+    std::vector<int> expected;
+    for (int i = 0; i < 2000; ++i) {
+        const entity e = reg.create();
+        reg.emplace<int>(e, i);
+        reg.emplace<Tag>(e);
+        expected.insert(expected.begin(), i);
+    }
+    std::vector<int> seen;
+    reg.view<int>().each([&](int& v) {
+        seen.push_back(v);
+        reg.emplace<int>(reg.create(), -1);
+    });
+    EXPECT_EQ(seen, expected);
+
+    seen.clear();
+    reg.view<Tag>().each([&](entity e) {
+        seen.push_back(reg.get<int>(e));
+        reg.emplace<Tag>(reg.create());
+    });
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(EcsStorage, GetFindsEveryComponentAcrossPagesAfterRemovals) {
+    // Two sparse pages and three value pages; the removals move values
+    // between pages. get loads the position without checks in this build.
+    registry reg;
+    std::vector<entity> made;
+    for (int i = 0; i < 5000; ++i) {
+        made.push_back(reg.create());
+        reg.emplace<Position>(made.back(), double(i));
+    }
+    for (int i = 0; i < 5000; i += 3) reg.erase<Position>(made[i]);
+    storage<Position>& pool = reg.storage<Position>();
+    for (int i = 0; i < 5000; ++i) {
+        if (i % 3 == 0) continue;
+        EXPECT_EQ(&pool.get(made[i]), reg.try_get<Position>(made[i])) << i;
+        EXPECT_EQ(pool.get(made[i]).x, double(i)) << i;
+    }
+}
+
 TEST(EcsRegistry, DestroyRemovesFromEveryStorageWithSignals) {
     registry reg;
     const entity e = reg.create();
