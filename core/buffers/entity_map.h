@@ -171,4 +171,13 @@ private:
     std::shared_ptr<Storage> storage_;
 };
 
+/// Gives the entity the value unless it holds one that `same` finds equal,
+/// so that a map none of whose values changed keeps sharing its storage.
+template <typename T, typename Same>
+void assignChanged(TmEntityMap<T>& map, ecs::entity entity, T value, Same same) {
+    const TmEntityMap<T>& reading = map;
+    const auto found = reading.find(entity);
+    if (found == reading.end() || !same(found->second, value)) map[entity] = std::move(value);
+}
+
 }  // namespace Tumbra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,15 +45,18 @@ struct ControlState {
 
 /// What the next step of a ControlState depends on besides q and v: with
 /// them, enough to go on exactly as it went on from the moment it was taken.
+/// Kept for every frame, so each list is shared with the memory of the frame
+/// before while it stays the same; a null list is an empty one.
 struct ControlMemory {
-    std::vector<ContactAnchor> anchors;
-    std::vector<ContactPoint> contacts;  ///< of the program the solver last solved
-    std::vector<int> motionRows;         ///< of the program the solver last solved
-    /// The solver's size and the active set of its last solve; no entry
-    /// without a solver to hot-start.
+    std::shared_ptr<const std::vector<ContactAnchor>> anchors;
+    /// Of the program the solver last solved.
+    std::shared_ptr<const std::vector<ContactPoint>> contacts;
+    std::shared_ptr<const std::vector<int>> motionRows;  ///< of the program the solver last solved
+    /// The solver's size and the active set of its last solve; null without
+    /// a solver to hot-start.
     int variables = 0;
     int constraints = 0;
-    std::optional<std::vector<Qp::Problem::Active>> activeSet;
+    std::shared_ptr<const std::vector<Qp::Problem::Active>> activeSet;
 };
 
 }  // namespace Tumbra::Control

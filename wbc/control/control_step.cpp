@@ -1,7 +1,12 @@
 #include "wbc/control/control_step.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -85,6 +90,30 @@ void takeResults(const Multibody::Model& model, const ControlProblem& problem,
     state.solver.reset();
 }
 
+/// The same values, bit for bit (-0 and +0 differ).
+template <typename Derived>
+bool sameBits(const Eigen::MatrixBase<Derived>& a, const Eigen::MatrixBase<Derived>& b) {
+    return std::memcmp(a.derived().data(), b.derived().data(),
+                       sizeof(typename Derived::Scalar) * static_cast<std::size_t>(a.size())) == 0;
+}
+
+/// The list, shared with `before` when `same` finds each value equal.
+template <typename T, typename Same>
+std::shared_ptr<const std::vector<T>>
+sharedList(const std::vector<T>& values, const std::shared_ptr<const std::vector<T>>& before,
+           Same same) {
+    const std::vector<T> none;
+    const std::vector<T>& last = before ? *before : none;
+    if (before && std::equal(values.begin(), values.end(), last.begin(), last.end(), same))
+        return before;
+    return std::make_shared<const std::vector<T>>(values);
+}
+
+template <typename T>
+std::vector<T> listOf(const std::shared_ptr<const std::vector<T>>& list) {
+    return list ? *list : std::vector<T>{};
+}
+
 }  // namespace
 
 Qp::Status step(const Multibody::Model& model, const ControlProblem& problem, double dt,
@@ -120,25 +149,38 @@ void reset(ControlState& state) {
     state.hot = false;
 }
 
-ControlMemory remember(const ControlState& state) {
-    ControlMemory memory{state.anchors, state.contacts, state.motionRows, 0, 0, std::nullopt};
+ControlMemory remember(const ControlState& state, const ControlMemory* before) {
+    const ControlMemory none;
+    const ControlMemory& last = before ? *before : none;
+    ControlMemory memory;
+    memory.anchors = sharedList(state.anchors, last.anchors, [](const auto& a, const auto& b) {
+        return a.link == b.link && sameBits(a.rotation, b.rotation) && sameBits(a.origin, b.origin);
+    });
+    memory.contacts = sharedList(state.contacts, last.contacts, [](const auto& a, const auto& b) {
+        return a.link == b.link && sameBits(a.point, b.point) && sameBits(a.normal, b.normal) &&
+               std::bit_cast<std::uint64_t>(a.friction) == std::bit_cast<std::uint64_t>(b.friction);
+    });
+    memory.motionRows = sharedList(state.motionRows, last.motionRows, std::equal_to<>());
     if (state.solver) {
         memory.variables = state.solver->variableCount();
         memory.constraints = state.solver->constraintCount();
-        memory.activeSet = state.restart ? *state.restart : state.solver->activeSet();
+        memory.activeSet = sharedList(state.restart ? *state.restart : state.solver->activeSet(),
+                                      last.activeSet, std::equal_to<>());
     }
     return memory;
 }
 
 void recall(const ControlMemory& memory, ControlState& state) {
-    state.anchors = memory.anchors;
-    state.contacts = memory.contacts;
-    state.motionRows = memory.motionRows;
-    state.restart = memory.activeSet;
-    if (memory.activeSet)
+    state.anchors = listOf(memory.anchors);
+    state.contacts = listOf(memory.contacts);
+    state.motionRows = listOf(memory.motionRows);
+    if (memory.activeSet) {
+        state.restart = *memory.activeSet;
         state.solver.emplace(memory.variables, memory.constraints);
-    else
+    } else {
+        state.restart.reset();
         state.solver.reset();
+    }
 }
 
 }  // namespace Tumbra::Control

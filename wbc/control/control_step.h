@@ -26,8 +26,10 @@ Qp::Status step(const Multibody::Model& model, const ControlProblem& problem, do
 /// Forgets the anchors and the hot-start state: the next step starts afresh.
 void reset(ControlState& state);
 
-/// What the next step of `state` depends on besides q and v.
-ControlMemory remember(const ControlState& state);
+/// What the next step of `state` depends on besides q and v; the lists
+/// that hold the same values as those of `before`, bit for bit, are shared
+/// with it.
+ControlMemory remember(const ControlState& state, const ControlMemory* before = nullptr);
 
 /// Puts `memory` back into `state`: the next step with the q, v and problem
 /// of that moment solves and moves exactly as it did then, hot-started from

@@ -54,8 +54,14 @@ void rebind(ecs::entity character, const CharacterControl& control) {
     TmRegistry.remove<EndEffectorChanged>(character);
 }
 
-FrameRecord recordOf(std::int32_t frame, const CharacterControl& control) {
-    return {frame, control.q, control.v, Control::remember(control.state)};
+/// The control's record of the frame, sharing what did not change with the
+/// record of the frame before.
+FrameRecord recordOf(std::int32_t frame, const CharacterControl& control,
+                     const WbcControl::FrameRecords& records) {
+    const auto before = static_cast<std::size_t>(frame) - 1;
+    const Control::ControlMemory* last =
+        frame > 0 && before < records.frames.size() ? &records.frames[before].memory : nullptr;
+    return {frame, control.q, control.v, Control::remember(control.state, last)};
 }
 
 /// The record at the index; a gap before it filled with copies.
@@ -137,7 +143,7 @@ void reset(ecs::entity solver) {
         auto records = std::make_shared<WbcControl::FrameRecords>();
         if (control) {
             rebind(character, *control);
-            keep(*records, 0, recordOf(0, *control));
+            keep(*records, 0, recordOf(0, *control, *records));
         } else {
             TmRegistry.get<WbcProblemDescriptionComponent>(character).bindings.reset();
         }
@@ -166,8 +172,9 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         Multibody::forwardVelocity(control.model, control.v, control.scratch);
         SampleConfiguration::write(control.model, TmRegistry.get<RbdynGraphComponent>(character),
                                    control.scratch, scale, sample);
-        keep(*TmRegistry.get<WbcProblemListComponent>(character).frames, index,
-             recordOf(static_cast<std::int32_t>(index), control));
+        WbcControl::FrameRecords& records =
+            *TmRegistry.get<WbcProblemListComponent>(character).frames;
+        keep(records, index, recordOf(static_cast<std::int32_t>(index), control, records));
     });
     (void)Sampler::insert(buffer, std::move(sample), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);

@@ -2,6 +2,8 @@
 // impulse sums per frame, kinematic targets per substep, and the pieces and
 // their glue in the solver's samples: recorded, restored and reset.
 #include <algorithm>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/components/change_flags.h"
@@ -17,6 +19,7 @@
 #include "simulation/bullet/conversions.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/physics_scene.h"
+#include "simulation/bullet/stepping/sample_contacts.h"
 #include "simulation/world/cluster_physics.h"
 
 namespace Tumbra::cluster {
@@ -121,7 +124,10 @@ void writeToSample(ecs::entity solver, TmSimulationSample& sample) {
     const float s = sceneScaleOf(solver);
     eachCluster(solver, [&](ecs::entity cluster) {
         TmClusterPieces& pieces = TmRegistry.get<TmClusterPieces>(cluster);
-        TmClusterTransformSample& entry = sample.clusterTransforms[cluster];
+        const auto& kept = std::as_const(sample.clusterTransforms);
+        const auto found = kept.find(cluster);
+        TmClusterTransformSample entry =
+            found != kept.end() ? found->second : TmClusterTransformSample{};
         entry.transforms.resize(pieces.matrices.size());
         for (std::size_t i = 0; i < pieces.matrices.size(); ++i)
             entry.transforms[i].matrix = pieces.matrices[i];
@@ -137,8 +143,16 @@ void writeToSample(ecs::entity solver, TmSimulationSample& sample) {
             updateConstraintBrokenState(cluster);
         }
         entry.brokenConstraints = TmRegistry.get<TmClusterConstraints>(cluster).broken;
-        const auto* contacts = TmRegistry.try_get<std::vector<TmContactPointInfo>>(cluster);
-        sample.contacts[cluster] = contacts ? *contacts : std::vector<TmContactPointInfo>{};
+        // A cluster at rest leaves the map shared with the sample before.
+        assignChanged(sample.clusterTransforms, cluster, std::move(entry),
+                      [](const TmClusterTransformSample& a, const TmClusterTransformSample& b) {
+                          return a.brokenConstraints == b.brokenConstraints &&
+                                 a.transforms.size() == b.transforms.size() &&
+                                 std::memcmp(a.transforms.data(), b.transforms.data(),
+                                             a.transforms.size() * sizeof(TmTransformComponent)) ==
+                                     0;
+                      });
+        Physics::recordContacts(sample, cluster);
     });
 }
 

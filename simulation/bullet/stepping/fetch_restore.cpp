@@ -24,6 +24,7 @@
 #include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/create_shapes.h"
 #include "simulation/bullet/shapes/shape_list.h"
+#include "simulation/bullet/stepping/sample_contacts.h"
 #include "simulation/bullet/stepping/scaled_pose.h"
 #include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
@@ -122,15 +123,17 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         if (!sample.transforms.contains(entity)) return;
         const TmRigidStateComponent state{body.isSleeping(), body.isKinematic()};
         sample.transforms[entity] = recordOf(body, scale);
-        sample.rigidStates[entity] = state;
-        const auto* contacts = TmRegistry.try_get<std::vector<TmContactPointInfo>>(entity);
-        sample.contacts[entity] = contacts ? *contacts : std::vector<TmContactPointInfo>{};
+        assignChanged(sample.rigidStates, entity, state,
+                      [](const TmRigidStateComponent& a, const TmRigidStateComponent& b) {
+                          return a.sleeping == b.sleeping && a.kinematic == b.kinematic;
+                      });
+        Physics::recordContacts(sample, entity);
         TmRegistry.emplace_or_replace<TmRigidStateComponent>(entity, state);
     });
     cluster::writeToSample(solver, sample);
     (void)Sampler::insert(buffer, std::move(sample), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);
-    scene->history().keep(index, *scene);
+    scene->history().keep(index, *scene, scale);
     fetchBounds(solver);
 }
 

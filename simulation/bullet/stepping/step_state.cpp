@@ -1,7 +1,11 @@
 #include "simulation/bullet/stepping/step_state.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "core/components/joint_component.h"
@@ -9,6 +13,7 @@
 #include "simulation/bullet/body.h"
 #include "simulation/bullet/joint.h"
 #include "simulation/bullet/physics_scene.h"
+#include "simulation/bullet/stepping/scaled_pose.h"
 
 namespace Tumbra::Physics {
 
@@ -25,21 +30,115 @@ ManifoldKey keyOf(const btPersistentManifold& manifold) {
     return {entityOf(manifold.getBody0()), entityOf(manifold.getBody1())};
 }
 
-FrameState::BodyState stateOf(const btRigidBody& rigid) {
-    return {rigid.getWorldTransform(),
-            rigid.getInterpolationWorldTransform(),
-            rigid.getLinearVelocity(),
-            rigid.getAngularVelocity(),
-            rigid.getInterpolationLinearVelocity(),
-            rigid.getInterpolationAngularVelocity(),
-            rigid.getActivationState(),
-            rigid.getDeactivationTime(),
-            rigid.isKinematicObject()};
+using Transform = FrameState::Transform;
+using Motion = FrameState::Motion;
+using Velocity = std::array<btScalar, 6>;
+constexpr std::uint32_t kNone = FrameState::BodyState::kNone;
+constexpr std::size_t kLinear = 12;   ///< in a motion
+constexpr std::size_t kAngular = 15;  ///< in a motion
+
+Transform valuesOf(const btTransform& transform) {
+    Transform values;
+    auto out = values.begin();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) *out++ = transform.getBasis()[row][column];
+    for (int axis = 0; axis < 3; ++axis) *out++ = transform.getOrigin()[axis];
+    return values;
 }
 
-void setState(btRigidBody& rigid, const FrameState::BodyState& state) {
-    rigid.setWorldTransform(state.transform);
-    rigid.setInterpolationWorldTransform(state.interpolationTransform);
+Velocity velocityOf(const btVector3& linear, const btVector3& angular) {
+    return {linear.x(), linear.y(), linear.z(), angular.x(), angular.y(), angular.z()};
+}
+
+Motion motionOf(const Transform& transform, const Velocity& velocity) {
+    Motion motion;
+    std::copy(velocity.begin(), velocity.end(),
+              std::copy(transform.begin(), transform.end(), motion.begin()));
+    return motion;
+}
+
+btTransform transformOf(const btScalar* v) {
+    return btTransform(btMatrix3x3(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]),
+                       btVector3(v[9], v[10], v[11]));
+}
+
+btVector3 vectorOf(const btScalar* v) {
+    return {v[0], v[1], v[2]};
+}
+
+/// Bit for bit: -0 and +0 differ, a NaN equals itself.
+template <typename T>
+bool sameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <typename T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+std::uint64_t fingerprintOf(const Transform& transform) {
+    std::uint64_t hash = 0x9e3779b97f4a7c15;
+    for (const btScalar value : transform) {
+        hash ^= std::bit_cast<std::uint64_t>(value);
+        hash *= 0xff51afd7ed558ccd;
+        hash ^= hash >> 33;
+    }
+    return hash;
+}
+
+/// Whether a restore gives the body its transform back bit for bit: the
+/// fetch records the actor pose in scene units, the restore sets it again.
+bool restoredExactly(const Body& body, const Transform& transform, double sceneScale) {
+    const btTransform pose = scaledPose(unscaledMatrix(body.pose(), sceneScale), sceneScale);
+    return sameBytes(valuesOf(pose * body.centerOfMass()), transform);
+}
+
+/// The body's state; its transform and interpolation kept apart as
+/// FrameState::BodyState says.
+FrameState::BodyState stateOf(const Body& body, std::optional<double> sceneScale,
+                              FrameState::Bodies& bodies) {
+    const btRigidBody& rigid = body.rigid();
+    const Transform transform = valuesOf(rigid.getWorldTransform());
+    FrameState::BodyState state;
+    state.velocity = velocityOf(rigid.getLinearVelocity(), rigid.getAngularVelocity());
+    state.deactivationTime = rigid.getDeactivationTime();
+    state.fingerprint = fingerprintOf(transform);
+    state.entity = body.entity();
+    state.transform = kNone;
+    state.interpolation = kNone;
+    state.activationState = static_cast<std::int16_t>(rigid.getActivationState());
+    state.kinematic = rigid.isKinematicObject() ? 1 : 0;
+    if (!sceneScale || !restoredExactly(body, transform, *sceneScale)) {
+        state.transform = static_cast<std::uint32_t>(bodies.transforms.size());
+        bodies.transforms.push_back(transform);
+    }
+    const Motion interpolation = motionOf(valuesOf(rigid.getInterpolationWorldTransform()),
+                                          velocityOf(rigid.getInterpolationLinearVelocity(),
+                                                     rigid.getInterpolationAngularVelocity()));
+    if (!sameBytes(interpolation, motionOf(transform, state.velocity))) {
+        state.interpolation = static_cast<std::uint32_t>(bodies.interpolations.size());
+        bodies.interpolations.push_back(interpolation);
+    }
+    return state;
+}
+
+/// The body's recorded transform; the one it has when the state keeps only
+/// its fingerprint (the body is in place).
+Transform recordedTransform(const btRigidBody& rigid, const FrameState::BodyState& state,
+                            const FrameState::Bodies& bodies) {
+    return state.transform == kNone ? valuesOf(rigid.getWorldTransform())
+                                    : bodies.transforms[state.transform];
+}
+
+void setState(btRigidBody& rigid, const FrameState::BodyState& state,
+              const FrameState::Bodies& bodies) {
+    const Motion own = motionOf(recordedTransform(rigid, state, bodies), state.velocity);
+    const Motion& interpolation =
+        state.interpolation == kNone ? own : bodies.interpolations[state.interpolation];
+    rigid.setWorldTransform(transformOf(own.data()));
+    rigid.setInterpolationWorldTransform(transformOf(interpolation.data()));
     rigid.setDeactivationTime(state.deactivationTime);
     if (rigid.isKinematicObject()) {
         const btVector3 zero(0.0, 0.0, 0.0);
@@ -48,10 +147,10 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state) {
         rigid.setInterpolationLinearVelocity(zero);
         rigid.setInterpolationAngularVelocity(zero);
     } else {
-        rigid.setLinearVelocity(state.linearVelocity);
-        rigid.setAngularVelocity(state.angularVelocity);
-        rigid.setInterpolationLinearVelocity(state.interpolationLinearVelocity);
-        rigid.setInterpolationAngularVelocity(state.interpolationAngularVelocity);
+        rigid.setLinearVelocity(vectorOf(&own[kLinear]));
+        rigid.setAngularVelocity(vectorOf(&own[kAngular]));
+        rigid.setInterpolationLinearVelocity(vectorOf(&interpolation[kLinear]));
+        rigid.setInterpolationAngularVelocity(vectorOf(&interpolation[kAngular]));
         // A kinematic body that became dynamic wakes as the switch leaves it.
         rigid.forceActivationState(state.kinematic ? ACTIVE_TAG : state.activationState);
     }
@@ -59,25 +158,45 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state) {
 }
 
 /// Whether the body is where the state left it, but for the rounding of a
-/// pose set through its actor frame; else it was moved since, and keeps its
-/// own state.
-bool inPlace(const btRigidBody& rigid, const FrameState::BodyState& state) {
+/// pose set through its actor frame (exactly, when the state keeps only the
+/// fingerprint); else it was moved since, and keeps its own state.
+bool inPlace(const btRigidBody& rigid, const FrameState::BodyState& state,
+             const FrameState::Bodies& bodies) {
+    if (state.transform == kNone)
+        return fingerprintOf(valuesOf(rigid.getWorldTransform())) == state.fingerprint;
     constexpr double kTolerance = 1e-9;
     const btTransform& now = rigid.getWorldTransform();
-    const btVector3& origin = state.transform.getOrigin();
+    const btTransform then = transformOf(bodies.transforms[state.transform].data());
+    const btVector3& origin = then.getOrigin();
     if ((now.getOrigin() - origin).length() > kTolerance * (1.0 + origin.length())) return false;
     for (int row = 0; row < 3; ++row)
-        if ((now.getBasis()[row] - state.transform.getBasis()[row]).length() > kTolerance)
-            return false;
+        if ((now.getBasis()[row] - then.getBasis()[row]).length() > kTolerance) return false;
     return true;
 }
 
+/// The state of the body's entity, or null.
+const FrameState::BodyState* recordedState(const FrameState::Bodies& bodies, ecs::entity entity) {
+    const auto found = std::lower_bound(
+        bodies.states.begin(), bodies.states.end(), entity,
+        [](const FrameState::BodyState& state, ecs::entity e) { return state.entity < e; });
+    return found != bodies.states.end() && found->entity == entity ? &*found : nullptr;
+}
+
+/// One manifold's recorded points: where they start among the unpacked
+/// points, and how many.
+struct RecordedPoints {
+    std::size_t first;
+    std::size_t count;
+};
+
 /// The recorded points of each pair's manifolds, in their order.
-std::map<ManifoldKey, std::vector<const FrameState::ManifoldState*>>
-byPair(const FrameState& state) {
-    std::map<ManifoldKey, std::vector<const FrameState::ManifoldState*>> pairs;
-    for (const FrameState::ManifoldState& m : state.manifolds)
-        pairs[{m.body0, m.body1}].push_back(&m);
+std::map<ManifoldKey, std::vector<RecordedPoints>> byPair(const FrameState::Contacts& contacts) {
+    std::map<ManifoldKey, std::vector<RecordedPoints>> pairs;
+    std::size_t first = 0;
+    for (const FrameState::ManifoldState& m : contacts.manifolds) {
+        pairs[{m.body0, m.body1}].push_back({first, m.points});
+        first += m.points;
+    }
     return pairs;
 }
 
@@ -91,57 +210,158 @@ void forEachEntityJoint(const Scene& scene, Visit&& visit) {
             visit(*joint, seen[joint->entity()]++);
 }
 
-}  // namespace
+/// The part, or the one of the state before when it is the same.
+template <typename Part, typename Same>
+std::shared_ptr<const Part> sharedWith(Part part, const std::shared_ptr<const Part>& before,
+                                       Same same) {
+    if (before && same(part, *before)) return before;
+    return std::make_shared<const Part>(std::move(part));
+}
 
-FrameState capture(Scene& scene) {
-    FrameState state;
+FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale) {
+    FrameState::Bodies bodies;
     for (const Body* body : scene.bodies())
-        if (!body->isStatic()) state.bodies.emplace(body->entity(), stateOf(body->rigid()));
+        if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sceneScale, bodies));
+    // By entity, the first body of an entity standing for it.
+    std::stable_sort(bodies.states.begin(), bodies.states.end(),
+                     [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
+                         return a.entity < b.entity;
+                     });
+    const auto duplicates =
+        std::unique(bodies.states.begin(), bodies.states.end(),
+                    [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
+                        return a.entity == b.entity;
+                    });
+    bodies.states.erase(duplicates, bodies.states.end());
+    bodies.states.shrink_to_fit();
+    bodies.transforms.shrink_to_fit();
+    bodies.interpolations.shrink_to_fit();
+    return bodies;
+}
+
+/// The point as the next step reads it. The points restored are those of
+/// pairs the collision detection processes, and it sets every point's world
+/// positions from its local ones before anything reads them; unless the
+/// solver caches friction directions it computes them for every contact it
+/// solves before it reads them. Those are left out.
+btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
+    point.m_positionWorldOnA.setZero();
+    point.m_positionWorldOnB.setZero();
+    if (!(info.m_solverMode & SOLVER_ENABLE_FRICTION_DIRECTION_CACHING)) {
+        point.m_lateralFrictionDir1.setZero();
+        point.m_lateralFrictionDir2.setZero();
+    }
+    return point;
+}
+
+FrameState::Contacts contactsOf(Scene& scene) {
+    FrameState::Contacts contacts;
+    PackedPointsWriter points;
+    const btContactSolverInfo& info = scene.world().getSolverInfo();
     btDispatcher& dispatcher = *scene.world().getDispatcher();
+    contacts.manifolds.reserve(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto [body0, body1] = keyOf(manifold);
-        FrameState::ManifoldState& kept = state.manifolds.emplace_back();
-        kept.body0 = body0;
-        kept.body1 = body1;
+        contacts.manifolds.push_back(
+            {body0, body1, static_cast<std::uint32_t>(manifold.getNumContacts())});
         for (int p = 0; p < manifold.getNumContacts(); ++p)
-            kept.points.push_back(manifold.getContactPoint(p));
+            points.push(asRead(manifold.getContactPoint(p), info));
     }
-    forEachEntityJoint(scene, [&state](Joint& joint, std::size_t) {
-        state.brokenJoints[joint.entity()].push_back(joint.constraint().isBroken());
+    contacts.points = points.finish();
+    return contacts;
+}
+
+FrameState::JointBreaks jointBreaksOf(const Scene& scene) {
+    struct Entry {
+        ecs::entity entity;
+        bool broken;
+    };
+    std::vector<Entry> entries;
+    forEachEntityJoint(scene, [&entries](Joint& joint, std::size_t) {
+        entries.push_back({joint.entity(), joint.constraint().isBroken()});
     });
+    // Each entity's joints together, in the scene's order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.entity < b.entity; });
+    FrameState::JointBreaks breaks;
+    for (const Entry& entry : entries) {
+        if (breaks.entities.empty() || breaks.entities.back().entity != entry.entity)
+            breaks.entities.push_back(
+                {entry.entity, static_cast<std::uint32_t>(breaks.broken.size()), 0});
+        ++breaks.entities.back().count;
+        breaks.broken.push_back(entry.broken);
+    }
+    breaks.entities.shrink_to_fit();
+    breaks.broken.shrink_to_fit();
+    return breaks;
+}
+
+bool same(const FrameState::Bodies& a, const FrameState::Bodies& b) {
+    return sameBytes(a.states, b.states) && sameBytes(a.transforms, b.transforms) &&
+           sameBytes(a.interpolations, b.interpolations);
+}
+
+bool same(const FrameState::Contacts& a, const FrameState::Contacts& b) {
+    return sameBytes(a.manifolds, b.manifolds) && a.points == b.points;
+}
+
+bool same(const FrameState::JointBreaks& a, const FrameState::JointBreaks& b) {
+    return sameBytes(a.entities, b.entities) && a.broken == b.broken;
+}
+
+/// Whether the entity's joint had broken in the state; nullopt when the
+/// state does not hold it.
+std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity entity,
+                             std::size_t nth) {
+    const auto found = std::lower_bound(
+        breaks.entities.begin(), breaks.entities.end(), entity,
+        [](const FrameState::EntityJoints& joints, ecs::entity e) { return joints.entity < e; });
+    if (found == breaks.entities.end() || found->entity != entity || nth >= found->count)
+        return std::nullopt;
+    return breaks.broken[found->first + nth];
+}
+
+}  // namespace
+
+FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
+    const FrameState none;
+    const FrameState& previous = before ? *before : none;
+    const auto sameAs = [](const auto& a, const auto& b) { return same(a, b); };
+    FrameState state;
+    state.bodies = sharedWith(bodiesOf(scene, sceneScale), previous.bodies, sameAs);
+    state.contacts = sharedWith(contactsOf(scene), previous.contacts, sameAs);
+    state.joints = sharedWith(jointBreaksOf(scene), previous.joints, sameAs);
     return state;
 }
 
 void applyJointBreaks(Scene& scene, const FrameState& state) {
+    if (!state.joints) return;
     forEachEntityJoint(scene, [&state](Joint& joint, std::size_t nth) {
-        const auto found = state.brokenJoints.find(joint.entity());
-        if (found == state.brokenJoints.end() || nth >= found->second.size()) return;
-        const bool broken = found->second[nth];
-        if (joint.constraint().isBroken() == broken) return;
-        joint.constraint().setBroken(broken);
+        const std::optional<bool> broken = brokenIn(*state.joints, joint.entity(), nth);
+        if (!broken || joint.constraint().isBroken() == *broken) return;
+        joint.constraint().setBroken(*broken);
         if (auto* component = TmRegistry.try_get<TmJointComponent>(joint.entity()))
-            component->broken = broken;
+            component->broken = *broken;
     });
 }
 
 void apply(Scene& scene, const FrameState& state) {
     applyJointBreaks(scene, state);
     scene.renewBroadphase([&state](Body& body) {
-        if (body.isStatic()) return;
-        const auto found = state.bodies.find(body.entity());
-        if (found != state.bodies.end() && inPlace(body.rigid(), found->second))
-            setState(body.rigid(), found->second);
+        if (body.isStatic() || !state.bodies) return;
+        const FrameState::BodyState* found = recordedState(*state.bodies, body.entity());
+        if (found && inPlace(body.rigid(), *found, *state.bodies))
+            setState(body.rigid(), *found, *state.bodies);
     });
     // The contacts are found now only to take the recorded points; without
     // any, the step finds them as it would have.
-    if (std::all_of(state.manifolds.begin(), state.manifolds.end(),
-                    [](const FrameState::ManifoldState& m) { return m.points.empty(); }))
-        return;
+    if (!state.contacts || state.contacts->points.size() == 0) return;
     btDiscreteDynamicsWorld& world = scene.world();
     world.performDiscreteCollisionDetection();
 
-    auto recorded = byPair(state);
+    const std::vector<btManifoldPoint> points = state.contacts->points.unpack();
+    const auto recorded = byPair(*state.contacts);
     std::map<ManifoldKey, std::size_t> seen;
     btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -155,17 +375,18 @@ void apply(Scene& scene, const FrameState& state) {
             manifold.clearManifold();
             continue;
         }
-        const std::vector<btManifoldPoint>& points = found->second[nth]->points;
-        manifold.setNumContacts(static_cast<int>(points.size()));
-        for (std::size_t p = 0; p != points.size(); ++p)
-            manifold.getContactPoint(static_cast<int>(p)) = points[p];
+        const RecordedPoints& kept = found->second[nth];
+        manifold.setNumContacts(static_cast<int>(kept.count));
+        for (std::size_t p = 0; p != kept.count; ++p)
+            manifold.getContactPoint(static_cast<int>(p)) = points[kept.first + p];
     }
 }
 
-void FrameHistory::keep(std::uint64_t frame, Scene& scene) {
+void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame])
-        frames_[frame] = std::make_shared<const FrameState>(capture(scene));
+        frames_[frame] =
+            std::make_shared<const FrameState>(capture(scene, resume_.get(), sceneScale));
     resume_ = frames_[frame];
     continuing_ = stepped_ && frame != restored_;
     stepped_ = false;

@@ -2,12 +2,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "core/ecs/entity.h"
+#include "simulation/bullet/stepping/packed_points.h"
 
 namespace Tumbra::Physics {
 
@@ -16,34 +18,71 @@ class Scene;
 /// What a scene carries from one step into the next: the exact transforms
 /// and velocities of its bodies (a sample holds their actor poses, which
 /// round the mass-frame conversion), their sleeping timers, and the contact
-/// points with the impulses the next step starts from.
+/// points with the impulses the next step starts from. Kept for every
+/// fetched frame, so packed: each part is shared with the state of the frame
+/// before when it did not change (bodies asleep, joints unbroken).
 struct FrameState {
+    /// A body's transform: the rows of its basis, then its origin.
+    using Transform = std::array<btScalar, 12>;
+    /// A body's motion: its transform, linear velocity and angular velocity.
+    using Motion = std::array<btScalar, 18>;
+    /// A body's state. Its transform is kept apart unless a restore through
+    /// the simulation sample puts the body back bit for bit (the state then
+    /// knows it by its fingerprint); its interpolation motion, which a step
+    /// leaves equal to its own, is kept apart where it differs.
     struct BodyState {
-        btTransform transform;
-        btTransform interpolationTransform;
-        btVector3 linearVelocity;
-        btVector3 angularVelocity;
-        btVector3 interpolationLinearVelocity;
-        btVector3 interpolationAngularVelocity;
-        int activationState = ACTIVE_TAG;
-        btScalar deactivationTime = 0.0;
-        bool kinematic = false;
+        std::array<btScalar, 6> velocity;  ///< linear, then angular
+        btScalar deactivationTime;
+        std::uint64_t fingerprint;  ///< of the transform's bits
+        ecs::entity entity;
+        std::uint32_t transform;      ///< in `transforms`, or kNone
+        std::uint32_t interpolation;  ///< in `interpolations`, or kNone: the own motion
+        std::int16_t activationState;
+        std::uint16_t kinematic;  ///< 0 or 1
+        static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     };
-    /// One manifold's points, by the entities of its two bodies in order.
+    static_assert(sizeof(BodyState) == 80, "compared as bytes: no padding");
+    /// The bodies by entity, with the transforms and interpolations kept apart.
+    struct Bodies {
+        std::vector<BodyState> states;
+        std::vector<Transform> transforms;
+        std::vector<Motion> interpolations;
+    };
+    /// One manifold's place: the entities of its two bodies in order and its
+    /// number of points.
     struct ManifoldState {
         ecs::entity body0;
         ecs::entity body1;
-        std::vector<btManifoldPoint> points;
+        std::uint32_t points;
+    };
+    /// The manifolds' points as the next step reads them: without the world
+    /// positions and friction directions it sets before it reads them.
+    struct Contacts {
+        std::vector<ManifoldState> manifolds;  ///< in the dispatcher's order
+        PackedPoints points;                   ///< of the manifolds in turn
+    };
+    /// The joints of one entity, in the scene's order: whether each had broken.
+    struct EntityJoints {
+        ecs::entity entity;
+        std::uint32_t first;  ///< in `broken`
+        std::uint32_t count;
+    };
+    struct JointBreaks {
+        std::vector<EntityJoints> entities;  ///< by entity
+        std::vector<bool> broken;
     };
 
-    std::unordered_map<ecs::entity, BodyState> bodies;
-    std::vector<ManifoldState> manifolds;  ///< in the dispatcher's order
-    /// Whether each joint of an entity had broken, in the scene's order.
-    std::unordered_map<ecs::entity, std::vector<bool>> brokenJoints;
+    std::shared_ptr<const Bodies> bodies;
+    std::shared_ptr<const Contacts> contacts;
+    std::shared_ptr<const JointBreaks> joints;
 };
 
-/// The scene's state now.
-FrameState capture(Scene& scene);
+/// The scene's state now; the parts that did not change since `before` are
+/// shared with it. Given the solver's scene scale, the state leaves out the
+/// transforms that a restore through the simulation sample gives back bit
+/// for bit.
+FrameState capture(Scene& scene, const FrameState* before = nullptr,
+                   std::optional<double> sceneScale = std::nullopt);
 
 /// Brings the scene into the state the same way whatever it went through
 /// before, so that two scenes given one state step on alike, bit for bit
@@ -69,7 +108,7 @@ public:
     /// Keeps the scene's state as the one frame `frame` left; the next frame
     /// starts from it. A frame just restored keeps the state it had (the
     /// restored bodies are only that state rounded through their poses).
-    void keep(std::uint64_t frame, Scene& scene);
+    void keep(std::uint64_t frame, Scene& scene, double sceneScale);
     /// The next frame starts from the state frame `frame` left, when it was
     /// kept; else from whatever the scene holds then.
     void resumeAt(std::uint64_t frame);

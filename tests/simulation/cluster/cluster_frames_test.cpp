@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "cluster_physics_fixture.h"
@@ -56,6 +57,26 @@ TEST_F(ClusterFrames, TheStartStateRestsThePiecesWithAllTheirGlue) {
     }
     EXPECT_TRUE(get<std::vector<TmContactPointInfo>>(e).empty());
     EXPECT_TRUE(sample.contacts.at(e).empty());
+}
+
+// A sample copied from the one before keeps sharing its cluster maps while
+// no piece moved; a moving piece is recorded in the new sample alone.
+TEST_F(ClusterFrames, ASampleSharesWhatNoPieceChanged) {
+    const entity e = cluster(twoCubes(), 1.0, TmBreakMethod::kImpulse);
+    reset();
+    TmSimulationSample first;
+    cluster::writeToSample(solver, first);
+    TmSimulationSample second = first;
+    cluster::writeToSample(solver, second);
+    EXPECT_EQ(std::as_const(second.clusterTransforms).begin(),
+              std::as_const(first.clusterTransforms).begin());
+    EXPECT_EQ(std::as_const(second.contacts).begin(), std::as_const(first.contacts).begin());
+
+    state(e).actors[1]->rigid().setLinearVelocity(btVector3(0, 4, 0));
+    TmSimulationSample third = second;
+    cluster::writeToSample(solver, third);
+    EXPECT_EQ(third.clusterTransforms.at(e).transforms[1].linearVelocity.y, 4.0);
+    EXPECT_EQ(second.clusterTransforms.at(e).transforms[1].linearVelocity.y, 0.0);
 }
 
 TEST_F(ClusterFrames, SamplesAreInSceneUnitsAtAnySceneScale) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/components/rigid_state_component.h"
+#include "simulation/bullet/stepping/step_state.h"
 #include "simulation/queries/raycast.h"
 #include "simulation/stepping/stepping_fixture.h"
 
@@ -122,6 +123,34 @@ INSTANTIATE_TEST_SUITE_P(Falls, ExactRestore,
                              return info.param.touchingAtFrame20 ? "LyingAtFrame20"
                                                                  : "InTheAirAtFrame20";
                          });
+
+// A kept frame leaves out the transforms that a restore gives back bit for
+// bit; at a scene scale whose round trip rounds it keeps them, and either
+// way a restored frame steps on as it did first.
+class ScaledRestore : public Restore, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ScaledRestore, ARestoredFrameStepsOnBitForBit) {
+    TmRegistry.get<TmSolverComponent>(solver).sceneScale = GetParam();
+    chain(40.0, 982.0);
+    start();
+    std::vector<std::vector<std::uint64_t>> straight(41);
+    for (int frame = 1; frame <= 40; ++frame) {
+        run(frame, frame);
+        straight[static_cast<std::size_t>(frame)] = rawState();
+    }
+    const auto* kept = scene().history().resumeState();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->bodies->transforms.empty(), GetParam() == 1.0f)
+        << "transforms kept: " << kept->bodies->transforms.size();
+
+    PhysXSystem::restore(solver, 15);
+    for (int frame = 16; frame <= 40; ++frame) {
+        run(frame, frame);
+        ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)]) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledRestore, ::testing::Values(1.0f, 3.0f, 0.01f));
 
 // Ten chains dropped onto one another and the ground, run for 600 frames;
 // then frames restored in turn, each run on: every frame as it was first;

@@ -214,6 +214,33 @@ TEST(ControlStep, HotStartsOnTheKeptActiveSetAsTheGeneralPathDoes) {
     EXPECT_GE(direct, kSteps - 10) << direct << " of " << kSteps - 1 << " hot starts direct";
 }
 
+// Memories of consecutive substeps share the lists that did not change; a
+// changed contact is kept anew, and a recall gives every list back.
+TEST(ControlStep, MemoriesShareTheListsThatDidNotChange) {
+    Stance s;
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(s.step(), Qp::Status::kOptimal);
+    const Control::ControlMemory first = Control::remember(s.state);
+    ASSERT_EQ(s.step(), Qp::Status::kOptimal);
+    const Control::ControlMemory second = Control::remember(s.state, &first);
+    EXPECT_EQ(second.anchors, first.anchors);
+    EXPECT_EQ(second.contacts, first.contacts);
+    EXPECT_EQ(second.motionRows, first.motionRows);
+    ASSERT_TRUE(second.activeSet) << "a solver to hot-start";
+
+    s.problem.contacts[0].friction = 0.5;
+    ASSERT_EQ(s.step(), Qp::Status::kOptimal);
+    const Control::ControlMemory third = Control::remember(s.state, &second);
+    ASSERT_NE(third.contacts, second.contacts);
+    EXPECT_EQ(third.contacts->front().friction, 0.5);
+
+    Control::ControlState recalled(s.character.model);
+    Control::recall(third, recalled);
+    EXPECT_EQ(recalled.contacts, *third.contacts);
+    EXPECT_EQ(recalled.motionRows, *third.motionRows);
+    EXPECT_EQ(recalled.anchors.size(), third.anchors->size());
+    EXPECT_EQ(recalled.restart, *third.activeSet);
+}
+
 // A solve cut short by the iteration limit leaves no control: the character
 // moves unactuated for that substep, its centre of mass falling at g, and the
 // next substep solves from scratch.
