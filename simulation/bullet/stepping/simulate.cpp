@@ -167,7 +167,7 @@ void startFrame(Physics::Scene& scene) {
     } else if (!state) {
         // Moved by other means: the bodies as they are, without their old contacts.
         Physics::FrameState own = Physics::capture(scene);
-        own.manifolds.clear();
+        own.contacts.reset();
         Physics::apply(scene, own);
     }
     history.started();
