@@ -12,8 +12,8 @@
 // inside what the entity's archetype schema allows. A value outside the
 // schema's "min" and "max" is clamped into them; NaN takes the schema's
 // default, and an infinity or a value past the float range the bound on its
-// side, or the default where that side is open. Each value replaced is said once per entity, property
-// and value, as a warning that names all three.
+// side, or the default where that side is open. Each value replaced is said
+// once per entity, property and value, as a warning that names all three.
 namespace Tumbra::Reads {
 
 /// The rule: `value` kept inside [lowest, highest] (either may be infinite),
