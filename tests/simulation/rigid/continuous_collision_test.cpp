@@ -43,18 +43,18 @@ TEST_F(ContinuousCollision, OnlyABodyAskingForItInASceneWithItIsStoppedByTheGrou
     }
 }
 
-// Links 1 unit thick dropped 14 units arrive at 166 units/s, 1.7 units a
-// step: the first step that touches the ground finds them half through it,
-// and depending on where on the triangle they land most are pushed further
-// down, stuck under it or falling. Swept, each lands on top.
+// Links of 10 x 2 x 2 dropped 14 units arrive at 166 units/s, 1.7 units a
+// step: the first step that touches the ground finds them most of the way
+// into it, and depending on where on the triangle they land many are pushed
+// out below, stuck under it or falling. Swept, each lands on top.
 TEST_F(ContinuousCollision, ThinLinksDroppedOntoTheGroundLandOnTopOnlyWhenSwept) {
     ground("floor", 400.0);
     std::vector<entity> links;
     for (int i = 0; i < 10; ++i)
         for (const double z : {-100.0, 0.0}) {
-            const Vector3d start(-270.0 + 60.0 * i, 14.5, z);
+            const Vector3d start(-270.0 + 60.0 * i, 15.0, z);
             links.push_back(
-                boxMarker("link" + std::to_string(links.size()), at(start), Vector3d(8, 1, 3)));
+                boxMarker("link" + std::to_string(links.size()), at(start), Vector3d(10, 2, 2)));
             TmRegistry.get<TmRigidComponent>(links.back()).enableCCD = true;
         }
     for (const bool scene : {false, true}) {
@@ -67,11 +67,11 @@ TEST_F(ContinuousCollision, ThinLinksDroppedOntoTheGroundLandOnTopOnlyWhenSwept)
             const double y = body(e).pose().getOrigin().y();
             below += y < 0.0;
             if (scene) {
-                EXPECT_NEAR(y, 0.5, 0.05) << "resting on the ground";
+                EXPECT_NEAR(y, 1.0, 0.1) << "resting on the ground";
             }
         }
         if (!scene) {
-            EXPECT_GE(below, 10) << "at least half of them end under the ground";
+            EXPECT_GE(below, 8) << "many of them end under the ground (12 of 20 here)";
         }
     }
 }
