@@ -62,6 +62,12 @@ void PackedPointsWriter::push(const btManifoldPoint& point) {
     ++packed_.count_;
 }
 
+void PackedPointsWriter::restart() {
+    packed_.words_.clear();
+    packed_.count_ = 0;
+    last_ = {};
+}
+
 PackedPoints PackedPointsWriter::finish() {
     packed_.words_.shrink_to_fit();
     last_ = {};

@@ -34,7 +34,11 @@ private:
 class PackedPointsWriter {
 public:
     void push(const btManifoldPoint& point);
-    /// The points pushed, in no more room than they need.
+    /// The points pushed so far.
+    const PackedPoints& points() const { return packed_; }
+    /// Starts anew, keeping the room of the points pushed before.
+    void restart();
+    /// The points pushed, in no more room than they need; the writer starts anew.
     PackedPoints finish();
 
 private:

@@ -200,43 +200,53 @@ std::map<ManifoldKey, std::vector<RecordedPoints>> byPair(const FrameState::Cont
     return pairs;
 }
 
-/// Calls `visit` with each joint that an entity holds (glue joints hold
-/// none) and its place among that entity's joints.
+/// Whether an entity holds the joint (glue joints are held by none).
+bool entityJoint(const Joint& joint) {
+    return joint.entity() != ecs::null && !joint.lostBody();
+}
+
+/// Calls `visit` with each joint that an entity holds and its place among
+/// that entity's joints.
 template <typename Visit>
 void forEachEntityJoint(const Scene& scene, Visit&& visit) {
     std::unordered_map<ecs::entity, std::size_t> seen;
     for (Joint* joint : scene.jointList())
-        if (joint->entity() != ecs::null && !joint->lostBody())
-            visit(*joint, seen[joint->entity()]++);
+        if (entityJoint(*joint)) visit(*joint, seen[joint->entity()]++);
 }
 
-/// The part, or the one of the state before when it is the same.
+/// Sorts by entity, keeping the order of equal entities; without the sort's
+/// buffer when already sorted, as the scene's order mostly is.
+template <typename T>
+void stableSortByEntity(std::vector<T>& values) {
+    const auto byEntity = [](const T& a, const T& b) { return a.entity < b.entity; };
+    if (!std::is_sorted(values.begin(), values.end(), byEntity))
+        std::stable_sort(values.begin(), values.end(), byEntity);
+}
+
+/// A copy of the part gathered, or the one of the state before when it is
+/// the same.
 template <typename Part, typename Same>
-std::shared_ptr<const Part> sharedWith(Part part, const std::shared_ptr<const Part>& before,
+std::shared_ptr<const Part> sharedWith(const Part& part, const std::shared_ptr<const Part>& before,
                                        Same same) {
     if (before && same(part, *before)) return before;
-    return std::make_shared<const Part>(std::move(part));
+    return std::make_shared<const Part>(part);
 }
 
-FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale) {
-    FrameState::Bodies bodies;
+void gatherBodies(const Scene& scene, std::optional<double> sceneScale,
+                  FrameState::Bodies& bodies) {
+    bodies.states.clear();
+    bodies.transforms.clear();
+    bodies.interpolations.clear();
     for (const Body* body : scene.bodies())
         if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sceneScale, bodies));
     // By entity, the first body of an entity standing for it.
-    std::stable_sort(bodies.states.begin(), bodies.states.end(),
-                     [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
-                         return a.entity < b.entity;
-                     });
+    stableSortByEntity(bodies.states);
     const auto duplicates =
         std::unique(bodies.states.begin(), bodies.states.end(),
                     [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
                         return a.entity == b.entity;
                     });
     bodies.states.erase(duplicates, bodies.states.end());
-    bodies.states.shrink_to_fit();
-    bodies.transforms.shrink_to_fit();
-    bodies.interpolations.shrink_to_fit();
-    return bodies;
 }
 
 /// The point as the next step reads it. The points restored are those of
@@ -254,12 +264,13 @@ btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
     return point;
 }
 
-FrameState::Contacts contactsOf(Scene& scene) {
-    FrameState::Contacts contacts;
-    PackedPointsWriter points;
+void gatherContacts(Scene& scene, CaptureScratch& scratch) {
+    FrameState::Contacts& contacts = scratch.contacts;
+    PackedPointsWriter& points = scratch.points;
+    contacts.manifolds.clear();
+    points.restart();
     const btContactSolverInfo& info = scene.world().getSolverInfo();
     btDispatcher& dispatcher = *scene.world().getDispatcher();
-    contacts.manifolds.reserve(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto [body0, body1] = keyOf(manifold);
@@ -268,33 +279,26 @@ FrameState::Contacts contactsOf(Scene& scene) {
         for (int p = 0; p < manifold.getNumContacts(); ++p)
             points.push(asRead(manifold.getContactPoint(p), info));
     }
-    contacts.points = points.finish();
-    return contacts;
+    contacts.points = points.points();
 }
 
-FrameState::JointBreaks jointBreaksOf(const Scene& scene) {
-    struct Entry {
-        ecs::entity entity;
-        bool broken;
-    };
-    std::vector<Entry> entries;
-    forEachEntityJoint(scene, [&entries](Joint& joint, std::size_t) {
-        entries.push_back({joint.entity(), joint.constraint().isBroken()});
-    });
+void gatherJointBreaks(const Scene& scene, CaptureScratch& scratch) {
+    std::vector<CaptureScratch::JointEntry>& entries = scratch.joints;
+    entries.clear();
+    for (Joint* joint : scene.jointList())
+        if (entityJoint(*joint)) entries.push_back({joint->entity(), joint->constraint().isBroken()});
     // Each entity's joints together, in the scene's order.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.entity < b.entity; });
-    FrameState::JointBreaks breaks;
-    for (const Entry& entry : entries) {
+    stableSortByEntity(entries);
+    FrameState::JointBreaks& breaks = scratch.breaks;
+    breaks.entities.clear();
+    breaks.broken.clear();
+    for (const CaptureScratch::JointEntry& entry : entries) {
         if (breaks.entities.empty() || breaks.entities.back().entity != entry.entity)
             breaks.entities.push_back(
                 {entry.entity, static_cast<std::uint32_t>(breaks.broken.size()), 0});
         ++breaks.entities.back().count;
         breaks.broken.push_back(entry.broken);
     }
-    breaks.entities.shrink_to_fit();
-    breaks.broken.shrink_to_fit();
-    return breaks;
 }
 
 bool same(const FrameState::Bodies& a, const FrameState::Bodies& b) {
@@ -324,15 +328,24 @@ std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity 
 
 }  // namespace
 
-FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
+FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
+                   std::optional<double> sceneScale) {
+    gatherBodies(scene, sceneScale, scratch.bodies);
+    gatherContacts(scene, scratch);
+    gatherJointBreaks(scene, scratch);
     const FrameState none;
     const FrameState& previous = before ? *before : none;
     const auto sameAs = [](const auto& a, const auto& b) { return same(a, b); };
     FrameState state;
-    state.bodies = sharedWith(bodiesOf(scene, sceneScale), previous.bodies, sameAs);
-    state.contacts = sharedWith(contactsOf(scene), previous.contacts, sameAs);
-    state.joints = sharedWith(jointBreaksOf(scene), previous.joints, sameAs);
+    state.bodies = sharedWith(scratch.bodies, previous.bodies, sameAs);
+    state.contacts = sharedWith(scratch.contacts, previous.contacts, sameAs);
+    state.joints = sharedWith(scratch.breaks, previous.joints, sameAs);
     return state;
+}
+
+FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
+    CaptureScratch scratch;
+    return capture(scene, scratch, before, sceneScale);
 }
 
 void applyJointBreaks(Scene& scene, const FrameState& state) {
@@ -386,7 +399,7 @@ void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame])
         frames_[frame] =
-            std::make_shared<const FrameState>(capture(scene, resume_.get(), sceneScale));
+            std::make_shared<const FrameState>(capture(scene, scratch_, resume_.get(), sceneScale));
     resume_ = frames_[frame];
     continuing_ = stepped_ && frame != restored_;
     stepped_ = false;

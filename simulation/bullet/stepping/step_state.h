@@ -77,12 +77,29 @@ struct FrameState {
     std::shared_ptr<const JointBreaks> joints;
 };
 
+/// Room that captures reuse from frame to frame: each part is gathered there
+/// first and allocated only when it differs from the frame before's.
+struct CaptureScratch {
+    struct JointEntry {
+        ecs::entity entity;
+        bool broken;
+    };
+    FrameState::Bodies bodies;
+    FrameState::Contacts contacts;
+    PackedPointsWriter points;
+    std::vector<JointEntry> joints;  ///< in the scene's order
+    FrameState::JointBreaks breaks;
+};
+
 /// The scene's state now; the parts that did not change since `before` are
 /// shared with it. Given the solver's scene scale, the state leaves out the
 /// transforms that a restore through the simulation sample gives back bit
 /// for bit.
 FrameState capture(Scene& scene, const FrameState* before = nullptr,
                    std::optional<double> sceneScale = std::nullopt);
+/// The same, gathered in `scratch`.
+FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
+                   std::optional<double> sceneScale);
 
 /// Brings the scene into the state the same way whatever it went through
 /// before, so that two scenes given one state step on alike, bit for bit
@@ -132,6 +149,7 @@ public:
 private:
     std::vector<std::shared_ptr<const FrameState>> frames_;
     std::shared_ptr<const FrameState> resume_;
+    CaptureScratch scratch_;
     static constexpr std::uint64_t kNone = ~std::uint64_t{0};
     std::uint64_t restored_ = kNone;  ///< the frame restored since the last step
     bool stepped_ = false;            ///< a frame stepped since the last keep
