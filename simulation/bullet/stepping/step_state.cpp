@@ -286,7 +286,8 @@ void gatherJointBreaks(const Scene& scene, CaptureScratch& scratch) {
     std::vector<CaptureScratch::JointEntry>& entries = scratch.joints;
     entries.clear();
     for (Joint* joint : scene.jointList())
-        if (entityJoint(*joint)) entries.push_back({joint->entity(), joint->constraint().isBroken()});
+        if (entityJoint(*joint))
+            entries.push_back({joint->entity(), joint->constraint().isBroken()});
     // Each entity's joints together, in the scene's order.
     stableSortByEntity(entries);
     FrameState::JointBreaks& breaks = scratch.breaks;
