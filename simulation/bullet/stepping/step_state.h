@@ -77,16 +77,14 @@ struct FrameState {
     std::shared_ptr<const JointBreaks> joints;
 };
 
-/// Room that captures reuse from frame to frame: each part is gathered there
-/// first and allocated only when it differs from the frame before's.
+/// Room that captures reuse from frame to frame for the joints' breaks,
+/// which mostly stay the same: gathered there first, they are allocated only
+/// when they differ from the frame before's.
 struct CaptureScratch {
     struct JointEntry {
         ecs::entity entity;
         bool broken;
     };
-    FrameState::Bodies bodies;
-    FrameState::Contacts contacts;
-    PackedPointsWriter points;
     std::vector<JointEntry> joints;  ///< in the scene's order
     FrameState::JointBreaks breaks;
 };
@@ -141,16 +139,18 @@ public:
         stepped_ = true;
     }
     /// The state the next frame starts from, or null for the scene's own.
-    const FrameState* resumeState() const { return resume_.get(); }
+    const FrameState* resumeState() const {
+        return resume_ < frames_.size() && frames_[resume_].bodies ? &frames_[resume_] : nullptr;
+    }
     /// Whether the scene holds the state the next frame starts from, as the
     /// frame before stepped it: nothing restored, moved or added since.
     bool continuing() const { return continuing_; }
 
 private:
-    std::vector<std::shared_ptr<const FrameState>> frames_;
-    std::shared_ptr<const FrameState> resume_;
-    CaptureScratch scratch_;
     static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    std::vector<FrameState> frames_;  ///< by frame; one not kept holds no parts
+    std::uint64_t resume_ = kNone;    ///< the frame the next starts from
+    CaptureScratch scratch_;
     std::uint64_t restored_ = kNone;  ///< the frame restored since the last step
     bool stepped_ = false;            ///< a frame stepped since the last keep
     bool continuing_ = false;
