@@ -31,6 +31,11 @@ ManifoldKey keyOf(const btPersistentManifold& manifold) {
     return {entityOf(manifold.getBody0()), entityOf(manifold.getBody1())};
 }
 
+/// Whether an entity holds the joint (glue joints are held by none).
+bool entityJoint(const Joint& joint) {
+    return joint.entity() != ecs::null && !joint.lostBody();
+}
+
 using Transform = FrameState::Transform;
 using Motion = FrameState::Motion;
 using Velocity = std::array<btScalar, 6>;
@@ -201,13 +206,8 @@ std::map<ManifoldKey, std::vector<RecordedPoints>> byPair(const FrameState::Cont
     return pairs;
 }
 
-/// Whether an entity holds the joint (glue joints are held by none).
-bool entityJoint(const Joint& joint) {
-    return joint.entity() != ecs::null && !joint.lostBody();
-}
-
-/// Calls `visit` with each joint that an entity holds and its place among
-/// that entity's joints.
+/// Calls `visit` with each joint that an entity holds (glue joints hold
+/// none) and its place among that entity's joints.
 template <typename Visit>
 void forEachEntityJoint(const Scene& scene, Visit&& visit) {
     std::unordered_map<ecs::entity, std::size_t> seen;
