@@ -23,6 +23,7 @@
 #include "core/ecs/dispatcher.h"
 #include "core/options/option_cache.h"
 #include "core/resources/resource_group.h"
+#include "scene/connections/member_lists.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/graph/scene_graph.h"
 
@@ -52,6 +53,7 @@ void createSingletons() {
     TmGlobals->emplace<TmSolverSettingsReader>();
     TmGlobals->emplace<TmSceneGraph>();
     TmGlobals->emplace<TmDependencyGraph>();
+    TmGlobals->emplace<TmMemberLists>();
     TmGlobals->emplace<_TmTextureAtlas>();
     TmGlobals->emplace<_TmTextures>();
 }

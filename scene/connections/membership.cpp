@@ -1,5 +1,7 @@
 #include "scene/connections/membership.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/context/registry.h"
@@ -8,6 +10,7 @@
 #include "scene/archetype/base_components.h"
 #include "scene/connections/connections.h"
 #include "scene/connections/member_cache_writes.h"
+#include "scene/connections/member_lists.h"
 #include "scene/entities/entity_flags.h"
 #include "scene/entities/entity_printer.h"
 #include "scene/graph/dependency_graph.h"
@@ -36,7 +39,7 @@ void eachNeighbour(ecs::entity entity, const std::string& name, bool incoming, V
     if (!node) return;
     const TmDependencyGraph& graph = TmGlobals->get<TmDependencyGraph>();
     for (const Graph::NodeId neighbour :
-         incoming ? graph.getValidIncoming(node) : graph.getValidOutgoing(node))
+         incoming ? graph.validIncoming(node) : graph.validOutgoing(node))
         visit(graph.get_vertex(neighbour));
 }
 
@@ -48,6 +51,24 @@ bool isEnabled(ecs::entity entity) {
     const TmEnabledComponent* enabled = TmRegistry.try_get<TmEnabledComponent>(entity);
     const TmUIEnabledComponent* ui = TmRegistry.try_get<TmUIEnabledComponent>(entity);
     return enabled && enabled->value && ui && ui->value;
+}
+
+/// The container's members of the archetypes, enabled or not, in the order
+/// they were assigned: found once per topology revision of the graph.
+const std::vector<ecs::entity>& membersOf(ecs::entity container, TmArchetype archetype) {
+    TmMemberLists& cache = TmGlobals->get<TmMemberLists>();
+    const std::uint64_t topology = TmGlobals->get<TmDependencyGraph>().topologyRevision();
+    if (cache.topology != topology) {
+        cache.lists.clear();
+        cache.topology = topology;
+    }
+    const auto [found, added] = cache.lists.try_emplace({container, archetype});
+    if (added)
+        eachNeighbour(container, kInputStart, true, [&](const _NodePayload& input) {
+            if (named(input, kStartState) && Archetypes::isarchetype(input.entity, archetype))
+                found->second.push_back(input.entity);
+        });
+    return found->second;
 }
 
 std::string_view archetypeName(ecs::entity entity) {
@@ -78,12 +99,13 @@ TmStatus unassign(ecs::entity member, ecs::entity container) {
 
 std::vector<ecs::entity> findMembers(ecs::entity container, TmArchetype archetype,
                                      bool enabledOnly) {
+    // A container gone since the revision keeps no members (a registry
+    // cleared without its nodes leaves the revision as it was).
+    if (!TmRegistry.valid(container)) return {};
+    const std::vector<ecs::entity>& all = membersOf(container, archetype);
+    if (!enabledOnly) return all;
     std::vector<ecs::entity> members;
-    eachNeighbour(container, kInputStart, true, [&](const _NodePayload& input) {
-        if (named(input, kStartState) && (!enabledOnly || isEnabled(input.entity)) &&
-            Archetypes::isarchetype(input.entity, archetype))
-            members.push_back(input.entity);
-    });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(members), isEnabled);
     return members;
 }
 

@@ -42,6 +42,12 @@ bool bodiesCollide(const btCollisionObject& a, const btCollisionObject& b) {
     const Body* second = bodyOf(b);
     if (!first || !second) return true;
     if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) return false;
+    // A body that is no compound is its one shape, which points at its record
+    // (ShapeList::add): read there, without the walk through the lists.
+    const btCollisionShape* one = a.getCollisionShape();
+    const btCollisionShape* two = b.getCollisionShape();
+    if (!one->isCompound() && !two->isCompound())
+        return shapesCollide(recordOf(one)->simulationFilter, recordOf(two)->simulationFilter);
     return anyShapesCollide(first->shapes(), second->shapes());
 }
 

@@ -115,8 +115,12 @@ void fetch(ecs::entity solver, std::int32_t frame) {
     }
     auto& buffer = TmRegistry.get<TmSimulationBufferComponent>(solver);
     const auto index = static_cast<unsigned long>(std::max(frame, 0));
+    // A frame the buffer holds is written in place: a copy of it would copy
+    // its maps once more on the first write (a copy shares them until then).
+    const bool held = index < buffer.size();
     const TmSimulationSample* target = buffer.sample(index);
-    TmSimulationSample sample = target ? *target : TmSimulationSample{};
+    TmSimulationSample added = !held && target ? *target : TmSimulationSample{};
+    TmSimulationSample& sample = held ? buffer.samples[index] : added;
     const double scale = sceneScale(solver);
     forEachDynamic(*scene, [&](Body& body) {
         const ecs::entity entity = body.entity();
@@ -131,7 +135,10 @@ void fetch(ecs::entity solver, std::int32_t frame) {
         TmRegistry.emplace_or_replace<TmRigidStateComponent>(entity, state);
     });
     cluster::writeToSample(solver, sample);
-    (void)Sampler::insert(buffer, std::move(sample), index);
+    if (held)
+        sample.state = TmSampleState::kActive;
+    else
+        (void)Sampler::insert(buffer, std::move(added), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);
     scene->history().keep(index, *scene, scale);
     fetchBounds(solver);

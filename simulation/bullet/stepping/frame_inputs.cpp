@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -153,7 +154,11 @@ void updateScene(ecs::entity solver) {
     const btVector3 gravity =
         liveMode() ? btVector3(0.0, 0.0, 0.0)
                    : Physics::toBt(TmRegistry.get<TmSolverComponent>(solver).gravity);
-    scene->world().setGravity(gravity);
+    // Every body takes the world's gravity as it enters and whenever it
+    // stops ignoring it: the same bits need no walk over the bodies.
+    const btVector3 now = scene->world().getGravity();
+    if (std::memcmp(now.m_floats, gravity.m_floats, 3 * sizeof(btScalar)) != 0)
+        scene->world().setGravity(gravity);
 }
 
 void updateRigids(ecs::entity solver, const TmAnimationSample& sample) {

@@ -44,22 +44,42 @@ const PackedPoints::Words& fieldBits() {
 
 }  // namespace
 
-void PackedPointsWriter::push(const btManifoldPoint& point) {
-    PackedPoints::Words words;
+PackedPoints::Words PackedPoints::wordsOf(const btManifoldPoint& point) {
+    Words words;
     std::memcpy(words.data(), &point, sizeof point);
     for (std::size_t i = 0; i != words.size(); ++i) words[i] &= fieldBits()[i];
-    std::vector<std::uint64_t>& out = packed_.words_;
-    const std::size_t maskAt = out.size();
-    out.push_back(0);
+    return words;
+}
+
+std::uint64_t PackedPoints::changes(const Words& words, const Words& last) {
     std::uint64_t mask = 0;
-    for (int i = 0; i < PackedPoints::kWords; ++i) {
-        if (words[i] == last_[i]) continue;
-        mask |= std::uint64_t{1} << i;
-        out.push_back(words[i]);
-    }
-    out[maskAt] = mask;
+    for (int i = 0; i < kWords; ++i)
+        if (words[i] != last[i]) mask |= std::uint64_t{1} << i;
+    return mask;
+}
+
+void PackedPointsWriter::push(const btManifoldPoint& point) {
+    const PackedPoints::Words words = PackedPoints::wordsOf(point);
+    const std::uint64_t mask = PackedPoints::changes(words, last_);
+    std::vector<std::uint64_t>& out = packed_.words_;
+    out.push_back(mask);
+    for (int i = 0; i < PackedPoints::kWords; ++i)
+        if (mask & (std::uint64_t{1} << i)) out.push_back(words[i]);
     last_ = words;
     ++packed_.count_;
+}
+
+bool PackedPointsMatch::push(const btManifoldPoint& point) {
+    if (!same_ || count_ == packed_.size()) return same_ = false;
+    const PackedPoints::Words words = PackedPoints::wordsOf(point);
+    const std::uint64_t mask = PackedPoints::changes(words, last_);
+    const std::vector<std::uint64_t>& kept = packed_.words_;
+    same_ = kept[at_++] == mask;
+    for (int i = 0; same_ && i < PackedPoints::kWords; ++i)
+        if (mask & (std::uint64_t{1} << i)) same_ = kept[at_++] == words[i];
+    last_ = words;
+    ++count_;
+    return same_;
 }
 
 PackedPoints PackedPointsWriter::finish() {

@@ -24,8 +24,14 @@ public:
     /// The same points, bit for bit.
     bool operator==(const PackedPoints& other) const = default;
 
+    /// A point's words as kept: its padding cleared.
+    static Words wordsOf(const btManifoldPoint& point);
+    /// The mask of the words that differ from those of the point before.
+    static std::uint64_t changes(const Words& words, const Words& last);
+
 private:
     friend class PackedPointsWriter;
+    friend class PackedPointsMatch;
     std::vector<std::uint64_t> words_;
     std::size_t count_ = 0;
 };
@@ -40,6 +46,24 @@ public:
 private:
     PackedPoints packed_;
     PackedPoints::Words last_{};  ///< the words of the point pushed last
+};
+
+/// Whether points pushed in turn are those packed, bit for bit, read
+/// without unpacking them.
+class PackedPointsMatch {
+public:
+    explicit PackedPointsMatch(const PackedPoints& packed) : packed_(packed) {}
+    /// False from the first point that differs, or is one too many, on.
+    bool push(const btManifoldPoint& point);
+    /// Whether the points pushed were all the packed ones.
+    bool matched() const { return same_ && count_ == packed_.size(); }
+
+private:
+    const PackedPoints& packed_;
+    PackedPoints::Words last_{};  ///< the words of the point pushed last
+    std::size_t at_ = 0;          ///< in the packed words
+    std::size_t count_ = 0;
+    bool same_ = true;
 };
 
 }  // namespace Tumbra::Physics

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +29,11 @@ ecs::entity entityOf(const btCollisionObject* object) {
 
 ManifoldKey keyOf(const btPersistentManifold& manifold) {
     return {entityOf(manifold.getBody0()), entityOf(manifold.getBody1())};
+}
+
+/// Whether an entity holds the joint (glue joints are held by none).
+bool entityJoint(const Joint& joint) {
+    return joint.entity() != ecs::null && !joint.lostBody();
 }
 
 using Transform = FrameState::Transform;
@@ -206,27 +212,32 @@ template <typename Visit>
 void forEachEntityJoint(const Scene& scene, Visit&& visit) {
     std::unordered_map<ecs::entity, std::size_t> seen;
     for (Joint* joint : scene.jointList())
-        if (joint->entity() != ecs::null && !joint->lostBody())
-            visit(*joint, seen[joint->entity()]++);
+        if (entityJoint(*joint)) visit(*joint, seen[joint->entity()]++);
 }
 
-/// The part, or the one of the state before when it is the same.
-template <typename Part, typename Same>
-std::shared_ptr<const Part> sharedWith(Part part, const std::shared_ptr<const Part>& before,
-                                       Same same) {
-    if (before && same(part, *before)) return before;
-    return std::make_shared<const Part>(std::move(part));
+/// Sorts by entity, keeping the order of equal entities; without the sort's
+/// buffer when already sorted, as the scene's order mostly is.
+template <typename T>
+void stableSortByEntity(std::vector<T>& values) {
+    const auto byEntity = [](const T& a, const T& b) { return a.entity < b.entity; };
+    if (!std::is_sorted(values.begin(), values.end(), byEntity))
+        std::stable_sort(values.begin(), values.end(), byEntity);
 }
 
+/// The bodies, in no more room than they need: they change from frame to
+/// frame while any moves.
 FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale) {
     FrameState::Bodies bodies;
+    const auto moving =
+        static_cast<std::size_t>(std::count_if(scene.bodies().begin(), scene.bodies().end(),
+                                               [](const Body* b) { return !b->isStatic(); }));
+    bodies.states.reserve(moving);
+    bodies.transforms.reserve(moving);
+    bodies.interpolations.reserve(moving);
     for (const Body* body : scene.bodies())
         if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sceneScale, bodies));
     // By entity, the first body of an entity standing for it.
-    std::stable_sort(bodies.states.begin(), bodies.states.end(),
-                     [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
-                         return a.entity < b.entity;
-                     });
+    stableSortByEntity(bodies.states);
     const auto duplicates =
         std::unique(bodies.states.begin(), bodies.states.end(),
                     [](const FrameState::BodyState& a, const FrameState::BodyState& b) {
@@ -254,47 +265,75 @@ btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
     return point;
 }
 
-FrameState::Contacts contactsOf(Scene& scene) {
-    FrameState::Contacts contacts;
-    PackedPointsWriter points;
+/// Calls `visit` with each manifold of the scene's dispatcher, in its order,
+/// its place and its points as the next step reads them.
+template <typename Visit>
+void forEachManifold(Scene& scene, Visit&& visit) {
     const btContactSolverInfo& info = scene.world().getSolverInfo();
     btDispatcher& dispatcher = *scene.world().getDispatcher();
-    contacts.manifolds.reserve(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto [body0, body1] = keyOf(manifold);
-        contacts.manifolds.push_back(
-            {body0, body1, static_cast<std::uint32_t>(manifold.getNumContacts())});
-        for (int p = 0; p < manifold.getNumContacts(); ++p)
-            points.push(asRead(manifold.getContactPoint(p), info));
+        visit(FrameState::ManifoldState{body0, body1,
+                                        static_cast<std::uint32_t>(manifold.getNumContacts())},
+              [&](int p) { return asRead(manifold.getContactPoint(p), info); });
     }
+}
+
+FrameState::Contacts contactsOf(Scene& scene) {
+    FrameState::Contacts contacts;
+    PackedPointsWriter points;
+    contacts.manifolds.reserve(
+        static_cast<std::size_t>(scene.world().getDispatcher()->getNumManifolds()));
+    forEachManifold(scene, [&](const FrameState::ManifoldState& m, const auto& pointAt) {
+        contacts.manifolds.push_back(m);
+        for (int p = 0; p < static_cast<int>(m.points); ++p) points.push(pointAt(p));
+    });
     contacts.points = points.finish();
     return contacts;
 }
 
-FrameState::JointBreaks jointBreaksOf(const Scene& scene) {
-    struct Entry {
-        ecs::entity entity;
-        bool broken;
-    };
-    std::vector<Entry> entries;
-    forEachEntityJoint(scene, [&entries](Joint& joint, std::size_t) {
-        entries.push_back({joint.entity(), joint.constraint().isBroken()});
+/// Whether the scene's contacts are those kept, read without gathering them.
+bool sameContacts(Scene& scene, const FrameState::Contacts& kept) {
+    if (static_cast<std::size_t>(scene.world().getDispatcher()->getNumManifolds()) !=
+        kept.manifolds.size())
+        return false;
+    PackedPointsMatch points(kept.points);
+    std::size_t i = 0;
+    bool same = true;
+    forEachManifold(scene, [&](const FrameState::ManifoldState& m, const auto& pointAt) {
+        const FrameState::ManifoldState& k = kept.manifolds[i++];
+        same = same && m.body0 == k.body0 && m.body1 == k.body1 && m.points == k.points;
+        for (int p = 0; same && p < static_cast<int>(m.points); ++p) same = points.push(pointAt(p));
     });
+    return same && points.matched();
+}
+
+/// The scene's contacts, or those of the state before when they are the same.
+std::shared_ptr<const FrameState::Contacts>
+sharedContacts(Scene& scene, const std::shared_ptr<const FrameState::Contacts>& before) {
+    if (before && sameContacts(scene, *before)) return before;
+    return std::make_shared<const FrameState::Contacts>(contactsOf(scene));
+}
+
+void gatherJointBreaks(const Scene& scene, CaptureScratch& scratch) {
+    std::vector<CaptureScratch::JointEntry>& entries = scratch.joints;
+    entries.clear();
+    for (Joint* joint : scene.jointList())
+        if (entityJoint(*joint))
+            entries.push_back({joint->entity(), joint->constraint().isBroken()});
     // Each entity's joints together, in the scene's order.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.entity < b.entity; });
-    FrameState::JointBreaks breaks;
-    for (const Entry& entry : entries) {
+    stableSortByEntity(entries);
+    FrameState::JointBreaks& breaks = scratch.breaks;
+    breaks.entities.clear();
+    breaks.broken.clear();
+    for (const CaptureScratch::JointEntry& entry : entries) {
         if (breaks.entities.empty() || breaks.entities.back().entity != entry.entity)
             breaks.entities.push_back(
                 {entry.entity, static_cast<std::uint32_t>(breaks.broken.size()), 0});
         ++breaks.entities.back().count;
         breaks.broken.push_back(entry.broken);
     }
-    breaks.entities.shrink_to_fit();
-    breaks.broken.shrink_to_fit();
-    return breaks;
 }
 
 bool same(const FrameState::Bodies& a, const FrameState::Bodies& b) {
@@ -302,12 +341,16 @@ bool same(const FrameState::Bodies& a, const FrameState::Bodies& b) {
            sameBytes(a.interpolations, b.interpolations);
 }
 
-bool same(const FrameState::Contacts& a, const FrameState::Contacts& b) {
-    return sameBytes(a.manifolds, b.manifolds) && a.points == b.points;
-}
-
 bool same(const FrameState::JointBreaks& a, const FrameState::JointBreaks& b) {
     return sameBytes(a.entities, b.entities) && a.broken == b.broken;
+}
+
+/// The part (copied when given room kept for the next capture), or the one
+/// of the state before when it is the same.
+template <typename Given, typename Part = std::remove_cvref_t<Given>>
+std::shared_ptr<const Part> sharedWith(Given&& part, const std::shared_ptr<const Part>& before) {
+    if (before && same(part, *before)) return before;
+    return std::make_shared<const Part>(std::forward<Given>(part));
 }
 
 /// Whether the entity's joint had broken in the state; nullopt when the
@@ -324,15 +367,21 @@ std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity 
 
 }  // namespace
 
-FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
+FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
+                   std::optional<double> sceneScale) {
+    gatherJointBreaks(scene, scratch);
     const FrameState none;
     const FrameState& previous = before ? *before : none;
-    const auto sameAs = [](const auto& a, const auto& b) { return same(a, b); };
     FrameState state;
-    state.bodies = sharedWith(bodiesOf(scene, sceneScale), previous.bodies, sameAs);
-    state.contacts = sharedWith(contactsOf(scene), previous.contacts, sameAs);
-    state.joints = sharedWith(jointBreaksOf(scene), previous.joints, sameAs);
+    state.bodies = sharedWith(bodiesOf(scene, sceneScale), previous.bodies);
+    state.contacts = sharedContacts(scene, previous.contacts);
+    state.joints = sharedWith(scratch.breaks, previous.joints);
     return state;
+}
+
+FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
+    CaptureScratch scratch;
+    return capture(scene, scratch, before, sceneScale);
 }
 
 void applyJointBreaks(Scene& scene, const FrameState& state) {
@@ -384,22 +433,21 @@ void apply(Scene& scene, const FrameState& state) {
 
 void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
-    if (frame != restored_ || !frames_[frame])
-        frames_[frame] =
-            std::make_shared<const FrameState>(capture(scene, resume_.get(), sceneScale));
-    resume_ = frames_[frame];
+    if (frame != restored_ || !frames_[frame].bodies)
+        frames_[frame] = capture(scene, scratch_, resumeState(), sceneScale);
+    resume_ = frame;
     continuing_ = stepped_ && frame != restored_;
     stepped_ = false;
 }
 
 void FrameHistory::resumeAt(std::uint64_t frame) {
-    resume_ = frame < frames_.size() ? frames_[frame] : nullptr;
+    resume_ = frame;
     restored_ = frame;
     stepped_ = continuing_ = false;
 }
 
 void FrameHistory::resumeFromScene() {
-    resume_.reset();
+    resume_ = kNone;
     restored_ = kNone;
     stepped_ = continuing_ = false;
 }

@@ -77,12 +77,27 @@ struct FrameState {
     std::shared_ptr<const JointBreaks> joints;
 };
 
+/// Room that captures reuse from frame to frame for the joints' breaks,
+/// which mostly stay the same: gathered there first, they are allocated only
+/// when they differ from the frame before's.
+struct CaptureScratch {
+    struct JointEntry {
+        ecs::entity entity;
+        bool broken;
+    };
+    std::vector<JointEntry> joints;  ///< in the scene's order
+    FrameState::JointBreaks breaks;
+};
+
 /// The scene's state now; the parts that did not change since `before` are
 /// shared with it. Given the solver's scene scale, the state leaves out the
 /// transforms that a restore through the simulation sample gives back bit
 /// for bit.
 FrameState capture(Scene& scene, const FrameState* before = nullptr,
                    std::optional<double> sceneScale = std::nullopt);
+/// The same, gathered in `scratch`.
+FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
+                   std::optional<double> sceneScale);
 
 /// Brings the scene into the state the same way whatever it went through
 /// before, so that two scenes given one state step on alike, bit for bit
@@ -124,15 +139,18 @@ public:
         stepped_ = true;
     }
     /// The state the next frame starts from, or null for the scene's own.
-    const FrameState* resumeState() const { return resume_.get(); }
+    const FrameState* resumeState() const {
+        return resume_ < frames_.size() && frames_[resume_].bodies ? &frames_[resume_] : nullptr;
+    }
     /// Whether the scene holds the state the next frame starts from, as the
     /// frame before stepped it: nothing restored, moved or added since.
     bool continuing() const { return continuing_; }
 
 private:
-    std::vector<std::shared_ptr<const FrameState>> frames_;
-    std::shared_ptr<const FrameState> resume_;
     static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    std::vector<FrameState> frames_;  ///< by frame; one not kept holds no parts
+    std::uint64_t resume_ = kNone;    ///< the frame the next starts from
+    CaptureScratch scratch_;
     std::uint64_t restored_ = kNone;  ///< the frame restored since the last step
     bool stepped_ = false;            ///< a frame stepped since the last keep
     bool continuing_ = false;

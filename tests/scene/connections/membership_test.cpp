@@ -11,6 +11,8 @@
 #include "scene/entities/current_scene.h"
 #include "scene/entities/names.h"
 #include "scene/entities/scene_fixture.h"
+#include "scene/states/destruction.h"
+#include "scene/states/removal.h"
 
 namespace {
 
@@ -141,6 +143,33 @@ TEST_F(SceneMembership, FindMembersInAssignmentOrderWithFilters) {
     EXPECT_EQ(Scene::findMembers(solver, TmArchetype::kMarker).size(), 2u);
     // The defaults came first.
     EXPECT_EQ(Scene::findMembers(solver).size(), 16u);
+}
+
+// The lists are kept between queries: each change in between shows in the next.
+TEST_F(SceneMembership, FindMembersSeesEveryChangeSinceTheQueryBefore) {
+    const entity a = make(TmArchetype::kMarker, "a");
+    const entity b = make(TmArchetype::kMarker, "b");
+    const auto markers = [&](bool enabledOnly) {
+        return Scene::findMembers(solver, TmArchetype::kMarker, enabledOnly);
+    };
+    EXPECT_TRUE(markers(false).empty());
+    EXPECT_EQ(Scene::assign(a, solver), TmStatus::kSuccess);
+    EXPECT_EQ(Scene::assign(b, solver), TmStatus::kSuccess);
+    EXPECT_EQ(markers(true), (std::vector<entity>{a, b}));
+    TmRegistry.get<TmEnabledComponent>(a).value = false;  // written without a signal
+    EXPECT_EQ(markers(true), std::vector<entity>{b});
+    EXPECT_EQ(markers(false), (std::vector<entity>{a, b}));
+    TmRegistry.get<TmEnabledComponent>(a).value = true;
+    EXPECT_EQ(Scene::remove(b), TmStatus::kSuccess);
+    EXPECT_EQ(markers(false), std::vector<entity>{a});
+    EXPECT_EQ(Scene::unremove(b), TmStatus::kSuccess);
+    EXPECT_EQ(markers(false), (std::vector<entity>{a, b}));
+    EXPECT_EQ(Scene::unassign(a, solver), TmStatus::kSuccess);
+    EXPECT_EQ(markers(true), std::vector<entity>{b});
+    EXPECT_EQ(Scene::destroyNow(b), TmStatus::kSuccess);
+    EXPECT_TRUE(markers(false).empty());
+    EXPECT_EQ(Scene::destroyNow(solver), TmStatus::kSuccess);
+    EXPECT_TRUE(Scene::findMembers(solver).empty());
 }
 
 TEST_F(SceneMembership, LsListsLiveEntitiesNewestFirst) {

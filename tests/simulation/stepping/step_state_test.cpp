@@ -89,6 +89,21 @@ TEST(PackedPoints, GiveBackEveryPointBitForBit) {
     for (std::size_t i = 0; i != points.size(); ++i)
         EXPECT_TRUE(sameFields(unpacked[i], points[i])) << "point " << i;
     EXPECT_TRUE(Physics::PackedPointsWriter().finish().unpack().empty());
+
+    // Read back in place: the same points match, bit for bit and in number.
+    const auto matches = [&packed](const std::vector<btManifoldPoint>& pushed) {
+        Physics::PackedPointsMatch match(packed);
+        for (const btManifoldPoint& point : pushed) match.push(point);
+        return match.matched();
+    };
+    EXPECT_TRUE(matches(points));
+    EXPECT_FALSE(matches({points.begin(), points.end() - 1}));
+    std::vector<btManifoldPoint> more = points;
+    more.push_back(points.back());
+    EXPECT_FALSE(matches(more));
+    std::vector<btManifoldPoint> zeroSign = points;
+    zeroSign[3].m_distance1 = 0.0;  // was -0
+    EXPECT_FALSE(matches(zeroSign));
 }
 
 using FrameStates = SteppingFixture;

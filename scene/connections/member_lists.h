@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/ecs/entity.h"
+#include "core/shared/enums.h"
+
+/// The members that Scene::findMembers found, by container and archetype,
+/// enabled or not, kept while the dependency graph's topology revision stays
+/// the one they were found at: a membership is an edge of that graph, and
+/// each change of its nodes, edges or their validity raises the revision
+/// (an entity's archetype and a node's property never change). Whether a
+/// member is enabled changes without it, so findMembers tests that each
+/// time. A context singleton.
+struct TmMemberLists {
+    std::uint64_t topology = 0;  ///< the revision the lists were found at
+    std::map<std::pair<Tumbra::ecs::entity, TmArchetype>, std::vector<Tumbra::ecs::entity>> lists;
+};
