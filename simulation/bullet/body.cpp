@@ -200,7 +200,7 @@ void Body::setContinuousCollision(bool on) {
     // The sphere must fit inside the body, or the sweep would stop it short
     // of a contact: the thinnest half extent of any of its shapes.
     double radius = 0.0;
-    if (on) {
+    if (on && !shapes_->empty()) {
         radius = std::numeric_limits<double>::max();
         for (std::size_t i = 0; i != shapes_->size(); ++i) {
             btVector3 low, high;
