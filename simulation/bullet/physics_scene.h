@@ -86,6 +86,7 @@ public:
 
     btDiscreteDynamicsWorld& world() { return world_; }
     const btDiscreteDynamicsWorld& world() const { return world_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
 
     /// Adds a body that lives in no scene.
     void add(Body& body);
