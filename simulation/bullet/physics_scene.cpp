@@ -89,7 +89,7 @@ void Scene::refilter(Body& body) {
 }
 
 void Scene::renewBroadphase(const std::function<void(Body&)>& prepare) {
-    for (Body* body : bodies_) world_.removeRigidBody(&body->rigid_);
+    world_.removeAllObjects();
     auto fresh = std::make_unique<btDbvtBroadphase>();
     fresh->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     world_.setBroadphase(fresh.get());
