@@ -35,13 +35,11 @@ struct EarlierPairs final : btDbvt::ICollide {
 }  // namespace
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
-                                           int shapeType, void* userPtr,
-                                           int collisionFilterGroup, int collisionFilterMask,
-                                           btDispatcher* dispatcher) {
+                                           int shapeType, void* userPtr, int collisionFilterGroup,
+                                           int collisionFilterMask, btDispatcher* dispatcher) {
     if (!batching_)
         return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr,
-                                             collisionFilterGroup, collisionFilterMask,
-                                             dispatcher);
+                                             collisionFilterGroup, collisionFilterMask, dispatcher);
     // As Bullet makes one, but for the leaf, which endBatch gives it.
     auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
         btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
@@ -62,8 +60,8 @@ void Broadphase::endBatch() {
     const std::size_t n = batch_.size();
     for (std::size_t i = 0; i < n; ++i) {
         btDbvtProxy& proxy = *batch_[(i * kStride) % n];
-        proxy.leaf = m_sets[0].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax),
-                                      &proxy);
+        proxy.leaf =
+            m_sets[0].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
     }
     m_sets[0].optimizeTopDown(kBottomUp);
     for (btDbvtProxy* proxy : batch_) {
