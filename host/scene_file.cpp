@@ -139,7 +139,21 @@ void setShape(Interface& host, entity marker, const JsonComponent& shape) {
                            false);
 }
 
+/// The rigid record holds each damping times the air density, which the
+/// settings copied as they stand: divided back here. At air density 0 the
+/// record holds nothing of them, and they are left.
+void setDampings(Interface& host, entity marker, const JsonRegistry& file, const std::string& key) {
+    if (!file.has(key, "RigidComponent")) return;
+    const double air = host.getScalar(marker, "airDensity");
+    if (air == 0.0) return;
+    const JsonComponent rigid = file.get(key, "RigidComponent");
+    for (const char* name : {"linearDamping", "angularDamping"})
+        if (rigid.has(name))
+            (void)host.setScalar(marker, name, rigid.getDouble(name, 0.0) / air, false);
+}
+
 void setMarker(Interface& host, entity marker, const JsonRegistry& file, const std::string& key) {
+    setDampings(host, marker, file, key);
     if (file.has(key, "GeometryDescriptionComponent"))
         setShape(host, marker, file.get(key, "GeometryDescriptionComponent"));
     if (file.has(key, "LimitComponent") &&

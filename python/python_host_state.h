@@ -13,8 +13,9 @@ namespace Tumbra::PythonSystem {
 struct HostState {
     LibraryCalls library;          ///< what scripts call of the start-up layer
     bool eventsInstalled = false;  ///< the event layer (event_layer.h)
-    /// The per-frame "tick()"; cleared before the interpreter ends.
+    /// The per-frame "tick()" and "draw()"; cleared before the interpreter ends.
     PythonEmbedded::CompiledSource tick;
+    PythonEmbedded::CompiledSource draw;
 };
 
 /// The host's state, made when there is none.

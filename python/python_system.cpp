@@ -84,6 +84,16 @@ TmStatus execLogged(const std::string& code) {
     return toStatus(logged("exec", [&] { run(code); }));
 }
 
+/// Runs `call`, compiled once into `compiled`, as `exec` runs text.
+TmStatus execCompiled(PythonEmbedded::CompiledSource& compiled, const std::string& call) {
+    if (!running()) return TmStatus::kUninitialised;
+    return toStatus(logged("exec", [&] {
+        const char* filename = PythonEmbedded::kStringFilename;
+        PyNewRef result(
+            PythonEmbedded::exec(compiled.code(call, filename), nullptr, nullptr, filename));
+    }));
+}
+
 /// The text of the last non-empty folder entry's "main.py" read, or empty. An
 /// empty entry would read "main.py" from the working directory; it is skipped.
 std::string readMainScript(const std::string& pythonPath) {
@@ -198,17 +208,18 @@ int cli(int argc, char** argv) {
 }
 
 TmStatus update() {
-    if (!running()) return TmStatus::kUninitialised;
-    return toStatus(logged("exec", [] {
-        const char* filename = PythonEmbedded::kStringFilename;
-        PyNewRef result(PythonEmbedded::exec(hostState().tick.code("tick()", filename), nullptr,
-                                             nullptr, filename));
-    }));
+    return execCompiled(hostState().tick, "tick()");
+}
+
+TmStatus draw() {
+    return execCompiled(hostState().draw, "draw()");
 }
 
 TmStatus destroy() {
     if (PythonEmbedded::isRunning()) {
-        hostState().tick.clear();  // a code object outliving the runtime would crash
+        // A code object outliving the runtime would crash.
+        hostState().tick.clear();
+        hostState().draw.clear();
         if (PythonEmbedded::destroy())
             logger().error("Failed to destroy Tumbra Python.");
         else

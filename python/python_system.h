@@ -54,6 +54,9 @@ int cli(int argc, char** argv);
 /// Executes "tick()"; once per frame.
 TmStatus update();
 
+/// Executes "draw()", as `exec` would; once per rendered frame.
+TmStatus draw();
+
 /// Finalises the interpreter, which runs the atexit handlers, then destroys
 /// the host's state (python_host_state.h); kSuccess.
 TmStatus destroy();

@@ -21,7 +21,9 @@ spdlog::logger& warnings() {
 }
 
 /// The projection through the camera, or the previous one (with a warning)
-/// when the camera has no lens or its projection is not finite.
+/// when the camera has no lens or its projection is not finite. An
+/// orthographic camera the renderer has not eased yet (current zoom still 0)
+/// keeps it without one: its easing marks the viewport for a new projection.
 Math::Matrix4d projectionThrough(ecs::entity viewport, const TmViewportComponent& settings) {
     const ecs::entity camera = settings.camera;
     const TmCameraComponent* lens = TmRegistry.try_get<TmCameraComponent>(camera);
@@ -30,6 +32,7 @@ Math::Matrix4d projectionThrough(ecs::entity viewport, const TmViewportComponent
                         camera);
         return settings.projectionMatrix;
     }
+    if (lens->orthographic && lens->zoom == 0.0) return settings.projectionMatrix;
     const Math::Matrix4d projection =
         TmViewport::projection(*lens, settings.width, settings.height);
     if (Math::isFinite(projection)) return projection;

@@ -18,7 +18,8 @@ public:
     /// kIgnored for any other property. A "camera" that is no live entity
     /// keeps the previous projection; so, with a warning on the default
     /// logger, do a live entity without a camera component and a camera
-    /// whose lens or zoom gives a projection that is not finite.
+    /// whose lens or zoom gives a projection that is not finite, and, without
+    /// one, an orthographic camera the renderer has not eased yet (zoom 0).
     TmStatus compute(ecs::entity entity, TmProperty* property,
                      Host::Interface* host) const override;
     /// A camera connected into "cameraState" becomes the stored "camera",

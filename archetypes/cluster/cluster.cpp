@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "archetypes/common/host_reads.h"
@@ -132,7 +133,10 @@ TmStatus TmCluster::preDestructor(ecs::entity entity) const {
 }
 
 void TmCluster::computeTransformState(ecs::entity entity, Host::Interface& host) {
-    const Math::Matrix4d input = host.getMatrix(entity, "inputMatrix");
+    // An input that is not finite or flattens an axis keeps the last pose.
+    const std::optional<Math::Matrix4d> usable = Reads::usableMatrix(host, entity, "inputMatrix");
+    if (!usable) return;
+    const Math::Matrix4d& input = *usable;
     const Math::Vector3d s = Math::scaleFromMatrix(input);
     const Math::Vector3d old = component<TmScaleComponent>(entity).value;
     const bool changed = storeScale(entity, s);

@@ -1,5 +1,6 @@
 #include "archetypes/common/ranged_reads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -109,6 +110,13 @@ double clampToRange(double value, double lowest, double highest, double fallback
 
 double rangedScalar(const Host::Interface& host, ecs::entity entity, const char* name) {
     return ranged(host.getScalar(entity, name), entity, name, rangeOf(entity, name), 0);
+}
+
+double rangedScalarAtLeast(const Host::Interface& host, ecs::entity entity, const char* name,
+                           double lowest) {
+    Resources::PropertyRange range = rangeOf(entity, name);
+    range.lowest[0] = std::max(range.lowest[0], lowest);
+    return ranged(host.getScalar(entity, name), entity, name, range, 0);
 }
 
 double rangedLinear(const Host::Interface& host, ecs::entity entity, const char* name) {

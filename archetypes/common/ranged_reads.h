@@ -26,6 +26,11 @@ std::int32_t rangedInteger(const Host::Interface& host, ecs::entity entity, cons
 Math::Vector3d rangedScalar3(const Host::Interface& host, ecs::entity entity, const char* name);
 Math::Vector3d rangedLinear3(const Host::Interface& host, ecs::entity entity, const char* name);
 
+/// rangedScalar with the range's lower end raised to `lowest`: for a value
+/// whose schema is open below though the simulation takes nothing under it.
+double rangedScalarAtLeast(const Host::Interface& host, ecs::entity entity, const char* name,
+                           double lowest);
+
 /// Reads that replace only what is not finite in single precision (as the
 /// ranged reads do), for values the simulation takes beyond the schema's
 /// range.

@@ -71,8 +71,10 @@ void TmDistanceConstraint::computeStartState(ecs::entity constraint) {
     if (!Common::isEnabledInUi(constraint)) return;
     const Host::Interface& host = *Host::getInterface();
     TmRegistry.replace<TmExportComponent>(constraint, host.getBoolean(constraint, "export"));
-    Math::Vector3d parentOffset = host.getLinear3(constraint, "parentOffset");
-    Math::Vector3d childOffset = host.getLinear3(constraint, "childOffset");
+    Math::Vector3d parentOffset = Reads::finiteVector(constraint, "parentOffset",
+                                                      host.getLinear3(constraint, "parentOffset"));
+    Math::Vector3d childOffset =
+        Reads::finiteVector(constraint, "childOffset", host.getLinear3(constraint, "childOffset"));
     TmDistanceJointUIComponent& ui = TmRegistry.get<TmDistanceJointUIComponent>(constraint);
     ui.useScale = host.getBoolean(constraint, "useScale");
     ui.useScaleForDistance = host.getBoolean(constraint, "useScaleForDistance");

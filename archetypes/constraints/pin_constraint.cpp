@@ -1,6 +1,7 @@
 #include "archetypes/constraints/pin_constraint.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "archetypes/common/host_reads.h"
 #include "archetypes/common/start_state.h"
@@ -80,13 +81,17 @@ void TmPinConstraint::computeCurrentState(ecs::entity pin) {
     ui.angularStiffnessSwing = Reads::scalar(host, pin, "angularStiffnessSwing");
     ui.angularStiffnessTwist = Reads::scalar(host, pin, "angularStiffnessTwist");
     TmDriveComponent& drive = TmRegistry.get<TmDriveComponent>(pin);
-    drive.target = Reads::descaledMatrix(host, pin, "targetMatrix");
     drive.acceleration = host.getEnum(pin, "springType") != 0;
-    const TmScaleComponent* scale =
-        Constraints::scaleOf(TmRegistry.get<TmJointComponent>(pin).parent);
-    if (ui.useScale && scale)
-        Math::setTranslation(drive.target,
-                             Math::transformVector(scale->matrix, Math::translation(drive.target)));
+    // A target that is not finite or of scale 0 leaves the last one.
+    if (const std::optional<Math::Matrix4d> target =
+            Reads::usableMatrix(host, pin, "targetMatrix")) {
+        drive.target = Math::descaleMatrix(*target);
+        const TmScaleComponent* scale =
+            Constraints::scaleOf(TmRegistry.get<TmJointComponent>(pin).parent);
+        if (ui.useScale && scale)
+            Math::setTranslation(drive.target, Math::transformVector(
+                                                   scale->matrix, Math::translation(drive.target)));
+    }
     TmRegistry.get<TmJointAnimation>(pin).influence =
         std::clamp(Reads::scalar(host, pin, "influence"), 0.0f, 1.0f);
 }

@@ -1,6 +1,7 @@
 #include "archetypes/environment/environment.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "archetypes/common/host_reads.h"
@@ -50,9 +51,13 @@ void readMaterial(const Host::Interface& host, ecs::entity environment) {
     rigid.useSceneScaleForThickness = false;
 }
 
-/// The rest matrix and, when it changed, the scale of "inputGeometryMatrix".
+/// The rest matrix and, when it changed, the scale of "inputGeometryMatrix";
+/// a placement that is not finite or of scale 0 leaves the last ones.
 void readPlacement(const Host::Interface& host, ecs::entity environment) {
-    const Math::Matrix4d placement = host.getMatrix(environment, "inputGeometryMatrix");
+    const std::optional<Math::Matrix4d> usable =
+        Reads::usableMatrix(host, environment, "inputGeometryMatrix");
+    if (!usable) return;
+    const Math::Matrix4d& placement = *usable;
     TmRegistry.replace<TmRestComponent>(environment, Math::descaleMatrix(placement));
     const Math::Vector3d scale = Math::scaleFromMatrix(placement);
     if (!Math::isEqual(scale, TmRegistry.get<TmScaleComponent>(environment).value, kScaleTolerance))

@@ -122,7 +122,9 @@ void readRigid(ecs::entity entity, TmRigidComponent& rigid) {
     rigid.collide = boolean(entity, "collide");
     rigid.densityType = TmDensityType::kCustom;
     rigid.densityCustom = scalar(entity, "densityCustom");
-    rigid.friction = scalar(entity, "friction");
+    // A negative friction pushes bodies along their contacts and off them.
+    rigid.friction =
+        static_cast<float>(Reads::rangedScalarAtLeast(host(), entity, "friction", 0.0));
     rigid.frictionCombineMode =
         static_cast<TmCombineMode>(host().getEnum(entity, "frictionCombineMode"));
     rigid.restitution = scalar(entity, "restitution");

@@ -106,7 +106,7 @@ TmStatus Main::init(Host::Interface* host, TmContextState state) {
     if (PythonSystem::init(gPythonArgv, library) != TmStatus::kSuccess) return TmStatus::kFailure;
     context.state &= ~TmContextState::kInitialising;
     // TmRender(true) lets the script layer draw the interface.
-    Renderer5D::setDrawScript([] { return PythonSystem::exec("draw()"); });
+    Renderer5D::setDrawScript(&PythonSystem::draw);
 
     ImGui::CreateContext();
 

@@ -218,6 +218,27 @@ TEST_F(SceneFiles, ComponentsOfOddShapesAreReadAsFarAsTheyGo) {
         << "an unnamed shape type is left";
 }
 
+/// The file keeps a marker's rigid dampings as air density times damping;
+/// the reader gives the marker its own dampings back.
+TEST_F(SceneFiles, AMarkersDampingsComeBackAtAnAirDensityOtherThanOne) {
+    const entity scene = host.newScene(true);
+    const entity box = host.create(TmArchetype::kMarker, "box", Tumbra::ecs::null);
+    ASSERT_EQ(host.assign(box, scene), TmStatus::kSuccess);
+    (void)host.setScalar(box, "airDensity", 2.0, false);
+    (void)host.setScalar(box, "linearDamping", 0.25, false);
+    (void)host.setScalar(box, "angularDamping", 0.75, false);
+    const std::string path = ::testing::TempDir() + "dampings.tmb";
+    ASSERT_EQ(host.saveScene(path), TmStatus::kSuccess);
+
+    (void)host.newScene(true);
+    ASSERT_NE(host.openScene(path), Tumbra::ecs::null);
+    const entity opened = TmSceneFindByName("box", TmArchetype::kMarker);
+    ASSERT_NE(opened, Tumbra::ecs::null);
+    EXPECT_EQ(host.getScalar(opened, "airDensity"), 2.0);
+    EXPECT_EQ(host.getScalar(opened, "linearDamping"), 0.25);
+    EXPECT_EQ(host.getScalar(opened, "angularDamping"), 0.75);
+}
+
 /// An opened scene is in Live mode, where the drives are off: saving it (the
 /// script layer evaluates the solvers first) succeeds, and opening the saved
 /// file gives back every marker with its settings.

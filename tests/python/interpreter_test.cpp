@@ -9,12 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/api/manipulator.h"
+#include "core/api/render.h"
 #include "python/embedded/python_embedded.h"
 #include "python/python_system.h"
 #include "python_host.h"
 
 // The interpreter host: running code, evaluating expressions and their
-// failures, the console buffer, the frame's "tick()" and shut-down.
+// failures, the console buffer, the frame's "tick()" and "draw()" and shut-down.
 
 namespace {
 
@@ -215,17 +217,32 @@ TEST_F(PythonInterpreter, EachFrameTicksAndLogsATickThatRaises) {
     EXPECT_EQ(host.flushStates.size(), 4u);
 }
 
-TEST_F(PythonInterpreter, EachFrameRunsTheTickCallCompiledOnce) {
-    // Each caller's code is kept, so a call compiled anew would be another object.
-    EXPECT_EQ(TmExecutePython("import sys\ncallers = []\ndef tick():\n"
-                              "    callers.append(sys._getframe(1).f_code)"),
-              TmStatus::kSuccess);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(TmMainNextFrame(), TmStatus::kSuccess);
-    EXPECT_EQ(TmEvalPython("len(callers), callers[0] is callers[1] is callers[2], "
-                           "callers[0].co_filename",
-                           ""),
-              "(3, True, '<string>')");
+TEST_F(PythonInterpreter, EachFrameRunsTheTickAndDrawCallsCompiledOnce) {
+    // The interface is drawn by the script layer while the manipulator is active.
+    ASSERT_EQ(TmManipulatorEnter(), TmStatus::kSuccess);
+    struct Entry {
+        const char* name;
+        void (*frame)();
+    };
+    const Entry entries[] = {
+        {"tick", [] { EXPECT_EQ(TmMainNextFrame(), TmStatus::kSuccess); }},
+        {"draw", [] { (void)TmRender(true); }},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        // Each caller's code is kept, so a call compiled anew would be another object.
+        const std::string name = entry.name;
+        EXPECT_EQ(TmExecutePython("import sys\ncallers = []\ndef " + name +
+                                  "():\n    callers.append(sys._getframe(1).f_code)"),
+                  TmStatus::kSuccess);
+        for (int frame = 0; frame < 3; ++frame) entry.frame();
+        EXPECT_EQ(TmEvalPython("len(callers), callers[0] is callers[1] is callers[2], "
+                               "callers[0].co_filename",
+                               ""),
+                  "(3, True, '<string>')");
+    }
     EXPECT_EQ(records(), "");
+    (void)TmManipulatorExit();
 }
 
 TEST_F(PythonInterpreter, FinalisingRunsTheAtexitHandlersIntoTheStreamsBeforeTheCapture) {

@@ -148,6 +148,17 @@ def test_the_bar_holds_the_fields_around_the_slider(screen, bar):
     assert bar.get_range() == [10, 20, 0, 50]
 
 
+def test_a_playback_range_past_the_animation_range_stays_inside_the_area_clear_of_the_end_field(screen, bar):
+    # The application's defaults: playback range 0 to 200 in the animation range 0 to 100.
+    bar.update_slider(0, 200, 0, 100)
+    slider, end = bar.get_widget("slider"), bar.get_widget("end")
+    picture = screen.picture("range_slider_bar_past_its_end", bar.draw)
+    assert slider.get_widget("end").getBottomRight().x <= end.getTopLeft().x
+    y = round((end.getTopLeft().y + end.getBottomRight().y) / 2)
+    field = [picture.at(x, y) for x in range(round(end.getTopLeft().x) + 2, round(end.getBottomRight().x) - 2)]
+    assert len(set(field)) > 2, "the End field's label and value, not the slider's fill"
+
+
 def test_editing_the_start_past_the_end_stages_and_commits_ten_frames_before_it(screen, bar, undo_queue):
     host.setPlaybackRange(20, 40, 0, 50)
     bar.update_slider(20, 40, 0, 50)  # the field still allows up to 90

@@ -11,7 +11,7 @@ from app_layout import app, click, device_click, frame, rgb, shot, spied  # noqa
 from tumbrac import types as t
 from window_events import window_event
 
-from tumbra import gizmo, layout
+from tumbra import gizmo, layout, operator
 from tumbra.panels.viewport import gizmo_toolbar, notifications, quadrant
 from tumbra.types import ViewportArrangement, kHotkey, kStatus
 
@@ -121,6 +121,32 @@ def test_each_arrangement_places_its_quadrants(app, arrangement, count, pairs):
                 assert first[2] <= second[0], (a, b, first, second)
         if arrangement == ViewportArrangement.kQuadruple:
             shot("viewport_quadruple")
+
+
+def test_frame_selection_centres_the_lead_in_each_view_orthographic_ones_included(app):
+    hand = tm.scene.findByName("hand")
+    scene = app["scene"]
+    with arranged(app, ViewportArrangement.kQuadruple) as made:
+        cameras = [q.entity()["camera"] for q in made]
+        aims = [camera["position"] for camera in cameras]
+        try:
+            tm.scene.setSelection([hand])
+            for each in made:
+                scene["activeViewport"] = each.entity()
+                operator.execute("frameSelection")
+            frame()
+            frame()
+            picture = shot("viewport_quadruple_framed")
+            for each, camera in zip(made, cameras):
+                assert camera["position"] == tm.scene.finalMatrix(hand).translation(), str(camera)
+                x, y = (round(v) for v in inside(each))
+                # The hand, a sphere 3 across, fills the middle; above it is the background.
+                assert sum(picture.at(x, y)) > 3 * 120 > 2 * sum(picture.at(x, y - 60)), str(camera)
+        finally:
+            tm.scene.deselectAll()
+            for camera, aim in zip(cameras, aims):
+                camera["position"] = aim
+            scene["activeViewport"] = made[0].entity()
 
 
 class Recording(gizmo.Gizmo):

@@ -246,7 +246,8 @@ FrameDrive frameDrive(ecs::entity marker, const TmDriveComponent& d, ecs::entity
     out.targeted = !(d.linearStiffness <= 0.0f && d.linearDamping <= 0.0f &&
                      d.angularStiffness <= 0.0f && d.angularDamping <= 0.0f);
     if (!out.targeted) return out;
-    Math::Matrix4d target = d.target;
+    // Bodies have no scale: an animated target's (or parent's) is dropped.
+    Math::Matrix4d target = Math::descaleMatrix(d.target);
     Math::toPhysicalScale(&target, scale);
     if (const auto* frames = TmRegistry.try_get<_OrientedJointComponent>(marker)) {
         out.parentFrameInverse = frames->parentFrameInverse;
@@ -337,7 +338,7 @@ void applyDrive(const FrameDrive& d, const Math::Matrix4d* parent) {
         return;
     }
     // The parent's transform is the one factor that changes from substep to substep.
-    Math::Matrix4d toParent = Math::inverseTransform(*parent);
+    Math::Matrix4d toParent = Math::inverseTransform(Math::descaleMatrix(*parent));
     Math::toPhysicalScale(&toParent, d.scale);
     aimAt(*joint, Physics::toBt(d.parentFrameInverse * toParent * d.targetInChild));
 }

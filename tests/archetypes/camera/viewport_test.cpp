@@ -124,12 +124,13 @@ TEST_F(Viewports, TheDefaultViewportsLookThroughTheDefaultCamerasWhenPulled) {
     EXPECT_EQ(v.projectionMatrix,
               Tumbra::Math::perspectiveProjection(1.0, 1920.0 / 1080.0, 0.1, 1000.0));
 
-    // The top camera is orthographic: its projection waits for the renderer
-    // to ease the current zoom off 0, then follows the zoom written.
+    // The top camera is orthographic: its projection waits, without a
+    // warning, for the renderer to ease the current zoom off 0, then follows
+    // the zoom written.
     const entity top = slot(TmDefault::kViewport3);
     EXPECT_EQ(block(top).getInteger("startState"), 0);
     EXPECT_EQ(settings(top).projectionMatrix, Matrix4d(1.0));
-    EXPECT_NE(records().find("not finite"), std::string::npos) << records();
+    EXPECT_EQ(records().find("not finite"), std::string::npos) << records();
     lens(slot(TmDefault::kTopCamera)).zoom = 0.1;
     EXPECT_EQ(compute(top), TmStatus::kSuccess);
     EXPECT_EQ(settings(top).projectionMatrix,
@@ -150,7 +151,6 @@ TEST_F(Viewports, NoNonNumberOfTheLensOrZoomReachesTheProjection) {
         {"fov infinite", false, kInfinity, 0.1, 1000.0, 0.1},
         {"fov NaN", false, kNaN, 0.1, 1000.0, 0.1},
         {"near equal to far", false, 1.0, 1.0, 1.0, 0.1},
-        {"current zoom 0", true, 1.0, 0.1, 1000.0, 0.0},
         {"current zoom NaN", true, 1.0, 0.1, 1000.0, kNaN},
     };
     for (const Row& row : rows) {

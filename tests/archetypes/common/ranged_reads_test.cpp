@@ -8,14 +8,20 @@
 
 #include "archetypes/common/ranged_reads.h"
 #include "core/api/logging.h"
+#include "core/components/cluster_pieces.h"
+#include "core/components/drive_component.h"
 #include "core/components/joint_animation.h"
+#include "core/components/joint_component.h"
 #include "core/components/kinematic_component.h"
 #include "core/components/marker_ui_component.h"
+#include "core/components/rest_component.h"
 #include "core/components/rigid_component.h"
 #include "core/components/solver_component.h"
 #include "core/components/solver_ui_component.h"
 #include "core/context/registry.h"
+#include "core/math/projection.h"
 #include "core/math/transform.h"
+#include "tests/archetypes/cluster/cluster_meshes.h"
 #include "tests/archetypes/solver/drop_host.h"
 
 namespace {
@@ -120,6 +126,12 @@ TEST_F(HostileReads, TheSimulationReadsHostileValuesInsideTheSchema) {
         {"restitution NaN (no range: default 0.01)",
          [](DropHost& h, entity, entity m) { (void)h.setScalar(m, "restitution", kNaN, false); },
          [](entity, entity m) { return double(of<TmRigidComponent>(m).restitution); }, 0.01f},
+        {"friction -0.5 (no range, but never below 0)",
+         [](DropHost& h, entity, entity m) { (void)h.setScalar(m, "friction", -0.5, false); },
+         [](entity, entity m) { return double(of<TmRigidComponent>(m).friction); }, 0},
+        {"friction NaN (default 0.8)",
+         [](DropHost& h, entity, entity m) { (void)h.setScalar(m, "friction", kNaN, false); },
+         [](entity, entity m) { return double(of<TmRigidComponent>(m).friction); }, 0.8f},
         {"influence NaN (default 0.5)",
          [](DropHost& h, entity, entity m) { (void)h.setScalar(m, "influence", kNaN, false); },
          [](entity, entity m) { return double(of<TmJointAnimation>(m).influence); }, 0.5},
@@ -134,6 +146,64 @@ TEST_F(HostileReads, TheSimulationReadsHostileValuesInsideTheSchema) {
         ASSERT_NO_THROW(host.show(solver, 0)) << c.what;
         EXPECT_EQ(c.read(solver, marker), c.expected) << c.what;
     }
+}
+
+// Matrices and offsets the simulation takes, written non-finite through the
+// host: each is said once and leaves its last usable value (an offset: the
+// schema's default), and a few hundred frames on every pose is finite.
+TEST_F(HostileReads, NonFiniteMatricesAndOffsetsLeaveTheLastUsableValue) {
+    using Tumbra::Math::translationMatrix;
+    const entity ground = host.ground(solver, 500, 0);
+    (void)host.setMatrix(ground, "inputGeometryMatrix", translationMatrix(Vector3d(0, -5, 0)),
+                         false);
+    const entity knee = host.member(TmArchetype::kMarker, "knee", solver, solver);
+    host.place(knee, {30, 100, 0});
+    const entity pin = host.member(TmArchetype::kPinConstraint, "pin", solver, solver);
+    ASSERT_EQ(TmSceneConnect(marker, "parentMarker", pin, "childMarker"), TmStatus::kSuccess);
+    (void)host.setMatrix(pin, "targetMatrix", translationMatrix(Vector3d(0, 90, 0)), false);
+    const entity distance = host.member(TmArchetype::kDistanceConstraint, "span", solver, solver);
+    const auto number = [](entity e) { return int(Tumbra::ecs::to_integral(e)); };
+    (void)host.setInteger(distance, "parentMarker", number(marker), false);
+    (void)host.setInteger(distance, "childMarker", number(knee), false);
+    (void)host.setLinear3(distance, "parentOffset", Vector3d(1, 2, 3), false);
+    const entity stack = host.member(TmArchetype::kCluster, "stack", solver, solver);
+    (void)host.setMesh(stack, "inputMesh", ClusterMeshes::cubeStack(10.0), false);
+    (void)host.setMatrix(stack, "inputMatrix", translationMatrix(Vector3d(-100, 50, 0)), false);
+    host.show(solver, 0);
+
+    const Tumbra::Math::Matrix4d bad = Tumbra::Math::Matrix4d(1.0) * kNaN;
+    struct Case {
+        const char* property;
+        std::function<void()> write;
+        std::function<double()> read;
+        double expected;
+    };
+    const Case cases[] = {
+        {"\"inputMatrix\" is [nan", [&] { (void)host.setMatrix(stack, "inputMatrix", bad, false); },
+         [&] { return of<TmKinematicComponent>(stack).matrix[3][1]; }, 50},
+        {"\"targetMatrix\" is [nan", [&] { (void)host.setMatrix(pin, "targetMatrix", bad, false); },
+         [&] { return of<TmDriveComponent>(pin).target[3][1]; }, 90},
+        {"\"inputGeometryMatrix\" is [",
+         [&] {
+             (void)host.setMatrix(ground, "inputGeometryMatrix",
+                                  translationMatrix(Vector3d(0, kInf, 0)), false);
+         },
+         [&] { return of<TmRestComponent>(ground).matrix[3][1]; }, -5},
+        {"\"parentOffset\" is nan",
+         [&] { (void)host.setLinear3(distance, "parentOffset", Vector3d(kNaN), false); },
+         [&] { return of<TmJointComponent>(distance).parentFrame[3][1]; }, 0},
+    };
+    for (const Case& c : cases) c.write();
+    host.show(solver, 0);
+    for (const Case& c : cases) EXPECT_EQ(c.read(), c.expected) << c.property;
+    for (int frame = 1; frame <= 300; ++frame) host.show(solver, frame);
+    for (const Case& c : cases) EXPECT_EQ(said(c.property), 1u) << c.property << "\n" << log.str();
+    for (const entity m : {marker, knee})
+        EXPECT_TRUE(Tumbra::Math::isFinite(TmSceneGetOutputMatrix(m, solver))) << TmSceneGetName(m);
+    const auto& pieces = of<TmClusterPieces>(stack);
+    ASSERT_GT(pieces.count, 0u);
+    for (const Tumbra::Math::Matrix4d& piece : pieces.matrices)
+        EXPECT_TRUE(Tumbra::Math::isFinite(piece));
 }
 
 TEST_F(HostileReads, AReplacedValueIsSaidOncePerEntityPropertyAndValue) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "core/api/ui_plot.h"
 #include "core/context/selection_state.h"
@@ -104,7 +105,10 @@ TEST_F(VelocityPlot, AMarkerMissingFromASampleThrowsBeforeDrawing) {
         TmUIPlot2D();  // the export logs it instead
         ImGui::End();
     });
-    EXPECT_TRUE(logged("TmUIPlot2D: unordered_map::at: key not found"));
+    const std::string message = "unordered_map::at: key not found";
+    const std::string all = records();
+    EXPECT_NE(all.find("TmUIPlot2D: " + message), std::string::npos) << all;
+    EXPECT_EQ(all.find(message), all.rfind(message)) << "logged once: " << all;
 }
 
 }  // namespace

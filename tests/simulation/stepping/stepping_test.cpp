@@ -188,6 +188,36 @@ TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
         EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), 1e-12);
 }
 
+// A parent's world matrix or a target with a scale (animated ones, say) is
+// taken as its rotation and translation: the bodies have no scale.
+TEST_F(Stepping, AWorldspaceDriveUnderAScaledParentAimsAtItsRigidPart) {
+    const entity tip = hangingTip();
+    start();
+    const auto& joint = dynamic_cast<const Tumbra::Joints::D6Joint&>(
+        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+    const auto& frames = TmRegistry.get<Tumbra::_OrientedJointComponent>(tip);
+    auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
+    TmDriveComponent drive;
+    drive.worldspace = true;
+    const Matrix4d aim = at(Vector3d(3, -1, 2));
+    drive.target = aim;
+    Tumbra::Math::preScale(drive.target, Vector3d(0.5));
+    sample.drives[tip] = drive;
+
+    Matrix4d rigid = at(Vector3d(1, 4, -2));
+    Tumbra::Math::preRotate(rigid, TmEulerRotation{-0.5, 0.1, 0.9});
+    Matrix4d scaled = rigid;
+    Tumbra::Math::preScale(scaled, Vector3d(2.0, 0.5, 3.0));
+    sample.transforms[markers[0]].matrix = scaled;
+    ASSERT_NO_THROW(PhysXSystem::simulate(solver, 1));
+    const btTransform expected =
+        Physics::toBt(frames.parentFrameInverse * glm::inverse(rigid) * aim * frames.childFrame);
+    const btTransform& target = joint.driveTarget();
+    EXPECT_LT((target.getOrigin() - expected.getOrigin()).length(), 1e-9);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), 1e-9);
+}
+
 // Settings the joint refuses never reach it: a NaN, negative or overflowing
 // product gives a drive the joint takes, a zero force limit a drive of no
 // force, and Live Mode's zeroed drives are taken as well.

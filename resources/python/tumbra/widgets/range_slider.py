@@ -123,8 +123,10 @@ class RangeSlider:
         self._place(*self.range_to_percent(*self._current_range[:2]))
 
     def _place(self, left, right):
-        self._container.setPositionPercent(left, edge=tm.layout.Edge.Left)
-        self._container.setPositionPercent(right, edge=tm.layout.Edge.Right)
+        # A playback range reaching past the animation range (the application's defaults: 0 to
+        # 200 in 0 to 100) is placed inside the slider's area, not over the fields beside it.
+        self._container.setPositionPercent(max(0.0, left), edge=tm.layout.Edge.Left)
+        self._container.setPositionPercent(max(0.0, right), edge=tm.layout.Edge.Right)
 
     def _drag_frames(self):
         per_frame = self.pixels_per_frame()
