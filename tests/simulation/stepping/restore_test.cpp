@@ -38,6 +38,21 @@ protected:
         return raw;
     }
 
+    /// Each frame `from` restored and run on to `to`: every frame as in the
+    /// straight run.
+    void replayJumpsBack(const std::vector<std::pair<int, int>>& jumps,
+                         const std::vector<std::vector<std::uint64_t>>& straight) {
+        for (const auto& [from, to] : jumps) {
+            PhysXSystem::restore(solver, from);
+            PhysXSystem::fetch(solver, from);
+            for (int frame = from + 1; frame <= to; ++frame) {
+                run(frame, frame);
+                ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
+                    << "frame " << frame << " after a jump back to " << from;
+            }
+        }
+    }
+
     /// Four links of 10 x 2 x 2 along X at the height, each held to the one
     /// before by a cone, over a ground, under the gravity (units/s²).
     void chain(double height, double gravity) {
@@ -177,16 +192,7 @@ TEST_P(TenChains, ReplayBitForBitAfterJumpsBack) {
     }
 
     // Back into the fall, into the pile, and from near the end.
-    for (const auto& [from, to] : {std::pair{30, 200}, std::pair{150, 320}, std::pair{580, 600},
-                                   std::pair{10, 40}, std::pair{400, 600}}) {
-        PhysXSystem::restore(solver, from);
-        PhysXSystem::fetch(solver, from);
-        for (int frame = from + 1; frame <= to; ++frame) {
-            run(frame, frame);
-            ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
-                << "frame " << frame << " after a jump back to " << from;
-        }
-    }
+    replayJumpsBack({{30, 200}, {150, 320}, {580, 600}, {10, 40}, {400, 600}}, straight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, TenChains, ::testing::Bool(),
@@ -277,16 +283,7 @@ TEST_F(TenHumanoids, ReplayBitForBitAfterJumpsBack) {
     EXPECT_GT(touching().second, 20) << "and on the ground";
 
     // Into the fall, into the landing and the pile, and from near the end.
-    for (const auto& [from, to] : {std::pair{30, 200}, std::pair{150, 320}, std::pair{580, 600},
-                                   std::pair{10, 40}, std::pair{400, 600}, std::pair{0, 60}}) {
-        PhysXSystem::restore(solver, from);
-        PhysXSystem::fetch(solver, from);
-        for (int frame = from + 1; frame <= to; ++frame) {
-            run(frame, frame);
-            ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
-                << "frame " << frame << " after a jump back to " << from;
-        }
-    }
+    replayJumpsBack({{30, 200}, {150, 320}, {580, 600}, {10, 40}, {400, 600}, {0, 60}}, straight);
 }
 
 // A scene that keeps its broadphase from frame to frame steps as one given a
