@@ -85,7 +85,17 @@ void BM_ChainFrames(benchmark::State& state) {
 void BM_FlatFrames(benchmark::State& state) {
     frames(state, false);
 }
-BENCHMARK(BM_ChainFrames)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_FlatFrames)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChainFrames)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_FlatFrames)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

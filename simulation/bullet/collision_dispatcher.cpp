@@ -18,12 +18,12 @@ btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* body0,
 
 void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                               const btDispatcherInfo& info) {
-    if (boundsOverlap(pair)) {
+    auto& self = static_cast<Dispatcher&>(dispatcher);
+    if (!self.passOverApart_ || boundsOverlap(pair)) {
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
     if (!pair.m_algorithm) return;
-    auto& self = static_cast<Dispatcher&>(dispatcher);
     self.stale_.resize(0);
     pair.m_algorithm->getAllContactManifolds(self.stale_);
     for (int i = 0; i < self.stale_.size(); ++i) self.stale_[i]->clearManifold();

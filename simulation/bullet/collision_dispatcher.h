@@ -14,6 +14,10 @@ class Dispatcher final : public btCollisionDispatcher {
 public:
     explicit Dispatcher(btCollisionConfiguration* configuration);
 
+    /// Whether pairs apart are passed over (as above), or every pair gets its
+    /// algorithm and manifolds, as while a kept frame's points are put back.
+    void passOverPairsApart(bool passOver) { passOverApart_ = passOver; }
+
     btPersistentManifold* getNewManifold(const btCollisionObject* body0,
                                          const btCollisionObject* body1) override;
 
@@ -22,6 +26,7 @@ private:
                              const btDispatcherInfo& info);
 
     btManifoldArray stale_;  ///< the manifolds of a pair apart
+    bool passOverApart_ = true;
 };
 
 /// Whether the pair's bounds, as the broadphase last had them, overlap.

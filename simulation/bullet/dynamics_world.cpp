@@ -20,7 +20,30 @@ bool moves(const btCollisionObject* object) {
     return object && !object->isStaticOrKinematicObject();
 }
 
+/// Takes every pair it is shown out of the pair cache.
+struct RemoveEvery final : btOverlapCallback {
+    bool processOverlap(btBroadphasePair&) override { return true; }
+};
+
 }  // namespace
+
+void DynamicsWorld::removeAllObjects() {
+    btBroadphaseInterface& broadphase = *getBroadphase();
+    // The pairs go first, each releasing its algorithm and manifolds, so
+    // that no proxy has pairs left to be searched for.
+    RemoveEvery removeEvery;
+    broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeEvery, m_dispatcher1);
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject& object = *m_collisionObjects[i];
+        if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+            broadphase.destroyProxy(proxy, m_dispatcher1);
+            object.setBroadphaseHandle(nullptr);
+        }
+        object.setWorldArrayIndex(-1);
+    }
+    m_collisionObjects.resize(0);
+    m_nonStaticRigidBodies.resize(0);
+}
 
 void DynamicsWorld::uniteTouching() {
     int index = 0;

@@ -12,6 +12,11 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    /// Takes every object out at once, with its broadphase pairs and their
+    /// contacts: as removing each in turn leaves it (Bullet finds each body in
+    /// its lists by a linear search, and each pair by a pass over all pairs).
+    void removeAllObjects();
+
 protected:
     void calculateSimulationIslands() override;
 

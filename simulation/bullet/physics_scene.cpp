@@ -43,7 +43,7 @@ void Scene::unlist(std::vector<Object*>& list, std::size_t index) {
 Scene::Scene(ecs::entity solver, const SceneSettings& settings,
              std::shared_ptr<btCollisionConfiguration> configuration)
     : solver_(solver), settings_(settings), configuration_(std::move(configuration)),
-      dispatcher_(configuration_.get()), broadphase_(std::make_unique<btDbvtBroadphase>()),
+      dispatcher_(configuration_.get()), broadphase_(std::make_unique<Broadphase>()),
       world_(&dispatcher_, broadphase_.get(), &constraintSolver_, configuration_.get()) {
     world_.setGravity(btVector3(0.0, 0.0, 0.0));
     btContactSolverInfo& info = world_.getSolverInfo();
@@ -89,15 +89,23 @@ void Scene::refilter(Body& body) {
 }
 
 void Scene::renewBroadphase(const std::function<void(Body&)>& prepare) {
-    for (Body* body : bodies_) world_.removeRigidBody(&body->rigid_);
-    auto fresh = std::make_unique<btDbvtBroadphase>();
+    world_.removeAllObjects();
+    auto fresh = std::make_unique<Broadphase>();
     fresh->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     world_.setBroadphase(fresh.get());
     broadphase_ = std::move(fresh);
-    for (Body* body : bodies_) {
-        prepare(*body);
-        world_.addRigidBody(&body->rigid_);
-    }
+    addTogether([this, &prepare] {
+        for (Body* body : bodies_) {
+            prepare(*body);
+            world_.addRigidBody(&body->rigid_);
+        }
+    });
+}
+
+void Scene::addTogether(const std::function<void()>& adds) {
+    broadphase_->beginBatch();
+    adds();
+    broadphase_->endBatch();
 }
 
 Scene::~Scene() {

@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "core/ecs/entity.h"
+#include "simulation/bullet/broadphase.h"
 #include "simulation/bullet/collision_dispatcher.h"
 #include "simulation/bullet/dynamics_world.h"
 #include "simulation/bullet/filtering/collision_filter.h"
@@ -86,12 +87,16 @@ public:
 
     btDiscreteDynamicsWorld& world() { return world_; }
     const btDiscreteDynamicsWorld& world() const { return world_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
 
     /// Adds a body that lives in no scene.
     void add(Body& body);
     /// Adds a joint that lives in no scene and whose bodies live here (or are
     /// the world); its own setting decides whether its two bodies collide.
     void add(Joint& joint);
+    /// Runs `adds`, whose bodies enter the broadphase together at its end
+    /// (see Broadphase); meanwhile bodies are only added.
+    void addTogether(const std::function<void()>& adds);
     /// Takes the body out; its joints stay.
     void remove(Body& body);
     void remove(Joint& joint);
@@ -138,7 +143,7 @@ private:
     std::shared_ptr<btCollisionConfiguration> configuration_;
     Dispatcher dispatcher_;
     CollisionFilter filter_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<Broadphase> broadphase_;
     OrderedSolver constraintSolver_;
     DynamicsWorld world_;
     std::vector<Body*> bodies_;

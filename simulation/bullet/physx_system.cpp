@@ -16,6 +16,7 @@
 #include "simulation/bullet/shapes/material.h"
 #include "simulation/bullet/world_record.h"
 #include "simulation/cooking/cooking_report.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/queries/statistics.h"
 #include "simulation/world/cluster_physics.h"
@@ -58,8 +59,11 @@ void releaseMember(ecs::entity member) {
 
 /// The builders that fill a fresh scene, in their order, then its counts.
 void buildContents(ecs::entity solver) {
-    rigid::initDynamicComponents(solver);
-    rigid::initStaticComponents(solver);
+    if (Physics::Scene* scene = Physics::held<Physics::SceneSlot>(solver))
+        scene->addTogether([solver] {
+            rigid::initDynamicComponents(solver);
+            rigid::initStaticComponents(solver);
+        });
     cluster::initComponents(solver);
     joint::initJointComponents(solver);
     joint::initMarkers(solver);

@@ -206,6 +206,21 @@ std::map<ManifoldKey, std::vector<RecordedPoints>> byPair(const FrameState::Cont
     return pairs;
 }
 
+/// The broadphase pairs of the state's manifolds that held points.
+void pairRecorded(Scene& scene, const FrameState::Contacts& contacts) {
+    std::unordered_map<ecs::entity, btBroadphaseProxy*> proxies;
+    for (Body* body : scene.bodies())
+        if (btBroadphaseProxy* proxy = body->rigid().getBroadphaseHandle())
+            proxies.emplace(body->entity(), proxy);
+    btOverlappingPairCache& pairs = *scene.world().getPairCache();
+    for (const FrameState::ManifoldState& m : contacts.manifolds) {
+        const auto a = proxies.find(m.body0);
+        const auto b = proxies.find(m.body1);
+        if (m.points > 0 && a != proxies.end() && b != proxies.end())
+            pairs.addOverlappingPair(a->second, b->second);
+    }
+}
+
 /// Calls `visit` with each joint that an entity holds (glue joints hold
 /// none) and its place among that entity's joints.
 template <typename Visit>
@@ -407,7 +422,16 @@ void apply(Scene& scene, const FrameState& state) {
     // any, the step finds them as it would have.
     if (!state.contacts || state.contacts->points.size() == 0) return;
     btDiscreteDynamicsWorld& world = scene.world();
-    world.performDiscreteCollisionDetection();
+    world.updateAabbs();
+    world.computeOverlappingPairs();
+    // Every pair that held points gets its manifolds, though its bounds be
+    // apart now: the step's bounds take in the bodies' motion, and where they
+    // overlap the pair goes on with its points.
+    pairRecorded(scene, *state.contacts);
+    scene.dispatcher().passOverPairsApart(false);
+    scene.dispatcher().dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
+                                                 &scene.dispatcher());
+    scene.dispatcher().passOverPairsApart(true);
 
     const std::vector<btManifoldPoint> points = state.contacts->points.unpack();
     const auto recorded = byPair(*state.contacts);

@@ -105,7 +105,9 @@ FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* befo
 /// the bodies enter a fresh broadphase in the scene's order with their
 /// recorded transforms, velocities and timers (a body kinematic now keeps
 /// only its transforms: its velocity comes from its targets); when the state
-/// holds contact points, the pairs and their contacts are found, and each manifold
+/// holds contact points, the pairs and their contacts are found, with every
+/// pair that held points though its bounds be apart now (the step's bounds,
+/// swept over the bodies' motion, may overlap again), and each manifold
 /// that the state holds for the same two bodies (the n-th of theirs) takes
 /// its points. Bodies the state
 /// does not hold, or that were moved since (beyond the rounding of a pose

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/components/drive_component.h"
 #include "core/components/rigid_state_component.h"
 #include "simulation/bullet/stepping/step_state.h"
 #include "simulation/queries/raycast.h"
 #include "simulation/stepping/stepping_fixture.h"
+#include "wbc/system/standing_scene.h"
 
 namespace {
 
@@ -33,6 +36,21 @@ protected:
             put(rigid.getAngularVelocity());
         }
         return raw;
+    }
+
+    /// Each frame `from` restored and run on to `to`: every frame as in the
+    /// straight run.
+    void replayJumpsBack(const std::vector<std::pair<int, int>>& jumps,
+                         const std::vector<std::vector<std::uint64_t>>& straight) {
+        for (const auto& [from, to] : jumps) {
+            PhysXSystem::restore(solver, from);
+            PhysXSystem::fetch(solver, from);
+            for (int frame = from + 1; frame <= to; ++frame) {
+                run(frame, frame);
+                ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
+                    << "frame " << frame << " after a jump back to " << from;
+            }
+        }
     }
 
     /// Four links of 10 x 2 x 2 along X at the height, each held to the one
@@ -174,22 +192,99 @@ TEST_P(TenChains, ReplayBitForBitAfterJumpsBack) {
     }
 
     // Back into the fall, into the pile, and from near the end.
-    for (const auto& [from, to] : {std::pair{30, 200}, std::pair{150, 320}, std::pair{580, 600},
-                                   std::pair{10, 40}, std::pair{400, 600}}) {
-        PhysXSystem::restore(solver, from);
-        PhysXSystem::fetch(solver, from);
-        for (int frame = from + 1; frame <= to; ++frame) {
-            run(frame, frame);
-            ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
-                << "frame " << frame << " after a jump back to " << from;
-        }
-    }
+    replayJumpsBack({{30, 200}, {150, 320}, {580, 600}, {10, 40}, {400, 600}}, straight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, TenChains, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "MaySleep" : "StayAwake";
                          });
+
+// Ten humanoids of 15 box links (the whole-body control's standing
+// character, cones held and driven towards the rest pose), tilted and
+// stacked over a ground, fall onto the ground and onto one another; 600
+// frames straight, then frames restored in turn, each run on: every frame
+// as it was first.
+class TenHumanoids : public Restore {
+protected:
+    void SetUp() override {
+        Restore::SetUp();
+        ground("ground", 1000.0);
+        for (int c = 0; c < 10; ++c) {
+            Matrix4d placed = at(Vector3d(5.0 * (c % 3), 10.0 + 200.0 * c, 5.0 * (c % 4)));
+            const double tilt = c % 2 == 0 ? 0.3 : 0.2;
+            Tumbra::Math::postRotate(placed,
+                                     glm::angleAxis(tilt, glm::normalize(Vector3d(1, 0, 1))));
+            humanoid(placed);
+        }
+        auto& settings = TmRegistry.get<TmSolverComponent>(solver);
+        settings.gravity = {0.0, -982.0, 0.0};
+        settings.substeps = 2;
+    }
+
+    /// The character's links, each at `placed` times its bone's rest position.
+    void humanoid(const Matrix4d& placed) {
+        const std::size_t first = markers.size();
+        for (const WbcScene::Bone& bone : WbcScene::bones()) {
+            const entity l = link(bone.name, Vector3d(0), bone.extents);
+            record(l, placed * at(bone.at));
+            if (bone.parent < 0) continue;
+            const WbcScene::Bone& parent = WbcScene::bones()[static_cast<std::size_t>(bone.parent)];
+            const Vector3d pivot = 0.5 * (bone.at + parent.at);
+            auto& joint = TmRegistry.get<TmJointComponent>(l);
+            joint = TmJointComponent{
+                .parent = markers[first + static_cast<std::size_t>(bone.parent)], .child = l};
+            joint.parentFrame = at(pivot - parent.at);
+            joint.childFrame = at(pivot - bone.at);
+            TmLimitComponent& limit = TmRegistry.get<TmLimitComponent>(l);
+            limit = TmLimitComponent{};
+            limit.enabled = true;
+            limit.swing1 = limit.swing2 = 0.5f;
+            TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0].drives[l] =
+                TmDriveComponent{};
+        }
+    }
+
+    /// Contact points between links of two characters, and between a link
+    /// and the ground.
+    std::pair<int, int> touching() const {
+        std::unordered_map<const btCollisionObject*, std::size_t> character;
+        for (std::size_t i = 0; i < markers.size(); ++i)
+            character[&body(markers[i]).rigid()] = i / WbcScene::bones().size();
+        btDispatcher& dispatcher = *scene().world().getDispatcher();
+        int characters = 0;
+        int ground = 0;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+            const auto a = character.find(m.getBody0());
+            const auto b = character.find(m.getBody1());
+            if (a == character.end() || b == character.end())
+                ground += m.getNumContacts();
+            else if (a->second != b->second)
+                characters += m.getNumContacts();
+        }
+        return {characters, ground};
+    }
+};
+
+TEST_F(TenHumanoids, ReplayBitForBitAfterJumpsBack) {
+    start();
+    constexpr int kFrames = 600;
+    std::vector<std::vector<std::uint64_t>> straight(kFrames + 1);
+    straight[0] = rawState();
+    int charactersTouched = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        run(frame, frame);
+        straight[static_cast<std::size_t>(frame)] = rawState();
+        charactersTouched = std::max(charactersTouched, touching().first);
+    }
+    EXPECT_GT(charactersTouched, 20) << "the characters fell onto one another";
+    EXPECT_GT(touching().first, 0) << "and lie on one another";
+    EXPECT_GT(touching().second, 20) << "and on the ground";
+
+    // Into the fall, into the landing and the pile, and from near the end.
+    replayJumpsBack({{30, 200}, {150, 320}, {580, 600}, {10, 40}, {400, 600}, {0, 60}}, straight);
+}
 
 // A scene that keeps its broadphase from frame to frame steps as one given a
 // fresh broadphase (and the kept contacts) at every frame, as a restored
