@@ -184,6 +184,33 @@ void Body::putToSleep() {
 
 void Body::wakeUp() {
     rigid_.activate(true);
+    // activate() leaves a body that never sleeps so; any other gets Bullet's
+    // whole gDeactivationTime, of which only the reset value is kept.
+    if (rigid_.getActivationState() != DISABLE_DEACTIVATION)
+        rigid_.setDeactivationTime(gDeactivationTime - kWakeCounterReset);
+}
+
+bool Body::asksForContinuousCollision() const {
+    for (std::size_t i = 0; i != shapes_->size(); ++i)
+        if (shapes_->record(i).simulationFilter.word3 & kContinuousCollisionBit) return true;
+    return false;
+}
+
+void Body::setContinuousCollision(bool on) {
+    // The sphere must fit inside the body, or the sweep would stop it short
+    // of a contact: the thinnest half extent of any of its shapes.
+    double radius = 0.0;
+    if (on && !shapes_->empty()) {
+        radius = std::numeric_limits<double>::max();
+        for (std::size_t i = 0; i != shapes_->size(); ++i) {
+            btVector3 low, high;
+            shapes_->shape(i).getAabb(btTransform::getIdentity(), low, high);
+            const btVector3 half = (high - low) * 0.5;
+            radius = std::min(radius, half[half.minAxis()]);
+        }
+    }
+    rigid_.setCcdSweptSphereRadius(radius);
+    rigid_.setCcdMotionThreshold(radius);
 }
 
 void Body::setContactSpring(double stiffness, double damping, bool acceleration) {

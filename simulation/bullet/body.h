@@ -10,6 +10,10 @@
 
 namespace Tumbra::Physics {
 
+/// Seconds a woken body stays awake before it may sleep again: the scene's
+/// wake counter reset value, 20 x 0.02.
+inline constexpr double kWakeCounterReset = 20 * 0.02;
+
 class Joint;
 class Scene;
 class ShapeList;
@@ -99,7 +103,19 @@ public:
     /// Seconds the body has left before it may sleep; FLT_MAX when it never does.
     double wakeCounter() const;
     void putToSleep();
+    /// Awake, with the scene's wake counter reset value (kWakeCounterReset)
+    /// left before it may sleep again; a body that never sleeps (a wake
+    /// counter of FLT_MAX, or kinematic) stays so.
     void wakeUp();
+
+    /// True when one of its shapes asks for continuous collision (the
+    /// filter's continuous-collision bit).
+    bool asksForContinuousCollision() const;
+    /// Bullet's continuous collision: on, a step that would carry the body
+    /// further than its thinnest half extent sweeps a sphere of that radius
+    /// along the motion and stops the body at the first hit; off (the
+    /// default), none.
+    void setContinuousCollision(bool on);
 
     /// A compliant contact: a spring of `stiffness` (force per unit of
     /// penetration) with `damping`, both times the mass when `acceleration`;

@@ -13,7 +13,7 @@
 // | `collisionDetectionType`, `enableGPU` | persistentContactManifold          | btDispatcherInfo::m_enableSatConvex = !PCM           |
 // | `enableStabilisation`                 | enableStabilisation                | none                                                 |
 // | `enableEnhancedFriction`              | enableEnhancedFriction             | m_solverMode: interleaved contact and friction rows  |
-// | `enableCCD`                           | enableCCD                          | per body: the body builders' CCD motion threshold    |
+// | `enableCCD`                           | enableCCD                          | per body asking for it: Body::setContinuousCollision |
 // | `enableGPU`                           | enableGPU                          | none beyond the PCM rule                             |
 // | drawable `drawContacts`               | reportContacts                     | the tick callback records contacts after each step   |
 // | `positionIterations` (1..255)         | positionIterations                 | m_numIterations; bodies raise it (requestIterations) |
@@ -28,10 +28,10 @@
 // correlation distance (2.5 units), the solver and articulation batch sizes,
 // the contact data blocks and report buffer, the maximum bias coefficient,
 // the GPU partitions, contact pair slab and CUDA context, the CCD passes,
-// threshold and maximum separation (4 units), the wake counter reset value
-// (0.4 s) and the sanity bounds have no Bullet counterpart: Bullet keeps two
-// friction directions per contact point, continuous collision detection and
-// sleeping per body.
+// threshold and maximum separation (4 units) and the sanity bounds have no
+// Bullet counterpart: Bullet keeps two friction directions per contact point,
+// continuous collision detection and sleeping per body. The wake counter
+// reset value (0.4 s) is what Body::wakeUp leaves a body.
 //
 // Every step, before it: each dynamic body's damping (Body::damp); after it:
 // a body a hit woke is kept awake, the joints that reached their break

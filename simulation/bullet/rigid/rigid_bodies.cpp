@@ -26,6 +26,7 @@
 #include "simulation/bullet/cooking/triangle_mesh.h"
 #include "simulation/bullet/physics_scene.h"
 #include "simulation/bullet/shapes/create_shapes.h"
+#include "simulation/handles/held.h"
 #include "simulation/handles/slots.h"
 #include "simulation/mass/body_mass.h"
 #include "simulation/tolerances.h"
@@ -109,6 +110,10 @@ void settle(Body& body, const TmRigidComponent& rigid, const TmSolverComponent& 
     body.setSleepThreshold(rigid.sleepThreshold);
     body.setWakeCounter(wakeSeconds(rigid.wakeCounter, solver));
     body.setKinematic(rigid.kinematic);
+    // As the scene was built: its continuous collision is fixed until the next reset.
+    const Physics::Scene* scene = Physics::held<Physics::SceneSlot>(solver);
+    body.setContinuousCollision(scene && scene->settings().enableCCD &&
+                                body.asksForContinuousCollision());
     const auto* ui = TmRegistry.try_get<TmMarkerUIComponent>(source);
     if (ui && ui->asleep) body.putToSleep();
 }

@@ -227,7 +227,8 @@ void updateAnimated(ecs::entity solver, const TmAnimationSample& sample) {
         Body* body = bodyOf(entity);
         if (!body || !body->scene() || !body->isKinematic()) continue;
         if (!Sampler::at(sample.rigids, entity).kinematic) continue;
-        body->setKinematicTarget(Physics::scaledPose(transform.matrix, scale));
+        // Bodies have no scale: an animated matrix's is dropped.
+        body->setKinematicTarget(Physics::scaledPose(Math::descaleMatrix(transform.matrix), scale));
     }
     cluster::updateAnimated(solver, sample);
 }

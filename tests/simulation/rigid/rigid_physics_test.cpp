@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -171,6 +172,33 @@ TEST_F(RigidPhysics, ABodyBelowItsThresholdSleepsAfterItsWakeCounterAndWakesWhen
     EXPECT_FALSE(b.isSleeping()) << "woken by the hit, the falling box at "
                                  << body(falling).pose().getOrigin().y() << " state "
                                  << b.rigid().getActivationState();
+}
+
+// A woken body has the scene's wake counter reset value left (0.4 s), not
+// Bullet's 2 s nor its own counter; one that never sleeps stays awake.
+TEST_F(RigidPhysics, AWokenRestingBodySleepsAgainAfterTheWakeCounterResetValue) {
+    ground("floor", 200.0);
+    const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
+    TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;  // 10 units/s
+    reset();
+    Physics::Body& b = body(resting);
+    b.setWakeCounter(1.0);
+    step(480);
+    ASSERT_TRUE(b.isSleeping());
+    b.wakeUp();
+    EXPECT_NEAR(b.wakeCounter(), Physics::kWakeCounterReset, 1e-9);
+    int steps = 0;
+    while (!b.isSleeping() && steps < 1000) {
+        step(1);
+        ++steps;
+    }
+    // Bullet puts it to sleep in the step after its counter ran out.
+    EXPECT_NEAR(steps * kStep, Physics::kWakeCounterReset + kStep, 1.5 * kStep);
+
+    b.setWakeCounter(FLT_MAX);
+    b.wakeUp();
+    step(720);  // 3 s
+    EXPECT_FALSE(b.isSleeping()) << "a body that never sleeps stays awake";
 }
 
 }  // namespace

@@ -47,9 +47,20 @@ class Replay : public SteppingFixture {
 public:
     /// Two boxes of 10, one 2 above the other, welded by a fixed constraint
     /// that the landing breaks.
-    void weldedPair() {
-        const entity lower = link("lower", Vector3d(0, 40, 0), Vector3d(10));
-        const entity upper = link("upper", Vector3d(0, 52, 0), Vector3d(10));
+    void weldedPair() { weldedPairAt(40.0, 981.0); }
+
+    /// The pair dropped from 5000 at a hundred times the gravity: it arrives
+    /// at 31000 units/s, 160 units a substep, and only continuous collision
+    /// stops it at the ground.
+    void sweptPair() {
+        weldedPairAt(5000.0, 98100.0);
+        TmRegistry.get<TmSolverComponent>(solver).enableCCD = true;
+        for (const entity box : markers) TmRegistry.get<TmRigidComponent>(box).enableCCD = true;
+    }
+
+    void weldedPairAt(double height, double gravity) {
+        const entity lower = link("lower", Vector3d(0, height, 0), Vector3d(10));
+        const entity upper = link("upper", Vector3d(0, height + 12, 0), Vector3d(10));
         for (const entity box : {lower, upper})
             TmRegistry.get<TmJointComponent>(box).child = Tumbra::ecs::null;
         weld = make(TmArchetype::kFixedConstraint, "weld");
@@ -60,7 +71,7 @@ public:
                   Tumbra::Scene::connect(upper, "parentMarker", weld, "childMarker"));
         ASSERT_EQ(host.getInteger(weld, "startState"), 0);
         TmRegistry.get<TmJointComponent>(weld).breakForce = 20.0f;
-        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -981.0, 0.0};
+        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -gravity, 0.0};
         ground("ground", 500.0);
     }
 
@@ -141,10 +152,11 @@ TEST_P(ReplayOf, ARestoreBeforeTheBreakBreaksTheSameWayOnTheSameFrame) {
     expectExactReplay(GetParam().last);
 }
 
-// A joint that broke after the restored frame comes back and breaks again;
-// a cluster landing level, on four faces at once, breaks the same glue.
+// A joint that broke after the restored frame comes back and breaks again,
+// also when continuous collision stopped its fall; a cluster landing level, on four faces at once, breaks the same glue.
 INSTANTIATE_TEST_SUITE_P(Breaks, ReplayOf,
                          ::testing::Values(Breaking{"WeldedPair", &Replay::weldedPair, 40},
+                                           Breaking{"SweptPair", &Replay::sweptPair, 40},
                                            Breaking{"LevelCluster", &Replay::levelStack, 110}),
                          [](const ::testing::TestParamInfo<Breaking>& info) {
                              return info.param.name;

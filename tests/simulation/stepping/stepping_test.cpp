@@ -218,6 +218,31 @@ TEST_F(Stepping, AWorldspaceDriveUnderAScaledParentAimsAtItsRigidPart) {
         EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), 1e-9);
 }
 
+// A kinematic body's animated matrix with a scale (and shear) is taken as
+// its rotation and translation: the body reaches that pose, unsheared.
+TEST_F(Stepping, AKinematicMarkerUnderAScaledMatrixMovesToItsRigidPart) {
+    const entity marker = link("marker", Vector3d(0), Vector3d(2));
+    inputs(marker).kinematic = true;
+    TmRegistry.get<TmSolverComponent>(solver).sceneScale = 2.0f;
+    start();
+    Matrix4d rigid = at(Vector3d(1, 4, -2));
+    Tumbra::Math::preRotate(rigid, TmEulerRotation{-0.5, 0.1, 0.9});
+    Matrix4d scaled = rigid;
+    Tumbra::Math::preScale(scaled, Vector3d(2.0, 0.5, 3.0));
+    scaled[1] += 0.3 * scaled[0];  // a shear too
+    auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
+    sample.transforms[marker].matrix = scaled;
+    ASSERT_NO_THROW(PhysXSystem::simulate(solver, 1));
+    const btTransform pose = body(marker).pose();
+    EXPECT_LT((pose.getOrigin() - btVector3(2, 8, -4)).length(), 1e-9) << "times the scene scale";
+    const btMatrix3x3 expected = Physics::toBt(Tumbra::Math::descaleMatrix(scaled)).getBasis();
+    const btMatrix3x3 product = pose.getBasis() * pose.getBasis().transpose();
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_LT((pose.getBasis()[row] - expected[row]).length(), 1e-9);
+        EXPECT_LT((product[row] - btMatrix3x3::getIdentity()[row]).length(), 1e-9) << "a rotation";
+    }
+}
+
 // Settings the joint refuses never reach it: a NaN, negative or overflowing
 // product gives a drive the joint takes, a zero force limit a drive of no
 // force, and Live Mode's zeroed drives are taken as well.
