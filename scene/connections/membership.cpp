@@ -62,13 +62,14 @@ const std::vector<ecs::entity>& membersOf(ecs::entity container, TmArchetype arc
         cache.lists.clear();
         cache.topology = topology;
     }
-    const auto [found, added] = cache.lists.try_emplace({container, archetype});
-    if (added)
+    const auto found = cache.lists.try_emplace({container, archetype});
+    std::vector<ecs::entity>& members = found.first->second;
+    if (found.second)
         eachNeighbour(container, kInputStart, true, [&](const _NodePayload& input) {
             if (named(input, kStartState) && Archetypes::isarchetype(input.entity, archetype))
-                found->second.push_back(input.entity);
+                members.push_back(input.entity);
         });
-    return found->second;
+    return members;
 }
 
 std::string_view archetypeName(ecs::entity entity) {
