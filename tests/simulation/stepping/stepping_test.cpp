@@ -30,6 +30,22 @@ double substepOf(const TmSolverComponent& settings, const TmTimeComponent& time)
     return static_cast<float>(dt);
 }
 
+/// The tip's joint, as the scene built it.
+const Tumbra::Joints::D6Joint& jointOf(entity tip) {
+    return dynamic_cast<const Tumbra::Joints::D6Joint&>(
+        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+}
+
+/// Whether the joint's drive target is `expected`: its origin within 1e-9,
+/// each row of its basis within `basisTolerance`.
+void expectDriveTarget(const Tumbra::Joints::D6Joint& joint, const btTransform& expected,
+                       double basisTolerance) {
+    const btTransform& target = joint.driveTarget();
+    EXPECT_LT((target.getOrigin() - expected.getOrigin()).length(), 1e-9);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), basisTolerance);
+}
+
 TEST_F(Stepping, AFallingBodyFollowsGravityStepByStep) {
     const entity ball = link("ball", Vector3d(0), Vector3d(1));
     inputs(ball) = TmRigidComponent{};
@@ -164,8 +180,7 @@ TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
     start();
     const double scale = 0.5;
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = float(scale);
-    const auto& joint = dynamic_cast<const Tumbra::Joints::D6Joint&>(
-        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+    const Tumbra::Joints::D6Joint& joint = jointOf(tip);
     const auto& frames = TmRegistry.get<Tumbra::_OrientedJointComponent>(tip);
     auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
     TmDriveComponent drive;
@@ -182,10 +197,7 @@ TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
     const btTransform expected =
         Physics::toBt(frames.parentFrameInverse * physical(glm::inverse(parent)) *
                       physical(drive.target) * frames.childFrame);
-    const btTransform& target = joint.driveTarget();
-    EXPECT_LT((target.getOrigin() - expected.getOrigin()).length(), 1e-9);
-    for (int row = 0; row < 3; ++row)
-        EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), 1e-12);
+    expectDriveTarget(joint, expected, 1e-12);
 }
 
 // A parent's world matrix or a target with a scale (animated ones, say) is
@@ -193,8 +205,7 @@ TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
 TEST_F(Stepping, AWorldspaceDriveUnderAScaledParentAimsAtItsRigidPart) {
     const entity tip = hangingTip();
     start();
-    const auto& joint = dynamic_cast<const Tumbra::Joints::D6Joint&>(
-        TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
+    const Tumbra::Joints::D6Joint& joint = jointOf(tip);
     const auto& frames = TmRegistry.get<Tumbra::_OrientedJointComponent>(tip);
     auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
     TmDriveComponent drive;
@@ -212,10 +223,7 @@ TEST_F(Stepping, AWorldspaceDriveUnderAScaledParentAimsAtItsRigidPart) {
     ASSERT_NO_THROW(PhysXSystem::simulate(solver, 1));
     const btTransform expected =
         Physics::toBt(frames.parentFrameInverse * glm::inverse(rigid) * aim * frames.childFrame);
-    const btTransform& target = joint.driveTarget();
-    EXPECT_LT((target.getOrigin() - expected.getOrigin()).length(), 1e-9);
-    for (int row = 0; row < 3; ++row)
-        EXPECT_LT((target.getBasis()[row] - expected.getBasis()[row]).length(), 1e-9);
+    expectDriveTarget(joint, expected, 1e-9);
 }
 
 // A kinematic body's animated matrix with a scale (and shear) is taken as
