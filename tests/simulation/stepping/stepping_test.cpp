@@ -31,7 +31,7 @@ double substepOf(const TmSolverComponent& settings, const TmTimeComponent& time)
 }
 
 /// The tip's joint, as the scene built it.
-const Tumbra::Joints::D6Joint& jointOf(entity tip) {
+const Tumbra::Joints::D6Joint& d6JointOf(Tumbra::ecs::entity tip) {
     return dynamic_cast<const Tumbra::Joints::D6Joint&>(
         TmRegistry.get<Physics::D6JointSlot>(tip)->constraint());
 }
@@ -180,7 +180,7 @@ TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
     start();
     const double scale = 0.5;
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = float(scale);
-    const Tumbra::Joints::D6Joint& joint = jointOf(tip);
+    const Tumbra::Joints::D6Joint& joint = d6JointOf(tip);
     const auto& frames = TmRegistry.get<Tumbra::_OrientedJointComponent>(tip);
     auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
     TmDriveComponent drive;
@@ -205,7 +205,7 @@ TEST_F(Stepping, WorldspaceDrivesAimRelativeToTheParentsTransform) {
 TEST_F(Stepping, AWorldspaceDriveUnderAScaledParentAimsAtItsRigidPart) {
     const entity tip = hangingTip();
     start();
-    const Tumbra::Joints::D6Joint& joint = jointOf(tip);
+    const Tumbra::Joints::D6Joint& joint = d6JointOf(tip);
     const auto& frames = TmRegistry.get<Tumbra::_OrientedJointComponent>(tip);
     auto& sample = TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0];
     TmDriveComponent drive;
