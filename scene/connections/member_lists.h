@@ -21,9 +21,9 @@ struct TmMemberLists {
     using Key = std::pair<Tumbra::ecs::entity, TmArchetype>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept {
-            return std::hash<std::uint64_t>{}(
-                std::uint64_t{Tumbra::ecs::to_integral(key.first)} << 32 |
-                static_cast<std::uint32_t>(key.second));
+            return std::hash<std::uint64_t>{}(std::uint64_t{Tumbra::ecs::to_integral(key.first)}
+                                                  << 32 |
+                                              static_cast<std::uint32_t>(key.second));
         }
     };
     std::uint64_t topology = 0;  ///< the revision the lists were found at
