@@ -21,8 +21,8 @@ struct TmMemberLists {
     using Key = std::pair<Tumbra::ecs::entity, TmArchetype>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept {
-            return std::hash<std::uint64_t>{}(std::uint64_t{Tumbra::ecs::to_integral(key.first)}
-                                                  << 32 |
+            const std::uint64_t container = Tumbra::ecs::to_integral(key.first);
+            return std::hash<std::uint64_t>{}(container << 32 |
                                               static_cast<std::uint32_t>(key.second));
         }
     };
