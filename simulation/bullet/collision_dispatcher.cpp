@@ -16,6 +16,11 @@ btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* body0,
     return manifold;
 }
 
+bool Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+    if (passOverApart_) return btCollisionDispatcher::needsCollision(body0, body1);
+    return body0->checkCollideWith(body1) && body1->checkCollideWith(body0);
+}
+
 void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                               const btDispatcherInfo& info) {
     auto& self = static_cast<Dispatcher&>(dispatcher);

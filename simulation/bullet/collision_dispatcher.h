@@ -15,8 +15,11 @@ public:
     explicit Dispatcher(btCollisionConfiguration* configuration);
 
     /// Whether pairs apart are passed over (as above), or every pair gets its
-    /// algorithm and manifolds, as while a kept frame's points are put back.
+    /// algorithm and manifolds, as while a kept frame's points are put back:
+    /// those of bodies asleep too, whose points are theirs when they wake.
     void passOverPairsApart(bool passOver) { passOverApart_ = passOver; }
+
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
 
     btPersistentManifold* getNewManifold(const btCollisionObject* body0,
                                          const btCollisionObject* body1) override;
