@@ -174,15 +174,14 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state,
 }
 
 /// Whether the dynamic body was given input since the state set its motion:
-/// its velocities or sleep differ, or it gathered forces (a step leaves none).
+/// its velocities or sleep differ (a force wakes it; the forces it gathered
+/// are its own either way).
 bool givenInput(const btRigidBody& rigid, const FrameState::BodyState& state) {
     if (state.kinematic || rigid.isKinematicObject()) return false;
-    const Velocity none{};
     return !sameBytes(velocityOf(rigid.getLinearVelocity(), rigid.getAngularVelocity()),
                       state.velocity) ||
            !sameBytes(rigid.getDeactivationTime(), state.deactivationTime) ||
-           rigid.getActivationState() != state.activationState ||
-           !sameBytes(velocityOf(rigid.getTotalForce(), rigid.getTotalTorque()), none);
+           rigid.getActivationState() != state.activationState;
 }
 
 /// Whether the body is where the state left it, but for the rounding of a

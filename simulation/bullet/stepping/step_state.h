@@ -111,9 +111,9 @@ FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* befo
 /// that the state holds for the same two bodies (the n-th of theirs) takes
 /// its points. Bodies the state
 /// does not hold, or that were moved since (beyond the rounding of a pose
-/// set through the actor frame), keep theirs; those whose velocities, sleep
-/// or forces differ from the state's (which has none) were given input
-/// since: they take their recorded transforms and keep the rest.
+/// set through the actor frame), keep theirs; those whose velocities or
+/// sleep differ from the state's were given input since (a push, a force,
+/// a wake-up): they take their recorded transforms and keep the rest.
 void apply(Scene& scene, const FrameState& state);
 
 /// The bodies where the state left them (as `apply` finds them), asleep or
