@@ -9,24 +9,32 @@ namespace Tumbra::Physics {
 /// the size of the shapes). A pair whose bounds (with the contact threshold)
 /// no longer overlap has no contacts: the broadphase keeps such pairs for a
 /// while, as long as its own history says, and their points would reach the
-/// solver.
+/// solver. A pair of two bodies asleep is passed over, but the step that
+/// wakes them solves its points: their world positions are set from their
+/// local ones (as a pass over the pair would), since a kept frame's points
+/// come back without them.
 class Dispatcher final : public btCollisionDispatcher {
 public:
     explicit Dispatcher(btCollisionConfiguration* configuration);
 
-    /// Whether pairs apart are passed over (as above), or every pair gets its
-    /// algorithm and manifolds, as while a kept frame's points are put back.
-    void passOverPairsApart(bool passOver) { passOverApart_ = passOver; }
+    /// While a kept frame's points are put back, every pair gets its
+    /// algorithm and manifolds: pairs apart, and pairs of two bodies asleep
+    /// (or one asleep and one static), which Bullet passes over; the step
+    /// that kept the frame had them.
+    void setRestoring(bool restoring) { restoring_ = restoring; }
 
     btPersistentManifold* getNewManifold(const btCollisionObject* body0,
                                          const btCollisionObject* body1) override;
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
 
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
+    /// The world positions of the pair's points from their local ones.
+    void placePoints(const btBroadphasePair& pair);
 
     btManifoldArray stale_;  ///< the manifolds of a pair apart
-    bool passOverApart_ = true;
+    bool restoring_ = false;
 };
 
 /// Whether the pair's bounds, as the broadphase last had them, overlap.

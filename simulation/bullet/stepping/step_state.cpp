@@ -428,10 +428,10 @@ void apply(Scene& scene, const FrameState& state) {
     // apart now: the step's bounds take in the bodies' motion, and where they
     // overlap the pair goes on with its points.
     pairRecorded(scene, *state.contacts);
-    scene.dispatcher().passOverPairsApart(false);
+    scene.dispatcher().setRestoring(true);
     scene.dispatcher().dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
                                                  &scene.dispatcher());
-    scene.dispatcher().passOverPairsApart(true);
+    scene.dispatcher().setRestoring(false);
 
     const std::vector<btManifoldPoint> points = state.contacts->points.unpack();
     const auto recorded = byPair(*state.contacts);
