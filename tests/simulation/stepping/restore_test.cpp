@@ -368,7 +368,8 @@ protected:
         if (!GetParam().dropped)
             beforeFrame = [this](int frame) {
                 if (frame != kPushedAt) return;
-                EXPECT_EQ(TmPhysicsFn(solver).getLink(stack.back())
+                EXPECT_EQ(TmPhysicsFn(solver)
+                              .getLink(stack.back())
                               .addForce(Vector3d(300, 0, 0), TmForceMode::kImpulse),
                           TmStatus::kSuccess);
             };
