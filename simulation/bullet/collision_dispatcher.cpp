@@ -1,5 +1,7 @@
 #include "simulation/bullet/collision_dispatcher.h"
 
+#include <cstddef>
+
 #include "simulation/tolerances.h"
 
 namespace Tumbra::Physics {
@@ -23,8 +25,18 @@ bool Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisio
 
 namespace {
 
-const btCollisionObject& objectOf(const btBroadphaseProxy& proxy) {
-    return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+bool asleep(const btBroadphaseProxy& proxy) {
+    return !static_cast<const btCollisionObject*>(proxy.m_clientObject)->isActive();
+}
+
+void setWorldPositions(btPersistentManifold& manifold) {
+    const btTransform& a = manifold.getBody0()->getWorldTransform();
+    const btTransform& b = manifold.getBody1()->getWorldTransform();
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        btManifoldPoint& point = manifold.getContactPoint(p);
+        point.m_positionWorldOnA = a(point.m_localPointA);
+        point.m_positionWorldOnB = b(point.m_localPointB);
+    }
 }
 
 }  // namespace
@@ -32,35 +44,22 @@ const btCollisionObject& objectOf(const btBroadphaseProxy& proxy) {
 void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                               const btDispatcherInfo& info) {
     auto& self = static_cast<Dispatcher&>(dispatcher);
-    if (!self.restoring_ && !objectOf(*pair.m_pProxy0).isActive() &&
-        !objectOf(*pair.m_pProxy1).isActive()) {
-        self.placePoints(pair);
-        return;
-    }
-    if (self.restoring_ || boundsOverlap(pair)) {
+    if (self.restoring_) {
         defaultNearCallback(pair, dispatcher, info);
-        return;
+    } else if (!boundsOverlap(pair)) {
+        for (btPersistentManifold* manifold : self.manifoldsOf(pair)) manifold->clearManifold();
+    } else if (asleep(*pair.m_pProxy0) && asleep(*pair.m_pProxy1)) {
+        for (btPersistentManifold* manifold : self.manifoldsOf(pair)) setWorldPositions(*manifold);
+    } else {
+        defaultNearCallback(pair, dispatcher, info);
     }
-    if (!pair.m_algorithm) return;
-    self.stale_.resize(0);
-    pair.m_algorithm->getAllContactManifolds(self.stale_);
-    for (int i = 0; i < self.stale_.size(); ++i) self.stale_[i]->clearManifold();
 }
 
-void Dispatcher::placePoints(const btBroadphasePair& pair) {
-    if (!pair.m_algorithm) return;
-    stale_.resize(0);
-    pair.m_algorithm->getAllContactManifolds(stale_);
-    for (int i = 0; i < stale_.size(); ++i) {
-        btPersistentManifold& manifold = *stale_[i];
-        const btTransform& a = manifold.getBody0()->getWorldTransform();
-        const btTransform& b = manifold.getBody1()->getWorldTransform();
-        for (int p = 0; p < manifold.getNumContacts(); ++p) {
-            btManifoldPoint& point = manifold.getContactPoint(p);
-            point.m_positionWorldOnA = a(point.m_localPointA);
-            point.m_positionWorldOnB = b(point.m_localPointB);
-        }
-    }
+std::span<btPersistentManifold* const> Dispatcher::manifoldsOf(const btBroadphasePair& pair) {
+    manifolds_.resize(0);
+    if (pair.m_algorithm) pair.m_algorithm->getAllContactManifolds(manifolds_);
+    return {manifolds_.size() ? &manifolds_[0] : nullptr,
+            static_cast<std::size_t>(manifolds_.size())};
 }
 
 bool boundsOverlap(const btBroadphasePair& pair) {

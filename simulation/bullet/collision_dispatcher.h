@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <span>
+
 namespace Tumbra::Physics {
 
 /// Bullet's collision dispatcher with the centimetre world's contact
@@ -9,10 +11,11 @@ namespace Tumbra::Physics {
 /// the size of the shapes). A pair whose bounds (with the contact threshold)
 /// no longer overlap has no contacts: the broadphase keeps such pairs for a
 /// while, as long as its own history says, and their points would reach the
-/// solver. A pair of two bodies asleep is passed over, but the step that
-/// wakes them solves its points: their world positions are set from their
-/// local ones (as a pass over the pair would), since a kept frame's points
-/// come back without them.
+/// solver. A pair of two bodies asleep (a static body counts as asleep) is
+/// passed over, as Bullet does, yet the step that wakes them solves its
+/// points before any pass: their world positions are set from their local
+/// ones, as a pass would, so that they are the same whether the points came
+/// back from a kept frame (which leaves those positions out) or not.
 class Dispatcher final : public btCollisionDispatcher {
 public:
     explicit Dispatcher(btCollisionConfiguration* configuration);
@@ -30,10 +33,10 @@ public:
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
-    /// The world positions of the pair's points from their local ones.
-    void placePoints(const btBroadphasePair& pair);
+    /// The manifolds of the pair's algorithm (none without one).
+    std::span<btPersistentManifold* const> manifoldsOf(const btBroadphasePair& pair);
 
-    btManifoldArray stale_;  ///< the manifolds of a pair apart
+    btManifoldArray manifolds_;  ///< of the pair passed over last
     bool restoring_ = false;
 };
 

@@ -265,11 +265,11 @@ FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale
     return bodies;
 }
 
-/// The point as the next step reads it. The points restored are those of
-/// pairs the collision detection processes, and it sets every point's world
-/// positions from its local ones before anything reads them; unless the
-/// solver caches friction directions it computes them for every contact it
-/// solves before it reads them. Those are left out.
+/// The point as the next step reads it. The collision detection sets every
+/// point's world positions from its local ones before anything reads them
+/// (those of pairs asleep too, see Dispatcher); unless the solver caches
+/// friction directions it computes them for every contact it solves before
+/// it reads them. Those are left out.
 btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
     point.m_positionWorldOnA.setZero();
     point.m_positionWorldOnB.setZero();
@@ -425,8 +425,9 @@ void apply(Scene& scene, const FrameState& state) {
     world.updateAabbs();
     world.computeOverlappingPairs();
     // Every pair that held points gets its manifolds, though its bounds be
-    // apart now: the step's bounds take in the bodies' motion, and where they
-    // overlap the pair goes on with its points.
+    // apart now (the step's bounds take in the bodies' motion, and where they
+    // overlap the pair goes on with its points) or its bodies sleep (a wake
+    // solves their points).
     pairRecorded(scene, *state.contacts);
     scene.dispatcher().setRestoring(true);
     scene.dispatcher().dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
