@@ -349,7 +349,7 @@ struct Wake {
 
 class SleepingStack : public Restore, public ::testing::WithParamInterface<Wake> {
 protected:
-    static constexpr int kFrames = 90;
+    static constexpr int kFrames = 120;
     static constexpr int kPushedAt = 40;
 
     void SetUp() override {
@@ -400,7 +400,12 @@ TEST_P(SleepingStack, WokenAfterARestoreStepsOnBitForBit) {
     ASSERT_GT(woke, fellAsleep + 3) << "and was woken later";
     EXPECT_GT(asleepPoints[static_cast<std::size_t>(fellAsleep)], 0)
         << "pairs asleep with their points";
+    EXPECT_TRUE(stackAsleep()) << "at rest again by frame " << kFrames;
     EXPECT_NEAR(body(stack.front()).pose().getOrigin().y(), 5.0, 0.5) << "on the ground";
+    if (!GetParam().dropped) {
+        EXPECT_NEAR(body(stack.back()).pose().getOrigin().y(), 10.0 * GetParam().boxes - 5.0, 0.5)
+            << "the push left the stack standing";
+    }
 
     // The frame after a restore holds the pairs asleep with their points.
     const int restored = fellAsleep + 1;
