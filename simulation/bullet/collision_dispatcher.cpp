@@ -23,6 +23,12 @@ bool Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisio
     return body0->checkCollideWith(body1) && body1->checkCollideWith(body0);
 }
 
+void Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
+                                           const btDispatcherInfo& info, btDispatcher* dispatcher) {
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    if (!restoring_) placeAsleep_ = false;
+}
+
 namespace {
 
 bool asleep(const btBroadphaseProxy& proxy) {
@@ -49,6 +55,7 @@ void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dis
     } else if (!boundsOverlap(pair)) {
         for (btPersistentManifold* manifold : self.manifoldsOf(pair)) manifold->clearManifold();
     } else if (asleep(*pair.m_pProxy0) && asleep(*pair.m_pProxy1)) {
+        if (!self.placeAsleep_) return;
         for (btPersistentManifold* manifold : self.manifoldsOf(pair)) setWorldPositions(*manifold);
     } else {
         defaultNearCallback(pair, dispatcher, info);

@@ -13,9 +13,10 @@ namespace Tumbra::Physics {
 /// while, as long as its own history says, and their points would reach the
 /// solver. A pair of two bodies asleep (a static body counts as asleep) is
 /// passed over, as Bullet does, yet the step that wakes them solves its
-/// points before any pass: their world positions are set from their local
-/// ones, as a pass would, so that they are the same whether the points came
-/// back from a kept frame (which leaves those positions out) or not.
+/// points before any pass sets their world positions. A kept frame leaves
+/// those out: the first pass after one sets them from the local ones, as a
+/// pass over the pair would, whether the points came back from that frame
+/// or stayed (the bodies do not move while they sleep).
 class Dispatcher final : public btCollisionDispatcher {
 public:
     explicit Dispatcher(btCollisionConfiguration* configuration);
@@ -25,10 +26,15 @@ public:
     /// (or one asleep and one static), which Bullet passes over; the step
     /// that kept the frame had them.
     void setRestoring(bool restoring) { restoring_ = restoring; }
+    /// The next pass that does not put points back sets the world positions
+    /// of the points of pairs asleep.
+    void placeAsleepPoints() { placeAsleep_ = true; }
 
     btPersistentManifold* getNewManifold(const btCollisionObject* body0,
                                          const btCollisionObject* body1) override;
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
 
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -38,6 +44,7 @@ private:
 
     btManifoldArray manifolds_;  ///< of the pair passed over last
     bool restoring_ = false;
+    bool placeAsleep_ = false;
 };
 
 /// Whether the pair's bounds, as the broadphase last had them, overlap.

@@ -336,15 +336,16 @@ INSTANTIATE_TEST_SUITE_P(Links, KeptBroadphase, ::testing::Bool(),
                              return info.param ? "MaySleep" : "StayAwake";
                          });
 
-// Boxes of 10 stacked on a ground fall asleep; a frame where they sleep is
-// restored and the stack is woken later, by a box dropped onto it or by a
-// push through its top box's handle. The pairs asleep at the restored frame
-// (box on box, box on the ground) go on with their kept points: every frame
-// after it as in the straight run.
+// Boxes of 10 stacked on a ground fall asleep (or one sliding is put to
+// sleep); a frame where they sleep is restored and the stack is woken later,
+// by a box dropped onto it or by a push through its top box's handle. The
+// pairs asleep at the restored frame (box on box, box on the ground) go on
+// with their kept points: every frame after it as in the straight run.
 struct Wake {
     const char* name;
     int boxes;
-    bool dropped;  ///< else pushed at kPushedAt
+    bool dropped;                    ///< else pushed at kPushedAt
+    bool putToSleepSliding = false;  ///< sent sliding at frame 4, put to sleep at 5
 };
 
 class SleepingStack : public Restore, public ::testing::WithParamInterface<Wake> {
@@ -356,8 +357,11 @@ protected:
         Restore::SetUp();
         ground("ground", 500.0);
         for (int i = 0; i < GetParam().boxes; ++i) {
-            const entity box =
-                link("box" + std::to_string(i), Vector3d(0, 5.0 + 10.0 * i, 0), Vector3d(10));
+            const entity box = link("box" + std::to_string(i), Vector3d(0), Vector3d(10));
+            // Turned about the vertical, each its own way.
+            Matrix4d rest = at(Vector3d(0, 5.0 + 10.0 * i, 0));
+            Tumbra::Math::postRotate(rest, glm::angleAxis(0.3 + 0.4 * i, Vector3d(0, 1, 0)));
+            record(box, rest);
             TmRegistry.get<TmRigidComponent>(box).wakeCounter = 10;
             TmRegistry.get<TmRigidComponent>(box).sleepThreshold = 50.0f;
         }
@@ -365,14 +369,20 @@ protected:
         // Never asleep (no wake counter); it lands at about frame 35.
         if (GetParam().dropped) link("dropped", Vector3d(2, 1000, 1), Vector3d(10));
         TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
-        if (!GetParam().dropped)
-            beforeFrame = [this](int frame) {
-                if (frame != kPushedAt) return;
-                EXPECT_EQ(TmPhysicsFn(solver)
-                              .getLink(stack.back())
-                              .addForce(Vector3d(300, 0, 0), TmForceMode::kImpulse),
-                          TmStatus::kSuccess);
-            };
+        beforeFrame = [this](int frame) {
+            if (GetParam().putToSleepSliding && frame == 4)
+                push(Vector3d(100, 0, 0), TmForceMode::kVelocityChange);
+            if (GetParam().putToSleepSliding && frame == 5)
+                for (const entity box : stack) body(box).putToSleep();
+            if (!GetParam().dropped && frame == kPushedAt)
+                push(Vector3d(300, 0, 0), TmForceMode::kImpulse);
+        };
+    }
+
+    /// The top box pushed through its handle.
+    void push(const Vector3d& amount, TmForceMode mode) const {
+        EXPECT_EQ(TmPhysicsFn(solver).getLink(stack.back()).addForce(amount, mode),
+                  TmStatus::kSuccess);
     }
 
     bool stackAsleep() const {
@@ -418,13 +428,12 @@ TEST_P(SleepingStack, WokenAfterARestoreStepsOnBitForBit) {
     replayJumpsBack({{restored, kFrames}, {woke - 2, kFrames}}, straight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stacks, SleepingStack,
-                         ::testing::Values(Wake{"OneBoxDroppedOnto", 1, true},
-                                           Wake{"TwoBoxesDroppedOnto", 2, true},
-                                           Wake{"ThreeBoxesPushed", 3, false}),
-                         [](const ::testing::TestParamInfo<Wake>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, SleepingStack,
+    ::testing::Values(Wake{"OneBoxDroppedOnto", 1, true}, Wake{"TwoBoxesDroppedOnto", 2, true},
+                      Wake{"ThreeBoxesPushed", 3, false},
+                      Wake{"OneSlidingBoxPutToSleepDroppedOnto", 1, true, true}),
+    [](const ::testing::TestParamInfo<Wake>& info) { return std::string(info.param.name); });
 
 TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = 0.01f;
