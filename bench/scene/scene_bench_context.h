@@ -5,6 +5,7 @@
 
 #include "core/context/registry.h"
 #include "core/main/singletons.h"
+#include "scene/connections/member_lists.h"
 #include "scene/graph/dependency_graph.h"
 #include "scene/properties/property_block.h"
 #include "scene/properties/property_queries.h"
@@ -42,10 +43,12 @@ inline void makeContext() {
     Tumbra::Properties::hooks().evaluate = &evaluate;
 }
 
-/// Drops every entity and node, keeping the singletons.
+/// Drops every entity and node, keeping the singletons. A new graph starts
+/// its topology revision anew: the member lists kept by revision go too.
 inline void reset() {
     TmRegistry.clear();
     graph() = TmDependencyGraph();
+    TmGlobals->get<TmMemberLists>() = TmMemberLists{};
 }
 
 /// Marks every node clean.

@@ -157,10 +157,11 @@ struct RawCharacter {
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
 };
 
-// Kept out of line so that callgrind can count each alone.
+// Kept out of line so that callgrind can count each alone. Frame 1 was
+// stepped and fetched as the characters were set up: the frames go on from it.
 [[gnu::noinline]] void libraryFrames(const std::vector<std::unique_ptr<Character>>& characters,
                                      int frames) {
-    for (int f = 1; f <= frames; ++f)
+    for (int f = 2; f <= frames + 1; ++f)
         for (const auto& character : characters) {
             PhysXSystem::simulate(character->solver, f);
             PhysXSystem::fetch(character->solver, 1);
@@ -186,7 +187,9 @@ void BM_FramePathRatio(benchmark::State& state) {
         std::vector<std::unique_ptr<RawCharacter>> bullet;
         for (int c = 0; c < count; ++c) {
             characters.push_back(std::make_unique<Character>());
-            PhysXSystem::simulate(characters.back()->solver, 1);  // the drives and targets set
+            // The drives and targets set, and the frame kept, as a frame before leaves them.
+            PhysXSystem::simulate(characters.back()->solver, 1);
+            PhysXSystem::fetch(characters.back()->solver, 1);
             bullet.push_back(std::make_unique<RawCharacter>(characters.back()->scene()));
         }
         auto start = Clock::now();

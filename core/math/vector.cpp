@@ -12,7 +12,9 @@ constexpr double kFuzzyEpsilon = 1.0e-14;
 }
 
 Vector3d normalise(const Vector3d& v) {
-    return v / glm::length(v);
+    // A unit vector divided by its length of exactly 1 is itself: no root or division.
+    const double squared = glm::dot(v, v);
+    return squared == 1.0 ? v : v / std::sqrt(squared);
 }
 
 double distance(const Vector3d& a, const Vector3d& b) {

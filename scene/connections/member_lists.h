@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,14 @@
 /// member is enabled changes without it, so findMembers tests that each
 /// time. A context singleton.
 struct TmMemberLists {
+    using Key = std::pair<Tumbra::ecs::entity, TmArchetype>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            const std::uint64_t container = Tumbra::ecs::to_integral(key.first);
+            return std::hash<std::uint64_t>{}(container << 32 |
+                                              static_cast<std::uint32_t>(key.second));
+        }
+    };
     std::uint64_t topology = 0;  ///< the revision the lists were found at
-    std::map<std::pair<Tumbra::ecs::entity, TmArchetype>, std::vector<Tumbra::ecs::entity>> lists;
+    std::unordered_map<Key, std::vector<Tumbra::ecs::entity>, KeyHash> lists;
 };

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/buffers/sampler.h"
 #include "core/components/fields_component.h"
 #include "core/components/frozen_component.h"
 #include "core/components/joint_component.h"
@@ -223,12 +222,15 @@ void updateFields(ecs::entity solver, const TmAnimationSample& sample) {
 
 void updateAnimated(ecs::entity solver, const TmAnimationSample& sample) {
     const double scale = TmRegistry.get<TmSolverComponent>(solver).sceneScale;
-    for (const auto& [entity, transform] : sample.transforms) {
-        Body* body = bodyOf(entity);
+    // The rigid records say which few bodies are animated: only theirs are looked up.
+    for (const auto& [entity, record] : sample.rigids) {
+        if (!record.kinematic) continue;
+        const auto transform = sample.transforms.find(entity);
+        Body* body = transform != sample.transforms.end() ? bodyOf(entity) : nullptr;
         if (!body || !body->scene() || !body->isKinematic()) continue;
-        if (!Sampler::at(sample.rigids, entity).kinematic) continue;
         // Bodies have no scale: an animated matrix's is dropped.
-        body->setKinematicTarget(Physics::scaledPose(Math::descaleMatrix(transform.matrix), scale));
+        body->setKinematicTarget(
+            Physics::scaledPose(Math::descaleMatrix(transform->second.matrix), scale));
     }
     cluster::updateAnimated(solver, sample);
 }
@@ -265,28 +267,36 @@ FrameDrive frameDrive(ecs::entity marker, const TmDriveComponent& d, ecs::entity
     return out;
 }
 
-std::vector<FrameDrive> frameDrives(ecs::entity solver, const TmAnimationSample& sample) {
+FrameDrives frameDrives(ecs::entity solver, const TmAnimationSample& sample) {
     const float scale = TmRegistry.get<TmSolverComponent>(solver).sceneScale;
-    std::vector<FrameDrive> drives;
-    drives.reserve(sample.drives.size());
+    FrameDrives out;
+    out.drives.reserve(sample.drives.size());
     for (const auto& [entity, component] : sample.drives) {
         if (entity == TmArchetype::kEndEffector) continue;
-        const auto* joint = TmRegistry.try_get<TmJointComponent>(entity);
-        const ecs::entity parent = joint && component.worldspace ? joint->parent : ecs::null;
-        drives.push_back(frameDrive(entity, component, parent, scale));
+        const auto* joint =
+            component.worldspace ? TmRegistry.try_get<TmJointComponent>(entity) : nullptr;
+        const ecs::entity parent = joint ? joint->parent : ecs::null;
+        out.drives.push_back(frameDrive(entity, component, parent, scale));
     }
-    return drives;
+    out.held.assign(out.drives.size(), false);
+    return out;
 }
 
-void updateDrives(const std::vector<FrameDrive>& drives, const TmAnimationSample& sample) {
-    for (const FrameDrive& d : drives) {
+void updateDrives(FrameDrives& drives, const TmAnimationSample& sample) {
+    for (std::size_t i = 0; i != drives.drives.size(); ++i) {
+        if (drives.held[i]) continue;
+        const FrameDrive& d = drives.drives[i];
         const Math::Matrix4d* parent = nullptr;
         if (d.parent != ecs::null) {
             const auto found = sample.transforms.find(d.parent);
             if (found != sample.transforms.end()) parent = &found->second.matrix;
         }
-        applyDrive(d, parent);
+        drives.held[i] = applyDrive(d, parent) && d.parent == ecs::null;
     }
+}
+
+void releaseDrives(FrameDrives& drives) {
+    drives.held.assign(drives.drives.size(), false);
 }
 
 void updateLiveMode(ecs::entity solver, const TmAnimationSample& sample) {
@@ -317,17 +327,17 @@ void updateDrive(ecs::entity marker, const TmDriveComponent& d, const Math::Matr
     applyDrive(frameDrive(marker, d, ecs::null, scale), d.worldspace ? parent : nullptr);
 }
 
-void applyDrive(const FrameDrive& d, const Math::Matrix4d* parent) {
+bool applyDrive(const FrameDrive& d, const Math::Matrix4d* parent) {
     auto* slot = TmRegistry.try_get<Physics::D6JointSlot>(d.marker);
     if (!slot) {
         logger().error("PhysXSystem::updateDrive() failed, possibly start-state not computed: {}",
                        d.marker);
-        return;
+        return false;
     }
     Physics::Joint* handle = slot->get();
-    if (!handle || handle->lostBody() || _isKinematic(handle) || _isSleeping(handle)) return;
+    if (!handle || handle->lostBody() || _isKinematic(handle) || _isSleeping(handle)) return false;
     auto* joint = Joints::as<Joints::D6Joint>(handle->constraint());
-    if (!joint) return;
+    if (!joint) return false;
 
     const TmD6Drive linear[] = {TmD6Drive::kX, TmD6Drive::kY, TmD6Drive::kZ};
     for (int axis = 0; axis < 3; ++axis) setDrive(*joint, linear[axis], d.linear[axis]);
@@ -338,15 +348,16 @@ void applyDrive(const FrameDrive& d, const Math::Matrix4d* parent) {
         setDrive(*joint, TmD6Drive::kSwing, d.swing);
         setDrive(*joint, TmD6Drive::kSlerp, d.swing);
     }
-    if (!d.targeted) return;
+    if (!d.targeted) return true;
     if (!parent) {
         aimAt(*joint, d.pose);
-        return;
+        return true;
     }
     // The parent's transform is the one factor that changes from substep to substep.
     Math::Matrix4d toParent = Math::inverseTransform(Math::descaleMatrix(*parent));
     Math::toPhysicalScale(&toParent, d.scale);
     aimAt(*joint, Physics::toBt(d.parentFrameInverse * toParent * d.targetInChild));
+    return true;
 }
 
 }  // namespace Tumbra::PhysXSystem

@@ -53,14 +53,28 @@ struct FrameDrive {
 /// transform unless that is null.
 FrameDrive frameDrive(ecs::entity marker, const TmDriveComponent& drive, ecs::entity parent,
                       float scale);
-/// The frame's drives of every drive record but an end effector's.
-std::vector<FrameDrive> frameDrives(ecs::entity solver, const TmAnimationSample& sample);
+
+/// A frame's drives, and which of them their joints hold since an earlier
+/// substep: a drive without a parent is the same in every substep, so it
+/// stays set while nothing but the steps ran in between.
+struct FrameDrives {
+    std::vector<FrameDrive> drives;
+    std::vector<bool> held;  ///< by drive: set, and its joint touched by nothing since
+};
+
+/// The frame's drives of every drive record but an end effector's, none held.
+FrameDrives frameDrives(ecs::entity solver, const TmAnimationSample& sample);
 /// Sets a frame's drive on the marker's D6 joint (as updateDrive does), its
-/// target relative to `parent` when not null.
-void applyDrive(const FrameDrive& drive, const Math::Matrix4d* parent);
-/// Every frame's drive through applyDrive, each worldspace one relative to
-/// its parent's transform in the substep's sample (none when it lacks one).
-void updateDrives(const std::vector<FrameDrive>& drives, const TmAnimationSample& sample);
+/// target relative to `parent` when not null; whether the joint took it (it
+/// skips a joint that is missing, broken off, kinematic or asleep).
+bool applyDrive(const FrameDrive& drive, const Math::Matrix4d* parent);
+/// Every frame's drive that is not held through applyDrive, each worldspace
+/// one relative to its parent's transform in the substep's sample (none when
+/// it lacks one).
+void updateDrives(FrameDrives& drives, const TmAnimationSample& sample);
+/// Something other than the steps may have changed the joints (an event's
+/// handler, Live Mode): every drive is set again before the next substep.
+void releaseDrives(FrameDrives& drives);
 /// Live Mode: masked and frozen bodies kinematic, the others damped by
 /// TmLiveManipulator, the angular drives (all drives of pinned markers)
 /// off, no gravity.

@@ -69,9 +69,11 @@ SubstepMembers substepMembers(ecs::entity solver) {
 }
 
 /// The value changes of every instrument of the solver, once per substep,
-/// at the time between the previous frame (t - 1) and this one (t).
-void emitValueChanges(ecs::entity solver, const std::vector<ecs::entity>& instruments,
+/// at the time between the previous frame (t - 1) and this one (t); whether
+/// any was delivered.
+bool emitValueChanges(ecs::entity solver, const std::vector<ecs::entity>& instruments,
                       std::uint32_t i, double s, double dt) {
+    bool delivered = false;
     for (const ecs::entity instrument : instruments) {
         const auto* events = TmRegistry.try_get<TmInstrumentEvents>(instrument);
         if (!events) continue;
@@ -83,8 +85,10 @@ void emitValueChanges(ecs::entity solver, const std::vector<ecs::entity>& instru
             event.substep = static_cast<std::int32_t>(i);
             event.dt = dt;
             TmEmit<TmInstrumentEvent>(event);
+            delivered = true;
         }
     }
+    return delivered;
 }
 
 /// The contact lists of the scene's bodies' entities, for the step to fill;
@@ -98,7 +102,7 @@ void clearContacts(const Physics::Scene& scene) {
 }
 
 /// The drives of the frame's sample, worked out once for all its substeps.
-std::vector<FrameDrive> frameDrivesOf(ecs::entity solver) {
+FrameDrives frameDrivesOf(ecs::entity solver) {
     auto& buffer = TmRegistry.get<TmAnimationBufferComponent>(solver);
     if (buffer.empty()) return {};
     return frameDrives(solver, Sampler::at(buffer, buffer.currentIndex));
@@ -114,18 +118,22 @@ const TmAnimationSample* substepSample(ecs::entity solver, double fraction,
 }
 
 void updateSubstep(ecs::entity solver, const Physics::Scene& scene, const SubstepMembers& members,
-                   const std::vector<FrameDrive>& drives, TmAnimationSample& scratch,
-                   std::uint32_t i, double s, double dt) {
+                   FrameDrives& drives, TmAnimationSample& scratch, std::uint32_t i, double s,
+                   double dt) {
     if (const TmAnimationSample* sample = substepSample(solver, s * i, scratch)) {
         updateAnimated(solver, *sample);
         updateDrives(drives, *sample);
         if (forcePerSubstep(solver)) updateFields(solver, *sample);
     }
-    emitValueChanges(solver, members.instruments, i, s, dt);
+    // A handler of the value changes may change the joints, Live Mode turns
+    // drives off: the next substep sets them all again, as the frame's own.
+    if (emitValueChanges(solver, members.instruments, i, s, dt)) releaseDrives(drives);
     // A handler of the value changes may have changed the buffer: look again.
-    if (liveMode())
+    if (liveMode()) {
+        releaseDrives(drives);
         if (const TmAnimationSample* sample = substepSample(solver, s * i, scratch))
             updateLiveMode(solver, *sample);
+    }
     clearContacts(scene);
 }
 
@@ -189,7 +197,7 @@ void simulate(ecs::entity solver, std::int32_t) {
             Scene::getDeltaTime(solver) / n;
         const auto s = static_cast<double>(1.0f / static_cast<float>(n));
         const SubstepMembers members = substepMembers(solver);
-        const std::vector<FrameDrive> drives = frameDrivesOf(solver);
+        FrameDrives drives = frameDrivesOf(solver);
         TmAnimationSample scratch;  // each substep's blended sample, in storage kept
         for (std::uint32_t i = 1; i <= n; ++i) {
             updateSubstep(solver, *scene, members, drives, scratch, i, s, dt);

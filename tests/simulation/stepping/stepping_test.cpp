@@ -98,6 +98,41 @@ TEST_F(Stepping, InstrumentsHearTheirValueChangesOncePerSubstep) {
     }
 }
 
+/// Each substep's handler: whether the tip's joint aims at the frame's
+/// target as it hears its value change, then aims it elsewhere.
+struct Retargeting {
+    Tumbra::Joints::D6Joint* joint = nullptr;
+    btTransform frameTarget;
+    std::vector<bool> aimedAtFrameTarget;
+    void hear(TmInstrumentEvent&) {
+        aimedAtFrameTarget.push_back(joint->driveTarget() == frameTarget);
+        btTransform elsewhere = frameTarget;
+        elsewhere.getOrigin() += btVector3(0.0, 3.0, 0.0);
+        joint->setDriveTarget(elsewhere);
+    }
+};
+
+// A drive's settings are the same in every substep of a frame; what a value
+// change's handler did to the joint is undone before the next substep.
+TEST_F(Stepping, AHandlersChangeToADriveLastsOneSubstep) {
+    const entity tip = hangingTip();
+    start();
+    TmDriveComponent drive;
+    drive.target = at(Vector3d(0, 1, 0));
+    TmRegistry.get<Tumbra::TmAnimationBufferComponent>(solver).samples[0].drives[tip] = drive;
+    PhysXSystem::simulate(solver, 1);
+    Retargeting handler{
+        &const_cast<Tumbra::Joints::D6Joint&>(d6JointOf(tip)), d6JointOf(tip).driveTarget(), {}};
+
+    const entity instrument = make(TmArchetype::kInstrument, "instrument");
+    ASSERT_EQ(TmStatus::kSuccess, Tumbra::Scene::assign(instrument, solver));
+    Tumbra::emplaceMissing<TmInstrumentEvents>(instrument).valueChanges = {TmInstrumentEvent{}};
+    TmOn<TmInstrumentEvent>().connect<&Retargeting::hear>(handler);
+    PhysXSystem::simulate(solver, 2);
+    TmOn<TmInstrumentEvent>().disconnect<&Retargeting::hear>(handler);
+    EXPECT_EQ(handler.aimedAtFrameTarget, std::vector<bool>(8, true));
+}
+
 TEST_F(Stepping, ContactStiffnessMakesSoftHardOrNoContacts) {
     const entity ball = link("ball", Vector3d(0), Vector3d(1));
     TmRegistry.get<TmSolverUIComponent>(solver).contactStiffness = 10000.0f;
