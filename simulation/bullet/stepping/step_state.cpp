@@ -265,11 +265,12 @@ FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale
     return bodies;
 }
 
-/// The point as the next step reads it. The points restored are those of
-/// pairs the collision detection processes, and it sets every point's world
-/// positions from its local ones before anything reads them; unless the
-/// solver caches friction directions it computes them for every contact it
-/// solves before it reads them. Those are left out.
+/// The point as the next step reads it. The collision detection sets every
+/// point's world positions from its local ones before anything reads them
+/// (those of pairs asleep too, in its first pass after a kept frame or a
+/// restore, see Dispatcher); unless the solver caches friction directions
+/// it computes them for every contact it solves before it reads them. Those
+/// are left out.
 btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
     point.m_positionWorldOnA.setZero();
     point.m_positionWorldOnB.setZero();
@@ -425,13 +426,15 @@ void apply(Scene& scene, const FrameState& state) {
     world.updateAabbs();
     world.computeOverlappingPairs();
     // Every pair that held points gets its manifolds, though its bounds be
-    // apart now: the step's bounds take in the bodies' motion, and where they
-    // overlap the pair goes on with its points.
+    // apart now (the step's bounds take in the bodies' motion, and where they
+    // overlap the pair goes on with its points) or its bodies sleep (a wake
+    // solves their points).
     pairRecorded(scene, *state.contacts);
-    scene.dispatcher().passOverPairsApart(false);
+    scene.dispatcher().setRestoring(true);
     scene.dispatcher().dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
                                                  &scene.dispatcher());
-    scene.dispatcher().passOverPairsApart(true);
+    scene.dispatcher().setRestoring(false);
+    scene.dispatcher().placeAsleepPoints();
 
     const std::vector<btManifoldPoint> points = state.contacts->points.unpack();
     const auto recorded = byPair(*state.contacts);
@@ -459,6 +462,9 @@ void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame].bodies)
         frames_[frame] = capture(scene, scratch_, resumeState(), sceneScale);
+    // As in a scene the frame is restored into, whose points come back
+    // without their world positions.
+    scene.dispatcher().placeAsleepPoints();
     resume_ = frame;
     continuing_ = stepped_ && frame != restored_;
     stepped_ = false;
