@@ -203,8 +203,8 @@ TEST_F(RigidPhysics, AWokenRestingBodySleepsAgainAfterTheWakeCounterResetValue) 
 }
 
 // A body that moved faster than its threshold sleeps the wake counter reset
-// value (0.4 s) after it was last that fast, not Bullet's 2 s (nor its own
-// counter); one that never sleeps stays awake.
+// value (0.4 s) after it was last that fast, not Bullet's 2 s nor its own
+// shorter counter; one that never sleeps stays awake.
 TEST_F(RigidPhysics, ABodyThatMovedSleepsTheResetValueAfterItWasLastFast) {
     struct Case {
         const char* name;
@@ -229,8 +229,7 @@ TEST_F(RigidPhysics, ABodyThatMovedSleepsTheResetValueAfterItWasLastFast) {
             step(1);
             if (b.isSleeping()) return lastFast < 0 ? -1 : i - lastFast;
             const btRigidBody& r = b.rigid();
-            if (r.getLinearVelocity().length() >= speed ||
-                r.getAngularVelocity().length() >= speed)
+            if (r.getLinearVelocity().length() >= speed || r.getAngularVelocity().length() >= speed)
                 lastFast = i;
         }
         return -1;
