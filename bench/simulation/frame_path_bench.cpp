@@ -175,34 +175,52 @@ struct RawCharacter {
             for (int s = 0; s < kSubsteps; ++s) raw->world.stepSimulation(kSubstep, 0, kSubstep);
 }
 
+/// The characters and their raw copies, set up as a frame before leaves them
+/// (the drives and targets set, the frame kept).
+struct Run {
+    explicit Run(int count) {
+        for (int c = 0; c < count; ++c) {
+            characters.push_back(std::make_unique<Character>());
+            PhysXSystem::simulate(characters.back()->solver, 1);
+            PhysXSystem::fetch(characters.back()->solver, 1);
+            bullet.push_back(std::make_unique<RawCharacter>(characters.back()->scene()));
+        }
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        bullet.clear();
+        characters.clear();
+        requireSuccess(Scene::clear());
+    }
+
+    std::vector<std::unique_ptr<Character>> characters;
+    std::vector<std::unique_ptr<RawCharacter>> bullet;
+};
+
 // Both in turn, each from new characters, timed alike: µs per character and
-// frame, and the ratio.
+// frame, and the ratio. Each goes first in one of two runs: the second finds
+// less of its data in the caches the first shared with it.
 void BM_FramePathRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const auto count = static_cast<int>(state.range(0));
     const int frames = framesFor(count);
     std::chrono::duration<double> library{0}, raw{0};
-    for (auto _ : state) {
-        std::vector<std::unique_ptr<Character>> characters;
-        std::vector<std::unique_ptr<RawCharacter>> bullet;
-        for (int c = 0; c < count; ++c) {
-            characters.push_back(std::make_unique<Character>());
-            // The drives and targets set, and the frame kept, as a frame before leaves them.
-            PhysXSystem::simulate(characters.back()->solver, 1);
-            PhysXSystem::fetch(characters.back()->solver, 1);
-            bullet.push_back(std::make_unique<RawCharacter>(characters.back()->scene()));
+    for (auto _ : state)
+        for (const bool libraryFirst : {true, false}) {
+            const Run run(count);
+            for (int phase = 0; phase != 2; ++phase) {
+                const auto start = Clock::now();
+                if ((phase == 0) == libraryFirst) {
+                    libraryFrames(run.characters, frames);
+                    library += Clock::now() - start;
+                } else {
+                    rawFrames(run.bullet, frames);
+                    raw += Clock::now() - start;
+                }
+            }
         }
-        auto start = Clock::now();
-        libraryFrames(characters, frames);
-        library += Clock::now() - start;
-        start = Clock::now();
-        rawFrames(bullet, frames);
-        raw += Clock::now() - start;
-        bullet.clear();
-        characters.clear();
-        requireSuccess(Scene::clear());
-    }
-    const double characterFrames = static_cast<double>(state.iterations()) * frames * count;
+    const double characterFrames = 2.0 * static_cast<double>(state.iterations()) * frames * count;
     state.counters["library_us_per_frame"] = library.count() * 1e6 / characterFrames;
     state.counters["bullet_us_per_frame"] = raw.count() * 1e6 / characterFrames;
     state.counters["ratio"] = library.count() / raw.count();

@@ -186,8 +186,19 @@ void Body::wakeUp() {
     rigid_.activate(true);
     // activate() leaves a body that never sleeps so; any other gets Bullet's
     // whole gDeactivationTime, of which only the reset value is kept.
-    if (rigid_.getActivationState() != DISABLE_DEACTIVATION)
-        rigid_.setDeactivationTime(gDeactivationTime - kWakeCounterReset);
+    if (rigid_.getActivationState() != DISABLE_DEACTIVATION) leaveWakeCounterReset();
+}
+
+void Body::restartWakeCounterIfMoved() {
+    // Bullet sets the time to 0 only for a body it found moving; a slow one
+    // gains the step's time.
+    if (!static_ && rigid_.getActivationState() == ACTIVE_TAG &&
+        rigid_.getDeactivationTime() == 0.0)
+        leaveWakeCounterReset();
+}
+
+void Body::leaveWakeCounterReset() {
+    rigid_.setDeactivationTime(gDeactivationTime - kWakeCounterReset);
 }
 
 bool Body::asksForContinuousCollision() const {

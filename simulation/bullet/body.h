@@ -107,6 +107,10 @@ public:
     /// left before it may sleep again; a body that never sleeps (a wake
     /// counter of FLT_MAX, or kinematic) stays so.
     void wakeUp();
+    /// After a step: a body the step found above its thresholds, which Bullet
+    /// then gave its whole gDeactivationTime again, has the reset value
+    /// (kWakeCounterReset) left instead, as a woken one.
+    void restartWakeCounterIfMoved();
 
     /// True when one of its shapes asks for continuous collision (the
     /// filter's continuous-collision bit).
@@ -148,6 +152,9 @@ public:
 private:
     friend class Joint;
     friend class Scene;
+
+    /// Leaves kWakeCounterReset before the body may sleep.
+    void leaveWakeCounterReset();
 
     ecs::entity entity_;
     bool static_;

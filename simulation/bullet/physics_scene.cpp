@@ -71,11 +71,14 @@ void Scene::beforeStep(btDynamicsWorld* world, btScalar timeStep) {
 
 void Scene::afterStep(btDynamicsWorld* world, btScalar timeStep) {
     // Bullet lets a body that a hit woke sleep again at once; it stays awake
-    // until it was slow for the wake-up time again.
-    for (Body* body : static_cast<Scene*>(world->getWorldUserInfo())->bodies_)
+    // until it was slow for the wake-up time again. One that moved has as
+    // long left.
+    for (Body* body : static_cast<Scene*>(world->getWorldUserInfo())->bodies_) {
         if (body->rigid().getActivationState() == WANTS_DEACTIVATION &&
             body->rigid().getDeactivationTime() <= timeStep)
             body->wakeUp();
+        body->restartWakeCounterIfMoved();
+    }
     Joints::breakOverloadedJoints(*world, &markBroken);
     if (static_cast<Scene*>(world->getWorldUserInfo())->settings_.reportContacts)
         reportContacts(world, timeStep);

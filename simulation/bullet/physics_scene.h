@@ -34,7 +34,8 @@
 // reset value (0.4 s) is what Body::wakeUp leaves a body.
 //
 // Every step, before it: each dynamic body's damping (Body::damp); after it:
-// a body a hit woke is kept awake, the joints that reached their break
+// a body a hit woke is kept awake, one that moved has the reset value left
+// (Body::restartWakeCounterIfMoved), the joints that reached their break
 // thresholds break, and set `broken` in
 // their entity's TmJointComponent; then the contacts, when reported. Pairs are
 // filtered by CollisionFilter (bodies) and the compound child-pair callbacks

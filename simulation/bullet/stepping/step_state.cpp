@@ -286,17 +286,15 @@ FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale
     return bodies;
 }
 
-/// The point as the next step reads it. The collision detection sets the
-/// world positions of the points of every pair it processes from their
-/// local ones before anything reads them (it passes over a pair of bodies
-/// asleep or static, whose points keep theirs till they wake); unless the
-/// solver caches friction directions it computes them for every contact it
-/// solves before it reads them. Those are left out.
-btManifoldPoint asRead(btManifoldPoint point, bool processed, const btContactSolverInfo& info) {
-    if (processed) {
-        point.m_positionWorldOnA.setZero();
-        point.m_positionWorldOnB.setZero();
-    }
+/// The point as the next step reads it. The collision detection sets every
+/// point's world positions from its local ones before anything reads them
+/// (those of pairs asleep too, in its first pass after a kept frame or a
+/// restore, see Dispatcher); unless the solver caches friction directions
+/// it computes them for every contact it solves before it reads them. Those
+/// are left out.
+btManifoldPoint asRead(btManifoldPoint point, const btContactSolverInfo& info) {
+    point.m_positionWorldOnA.setZero();
+    point.m_positionWorldOnB.setZero();
     if (!(info.m_solverMode & SOLVER_ENABLE_FRICTION_DIRECTION_CACHING)) {
         point.m_lateralFrictionDir1.setZero();
         point.m_lateralFrictionDir2.setZero();
@@ -313,10 +311,9 @@ void forEachManifold(Scene& scene, Visit&& visit) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto [body0, body1] = keyOf(manifold);
-        const bool processed = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();
         visit(FrameState::ManifoldState{body0, body1,
                                         static_cast<std::uint32_t>(manifold.getNumContacts())},
-              [&](int p) { return asRead(manifold.getContactPoint(p), processed, info); });
+              [&](int p) { return asRead(manifold.getContactPoint(p), info); });
     }
 }
 
@@ -468,13 +465,15 @@ void apply(Scene& scene, const FrameState& state) {
     world.updateAabbs();
     world.computeOverlappingPairs();
     // Every pair that held points gets its manifolds, though its bounds be
-    // apart now: the step's bounds take in the bodies' motion, and where they
-    // overlap the pair goes on with its points.
+    // apart now (the step's bounds take in the bodies' motion, and where they
+    // overlap the pair goes on with its points) or its bodies sleep (a wake
+    // solves their points).
     pairRecorded(scene, *state.contacts);
-    scene.dispatcher().passOverPairsApart(false);
+    scene.dispatcher().setRestoring(true);
     scene.dispatcher().dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
                                                  &scene.dispatcher());
-    scene.dispatcher().passOverPairsApart(true);
+    scene.dispatcher().setRestoring(false);
+    scene.dispatcher().placeAsleepPoints();
 
     const std::vector<btManifoldPoint> points = state.contacts->points.unpack();
     const auto recorded = byPair(*state.contacts);
@@ -502,6 +501,9 @@ void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame].bodies)
         frames_[frame] = capture(scene, scratch_, resumeState(), sceneScale);
+    // As in a scene the frame is restored into, whose points come back
+    // without their world positions.
+    scene.dispatcher().placeAsleepPoints();
     resume_ = frame;
     continuing_ = stepped_ && frame != restored_;
     stepped_ = false;

@@ -107,9 +107,10 @@ FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* befo
 /// only its transforms: its velocity comes from its targets); when the state
 /// holds contact points, the pairs and their contacts are found, with every
 /// pair that held points though its bounds be apart now (the step's bounds,
-/// swept over the bodies' motion, may overlap again), and each manifold
-/// that the state holds for the same two bodies (the n-th of theirs) takes
-/// its points. Bodies the state
+/// swept over the bodies' motion, may overlap again) and every pair whose
+/// bodies sleep (their points wait for a wake), and each manifold that the
+/// state holds for the same two bodies (the n-th of theirs) takes its
+/// points. Bodies the state
 /// does not hold, or that were moved since (beyond the rounding of a pose
 /// set through the actor frame), keep theirs; those whose velocities or
 /// sleep differ from the state's were given input since (a push, a force,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -199,6 +200,79 @@ TEST_F(RigidPhysics, AWokenRestingBodySleepsAgainAfterTheWakeCounterResetValue) 
     b.wakeUp();
     step(720);  // 3 s
     EXPECT_FALSE(b.isSleeping()) << "a body that never sleeps stays awake";
+}
+
+// A body that moved faster than its threshold sleeps the wake counter reset
+// value (0.4 s) after it was last that fast, not Bullet's 2 s nor its own
+// shorter counter; one that never sleeps stays awake.
+TEST_F(RigidPhysics, ABodyThatMovedSleepsTheResetValueAfterItWasLastFast) {
+    struct Case {
+        const char* name;
+        Vector3d start;
+        btVector3 velocity;  ///< units/s
+        double wakeCounter;  ///< s
+        double asleepAfter;  ///< s after it was last fast; -1: never asleep
+    };
+    const double afterReset = Physics::kWakeCounterReset + kStep;  // asleep in the step after
+    const std::vector<Case> cases = {
+        {"dropped", Vector3d(0, 40, 0), btVector3(0, 0, 0), 0.1, afterReset},
+        {"slid", Vector3d(0, 10, 0), btVector3(300, 0, 0), 0.1, afterReset},
+        {"never sleeps", Vector3d(0, 40, 0), btVector3(0, 0, 0), FLT_MAX, -1.0},
+    };
+    const double speed = 10.0;  ///< units/s: the threshold's speed
+    // Steps (at most 10 s) until the body sleeps; the steps from the last one
+    // that left it above its threshold to the one it fell asleep in, or -1
+    // when it never moved that fast or never slept.
+    auto stepsAsleepAfterLastFast = [this, speed](const Physics::Body& b) {
+        int lastFast = -1;
+        for (int i = 1; i <= 2400; ++i) {
+            step(1);
+            if (b.isSleeping()) return lastFast < 0 ? -1 : i - lastFast;
+            const btRigidBody& r = b.rigid();
+            if (r.getLinearVelocity().length() >= speed || r.getAngularVelocity().length() >= speed)
+                lastFast = i;
+        }
+        return -1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        solver = make(TmArchetype::kSolver, "rSolver");
+        ground("floor", 2000.0);
+        const entity box = boxMarker("box", at(c.start), Vector3d(20));
+        auto& rigid = TmRegistry.get<TmRigidComponent>(box);
+        rigid.sleepThreshold = 50.0f;  // 10 units/s
+        rigid.wakeCounter = 1;         // never sleeps, unless counted below
+        reset();
+        Physics::Body& b = body(box);
+        if (c.wakeCounter < FLT_MAX) b.setWakeCounter(c.wakeCounter);
+        b.rigid().setLinearVelocity(c.velocity);
+        const int steps = stepsAsleepAfterLastFast(b);
+        if (c.asleepAfter < 0.0) {
+            EXPECT_EQ(steps, -1);
+            EXPECT_FALSE(b.isSleeping());
+        } else {
+            EXPECT_NEAR(steps * kStep, c.asleepAfter, 1.5 * kStep);
+        }
+        EXPECT_NEAR(b.pose().getOrigin().y(), 10.0, 0.5) << "at rest on the ground";
+    }
+}
+
+TEST_F(RigidPhysics, ABodyThatNeverMovedFastKeepsItsOwnLongWakeCounter) {
+    ground("floor", 200.0);
+    const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
+    TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;  // 10 units/s
+    reset();
+    Physics::Body& b = body(resting);
+    b.setWakeCounter(3.0);
+    int steps = 0;
+    double fastest = 0.0;
+    while (!b.isSleeping() && steps < 2400) {
+        step(1);
+        ++steps;
+        fastest = std::max(fastest, b.rigid().getLinearVelocity().length());
+    }
+    ASSERT_LT(fastest, 10.0) << "below its threshold throughout";
+    EXPECT_NEAR(steps * kStep, 3.0 + kStep, 1.5 * kStep);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "core/components/rigid_state_component.h"
 #include "simulation/bullet/body_force_mode.h"
 #include "simulation/bullet/stepping/step_state.h"
+#include "simulation/functions/physics_fn.h"
 #include "simulation/queries/raycast.h"
 #include "simulation/stepping/stepping_fixture.h"
 #include "wbc/system/standing_scene.h"
@@ -43,6 +45,12 @@ protected:
         return raw;
     }
 
+    /// The frame simulated and fetched, after what `beforeFrame` does to it.
+    void runFrame(int frame) const {
+        if (beforeFrame) beforeFrame(frame);
+        run(frame, frame);
+    }
+
     /// Each frame `from` restored and run on to `to`: every frame as in the
     /// straight run.
     void replayJumpsBack(const std::vector<std::pair<int, int>>& jumps,
@@ -51,7 +59,7 @@ protected:
             PhysXSystem::restore(solver, from);
             PhysXSystem::fetch(solver, from);
             for (int frame = from + 1; frame <= to; ++frame) {
-                run(frame, frame);
+                runFrame(frame);
                 ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
                     << "frame " << frame << " after a jump back to " << from;
             }
@@ -103,13 +111,21 @@ protected:
         }
     }
 
-    int contactPoints() const {
+    /// The contact points of all manifolds, or of those whose two bodies are
+    /// both inactive (asleep, or asleep and static).
+    int contactPoints(bool asleepOnly = false) const {
         btDispatcher& dispatcher = *scene().world().getDispatcher();
         int points = 0;
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
-            points += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+            if (!asleepOnly || (!m.getBody0()->isActive() && !m.getBody1()->isActive()))
+                points += m.getNumContacts();
+        }
         return points;
     }
+
+    /// Called before each frame that `runFrame` runs.
+    std::function<void(int)> beforeFrame;
 };
 
 /// Straight to frame 60, then frame 20 restored and run to 60 again.
@@ -330,14 +346,113 @@ INSTANTIATE_TEST_SUITE_P(Links, KeptBroadphase, ::testing::Bool(),
                              return info.param ? "MaySleep" : "StayAwake";
                          });
 
+// Boxes of 10 stacked on a ground fall asleep (or one sliding is put to
+// sleep); a frame where they sleep is restored and the stack is woken later,
+// by a box dropped onto it or by a push through its top box's handle. The
+// pairs asleep at the restored frame (box on box, box on the ground) go on
+// with their kept points: every frame after it as in the straight run.
+struct Wake {
+    const char* name;
+    int boxes;
+    bool dropped;                    ///< else pushed at kPushedAt
+    bool putToSleepSliding = false;  ///< sent sliding at frame 4, put to sleep at 5
+};
+
+class SleepingStack : public Restore, public ::testing::WithParamInterface<Wake> {
+protected:
+    static constexpr int kFrames = 120;
+    static constexpr int kPushedAt = 40;
+
+    void SetUp() override {
+        Restore::SetUp();
+        ground("ground", 500.0);
+        for (int i = 0; i < GetParam().boxes; ++i) {
+            const entity box = link("box" + std::to_string(i), Vector3d(0), Vector3d(10));
+            // Turned about the vertical, each its own way.
+            Matrix4d rest = at(Vector3d(0, 5.0 + 10.0 * i, 0));
+            Tumbra::Math::postRotate(rest, glm::angleAxis(0.3 + 0.4 * i, Vector3d(0, 1, 0)));
+            record(box, rest);
+            TmRegistry.get<TmRigidComponent>(box).wakeCounter = 10;
+            TmRegistry.get<TmRigidComponent>(box).sleepThreshold = 50.0f;
+        }
+        stack = markers;
+        // Never asleep (no wake counter); it lands at about frame 35.
+        if (GetParam().dropped) link("dropped", Vector3d(2, 1000, 1), Vector3d(10));
+        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
+        beforeFrame = [this](int frame) {
+            if (GetParam().putToSleepSliding && frame == 4)
+                push(Vector3d(100, 0, 0), TmForceMode::kVelocityChange);
+            if (GetParam().putToSleepSliding && frame == 5)
+                for (const entity box : stack) body(box).putToSleep();
+            if (!GetParam().dropped && frame == kPushedAt)
+                push(Vector3d(300, 0, 0), TmForceMode::kImpulse);
+        };
+    }
+
+    /// The top box pushed through its handle.
+    void push(const Vector3d& amount, TmForceMode mode) const {
+        EXPECT_EQ(TmPhysicsFn(solver).getLink(stack.back()).addForce(amount, mode),
+                  TmStatus::kSuccess);
+    }
+
+    bool stackAsleep() const {
+        return std::all_of(stack.begin(), stack.end(),
+                           [this](entity box) { return body(box).isSleeping(); });
+    }
+
+    std::vector<entity> stack;
+};
+
+TEST_P(SleepingStack, WokenAfterARestoreStepsOnBitForBit) {
+    start();
+    std::vector<std::vector<std::uint64_t>> straight(kFrames + 1);
+    std::vector<int> asleepPoints(kFrames + 1);
+    int fellAsleep = 0;
+    int woke = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        runFrame(frame);
+        straight[static_cast<std::size_t>(frame)] = rawState();
+        asleepPoints[static_cast<std::size_t>(frame)] = contactPoints(true);
+        if (!fellAsleep && stackAsleep()) fellAsleep = frame;
+        if (fellAsleep && !woke && !stackAsleep()) woke = frame;
+    }
+    ASSERT_GT(fellAsleep, 0) << "the stack fell asleep";
+    ASSERT_GT(woke, fellAsleep + 3) << "and was woken later";
+    EXPECT_GT(asleepPoints[static_cast<std::size_t>(fellAsleep)], 0)
+        << "pairs asleep with their points";
+    EXPECT_TRUE(stackAsleep()) << "at rest again by frame " << kFrames;
+    EXPECT_NEAR(body(stack.front()).pose().getOrigin().y(), 5.0, 0.5) << "on the ground";
+    if (!GetParam().dropped) {
+        EXPECT_NEAR(body(stack.back()).pose().getOrigin().y(), 10.0 * GetParam().boxes - 5.0, 0.5)
+            << "the push left the stack standing";
+    }
+
+    // The frame after a restore holds the pairs asleep with their points.
+    const int restored = fellAsleep + 1;
+    PhysXSystem::restore(solver, restored);
+    PhysXSystem::fetch(solver, restored);
+    runFrame(restored + 1);
+    EXPECT_TRUE(stackAsleep());
+    EXPECT_EQ(contactPoints(true), asleepPoints[static_cast<std::size_t>(restored + 1)]);
+
+    replayJumpsBack({{restored, kFrames}, {woke - 2, kFrames}}, straight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, SleepingStack,
+    ::testing::Values(Wake{"OneBoxDroppedOnto", 1, true}, Wake{"TwoBoxesDroppedOnto", 2, true},
+                      Wake{"ThreeBoxesPushed", 3, false},
+                      Wake{"OneSlidingBoxPutToSleepDroppedOnto", 1, true, true}),
+    [](const ::testing::TestParamInfo<Wake>& info) { return std::string(info.param.name); });
+
 // What a body is given between two frames, by the user or a script: after
 // a restore of the frame before, the next frame takes it as in the straight
 // run, bit for bit from then on.
 struct Input {
     enum When { kAwake, kSettling, kAsleep };
     const char* name;
-    /// Given to a link lying awake; slow, a few frames before it sleeps; or
-    /// asleep for a few frames.
+    /// Given to a link awake, just landed; slow, a few frames before it first
+    /// sleeps; or asleep for a few frames.
     When when;
     void (*give)(Body&);
     float sceneScale = 1.0f;
@@ -369,7 +484,7 @@ TEST_P(InputAfterRestore, StepsOnAsInTheStraightRun) {
     chain(40.0, 982.0);
     letLinksSleep();
     const entity link = markers[2];
-    int given = 20;
+    int given = 10;
     if (GetParam().when != Input::kAwake) {
         start();
         given = firstAsleep(link) + (GetParam().when == Input::kAsleep ? 3 : -3);
@@ -418,22 +533,13 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"ForceOnASleeper", Input::kAsleep,
               [](Body& b) { addForce(b, btVector3(0, 1e6, 0), ForceMode::kForce); }},
         Input{"WakeUp", Input::kAsleep, [](Body& b) { b.wakeUp(); }},
+        Input{"PutToSleep", Input::kAwake, [](Body& b) { b.putToSleep(); }},
         Input{"Pose", Input::kAwake,
               [](Body& b) {
                   b.setPose(
                       btTransform(b.pose().getBasis(), b.pose().getOrigin() + btVector3(0, 1, 0)));
               }}),
     nameOf);
-
-// Disabled: it diverges. Put to sleep, a link lying on the ground is passed
-// over by the next collision detection, and the solver reads its points'
-// world positions as the last substep left them; a kept frame leaves those
-// out of the points of bodies awake (the next step sets them, unless one is
-// put to sleep), as they would cost about a third more room.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Inputs, InputAfterRestore,
-                         ::testing::Values(Input{"PutToSleep", Input::kAwake,
-                                                 [](Body& b) { b.putToSleep(); }}),
-                         nameOf);
 
 TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = 0.01f;
