@@ -114,7 +114,8 @@ FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* befo
 /// does not hold, or that were moved since (beyond the rounding of a pose
 /// set through the actor frame), keep theirs; those whose velocities or
 /// sleep differ from the state's were given input since (a push, a force,
-/// a wake-up): they take their recorded transforms and keep the rest.
+/// a wake-up, a put to sleep): they take their recorded transforms and keep
+/// their velocities and sleep.
 void apply(Scene& scene, const FrameState& state);
 
 /// The bodies where the state left them (as `apply` finds them), asleep or
