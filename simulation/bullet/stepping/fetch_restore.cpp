@@ -171,8 +171,10 @@ void restore(ecs::entity solver, std::int32_t frame) {
         scene->history().resumeFromScene();
     } else {
         scene->history().resumeAt(index);
-        if (const Physics::FrameState* state = scene->history().resumeState())
+        if (const Physics::FrameState* state = scene->history().resumeState()) {
             Physics::applyJointBreaks(*scene, *state);
+            Physics::applySleep(*scene, *state);
+        }
     }
 }
 

@@ -138,14 +138,24 @@ Transform recordedTransform(const btRigidBody& rigid, const FrameState::BodyStat
                                     : bodies.transforms[state.transform];
 }
 
+/// The body's sleeping timer and state as recorded.
+void setSleep(btRigidBody& rigid, const FrameState::BodyState& state) {
+    rigid.setDeactivationTime(state.deactivationTime);
+    // A kinematic body that became dynamic wakes as the switch leaves it.
+    if (!rigid.isKinematicObject())
+        rigid.forceActivationState(state.kinematic ? ACTIVE_TAG : state.activationState);
+}
+
+/// The body's recorded state; but for its velocities and sleep when it was
+/// `given` input since, which it keeps.
 void setState(btRigidBody& rigid, const FrameState::BodyState& state,
-              const FrameState::Bodies& bodies) {
+              const FrameState::Bodies& bodies, bool given) {
     const Motion own = motionOf(recordedTransform(rigid, state, bodies), state.velocity);
     const Motion& interpolation =
         state.interpolation == kNone ? own : bodies.interpolations[state.interpolation];
     rigid.setWorldTransform(transformOf(own.data()));
     rigid.setInterpolationWorldTransform(transformOf(interpolation.data()));
-    rigid.setDeactivationTime(state.deactivationTime);
+    if (!given) setSleep(rigid, state);
     if (rigid.isKinematicObject()) {
         const btVector3 zero(0.0, 0.0, 0.0);
         rigid.setLinearVelocity(zero);
@@ -153,14 +163,25 @@ void setState(btRigidBody& rigid, const FrameState::BodyState& state,
         rigid.setInterpolationLinearVelocity(zero);
         rigid.setInterpolationAngularVelocity(zero);
     } else {
-        rigid.setLinearVelocity(vectorOf(&own[kLinear]));
-        rigid.setAngularVelocity(vectorOf(&own[kAngular]));
+        if (!given) {
+            rigid.setLinearVelocity(vectorOf(&own[kLinear]));
+            rigid.setAngularVelocity(vectorOf(&own[kAngular]));
+        }
         rigid.setInterpolationLinearVelocity(vectorOf(&interpolation[kLinear]));
         rigid.setInterpolationAngularVelocity(vectorOf(&interpolation[kAngular]));
-        // A kinematic body that became dynamic wakes as the switch leaves it.
-        rigid.forceActivationState(state.kinematic ? ACTIVE_TAG : state.activationState);
     }
     rigid.updateInertiaTensor();
+}
+
+/// Whether the dynamic body was given input since the state set its motion:
+/// its velocities or sleep differ (a force wakes it; the forces it gathered
+/// are its own either way).
+bool givenInput(const btRigidBody& rigid, const FrameState::BodyState& state) {
+    if (state.kinematic || rigid.isKinematicObject()) return false;
+    return !sameBytes(velocityOf(rigid.getLinearVelocity(), rigid.getAngularVelocity()),
+                      state.velocity) ||
+           !sameBytes(rigid.getDeactivationTime(), state.deactivationTime) ||
+           rigid.getActivationState() != state.activationState;
 }
 
 /// Whether the body is where the state left it, but for the rounding of a
@@ -411,13 +432,31 @@ void applyJointBreaks(Scene& scene, const FrameState& state) {
     });
 }
 
+/// Calls `visit` with the body's rigid and recorded state when it is where
+/// the state left it.
+template <typename Visit>
+void ifInPlace(Body& body, const FrameState& state, Visit&& visit) {
+    if (body.isStatic() || !state.bodies) return;
+    const FrameState::BodyState* found = recordedState(*state.bodies, body.entity());
+    if (found && inPlace(body.rigid(), *found, *state.bodies)) visit(body.rigid(), *found);
+}
+
+void applySleep(Scene& scene, const FrameState& state) {
+    for (Body* body : scene.bodies())
+        ifInPlace(*body, state, [](btRigidBody& rigid, const FrameState::BodyState& recorded) {
+            // Asleep or awake otherwise, it was given so (a sample changed since).
+            if ((rigid.getActivationState() == ISLAND_SLEEPING) ==
+                (recorded.activationState == ISLAND_SLEEPING))
+                setSleep(rigid, recorded);
+        });
+}
+
 void apply(Scene& scene, const FrameState& state) {
     applyJointBreaks(scene, state);
     scene.renewBroadphase([&state](Body& body) {
-        if (body.isStatic() || !state.bodies) return;
-        const FrameState::BodyState* found = recordedState(*state.bodies, body.entity());
-        if (found && inPlace(body.rigid(), *found, *state.bodies))
-            setState(body.rigid(), *found, *state.bodies);
+        ifInPlace(body, state, [&state](btRigidBody& rigid, const FrameState::BodyState& recorded) {
+            setState(rigid, recorded, *state.bodies, givenInput(rigid, recorded));
+        });
     });
     // The contacts are found now only to take the recorded points; without
     // any, the step finds them as it would have.

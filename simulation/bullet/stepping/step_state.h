@@ -112,8 +112,17 @@ FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* befo
 /// state holds for the same two bodies (the n-th of theirs) takes its
 /// points. Bodies the state
 /// does not hold, or that were moved since (beyond the rounding of a pose
-/// set through the actor frame), keep theirs.
+/// set through the actor frame), keep theirs; those whose velocities or
+/// sleep differ from the state's were given input since (a push, a force,
+/// a wake-up, a put to sleep): they take their recorded transforms and keep
+/// their velocities and sleep.
 void apply(Scene& scene, const FrameState& state);
+
+/// The bodies where the state left them (as `apply` finds them), asleep or
+/// awake as it had them, take its sleeping timers and states, which their
+/// poses, velocities and sleep set through the simulation sample do not give
+/// back: input given to them then shows.
+void applySleep(Scene& scene, const FrameState& state);
 
 /// The entities' joints broken or whole as the state had them; the joint
 /// components say so.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "core/components/drive_component.h"
 #include "core/components/rigid_state_component.h"
+#include "simulation/bullet/body_force_mode.h"
 #include "simulation/bullet/stepping/step_state.h"
 #include "simulation/functions/physics_fn.h"
 #include "simulation/queries/raycast.h"
@@ -21,6 +23,9 @@
 namespace {
 
 namespace PhysXSystem = Tumbra::PhysXSystem;
+using Tumbra::Physics::addForce;
+using Tumbra::Physics::Body;
+using Tumbra::Physics::ForceMode;
 
 class Restore : public SteppingFixture {
 protected:
@@ -92,13 +97,18 @@ protected:
     void tenChains(bool sleeps = false) {
         ground("ground", 500.0);
         for (int c = 0; c < 10; ++c) chainAt(Vector3d(3.0 * c, 20.0 + 15.0 * c, 1.5 * c));
+        if (sleeps) letLinksSleep();
+        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
+        TmRegistry.get<TmSolverComponent>(solver).substeps = 4;
+    }
+
+    /// Links slower than 10 units/s for 10 frames may sleep.
+    void letLinksSleep() {
         for (const entity marker : markers) {
-            if (!sleeps || !TmRegistry.all_of<TmJointComponent>(marker)) continue;
+            if (!TmRegistry.all_of<TmJointComponent>(marker)) continue;
             TmRegistry.get<TmRigidComponent>(marker).wakeCounter = 10;
             TmRegistry.get<TmRigidComponent>(marker).sleepThreshold = 50.0f;
         }
-        TmRegistry.get<TmSolverComponent>(solver).gravity = {0.0, -982.0, 0.0};
-        TmRegistry.get<TmSolverComponent>(solver).substeps = 4;
     }
 
     /// The contact points of all manifolds, or of those whose two bodies are
@@ -434,6 +444,102 @@ INSTANTIATE_TEST_SUITE_P(
                       Wake{"ThreeBoxesPushed", 3, false},
                       Wake{"OneSlidingBoxPutToSleepDroppedOnto", 1, true, true}),
     [](const ::testing::TestParamInfo<Wake>& info) { return std::string(info.param.name); });
+
+// What a body is given between two frames, by the user or a script: after
+// a restore of the frame before, the next frame takes it as in the straight
+// run, bit for bit from then on.
+struct Input {
+    enum When { kAwake, kSettling, kAsleep };
+    const char* name;
+    /// Given to a link awake, just landed; slow, a few frames before it first
+    /// sleeps; or asleep for a few frames.
+    When when;
+    void (*give)(Body&);
+    float sceneScale = 1.0f;
+};
+
+void PrintTo(const Input& input, std::ostream* out) {
+    *out << input.name;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Input>& info) {
+    return info.param.name;
+}
+
+class InputAfterRestore : public Restore, public ::testing::WithParamInterface<Input> {
+protected:
+    /// The first frame at which the link sleeps.
+    int firstAsleep(entity link) {
+        for (int frame = 1; frame <= 400; ++frame) {
+            run(frame, frame);
+            if (body(link).isSleeping()) return frame;
+        }
+        ADD_FAILURE() << "the link never fell asleep";
+        return 0;
+    }
+};
+
+TEST_P(InputAfterRestore, StepsOnAsInTheStraightRun) {
+    TmRegistry.get<TmSolverComponent>(solver).sceneScale = GetParam().sceneScale;
+    chain(40.0, 982.0);
+    letLinksSleep();
+    const entity link = markers[2];
+    int given = 10;
+    if (GetParam().when != Input::kAwake) {
+        start();
+        given = firstAsleep(link) + (GetParam().when == Input::kAsleep ? 3 : -3);
+    }
+    start();
+    const int last = given + 40;
+    std::vector<std::vector<std::uint64_t>> straight(static_cast<std::size_t>(last + 1));
+    for (int frame = 1; frame <= last; ++frame) {
+        run(frame, frame);
+        straight[static_cast<std::size_t>(frame)] = rawState();
+        if (frame != given) continue;
+        ASSERT_EQ(body(link).isSleeping(), GetParam().when == Input::kAsleep);
+        GetParam().give(body(link));
+    }
+
+    PhysXSystem::restore(solver, given);
+    PhysXSystem::fetch(solver, given);  // as a driver may, to show the restored frame
+    GetParam().give(body(link));
+    for (int frame = given + 1; frame <= last; ++frame) {
+        run(frame, frame);
+        ASSERT_EQ(rawState(), straight[static_cast<std::size_t>(frame)])
+            << "frame " << frame << " differs from the straight run";
+    }
+
+    PhysXSystem::restore(solver, given);
+    run(given + 1, given + 1);
+    EXPECT_NE(rawState(), straight[static_cast<std::size_t>(given + 1)])
+        << "without the input the frame steps otherwise";
+}
+
+// A pose set is the body moved, which a restore always left to it.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputAfterRestore,
+    ::testing::Values(
+        Input{"Impulse", Input::kAwake,
+              [](Body& b) { addForce(b, btVector3(0, 2000, 0), ForceMode::kImpulse); }},
+        Input{"VelocityChangeAtAHundredthScale", Input::kAwake,
+              [](Body& b) { addForce(b, btVector3(0, 0.5, 0), ForceMode::kVelocityChange); },
+              0.01f},
+        Input{"AngularVelocityChange", Input::kAwake,
+              [](Body& b) { addForce(b, btVector3(0, 3, 0), ForceMode::kVelocityChange, true); }},
+        Input{"Force", Input::kAwake,
+              [](Body& b) { addForce(b, btVector3(0, 1e6, 0), ForceMode::kForce); }},
+        Input{"SmallForce", Input::kSettling,
+              [](Body& b) { addForce(b, btVector3(0, 1, 0), ForceMode::kForce); }},
+        Input{"ForceOnASleeper", Input::kAsleep,
+              [](Body& b) { addForce(b, btVector3(0, 1e6, 0), ForceMode::kForce); }},
+        Input{"WakeUp", Input::kAsleep, [](Body& b) { b.wakeUp(); }},
+        Input{"PutToSleep", Input::kAwake, [](Body& b) { b.putToSleep(); }},
+        Input{"Pose", Input::kAwake,
+              [](Body& b) {
+                  b.setPose(
+                      btTransform(b.pose().getBasis(), b.pose().getOrigin() + btVector3(0, 1, 0)));
+              }}),
+    nameOf);
 
 TEST_F(Restore, SceneScaleRecordsSceneUnitsAndRestoresPhysicsUnits) {
     TmRegistry.get<TmSolverComponent>(solver).sceneScale = 0.01f;
