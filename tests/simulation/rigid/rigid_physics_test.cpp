@@ -12,7 +12,17 @@
 namespace {
 
 namespace Physics = Tumbra::Physics;
-using RigidPhysics = RigidFixture;
+
+struct RigidPhysics : RigidFixture {
+    /// A 20-unit box on a floor, still below its sleep threshold of 10
+    /// units/s; the scene is reset by the test.
+    entity restingBox() {
+        ground("floor", 200.0);
+        const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
+        TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;
+        return resting;
+    }
+};
 
 constexpr double kGravity = 981.0;  ///< units/s²
 constexpr double kStep = 1.0 / 240.0;
@@ -158,10 +168,8 @@ TEST_F(RigidPhysics, ABodySwitchedKinematicAndBackKeepsItsMassAndInertia) {
 }
 
 TEST_F(RigidPhysics, ABodyBelowItsThresholdSleepsAfterItsWakeCounterAndWakesWhenHit) {
-    ground("floor", 200.0);
-    const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
+    const entity resting = restingBox();
     const entity falling = boxMarker("falling", at(Vector3d(0, 400, 0)), Vector3d(5));
-    TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;  // 10 units/s
     reset();
     Physics::Body& b = body(resting);
     b.setWakeCounter(0.5);
@@ -178,9 +186,7 @@ TEST_F(RigidPhysics, ABodyBelowItsThresholdSleepsAfterItsWakeCounterAndWakesWhen
 // A woken body has the scene's wake counter reset value left (0.4 s), not
 // Bullet's 2 s nor its own counter; one that never sleeps stays awake.
 TEST_F(RigidPhysics, AWokenRestingBodySleepsAgainAfterTheWakeCounterResetValue) {
-    ground("floor", 200.0);
-    const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
-    TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;  // 10 units/s
+    const entity resting = restingBox();
     reset();
     Physics::Body& b = body(resting);
     b.setWakeCounter(1.0);
@@ -258,9 +264,7 @@ TEST_F(RigidPhysics, ABodyThatMovedSleepsTheResetValueAfterItWasLastFast) {
 }
 
 TEST_F(RigidPhysics, ABodyThatNeverMovedFastKeepsItsOwnLongWakeCounter) {
-    ground("floor", 200.0);
-    const entity resting = boxMarker("resting", at(Vector3d(0, 10, 0)), Vector3d(20));
-    TmRegistry.get<TmRigidComponent>(resting).sleepThreshold = 50.0f;  // 10 units/s
+    const entity resting = restingBox();
     reset();
     Physics::Body& b = body(resting);
     b.setWakeCounter(3.0);
