@@ -8,6 +8,7 @@
 
 #include "bench/bench_status.h"
 #include "bench/frame_owning_host.h"
+#include "bench/scale_sizes.h"
 #include "core/api/hierarchy.h"
 #include "core/api/host.h"
 #include "core/api/lifecycle.h"
@@ -85,17 +86,7 @@ void BM_ChainFrames(benchmark::State& state) {
 void BM_FlatFrames(benchmark::State& state) {
     frames(state, false);
 }
-BENCHMARK(BM_ChainFrames)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_FlatFrames)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_ChainFrames)->Apply(scaleSizes);
+BENCHMARK(BM_FlatFrames)->Apply(scaleSizes);
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "bench/bench_status.h"
 #include "bench/frame_owning_host.h"
+#include "bench/scale_sizes.h"
 #include "core/api/lifecycle.h"
 #include "core/api/resources.h"
 #include "core/api/scene_states.h"
@@ -107,11 +108,6 @@ void BM_ReadSceneFile(benchmark::State& state) {
     state.counters["us_per_entity"] = benchmark::Counter(
         1e-6 * count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReadSceneFile)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_ReadSceneFile)->Apply(scaleSizes);
 
 }  // namespace

@@ -125,12 +125,12 @@ void updateSubstep(ecs::entity solver, const Physics::Scene& scene, const Subste
         updateDrives(drives, *sample);
         if (forcePerSubstep(solver)) updateFields(solver, *sample);
     }
-    // A handler of the value changes may change the joints, Live Mode turns
-    // drives off: the next substep sets them all again, as the frame's own.
+    // A handler of the value changes may change the joints: the next substep
+    // sets every drive again, as the frame's own.
     if (emitValueChanges(solver, members.instruments, i, s, dt)) releaseDrives(drives);
-    // A handler of the value changes may have changed the buffer: look again.
     if (liveMode()) {
-        releaseDrives(drives);
+        releaseDrives(drives);  // Live Mode turns them off
+        // A handler of the value changes may have changed the buffer: look again.
         if (const TmAnimationSample* sample = substepSample(solver, s * i, scratch))
             updateLiveMode(solver, *sample);
     }
