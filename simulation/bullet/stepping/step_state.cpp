@@ -262,16 +262,11 @@ void stableSortByEntity(std::vector<T>& values) {
         std::stable_sort(values.begin(), values.end(), byEntity);
 }
 
-/// The bodies, in no more room than they need: they change from frame to
-/// frame while any moves.
-FrameState::Bodies bodiesOf(const Scene& scene, const SampledPoses* sampled) {
-    FrameState::Bodies bodies;
-    const auto moving =
-        static_cast<std::size_t>(std::count_if(scene.bodies().begin(), scene.bodies().end(),
-                                               [](const Body* b) { return !b->isStatic(); }));
-    bodies.states.reserve(moving);
-    bodies.transforms.reserve(moving);
-    bodies.interpolations.reserve(moving);
+/// The bodies, gathered in `bodies` (room kept from frame to frame).
+void gatherBodies(const Scene& scene, const SampledPoses* sampled, FrameState::Bodies& bodies) {
+    bodies.states.clear();
+    bodies.transforms.clear();
+    bodies.interpolations.clear();
     for (const Body* body : scene.bodies())
         if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sampled, bodies));
     // By entity, the first body of an entity standing for it.
@@ -282,10 +277,6 @@ FrameState::Bodies bodiesOf(const Scene& scene, const SampledPoses* sampled) {
                         return a.entity == b.entity;
                     });
     bodies.states.erase(duplicates, bodies.states.end());
-    bodies.states.shrink_to_fit();
-    bodies.transforms.shrink_to_fit();
-    bodies.interpolations.shrink_to_fit();
-    return bodies;
 }
 
 /// The point as the next step reads it. The collision detection sets every
@@ -408,11 +399,14 @@ std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity 
 
 FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
                    const SampledPoses* sampled) {
+    gatherBodies(scene, sampled, scratch.bodies);
     gatherJointBreaks(scene, scratch);
     const FrameState none;
     const FrameState& previous = before ? *before : none;
     FrameState state;
-    state.bodies = sharedWith(bodiesOf(scene, sampled), previous.bodies);
+    // A copy holds no more room than it needs: the bodies change from frame
+    // to frame while any moves.
+    state.bodies = sharedWith(scratch.bodies, previous.bodies);
     state.contacts = sharedContacts(scene, previous.contacts);
     state.joints = sharedWith(scratch.breaks, previous.joints);
     return state;

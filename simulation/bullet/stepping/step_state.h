@@ -78,14 +78,15 @@ struct FrameState {
     std::shared_ptr<const JointBreaks> joints;
 };
 
-/// Room that captures reuse from frame to frame for the joints' breaks,
-/// which mostly stay the same: gathered there first, they are allocated only
-/// when they differ from the frame before's.
+/// Room that captures reuse from frame to frame for the bodies and the
+/// joints' breaks: gathered there first, they are allocated only when they
+/// differ from the frame before's, in no more room than they need.
 struct CaptureScratch {
     struct JointEntry {
         ecs::entity entity;
         bool broken;
     };
+    FrameState::Bodies bodies;
     std::vector<JointEntry> joints;  ///< in the scene's order
     FrameState::JointBreaks breaks;
 };
