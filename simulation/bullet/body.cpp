@@ -245,9 +245,4 @@ const Material& Body::material() const {
     return *defaultMaterial();
 }
 
-const Body* bodyOf(const btCollisionObject& object) {
-    const btRigidBody* rigid = btRigidBody::upcast(&object);
-    return rigid ? static_cast<const Body*>(rigid->getUserPointer()) : nullptr;
-}
-
 }  // namespace Tumbra::Physics

@@ -176,6 +176,10 @@ private:
 };
 
 /// The body a Bullet collision object belongs to; null for other objects.
-const Body* bodyOf(const btCollisionObject& object);
+/// Inline: the broadphase filter asks for every pair it is shown.
+inline const Body* bodyOf(const btCollisionObject& object) {
+    const btRigidBody* rigid = btRigidBody::upcast(&object);
+    return rigid ? static_cast<const Body*>(rigid->getUserPointer()) : nullptr;
+}
 
 }  // namespace Tumbra::Physics

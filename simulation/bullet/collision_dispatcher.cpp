@@ -69,10 +69,4 @@ std::span<btPersistentManifold* const> Dispatcher::manifoldsOf(const btBroadphas
             static_cast<std::size_t>(manifolds_.size())};
 }
 
-bool boundsOverlap(const btBroadphasePair& pair) {
-    const btBroadphaseProxy& a = *pair.m_pProxy0;
-    const btBroadphaseProxy& b = *pair.m_pProxy1;
-    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
-}
-
 }  // namespace Tumbra::Physics

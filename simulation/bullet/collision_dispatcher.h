@@ -48,6 +48,11 @@ private:
 };
 
 /// Whether the pair's bounds, as the broadphase last had them, overlap.
-bool boundsOverlap(const btBroadphasePair& pair);
+/// Inline: the islands and the dispatch ask for every pair each step.
+inline bool boundsOverlap(const btBroadphasePair& pair) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
+}
 
 }  // namespace Tumbra::Physics

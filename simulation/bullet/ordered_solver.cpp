@@ -17,9 +17,12 @@ std::size_t placeOf(const btCollisionObject* object) {
     return body ? body->sceneIndex() : kUnlisted;
 }
 
-std::size_t placeOf(btTypedConstraint& constraint) {
+constexpr std::uint64_t kLow = 0xffffffff;
+
+/// The joint's place, an unlisted one (or one beyond 32 bits) as the last.
+std::uint64_t placeOf(btTypedConstraint& constraint) {
     const auto* joint = static_cast<const Joint*>(constraint.getUserConstraintPtr());
-    return joint ? joint->sceneIndex() : kUnlisted;
+    return joint ? std::min<std::uint64_t>(joint->sceneIndex(), kLow) : kLow;
 }
 
 /// Sorts the pairs by their keys (no two alike) and lays the values out in
@@ -52,11 +55,16 @@ btScalar OrderedSolver::solveGroup(btCollisionObject** bodies, int numBodies,
                                p.m_index0, p.m_partId1, p.m_index1, i},
                               manifolds[i]});
     }
+    // Words sort faster than pairs, and an island's joints are sorted every step.
     constraints_.clear();
     for (int i = 0; i < numConstraints; ++i)
-        constraints_.push_back({{placeOf(*constraints[i]), i}, constraints[i]});
+        constraints_.push_back(placeOf(*constraints[i]) << 32 | static_cast<std::uint32_t>(i));
+    std::sort(constraints_.begin(), constraints_.end());
+    orderedConstraints_.clear();
+    for (const ConstraintKey key : constraints_)
+        orderedConstraints_.push_back(constraints[key & kLow]);
     btPersistentManifold** om = ordered(manifolds_, orderedManifolds_);
-    btTypedConstraint** oc = ordered(constraints_, orderedConstraints_);
+    btTypedConstraint** oc = orderedConstraints_.data();
     return ContactSolver::solveGroup(bodies, numBodies, om, static_cast<int>(manifolds_.size()), oc,
                                      numConstraints, info, debugDrawer, dispatcher);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -24,11 +25,12 @@ private:
     /// The two bodies' places, then the parts of the first point, then the
     /// place Bullet gave it (equal keys keep Bullet's order).
     using ManifoldKey = std::tuple<std::size_t, std::size_t, int, int, int, int, int>;
-    /// The joint's place, then the place Bullet gave it.
-    using ConstraintKey = std::pair<std::size_t, int>;
+    /// The joint's place (unlisted ones last), then the place Bullet gave
+    /// it, in one word that sorts as the pair would.
+    using ConstraintKey = std::uint64_t;
 
     std::vector<std::pair<ManifoldKey, btPersistentManifold*>> manifolds_;
-    std::vector<std::pair<ConstraintKey, btTypedConstraint*>> constraints_;
+    std::vector<ConstraintKey> constraints_;
     std::vector<btPersistentManifold*> orderedManifolds_;
     std::vector<btTypedConstraint*> orderedConstraints_;
 };

@@ -35,12 +35,9 @@ bool groupsMatch(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
            (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
 }
 
-}  // namespace
-
-bool bodiesCollide(const btCollisionObject& a, const btCollisionObject& b) {
-    const Body* first = bodyOf(a);
-    const Body* second = bodyOf(b);
-    if (!first || !second) return true;
+/// The rule for two bodies of ours, read from their Bullet objects; their
+/// bodies are looked up only for compounds.
+bool oursCollide(const btCollisionObject& a, const btCollisionObject& b) {
     if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) return false;
     // A body that is no compound is its one shape, which points at its record
     // (ShapeList::add): read there, without the walk through the lists.
@@ -48,7 +45,13 @@ bool bodiesCollide(const btCollisionObject& a, const btCollisionObject& b) {
     const btCollisionShape* two = b.getCollisionShape();
     if (!one->isCompound() && !two->isCompound())
         return shapesCollide(recordOf(one)->simulationFilter, recordOf(two)->simulationFilter);
-    return anyShapesCollide(first->shapes(), second->shapes());
+    return anyShapesCollide(bodyOf(a)->shapes(), bodyOf(b)->shapes());
+}
+
+}  // namespace
+
+bool bodiesCollide(const btCollisionObject& a, const btCollisionObject& b) {
+    return !bodyOf(a) || !bodyOf(b) || oursCollide(a, b);
 }
 
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
@@ -56,7 +59,7 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
     const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
     if (!bodyOf(*a) || !bodyOf(*b)) return groupsMatch(*proxy0, *proxy1);
-    return bodiesCollide(*a, *b);
+    return oursCollide(*a, *b);
 }
 
 void installShapePairFilter() {

@@ -140,7 +140,8 @@ void fetch(ecs::entity solver, std::int32_t frame) {
     else
         (void)Sampler::insert(buffer, std::move(added), index);
     buffer.currentIndex = std::min<std::uint64_t>(index, buffer.size() - 1);
-    scene->history().keep(index, *scene, scale);
+    // The sample as the buffer keeps it (`added` was moved in).
+    scene->history().keep(index, *scene, {buffer.samples[index].transforms, scale});
     fetchBounds(solver);
 }
 

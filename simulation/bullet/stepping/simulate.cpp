@@ -127,14 +127,17 @@ void updateSubstep(ecs::entity solver, const Physics::Scene& scene, const Subste
     }
     // A handler of the value changes may change the joints: the next substep
     // sets every drive again, as the frame's own.
-    if (emitValueChanges(solver, members.instruments, i, s, dt)) releaseDrives(drives);
+    const bool delivered = emitValueChanges(solver, members.instruments, i, s, dt);
+    if (delivered) releaseDrives(drives);
     if (liveMode()) {
         releaseDrives(drives);  // Live Mode turns them off
         // A handler of the value changes may have changed the buffer: look again.
         if (const TmAnimationSample* sample = substepSample(solver, s * i, scratch))
             updateLiveMode(solver, *sample);
     }
-    clearContacts(scene);
+    // Between substeps only the step's contact report and a handler fill the
+    // lists: once cleared for the frame, they stay empty without either.
+    if (i == 1 || delivered || scene.settings().reportContacts) clearContacts(scene);
 }
 
 /// The joints' forces of the last substep as contacts of their markers.

@@ -94,16 +94,18 @@ std::uint64_t fingerprintOf(const Transform& transform) {
     return hash;
 }
 
-/// Whether a restore gives the body its transform back bit for bit: the
-/// fetch records the actor pose in scene units, the restore sets it again.
-bool restoredExactly(const Body& body, const Transform& transform, double sceneScale) {
-    const btTransform pose = scaledPose(unscaledMatrix(body.pose(), sceneScale), sceneScale);
+/// Whether a restore gives the body its transform back bit for bit: it sets
+/// the actor pose the sample holds for the body's entity (scene units).
+bool restoredExactly(const Body& body, const Transform& transform, const SampledPoses& sampled) {
+    const auto found = sampled.transforms.find(body.entity());
+    if (found == sampled.transforms.end()) return false;
+    const btTransform pose = scaledPose(found->second.matrix, sampled.sceneScale);
     return sameBytes(valuesOf(pose * body.centerOfMass()), transform);
 }
 
 /// The body's state; its transform and interpolation kept apart as
 /// FrameState::BodyState says.
-FrameState::BodyState stateOf(const Body& body, std::optional<double> sceneScale,
+FrameState::BodyState stateOf(const Body& body, const SampledPoses* sampled,
                               FrameState::Bodies& bodies) {
     const btRigidBody& rigid = body.rigid();
     const Transform transform = valuesOf(rigid.getWorldTransform());
@@ -116,7 +118,7 @@ FrameState::BodyState stateOf(const Body& body, std::optional<double> sceneScale
     state.interpolation = kNone;
     state.activationState = static_cast<std::int16_t>(rigid.getActivationState());
     state.kinematic = rigid.isKinematicObject() ? 1 : 0;
-    if (!sceneScale || !restoredExactly(body, transform, *sceneScale)) {
+    if (!sampled || !restoredExactly(body, transform, *sampled)) {
         state.transform = static_cast<std::uint32_t>(bodies.transforms.size());
         bodies.transforms.push_back(transform);
     }
@@ -260,18 +262,13 @@ void stableSortByEntity(std::vector<T>& values) {
         std::stable_sort(values.begin(), values.end(), byEntity);
 }
 
-/// The bodies, in no more room than they need: they change from frame to
-/// frame while any moves.
-FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale) {
-    FrameState::Bodies bodies;
-    const auto moving =
-        static_cast<std::size_t>(std::count_if(scene.bodies().begin(), scene.bodies().end(),
-                                               [](const Body* b) { return !b->isStatic(); }));
-    bodies.states.reserve(moving);
-    bodies.transforms.reserve(moving);
-    bodies.interpolations.reserve(moving);
+/// The bodies, gathered in `bodies` (room kept from frame to frame).
+void gatherBodies(const Scene& scene, const SampledPoses* sampled, FrameState::Bodies& bodies) {
+    bodies.states.clear();
+    bodies.transforms.clear();
+    bodies.interpolations.clear();
     for (const Body* body : scene.bodies())
-        if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sceneScale, bodies));
+        if (!body->isStatic()) bodies.states.push_back(stateOf(*body, sampled, bodies));
     // By entity, the first body of an entity standing for it.
     stableSortByEntity(bodies.states);
     const auto duplicates =
@@ -280,10 +277,6 @@ FrameState::Bodies bodiesOf(const Scene& scene, std::optional<double> sceneScale
                         return a.entity == b.entity;
                     });
     bodies.states.erase(duplicates, bodies.states.end());
-    bodies.states.shrink_to_fit();
-    bodies.transforms.shrink_to_fit();
-    bodies.interpolations.shrink_to_fit();
-    return bodies;
 }
 
 /// The point as the next step reads it. The collision detection sets every
@@ -405,20 +398,23 @@ std::optional<bool> brokenIn(const FrameState::JointBreaks& breaks, ecs::entity 
 }  // namespace
 
 FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
-                   std::optional<double> sceneScale) {
+                   const SampledPoses* sampled) {
+    gatherBodies(scene, sampled, scratch.bodies);
     gatherJointBreaks(scene, scratch);
     const FrameState none;
     const FrameState& previous = before ? *before : none;
     FrameState state;
-    state.bodies = sharedWith(bodiesOf(scene, sceneScale), previous.bodies);
+    // A copy holds no more room than it needs: the bodies change from frame
+    // to frame while any moves.
+    state.bodies = sharedWith(scratch.bodies, previous.bodies);
     state.contacts = sharedContacts(scene, previous.contacts);
     state.joints = sharedWith(scratch.breaks, previous.joints);
     return state;
 }
 
-FrameState capture(Scene& scene, const FrameState* before, std::optional<double> sceneScale) {
+FrameState capture(Scene& scene, const FrameState* before, const SampledPoses* sampled) {
     CaptureScratch scratch;
-    return capture(scene, scratch, before, sceneScale);
+    return capture(scene, scratch, before, sampled);
 }
 
 void applyJointBreaks(Scene& scene, const FrameState& state) {
@@ -497,10 +493,10 @@ void apply(Scene& scene, const FrameState& state) {
     }
 }
 
-void FrameHistory::keep(std::uint64_t frame, Scene& scene, double sceneScale) {
+void FrameHistory::keep(std::uint64_t frame, Scene& scene, const SampledPoses& sampled) {
     if (frames_.size() <= frame) frames_.resize(frame + 1);
     if (frame != restored_ || !frames_[frame].bodies)
-        frames_[frame] = capture(scene, scratch_, resumeState(), sceneScale);
+        frames_[frame] = capture(scene, scratch_, resumeState(), &sampled);
     // As in a scene the frame is restored into, whose points come back
     // without their world positions.
     scene.dispatcher().placeAsleepPoints();

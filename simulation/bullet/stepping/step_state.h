@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "core/buffers/entity_map.h"
+#include "core/components/transform_component.h"
 #include "core/ecs/entity.h"
 #include "simulation/bullet/stepping/packed_points.h"
 
@@ -77,27 +78,34 @@ struct FrameState {
     std::shared_ptr<const JointBreaks> joints;
 };
 
-/// Room that captures reuse from frame to frame for the joints' breaks,
-/// which mostly stay the same: gathered there first, they are allocated only
-/// when they differ from the frame before's.
+/// Room that captures reuse from frame to frame for the bodies and the
+/// joints' breaks: gathered there first, they are allocated only when they
+/// differ from the frame before's, in no more room than they need.
 struct CaptureScratch {
     struct JointEntry {
         ecs::entity entity;
         bool broken;
     };
+    FrameState::Bodies bodies;
     std::vector<JointEntry> joints;  ///< in the scene's order
     FrameState::JointBreaks breaks;
 };
 
+/// What a restore through the simulation sample sets the bodies' poses
+/// from: the sample's transforms (scene units) and the solver's scene scale.
+struct SampledPoses {
+    const TmEntityMap<TmTransformComponent>& transforms;
+    double sceneScale;
+};
+
 /// The scene's state now; the parts that did not change since `before` are
-/// shared with it. Given the solver's scene scale, the state leaves out the
-/// transforms that a restore through the simulation sample gives back bit
-/// for bit.
+/// shared with it. Given the sampled poses, the state leaves out the
+/// transforms that a restore through them gives back bit for bit.
 FrameState capture(Scene& scene, const FrameState* before = nullptr,
-                   std::optional<double> sceneScale = std::nullopt);
+                   const SampledPoses* sampled = nullptr);
 /// The same, gathered in `scratch`.
 FrameState capture(Scene& scene, CaptureScratch& scratch, const FrameState* before,
-                   std::optional<double> sceneScale);
+                   const SampledPoses* sampled);
 
 /// Brings the scene into the state the same way whatever it went through
 /// before, so that two scenes given one state step on alike, bit for bit
@@ -132,10 +140,11 @@ void applyJointBreaks(Scene& scene, const FrameState& state);
 /// frame starts from.
 class FrameHistory {
 public:
-    /// Keeps the scene's state as the one frame `frame` left; the next frame
-    /// starts from it. A frame just restored keeps the state it had (the
-    /// restored bodies are only that state rounded through their poses).
-    void keep(std::uint64_t frame, Scene& scene, double sceneScale);
+    /// Keeps the scene's state as the one frame `frame` left, which the
+    /// simulation sample holds the poses of; the next frame starts from it.
+    /// A frame just restored keeps the state it had (the restored bodies are
+    /// only that state rounded through their poses).
+    void keep(std::uint64_t frame, Scene& scene, const SampledPoses& sampled);
     /// The next frame starts from the state frame `frame` left, when it was
     /// kept; else from whatever the scene holds then.
     void resumeAt(std::uint64_t frame);
